@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what the build, the program and the tests need on Debian 12
+# (as root), only when something is missing.
+set -euo pipefail
+packages=(
+  cmake g++ ninja-build ccache pkg-config
+  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-websockets-dev
+  libqt6svg6 qt6-image-formats-plugins
+  libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils fonts-dejavu fonts-liberation2
+  python3-aiosmtpd xinetd
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

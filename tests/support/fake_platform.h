@@ -1,0 +1,110 @@
+#pragma once
+// Recording fakes of the platform services: they do nothing to the machine
+// and remember what they were asked.
+#include <QDateTime>
+#include <functional>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/autostart.h"
+#include "platform/connectivity.h"
+#include "platform/display.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/system_clock.h"
+
+namespace brindale::test {
+
+class FakeSound final : public platform::Sound {
+ public:
+  struct Call {
+    QString what;  // "once", "loop", "wait", "stop"
+    QString path;
+  };
+  void PlayOnce(const QString& p) override { calls.push_back({"once", p}); }
+  void PlayLoop(const QString& p) override { calls.push_back({"loop", p}); }
+  void PlayAndWait(const QString& p) override { calls.push_back({"wait", p}); }
+  void Stop() override { calls.push_back({"stop", {}}); }
+  std::vector<Call> calls;
+};
+
+class FakeShell final : public platform::Shell {
+ public:
+  struct Call {
+    QString what;  // "open", "start", "wait"
+    QString program;
+    QStringList args;
+  };
+  bool Open(const QString& t) override {
+    calls.push_back({"open", t, {}});
+    return true;
+  }
+  bool Start(const QString& p, const QStringList& a) override {
+    calls.push_back({"start", p, a});
+    return startSucceeds;
+  }
+  bool RunAndWait(const QString& p, const QStringList& a) override {
+    calls.push_back({"wait", p, a});
+    if (onRun) onRun(p);
+    return startSucceeds;
+  }
+  std::vector<Call> calls;
+  bool startSucceeds = true;
+  std::function<void(const QString&)> onRun;
+};
+
+class FakeAutostart final : public platform::Autostart {
+ public:
+  void Add(const QString& n, const QString& p) override { entries[n] = p; }
+  void Remove(const QString& n) override { entries.remove(n); }
+  QString Entry(const QString& n) const override { return entries.value(n); }
+  QMap<QString, QString> entries;
+};
+
+class FakeSystemClock final : public platform::SystemClock {
+ public:
+  bool SetTime(const QDateTime& when, QString* error) override {
+    requested.push_back(when);
+    if (!succeeds && error) *error = failureText;
+    return succeeds;
+  }
+  std::vector<QDateTime> requested;
+  bool succeeds = true;
+  QString failureText = QStringLiteral("Operation not permitted");
+};
+
+class FakeConnectivity final : public platform::Connectivity {
+ public:
+  bool IsOnline(int* flags, QString* name) const override {
+    if (flags) *flags = online ? 1 : 0;
+    if (name) *name = online ? QStringLiteral("eth0") : QString();
+    return online;
+  }
+  bool online = true;
+};
+
+class FakeDisplay final : public platform::Display {
+ public:
+  platform::ScreenInfo Screen() const override { return screen; }
+  QStringList FontFamilies() const override { return fonts; }
+  platform::ScreenInfo screen{1024, 768, 32, 96.0, 96.0};
+  QStringList fonts{"Arial", "DejaVu Sans", "Liberation Serif"};
+};
+
+// All fakes together, wired as a Services bundle.
+struct FakeServices {
+  FakeSound sound;
+  FakeShell shell;
+  FakeAutostart autostart;
+  FakeSystemClock systemClock;
+  FakeConnectivity connectivity;
+  FakeDisplay display;
+  platform::Services services() {
+    return {&sound, &shell, &autostart, &systemClock, &connectivity, &display};
+  }
+};
+
+}  // namespace brindale::test
