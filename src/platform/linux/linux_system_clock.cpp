@@ -7,6 +7,11 @@
 namespace brindale::platform {
 
 bool LinuxSystemClock::SetTime(const QDateTime& when, QString* error) {
+  // An invalid time would read as the epoch; never set the clock to that.
+  if (!when.isValid()) {
+    if (error) *error = QStringLiteral("invalid time");
+    return false;
+  }
   const qint64 ms = when.toMSecsSinceEpoch();
   timespec ts{};
   ts.tv_sec = static_cast<time_t>(ms / 1000);
