@@ -9,7 +9,8 @@ namespace brindale {
 
 struct Error {
   int code = 0;
-  QString message;
+  QString message;  // the text a window shows, exactly
+  QString title;    // the message box title, where the window has one
 };
 
 template <typename T>
@@ -47,6 +48,8 @@ class Status {
   std::optional<Error> error_;
 };
 
-inline Error MakeError(int code, QString message) { return Error{code, std::move(message)}; }
+inline Error MakeError(int code, QString message, QString title = {}) {
+  return Error{code, std::move(message), std::move(title)};
+}
 
 }  // namespace brindale

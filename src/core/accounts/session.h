@@ -1,0 +1,60 @@
+#pragma once
+// A user's login session: who is logged in, where their files are, their
+// open database and settings record. Windows call these; they show nothing.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "core/accounts/account_file.h"
+#include "core/accounts/user_accounts.h"
+#include "core/storage/database.h"
+#include "core/storage/record_set.h"
+#include "core/util/clock.h"
+
+namespace brindale {
+namespace platform {
+class Sound;
+}
+
+class Session {
+ public:
+  enum class FirstWindow { MonthView, TodayInHistory };
+
+  Session(UserAccounts& accounts, platform::Sound& sound, const Clock& clock = ProgramClock());
+
+  // The session set-up after a successful login with the account as the
+  // login window holds it: login sound, account file rewritten with this
+  // login's time, folders, database. Tells which window comes first.
+  Result<FirstWindow> StartSession(const QString& name, const AccountFile& account);
+
+  // Opens the database at UserDatabasePath() with its settings record set
+  // (and sets lastlogin), and the reference database when the install has one.
+  Status OpenUserDatabase();
+  void CloseUserDatabase();
+  // Log out (false) or exit (true): the scratch folder goes; log out also
+  // forgets the user.
+  void EndSession(bool exiting);
+
+  const QString& CurrentUser() const { return currentUser_; }
+  const QString& UserFolder() const { return userFolder_; }
+  const QString& UserDatabasePath() const { return userDatabasePath_; }
+  void SetUserDatabasePath(const QString& path) { userDatabasePath_ = path; }
+  std::shared_ptr<storage::Database> database() const { return db_; }
+  std::shared_ptr<storage::Database> referenceDatabase() const { return referenceDb_; }
+  storage::RecordSet& settings() { return settings_; }
+
+ private:
+  void MakeUserFolders(const QString& name);
+
+  UserAccounts& accounts_;
+  platform::Sound& sound_;
+  const Clock& clock_;
+  QString currentUser_;
+  QString userFolder_;
+  QString userDatabasePath_;
+  std::shared_ptr<storage::Database> db_;
+  std::shared_ptr<storage::Database> referenceDb_;
+  storage::RecordSet settings_;
+};
+
+}  // namespace brindale

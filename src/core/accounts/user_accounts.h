@@ -1,0 +1,75 @@
+#pragma once
+// The users of one install: a user exists exactly when users/NAME.dat
+// exists. Creating and deleting users with the refusals the login and
+// new-user windows show (message text and title in the Error).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "core/accounts/account_file.h"
+#include "core/paths/install_paths.h"
+#include "core/util/clock.h"
+#include "core/util/result.h"
+
+namespace brindale {
+
+struct NewUser {
+  QString name;
+  QString password;
+  QString question;
+  QString answer;
+  bool requirePassword = false;
+};
+
+enum UserError {
+  kUserNameEmpty = 10,
+  kUserPasswordEmpty,
+  kUserQuestionEmpty,
+  kUserAnswerEmpty,
+  kUserNameInvalid,
+  kUserNameTaken,
+  kUserTextTooLong,
+  kUserTemplateMissing,
+  kUserCreateFailed,
+  kUserDeletePasswordEmpty,
+  kUserDeletePasswordWrong,
+  kUserUnknown,
+};
+
+class UserAccounts {
+ public:
+  UserAccounts(InstallPaths paths, QByteArray accountKey, const Clock& clock = ProgramClock());
+
+  // Names in file-list order (sorted by name, letter case ignored).
+  QStringList ListUsers() const;
+  // The list's spelling of `name`, compared without case, or empty.
+  QString FindUser(const QString& name) const;
+
+  // A user name becomes a file and folder name under users/.
+  static Status ValidateUserName(const QString& name);
+
+  // Makes the database, folders, sound and history copies, the settings
+  // record and the account file. Nothing is left behind when it fails.
+  Status CreateUser(const NewUser& user);
+  // Deletes the database and the user folder once the password matches.
+  Status DeleteUser(const QString& name, const QString& password);
+
+  Result<AccountFile> ReadAccount(const QString& name) const;
+  Status WriteAccount(const QString& name, const AccountFile& account) const;
+
+  const InstallPaths& paths() const { return paths_; }
+
+ private:
+  Status CheckNewUser(const NewUser& user) const;
+  Status MakeUserFiles(const QString& name, const NewUser& user);
+  Result<QString> StoredPassword(const QString& name) const;
+
+  InstallPaths paths_;
+  QByteArray key_;
+  const Clock& clock_;
+};
+
+// How dates and times read in account files and lists.
+QString GeneralDateTimeText(const QDateTime& when);
+
+}  // namespace brindale

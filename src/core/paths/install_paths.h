@@ -1,0 +1,63 @@
+#pragma once
+// Every path of the install tree, spelled once. The install folder always
+// ends in "/"; program-made folders and files are lower case, user-facing
+// folders keep their words.
+#include <QString>
+
+namespace brindale {
+
+class InstallPaths {
+ public:
+  explicit InstallPaths(const QString& installFolder);
+
+  const QString& Root() const { return root_; }
+
+  QString DataFolder() const { return root_ + QStringLiteral("data/"); }
+  QString TemplateDatabase() const { return DataFolder() + QStringLiteral("busr.dat"); }
+  QString ReferenceDatabase() const { return DataFolder() + QStringLiteral("milescodes.mdb"); }
+  QString FrameSkin() const { return DataFolder() + QStringLiteral("brindale.csd"); }
+  QString TodayInHistory() const { return DataFolder() + QStringLiteral("TodayInHistory.dat"); }
+  QString LoginSound() const { return DataFolder() + QStringLiteral("login.wav"); }
+  QString LogoutSound() const { return DataFolder() + QStringLiteral("logout.wav"); }
+  QString TickSound() const { return DataFolder() + QStringLiteral("tick.wav"); }
+  QString IconsFolder() const { return DataFolder() + QStringLiteral("icons/"); }
+  QString SoundsFolder() const { return DataFolder() + QStringLiteral("sounds/"); }
+  QString GlobalCacheFolder() const { return DataFolder() + QStringLiteral("globalcache/"); }
+  QString FontListCache() const { return GlobalCacheFolder() + QStringLiteral("fonts.ccc"); }
+
+  QString SkinFolder() const { return root_ + QStringLiteral("skin/"); }
+  QString ThemesFolder() const { return SkinFolder() + QStringLiteral("themes/"); }
+  QString BackgroundsFolder() const { return SkinFolder() + QStringLiteral("backgrounds/"); }
+
+  QString UsersFolder() const { return root_ + QStringLiteral("users/"); }
+  QString UserDatabase(const QString& user) const { return UsersFolder() + user + QStringLiteral(".dat"); }
+  QString UserFolder(const QString& user) const { return UsersFolder() + user + u'/'; }
+  QString AccountFile(const QString& user) const { return UserFolder(user) + user + QStringLiteral(".cli"); }
+  QString UserSoundsFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("sounds/"); }
+  QString UserLoginSound(const QString& user) const { return UserSoundsFolder(user) + QStringLiteral("login.wav"); }
+  QString UserLogoutSound(const QString& user) const { return UserSoundsFolder(user) + QStringLiteral("logout.wav"); }
+  QString UserTodayInHistory(const QString& user) const { return UserFolder(user) + QStringLiteral("TodayInHistory.dat"); }
+  QString UserSkinsFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("skins/"); }
+  QString UserCacheFolder(const QString& user) const { return UserSkinsFolder(user) + QStringLiteral("cache/"); }
+  QString PersonalFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("Personal Folder/"); }
+
+  QString TempFolder() const { return root_ + QStringLiteral("temp/"); }
+  QString LoginTempFolder() const { return root_ + QStringLiteral("ltemp/"); }
+  QString ReadMesFolder() const { return root_ + QStringLiteral("ReadMes/"); }
+  QString ExportedFolder() const { return root_ + QStringLiteral("Exported Files/"); }
+  QString ImportedFolder() const { return root_ + QStringLiteral("Imported Files/"); }
+
+  QString UpdateMarker() const { return root_ + QStringLiteral("uip.txt"); }
+  QString PendingUpgrader() const { return root_ + QStringLiteral("upgrader"); }
+  QString MainProgram() const { return root_ + QStringLiteral("brindale"); }
+  QString Tocsin() const { return root_ + QStringLiteral("extras/tocsin"); }
+  QString Windbreak() const { return root_ + QStringLiteral("extras/brindalewindbreak"); }
+
+  // The personal folder's sub-folders, made at every login.
+  static const QStringList& PersonalSubfolders();
+
+ private:
+  QString root_;
+};
+
+}  // namespace brindale

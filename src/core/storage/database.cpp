@@ -1,0 +1,312 @@
+#include "core/storage/database.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <sqlite3.h>
+
+#include "core/storage/db_datetime.h"
+#include "core/storage/record_set.h"
+
+namespace brindale::storage {
+namespace {
+constexpr int kBusyTimeoutMs = 10000;
+
+QString Quoted(const QString& identifier) {
+  QString q = identifier;
+  q.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + q + u'"';
+}
+
+// Dates kept by SQL functions are compared through the serial day number.
+void SqlCdbl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const QDateTime when = FromDbText(QString::fromUtf8(text));
+  if (!when.isValid()) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  sqlite3_result_double(ctx, cdbl(when));
+}
+
+// A brand-new file opened by two processes may answer BUSY to the journal
+// switch at once, busy timeout or not; try again for a while.
+int EnableWal(sqlite3* db) {
+  int rc = SQLITE_BUSY;
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+    QThread::msleep(25);
+  }
+  return rc;
+}
+
+QVariant ReadColumn(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+      return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                        sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                 sqlite3_column_bytes(stmt, i)));
+    default:
+      return QVariant();
+  }
+}
+}  // namespace
+
+Database::Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+Database::~Database() {
+  for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
+  sqlite3_close_v2(db_);
+}
+
+Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode, const QString&) {
+  const bool create = mode == Mode::CreateNew;
+  if (!create && !QFileInfo(path).isFile())
+    return MakeError(kDbCannotOpen, QStringLiteral("The database \"%1\" does not exist.").arg(path));
+  sqlite3* raw = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
+    sqlite3_close_v2(raw);
+    return MakeError(kDbCannotOpen, QStringLiteral("The database \"%1\" cannot be opened: %2").arg(path, why));
+  }
+  std::shared_ptr<Database> db(new Database(raw, path));
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(raw, 0);
+  // Reading the schema is the first touch of the file: garbage fails here.
+  rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+    return MakeError(kDbNotADatabase, QStringLiteral("The file \"%1\" is not a Brindale database or is damaged.").arg(path));
+  if (rc != SQLITE_OK) return db->LastError(rc);
+  rc = EnableWal(raw);
+  if (rc != SQLITE_OK) return db->LastError(rc);
+  sqlite3_exec(raw, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+  sqlite3_create_function(raw, "cdbl", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlCdbl, nullptr, nullptr);
+  if (create) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  return db;
+}
+
+Error Database::LastError(int code) const {
+  const QString text = QString::fromUtf8(sqlite3_errmsg(db_));
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    return MakeError(kDbBusy, QStringLiteral("The database \"%1\" is in use: %2").arg(path_, text));
+  if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+    return MakeError(kDbNotADatabase, QStringLiteral("The database \"%1\" is damaged: %2").arg(path_, text));
+  if (text.startsWith(QStringLiteral("no such table")))
+    return MakeError(kDbNoSuchTable, text);
+  return MakeError(kDbStatementFailed, text);
+}
+
+Result<sqlite3_stmt*> Database::Prepare(const QString& sql) {
+  const std::string key = sql.toStdString();
+  if (auto it = statements_.find(key); it != statements_.end()) {
+    sqlite3_reset(it->second);
+    sqlite3_clear_bindings(it->second);
+    return it->second;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &stmt, nullptr);
+  if (rc != SQLITE_OK) return LastError(rc);
+  statements_.emplace(key, stmt);
+  return stmt;
+}
+
+Status Database::Bind(sqlite3_stmt* stmt, const QVariantList& params) {
+  if (params.size() != sqlite3_bind_parameter_count(stmt))
+    return MakeError(kDbStatementFailed, QStringLiteral("Statement expects %1 values, got %2.")
+                                             .arg(sqlite3_bind_parameter_count(stmt))
+                                             .arg(params.size()));
+  for (int i = 0; i < params.size(); ++i) {
+    const QVariant& v = params[i];
+    const int n = i + 1;
+    int rc = SQLITE_OK;
+    if (v.isNull() && v.typeId() != QMetaType::QString) {
+      rc = sqlite3_bind_null(stmt, n);
+    } else {
+      switch (v.typeId()) {
+        case QMetaType::Bool:
+          rc = sqlite3_bind_int(stmt, n, v.toBool() ? 1 : 0);
+          break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+          rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
+          break;
+        case QMetaType::ULongLong:
+          rc = sqlite3_bind_int64(stmt, n, static_cast<sqlite3_int64>(v.toULongLong()));
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          rc = sqlite3_bind_double(stmt, n, v.toDouble());
+          break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: {
+          const QString text = v.typeId() == QMetaType::QDate ? ToDbText(v.toDate()) : ToDbText(v.toDateTime());
+          const QByteArray utf8 = text.toUtf8();
+          rc = sqlite3_bind_text(stmt, n, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+          break;
+        }
+        case QMetaType::QByteArray: {
+          const QByteArray bytes = v.toByteArray();
+          rc = sqlite3_bind_blob(stmt, n, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+          break;
+        }
+        default: {
+          const QByteArray utf8 = v.toString().toUtf8();
+          rc = sqlite3_bind_text(stmt, n, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+        }
+      }
+    }
+    if (rc != SQLITE_OK) return LastError(rc);
+  }
+  return Status::Ok();
+}
+
+Status Database::Execute(const QString& sql, const QVariantList& params) {
+  ForgetColumnsOnSchemaChange(sql);
+  auto stmt = Prepare(sql);
+  if (!stmt) return stmt.error();
+  if (auto bound = Bind(*stmt, params); !bound) return bound;
+  int rc;
+  while ((rc = sqlite3_step(*stmt)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(*stmt);
+  if (rc != SQLITE_DONE) return LastError(rc);
+  return Status::Ok();
+}
+
+void Database::ForgetColumnsOnSchemaChange(const QString& sql) {
+  const QString head = sql.trimmed().left(6).toUpper();
+  if (head == QStringLiteral("ALTER ") || head == QStringLiteral("CREATE") || head == QStringLiteral("DROP T"))
+    columns_.clear();
+}
+
+Status Database::ExecuteScript(const QString& sql) {
+  ForgetColumnsOnSchemaChange(sql);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return Status::Ok();
+  Error error = LastError(rc);
+  if (message) {
+    error.message = QString::fromUtf8(message);
+    sqlite3_free(message);
+  }
+  return error;
+}
+
+Result<RecordSet> Database::ReadRows(const QString& sql, const QVariantList& params, const QString& table) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return stmt.error();
+  if (auto bound = Bind(*stmt, params); !bound) return bound.error();
+  RecordSet set;
+  set.db_ = shared_from_this();
+  set.table_ = table;
+  const int first = table.isEmpty() ? 0 : 1;  // table sets carry the rowid first
+  const int count = sqlite3_column_count(*stmt);
+  for (int i = first; i < count; ++i) {
+    const QString name = QString::fromUtf8(sqlite3_column_name(*stmt, i));
+    const char* decl = sqlite3_column_decltype(*stmt, i);
+    set.index_.insert(name.toLower(), static_cast<int>(set.columns_.size()));
+    set.columns_.append(name);
+    set.declaredTypes_.push_back(decl ? QString::fromUtf8(decl).toUpper() : QString());
+  }
+  int rc;
+  while ((rc = sqlite3_step(*stmt)) == SQLITE_ROW) {
+    std::vector<QVariant> row;
+    row.reserve(count - first);
+    for (int i = first; i < count; ++i) row.push_back(ReadColumn(*stmt, i));
+    set.rows_.push_back(std::move(row));
+    if (first) set.rowids_.push_back(sqlite3_column_int64(*stmt, 0));
+  }
+  sqlite3_reset(*stmt);
+  if (rc != SQLITE_DONE) return LastError(rc);
+  return set;
+}
+
+Result<RecordSet> Database::Query(const QString& sql, const QVariantList& params) {
+  return ReadRows(sql, params, {});
+}
+
+Result<RecordSet> Database::OpenTable(const QString& table, const QString& where, const QVariantList& params,
+                                      const QString& orderBy) {
+  if (!HasTable(table))
+    return MakeError(kDbNoSuchTable, QStringLiteral("no such table: %1").arg(table));
+  QString sql = QStringLiteral("SELECT rowid AS \"__rowid__\", * FROM ") + Quoted(table);
+  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+  if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
+  auto columns = Columns(table);
+  if (!columns) return columns.error();
+  return ReadRows(sql, params, table);
+}
+
+Result<QVariant> Database::Scalar(const QString& sql, const QVariantList& params) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return stmt.error();
+  if (auto bound = Bind(*stmt, params); !bound) return bound.error();
+  const int rc = sqlite3_step(*stmt);
+  QVariant value;
+  if (rc == SQLITE_ROW) value = ReadColumn(*stmt, 0);
+  sqlite3_reset(*stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return LastError(rc);
+  return value;
+}
+
+qint64 Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+int Database::ChangedRows() const { return sqlite3_changes(db_); }
+
+Status Database::Begin() { return ExecuteScript(QStringLiteral("BEGIN IMMEDIATE;")); }
+Status Database::Commit() { return ExecuteScript(QStringLiteral("COMMIT;")); }
+void Database::Rollback() {
+  if (!sqlite3_get_autocommit(db_)) ExecuteScript(QStringLiteral("ROLLBACK;"));
+}
+
+bool Database::HasTable(const QString& table) {
+  auto found = Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
+                      {table});
+  return found && found->toLongLong() > 0;
+}
+
+Result<QStringList> Database::Columns(const QString& table) {
+  const std::string key = table.toLower().toStdString();
+  if (auto it = columns_.find(key); it != columns_.end() && !it->second.isEmpty()) return it->second;
+  // pragma_table_info takes the table name as a value, not as SQL text.
+  auto rows = ReadRows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}, {});
+  if (!rows) return rows.error();
+  QStringList names;
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) names.append(rows->Field(0).toString());
+  if (names.isEmpty()) return MakeError(kDbNoSuchTable, QStringLiteral("no such table: %1").arg(table));
+  columns_[key] = names;
+  return names;
+}
+
+Transaction::Transaction(Database& db) : db_(db) { started_ = db_.Begin().ok(); }
+
+Transaction::~Transaction() {
+  if (started_ && !done_) db_.Rollback();
+}
+
+Status Transaction::Commit() {
+  if (!started_) return MakeError(kDbBusy, QStringLiteral("The transaction did not start."));
+  done_ = true;
+  return db_.Commit();
+}
+
+}  // namespace brindale::storage

@@ -1,0 +1,102 @@
+#pragma once
+// A user database (or the template) on SQLite. Every value reaches SQL as a
+// bound parameter; only table and column names the schema knows are ever
+// written into statement text.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <unordered_map>
+
+#include "core/storage/record_set.h"
+#include "core/util/result.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brindale::storage {
+
+
+
+enum DbErrorCode {
+  kDbCannotOpen = 1,
+  kDbNotADatabase = 2,
+  kDbBusy = 3,
+  kDbStatementFailed = 4,
+  kDbNoSuchTable = 5,
+  kDbNoSuchColumn = 6,
+  kDbNoCurrentRecord = 7,
+  kDbReadOnlySet = 8,
+};
+
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  enum class Mode { OpenExisting, CreateNew };
+
+  // Opens a database file shared with other processes (WAL, busy timeout).
+  // The connect string of older installs (";pwd=...") is accepted and not
+  // used: SQLite files carry no password, they are made owner-readable.
+  static Result<std::shared_ptr<Database>> Open(const QString& path, Mode mode = Mode::OpenExisting,
+                                                 const QString& connect = {});
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  const QString& path() const { return path_; }
+
+  // A statement that returns no rows (INSERT, UPDATE, DELETE, CREATE, ALTER).
+  Status Execute(const QString& sql, const QVariantList& params = {});
+  // Several statements without parameters, as one script (schema).
+  Status ExecuteScript(const QString& sql);
+  // Rows of a query, read at once; the set cannot be edited.
+  Result<RecordSet> Query(const QString& sql, const QVariantList& params = {});
+  // Rows of one table that can be edited, added to and deleted through the
+  // set. `where` and `orderBy` are SQL written by the program with "?" for
+  // every value; the values go in `params`.
+  Result<RecordSet> OpenTable(const QString& table, const QString& where = {},
+                              const QVariantList& params = {}, const QString& orderBy = {});
+  // First column of the first row, or a null QVariant when there is no row.
+  Result<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
+
+  qint64 LastInsertId() const;
+  int ChangedRows() const;
+
+  Status Begin();
+  Status Commit();
+  void Rollback();
+
+  // The table's column names as the schema spells them (lookup ignores case).
+  Result<QStringList> Columns(const QString& table);
+  bool HasTable(const QString& table);
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  Database(sqlite3* db, QString path);
+  Result<sqlite3_stmt*> Prepare(const QString& sql);
+  Status Bind(sqlite3_stmt* stmt, const QVariantList& params);
+  Error LastError(int code) const;
+  void ForgetColumnsOnSchemaChange(const QString& sql);
+  Result<RecordSet> ReadRows(const QString& sql, const QVariantList& params, const QString& table);
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;  // prepared once, reused
+  std::unordered_map<std::string, QStringList> columns_;       // per table, lower-case key
+};
+
+// Commits on Commit(); rolls back when it goes out of scope uncommitted.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Status Commit();
+  bool started() const { return started_; }
+
+ private:
+  Database& db_;
+  bool started_ = false;
+  bool done_ = false;
+};
+
+}  // namespace brindale::storage

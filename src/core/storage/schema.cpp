@@ -1,0 +1,183 @@
+#include "core/storage/schema.h"
+
+#include <QStringList>
+
+#include "core/storage/database.h"
+
+namespace brindale::storage {
+
+using K = ColumnKind;
+
+const std::vector<TableDef>& UserTables() {
+  static const std::vector<TableDef> tables = {
+      {"tblUserSettings",
+       {{"Password", K::Text, 25},
+        {"requirepassword", K::Boolean, 0, "0"},
+        {"Question", K::Text, 50},
+        {"Answer", K::Text, 50},
+        {"lastlogin", K::Date},
+        {"showdayinhist", K::Boolean, 0, "0"},
+        {"currentdayinhist", K::Date},
+        {"savewallpaper", K::Boolean, 0, "0"},
+        {"wallpaperwarning", K::Boolean, 0, "0"},
+        {"skin", K::Text, 50},
+        {"autotimesync", K::Boolean, 0, "0"},
+        {"SMTPServer", K::Text, 255},
+        {"email", K::Text, 255},
+        {"FromAddress", K::Text, 255},
+        {"ReminderSubject", K::Text, 255},
+        {"AutoSurvey", K::Boolean, 0, "0"},
+        {"DoneSurvey", K::Boolean, 0, "0"}}},
+      {"tblEvents",
+       {{"EventID", K::Counter},
+        {"BaseID", K::Long, 0, "0"},
+        {"type", K::Text, 50},
+        {"description", K::Text, 255},
+        {"details", K::Memo},
+        {"Time", K::Text, 50},
+        {"ForeColor", K::Long, 0, "1"},
+        {"BackColor", K::Long, 0, "1"},
+        {"Icon", K::Text, 255},
+        {"showoncalendar", K::Boolean, 0, "1"}}},
+      {"tblAlarms",
+       {{"alarmid", K::Counter},
+        {"BaseID", K::Long, 0, "0"},
+        {"User", K::Text, 50},
+        {"subject", K::Text, 255},
+        {"details", K::Memo},
+        {"delivertime", K::Date},
+        {"alarmsound", K::Text, 255},
+        {"delivered", K::Boolean, 0, "0"}}},
+      {"tblReminders",
+       {{"reminderid", K::Counter},
+        {"BaseID", K::Long, 0, "0"},
+        {"User", K::Text, 50},
+        {"subject", K::Text, 255},
+        {"details", K::Memo},
+        {"eventtime", K::Date},
+        {"delivertime", K::Date},
+        {"eventname", K::Text, 255},
+        {"Recipients", K::Memo},
+        {"sent", K::Boolean, 0, "0"}}},
+      {"tblJournal",
+       {{"JournalID", K::Counter},
+        {"Date", K::Date},
+        {"description", K::Text, 255},
+        {"body", K::Memo},
+        {"event", K::Long, 0, "0"},
+        {"attachments", K::Memo}}},
+      {"tblAddresses",
+       {{"display", K::Text, 35},
+        {"firstname", K::Text, 50},
+        {"middlename", K::Text, 50},
+        {"lastname", K::Text, 50},
+        {"Title", K::Text, 50},
+        {"company", K::Text, 100},
+        {"birthdate", K::Date},
+        {"showbirthday", K::Boolean, 0, "1"},
+        {"email", K::Memo},
+        {"homeurl", K::Text, 255},
+        {"homeaddress", K::Text, 255},
+        {"homecity", K::Text, 100},
+        {"homestate", K::Text, 50},
+        {"homezip", K::Text, 20},
+        {"homephone", K::Text, 50},
+        {"homecell", K::Text, 50},
+        {"homefax", K::Text, 50},
+        {"workaddress", K::Text, 255},
+        {"workcity", K::Text, 100},
+        {"workstate", K::Text, 50},
+        {"workzip", K::Text, 20},
+        {"workphone", K::Text, 50},
+        {"workcell", K::Text, 50},
+        {"workfax", K::Text, 50},
+        {"notes", K::Memo}}},
+      {"tblPasswords",
+       {{"passwordname", K::Text, 100},
+        {"UserName", K::Text, 100},
+        {"Password", K::Text, 100},
+        {"URL", K::Text, 255},
+        {"notes", K::Memo}}},
+      {"tblDayNotes", {{"Day", K::Date}, {"notes", K::Memo}, {"pic", K::Text, 255}, {"pictrans", K::Byte, 0, "0"}}},
+      {"tblWeekNotes",
+       {{"weekstart", K::Date}, {"notes", K::Memo}, {"pic", K::Text, 255}, {"pictrans", K::Byte, 0, "0"}}},
+      {"tblMonthNotes", {{"Month", K::Text, 4}, {"notes", K::Memo}}},
+      {"tblExpenses",
+       {{"ExpenseID", K::Counter},
+        {"Date", K::Date},
+        {"Category", K::Text, 200},
+        {"Description", K::Memo},
+        {"Amount", K::Currency},
+        {"Method", K::Text, 200}}},
+      {"tblMiles",
+       {{"MilesID", K::Counter},
+        {"Date", K::Date},
+        {"FromLocation", K::Text, 200},
+        {"Description", K::Memo},
+        {"Amount", K::Double},
+        {"ToLocation", K::Text, 200}}},
+  };
+  return tables;
+}
+
+const TableDef* FindTable(const QString& name) {
+  for (const TableDef& t : UserTables())
+    if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) return &t;
+  return nullptr;
+}
+
+QString SqlType(const ColumnDef& column) {
+  switch (column.kind) {
+    case K::Counter: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case K::Long: return QStringLiteral("INTEGER");
+    case K::Byte: return QStringLiteral("INTEGER");
+    case K::Currency: return QStringLiteral("CURRENCY");
+    case K::Double: return QStringLiteral("DOUBLE");
+    case K::Boolean: return QStringLiteral("BOOLEAN");
+    // No affinity keyword in the name, so ISO text stays text.
+    case K::Date: return QStringLiteral("DATETIME");
+    case K::Text: return column.length > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.length) : QStringLiteral("VARCHAR(255)");
+    case K::Memo: return QStringLiteral("TEXT");
+  }
+  return QStringLiteral("TEXT");
+}
+
+QString CreateTableSql(const TableDef& table) {
+  QStringList columns;
+  for (const ColumnDef& c : table.columns) {
+    QString def = QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), SqlType(c));
+    if (c.defaultValue) def += QStringLiteral(" DEFAULT ") + QLatin1String(c.defaultValue);
+    columns << def;
+  }
+  return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+}
+
+const std::vector<QString>& UserIndexesSql() {
+  static const std::vector<QString> indexes = {
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxEventsTypeTime ON tblEvents (type, Time)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxEventsBase ON tblEvents (BaseID)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxAlarmsDeliver ON tblAlarms (delivertime)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxRemindersDeliver ON tblReminders (delivertime)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxJournalDate ON tblJournal (\"Date\")"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxDayNotesDay ON tblDayNotes (\"Day\")"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxWeekNotesStart ON tblWeekNotes (weekstart)"),
+      QStringLiteral("CREATE INDEX IF NOT EXISTS idxMonthNotesMonth ON tblMonthNotes (\"Month\")"),
+  };
+  return indexes;
+}
+
+Status EnsureUserIndexes(Database& db) {
+  for (const QString& sql : UserIndexesSql())
+    if (Status s = db.Execute(sql); !s) return s;
+  return Status::Ok();
+}
+
+Status CreateUserSchema(Database& db) {
+  Transaction tx(db);
+  for (const TableDef& t : UserTables())
+    if (Status s = db.Execute(CreateTableSql(t)); !s) return s;
+  if (Status s = EnsureUserIndexes(db); !s) return s;
+  return tx.Commit();
+}
+
+}  // namespace brindale::storage
