@@ -1,0 +1,61 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "support/time_peer.h"
+
+namespace brindale {
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+CliRun RunCli(const QStringList& args) {
+  QProcess cli;
+  cli.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"), QStringList{"timesync"} + args);
+  cli.waitForFinished(60000);
+  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+          QString::fromUtf8(cli.readAllStandardError())};
+}
+
+TEST(CliTimeSync, PrintOnlyShowsTheServersTimeAndTheOffset) {
+  test::XinetdTimeServer server;
+  ASSERT_TRUE(server.Running()) << server.Failure().toStdString();
+  const CliRun run = RunCli({"--server", "127.0.0.1", "--port", QString::number(server.Port()), "--print-only"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const QRegularExpressionMatch shown =
+      QRegularExpression(R"(^Server time: (\S+ \S+) UTC\nSeconds off: (-?\d+)[^\n]*\n$)").match(run.out);
+  ASSERT_TRUE(shown.hasMatch()) << run.out.toStdString();
+  const QDateTime serverTime = QDateTime::fromString(shown.captured(1), "yyyy-MM-dd HH:mm:ss");
+  EXPECT_TRUE(serverTime.isValid());
+  // Server and program read the same machine clock.
+  EXPECT_LE(qAbs(shown.captured(2).toInt()), 5);
+}
+
+TEST(CliTimeSync, FailuresAndBadArgumentsSayWhy) {
+  struct Row {
+    const char* name;
+    QStringList args;
+    int exitCode;
+    const char* err;
+  };
+  const Row rows[] = {
+      {"nobody listening", {"--server", "127.0.0.1", "--port", QString::number(test::UnusedLoopbackPort()), "--print-only"},
+       1, "timesync: Winsock Error Number: 0 -> Connection refused"},
+      {"port out of range", {"--server", "127.0.0.1", "--port", "70000", "--print-only"}, 2, "timesync: --port"},
+      {"unknown option", {"--print-only", "--frobnicate"}, 2, "timesync: unexpected argument --frobnicate"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliRun run = RunCli(row.args);
+    EXPECT_EQ(run.exitCode, row.exitCode);
+    EXPECT_TRUE(run.err.startsWith(row.err)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace brindale
