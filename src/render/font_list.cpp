@@ -1,0 +1,119 @@
+#include "render/font_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace brindale::render {
+namespace {
+
+struct Substitute {
+  const char* platformName;
+  QStringList candidates;  // metric-compatible first
+};
+
+const QList<Substitute>& Substitutes() {
+  static const QList<Substitute> table = {
+      {"Arial", {"Liberation Sans", "Arimo"}},
+      {"Times New Roman", {"Liberation Serif", "Tinos"}},
+      {"Courier New", {"Liberation Mono", "Cousine"}},
+      {"Book Antiqua", {"P052", "TeX Gyre Pagella", "URW Palladio L", "Palatino"}},
+      {"Palatino Linotype", {"P052", "TeX Gyre Pagella", "URW Palladio L", "Palatino"}},
+      {"Verdana", {"DejaVu Sans"}},
+      {"Tahoma", {"DejaVu Sans"}},
+      {"Small Fonts", {"DejaVu Sans"}},
+  };
+  return table;
+}
+
+QStringList InstalledOf(const QStringList& candidates, const QStringList& families) {
+  QStringList found;
+  for (const QString& c : candidates)
+    if (IsFontInList(families, c)) found << c;
+  return found;
+}
+
+void ReportRow(ProgressReporter& progress, int row, int count) { progress.SetPercent(100.0 * row / count); }
+
+QStringList ReadFontFile(const QString& path, int count, ProgressReporter& progress) {
+  QStringList fonts;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fonts;
+  while (fonts.size() < count && !file.atEnd()) {
+    QString line = QString::fromUtf8(file.readLine());
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    fonts << line;
+    ReportRow(progress, fonts.size(), count);
+  }
+  return fonts;
+}
+
+void WriteFontFile(const QString& path, const QStringList& fonts, ProgressReporter& progress) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return;  // the list still serves this run
+  for (int i = 0; i < fonts.size(); ++i) {
+    file.write(fonts[i].toUtf8() + "\r\n");
+    ReportRow(progress, i + 1, fonts.size());
+  }
+  file.commit();
+}
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+  const QStringList families = QFontDatabase::families();
+  for (const Substitute& s : Substitutes()) {
+    const QStringList found = InstalledOf(s.candidates, families);
+    if (!found.isEmpty() && !IsFontInList(families, s.platformName))
+      QFont::insertSubstitutions(s.platformName, found);
+  }
+}
+
+QStringList InstalledFontNames() {
+  QStringList names = QFontDatabase::families();
+  const QStringList families = names;
+  for (const Substitute& s : Substitutes())
+    if (!IsFontInList(names, s.platformName) && !InstalledOf(s.candidates, families).isEmpty())
+      names << s.platformName;
+  return names;
+}
+
+QString FontListFile(const QString& installFolder) { return installFolder + "data/globalcache/fonts.ccc"; }
+
+QStringList LoadFontList(const QString& installFolder, const FontListStore& store, ProgressReporter* progress,
+                         const QStringList& installed) {
+  NoProgress none;
+  ProgressReporter& p = progress ? *progress : none;
+  p.Open("Getting System Font Count...");
+  const int count = int(installed.size());
+  p.SetBarTwips(15);
+  p.SetStatus("Itemizing System Fonts...");
+  p.SetBarTwips(60);
+  const QString path = FontListFile(installFolder);
+  QStringList fonts;
+  if (store.readFontCount() == count && QFileInfo::exists(path)) {
+    fonts = ReadFontFile(path, count, p);
+  } else {
+    fonts = installed;
+    WriteFontFile(path, fonts, p);
+    store.storeFontCount(count);
+  }
+  p.Close();
+  return fonts;
+}
+
+bool IsFontInList(const QStringList& fonts, const QString& name) {
+  return fonts.contains(name, Qt::CaseInsensitive);
+}
+
+QStringList& ProgramFontList() {
+  static QStringList fonts;
+  return fonts;
+}
+
+}  // namespace brindale::render

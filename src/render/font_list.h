@@ -1,0 +1,38 @@
+#pragma once
+// The names of the installed fonts, kept in data/globalcache/fonts.ccc so
+// start-up only asks the system again when the number of fonts changed.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "render/progress.h"
+
+namespace brindale::render {
+
+// Skins name the fonts of the original platform; each resolves to a
+// metric-compatible free font where one is installed ("Arial" to Liberation
+// Sans, "Book Antiqua" to P052, ...). Call once before drawing text.
+void InstallFontSubstitutes();
+
+// Installed families, plus the platform names above whose substitute is
+// installed, in the order the font database lists them.
+QStringList InstalledFontNames();
+
+struct FontListStore {
+  std::function<int()> readFontCount;       // setting "FontCount", 0 when missing
+  std::function<void(int)> storeFontCount;
+};
+
+QString FontListFile(const QString& installFolder);
+
+// Reads the cached list when the count still matches and the file exists,
+// else writes the file anew from the installed fonts.
+QStringList LoadFontList(const QString& installFolder, const FontListStore& store, ProgressReporter* progress,
+                         const QStringList& installed = InstalledFontNames());
+
+bool IsFontInList(const QStringList& fonts, const QString& name);
+
+// The program's own font list, filled at start-up.
+QStringList& ProgramFontList();
+
+}  // namespace brindale::render

@@ -1,0 +1,121 @@
+#include "render/month_graphics.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "render/colors.h"
+#include "render/drawing.h"
+
+namespace brindale::render {
+namespace {
+
+using skins::MonthLayout;
+using skins::SkinSettings;
+
+void DrawPicture(QPainter& painter, PictureCache& pictures, const QString& path, const QRect& at) {
+  const QImage& image = pictures.Scaled(path, at.size());
+  if (!image.isNull()) painter.drawImage(at.topLeft(), image);
+}
+
+int HalfEven(int twice) { return int(skins::RoundHalfEven(twice, 2)); }
+
+// The picture goes onto a work picture cleared to dark green (what its
+// transparent parts show) and that is laid over the calendar box.
+void BlendBackgroundPicture(QPainter& painter, PictureCache& pictures, const SkinSettings& skin,
+                            const MonthLayout& layout, ProgressReporter& progress) {
+  const QString& path = skin.BackgroundPicture;
+  const QImage& original = pictures.Original(path);
+  if (original.isNull()) return;  // a file that is no picture draws nothing
+  const QSize size = skin.StretchBackground ? layout.DayArea() : original.size();
+  QImage work(size.boundedTo(QSize(1600, 1200)), QImage::Format_RGB32);
+  work.fill(SkinColor(kWorkPictureColor));
+  {
+    QPainter w(&work);
+    w.drawImage(0, 0, skin.StretchBackground ? pictures.Scaled(path, size) : original);
+  }
+  progress.SetPercent(80);
+  if (skin.StretchBackground) {
+    BlendImage(painter, layout.firstCell.x(), layout.firstCell.y(), work, QRect(QPoint(0, 0), size),
+               skin.BackgroundVisibility);
+  } else {
+    const int left = HalfEven(layout.calendarBox.width() - size.width());
+    const int top = HalfEven(layout.calendarBox.height() - size.height());
+    BlendImage(painter, left, top, work, QRect(QPoint(0, 0), size), kCentredBackgroundOpacity);
+  }
+}
+
+void StoreInCache(const QImage& image, const QString& cacheFile, ProgressReporter& progress) {
+  progress.SetPercent(90);
+  QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+  progress.SetPercent(95);
+  SaveImageAsPng(image, cacheFile);  // a month that cannot be cached is composed again next time
+}
+
+}  // namespace
+
+ActiveCells ActiveCellsOfMonth(QDate month) {
+  ActiveCells active{};
+  const QDate first(month.year(), month.month(), 1);
+  const int offset = first.dayOfWeek() % 7;  // Sunday first
+  for (int day = 0; day < first.daysInMonth() && offset + day < skins::kMonthCellCount; ++day)
+    active[offset + day] = true;
+  return active;
+}
+
+QString MissingBackgroundMessage(const QString& path) {
+  return "The background picture you selected for this month (" + path +
+         ") could not be found!  To avoid this error, please replace the file, or choose a different background.";
+}
+
+QImage ComposeMonthGraphics(const MonthGraphicsJob& job) {
+  NoProgress none;
+  ProgressReporter& progress = job.progress ? *job.progress : none;
+  PictureCache local;
+  PictureCache& pictures = job.pictures ? *job.pictures : local;
+  const MonthLayout& layout = job.layout;
+  const SkinSettings& skin = job.skin;
+
+  progress.Open("Initializing Month's Graphics...");
+  progress.SetPercent(2);
+  QImage box(layout.calendarBox, QImage::Format_RGB32);
+  box.fill(SkinColor(skin.BackgroundColor));
+  QPainter painter(&box);
+  DrawPicture(painter, pictures, skin.BorderPicture, QRect(QPoint(0, 0), layout.calendarBox));
+  for (int n = 1; n <= skins::kMonthCellCount; ++n) {
+    const bool active = job.active[n - 1];
+    DrawPicture(painter, pictures, active ? skin.ActiveDayPicture : skin.InactiveDayPicture, layout.CellRect(n));
+    progress.SetPercent(2 + 2 * n);
+  }
+  progress.SetPercent(75);
+  if (skins::HasBackgroundPicture(skin)) {
+    if (QFileInfo(skin.BackgroundPicture).isFile()) {
+      BlendBackgroundPicture(painter, pictures, skin, layout, progress);
+    } else if (job.reportMissingPicture) {
+      job.reportMissingPicture(MissingBackgroundMessage(skin.BackgroundPicture));
+    }
+  }
+  for (int n = 1; n <= skins::kMonthCellCount; ++n)
+    if (job.active[n - 1]) DrawPicture(painter, pictures, skin.DateBoxPicture, layout.DateBoxRect(n));
+  painter.end();
+  if (job.cache) StoreInCache(box, job.cacheFile, progress);
+  progress.Close();
+  return box;
+}
+
+bool LoadCachedBackground(QPainter& painter, const QString& cacheFile, QSize box) {
+  QImageReader reader(cacheFile, "png");
+  const QImage image = reader.read();
+  if (image.isNull()) return false;
+  if (image.size() == box) {
+    painter.drawImage(0, 0, image);
+  } else {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), box), image);
+    painter.restore();
+  }
+  return true;
+}
+
+}  // namespace brindale::render
