@@ -6,9 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+#include "support/time_peer.h"
 
 namespace brindale::test {
 namespace {
@@ -25,12 +26,6 @@ bool SpinEventsUntil(const std::function<bool()>& done, int timeoutMs) {
   return true;
 }
 
-quint16 SmtpPeer::ClosedPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
   if (!dir_.isValid()) {
     failure_ = QStringLiteral("no temporary folder for the SMTP peer");
@@ -38,7 +33,7 @@ SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
   }
   // A port found free may be taken by someone else before aiosmtpd binds it.
   for (int attempt = 0; attempt < 5; ++attempt)
-    if (StartOn(ClosedPort())) return;
+    if (StartOn(UnusedLoopbackPort())) return;
 }
 
 SmtpPeer::~SmtpPeer() { Stop(); }

@@ -40,9 +40,6 @@ class SmtpPeer {
   QList<Message> Messages() const;
   bool WaitForMessages(int count, int timeoutMs = 10000) const;
 
-  // A loopback port where nothing listens, so a connection there is refused.
-  static quint16 ClosedPort();
-
  private:
   bool StartOn(quint16 port);
   bool WaitUntilGreeting();

@@ -9,6 +9,7 @@
 #include "manual_mail_timers.h"
 #include "qt_printers.h"
 #include "support/smtp_peer.h"
+#include "support/time_peer.h"
 
 namespace brindale::mail {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(PostriderMailTest, A500ReplyFailsAtOnce) {
 
 TEST_F(PostriderMailTest, UnreachableServerFailsOnTheTickAfterTheTimeOut) {
   mail.SetSMTPHost("127.0.0.1");
-  mail.SetSMTPPort(SmtpPeer::ClosedPort());
+  mail.SetSMTPPort(brindale::test::UnusedLoopbackPort());
   mail.SetTimeOut(2);
   Send(9, "ann@x.example");
   // Let the refusal arrive first: it must not end the message by itself.
