@@ -1,11 +1,11 @@
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <functional>
 
 #include "controls/timesync/tickwell_control.h"
 #include "support/fake_platform.h"
+#include "support/smtp_peer.h"  // SpinEventsUntil
 #include "support/time_peer.h"
 
 namespace brindale::controls {
@@ -18,10 +18,8 @@ QColor SquareColour(TickwellControl& control) {
   return control.grab().toImage().pixelColor(6, 6);
 }
 
-void RunUntil(const std::function<bool()>& done) {
-  const QDeadlineTimer bound(60000);
-  while (!done() && !bound.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
+// The bound only keeps a broken build from hanging.
+bool RunUntil(const std::function<bool()>& done) { return test::SpinEventsUntil(done, 60000); }
 
 TEST(TickwellControl, TheStatusSquareIsBlueThenGreenOrRedThenBlack) {
   test::XinetdTimeServer real;

@@ -1,19 +1,21 @@
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <memory>
+#include <functional>
 
 #include "core/timesync/tickwell.h"
 #include "core/timesync/time_reply.h"
 #include "core/util/clock.h"
 #include "support/fake_platform.h"
+#include "support/smtp_peer.h"  // SpinEventsUntil
 #include "support/time_peer.h"
 
 namespace brindale::timesync {
 namespace {
 
 using test::OddTimeServer;
+
+// The bound only keeps a broken build from hanging.
+bool RunUntil(const std::function<bool()>& done) { return test::SpinEventsUntil(done, 60000); }
 using test::XinetdTimeServer;
 
 // What one synchronisation raised, in order, as "Event code message".
@@ -34,17 +36,7 @@ struct Recorder {
     QObject::connect(&tickwell, &Tickwell::StatusChanged,
                      [this](SyncStatus status) { statuses.push_back(status); });
   }
-  // Lets events run until `done` holds; a generous bound only keeps a
-  // broken build from hanging.
-  template <typename Done>
-  static void RunUntil(Done done) {
-    const QDeadlineTimer bound(60000);
-    while (!done() && !bound.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  void WaitForEnd() {
-    RunUntil([this] { return ended; });
-  }
+  void WaitForEnd() { RunUntil([this] { return ended; }); }
   void Clear() {
     events.clear();
     statuses.clear();
@@ -245,7 +237,7 @@ TEST_F(TickwellTest, TheStatusSquareShowsTheResultThenTurnsBlack) {
     recorder_.Clear();
     tickwell_.DoSync();
     EXPECT_EQ(tickwell_.Status(), SyncStatus::Connecting);
-    Recorder::RunUntil([&] { return recorder_.ended && tickwell_.Status() == SyncStatus::Idle; });
+    RunUntil([&] { return recorder_.ended && tickwell_.Status() == SyncStatus::Idle; });
     EXPECT_EQ(recorder_.statuses, (std::vector<SyncStatus>{SyncStatus::Connecting, result, SyncStatus::Idle}));
   }
 }
@@ -255,12 +247,11 @@ TEST_F(TickwellTest, DoSyncDuringASyncStartsOver) {
   tickwell_.SetTimeOut(1);
   UseServer(silent.Port());
   tickwell_.DoSync();
-  Recorder::RunUntil([&] { return silent.Connections() == 1; });
+  RunUntil([&] { return silent.Connections() == 1; });
   UseServer(real_->Port());
   ExpectEvents(Sync(), {"SyncComplete"});
   // Long enough for the dropped attempt's time-out to fire, had it survived.
-  const QDeadlineTimer settle(1500);
-  Recorder::RunUntil([&] { return settle.hasExpired(); });
+  test::SpinEventsUntil([] { return false; }, 1500);
   ExpectEvents(recorder_.events, {"SyncComplete"});
   EXPECT_EQ(clock_.requested.size(), 1u);
 }
