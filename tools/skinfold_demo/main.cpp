@@ -1,0 +1,92 @@
+// skinfold_demo [--skin FILE | --builtin] [--screenshot FILE] [--zoom N]
+//               [--hover PART] [--maximized] [--size WxH]
+// Opens a window in the skinned frame with a quick calendar inside. With
+// --screenshot it saves the window as a PNG and quits.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDate>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "controls/datewheel/quick_calendar.h"
+#include "controls/skinfold/skin_part.h"
+#include "controls/skinfold/skinfold_form.h"
+
+using brindale::datewheel::QuickCalendar;
+using brindale::skinfold::SkinButton;
+using brindale::skinfold::SkinfoldForm;
+
+namespace {
+constexpr int kSkinBackground = 10122061;  // the suite's default window colour
+
+void DrawHeading(SkinfoldForm& frame) {
+  QPainter p(frame.GetDC());
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(Qt::white);
+  QFont font("Arial", 15, QFont::Bold);
+  p.setFont(font);
+  p.drawText(QPoint(frame.LeftBorderSize() + 14, frame.TopBorderSize() + 30), "Quick Calendar");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QCommandLineParser args;
+  args.addHelpOption();
+  args.addOption({"skin", "Skin data file.", "file",
+                  QString(BRINDALE_STAGE_DIR) + "/data/brindale.csd"});
+  args.addOption({"builtin", "Show the built-in skin."});
+  args.addOption({"screenshot", "Save the window as a PNG and quit.", "file"});
+  args.addOption({"hover", "Show a button as under the mouse (picMin, picClose, ...).", "part"});
+  args.addOption({"maximized", "Start maximised."});
+  args.addOption({"size", "Window size.", "WxH", "460x360"});
+  args.addOption({"zoom", "Scale the screenshot up, pixels kept sharp.", "factor", "1"});
+  args.process(app);
+
+  QWidget host;
+  host.setWindowTitle("Quick Calendar -- Brindale v 2.5");
+  SkinfoldForm frame(&host);
+  if (!args.isSet("builtin")) frame.LoadSkin(args.value("skin"));
+  frame.SetCaption(QString::fromUtf8("Quick Calendar -- Brindale\u2122 v 2.5"));
+  frame.SetCurrentBackColor(kSkinBackground);
+  frame.SetTrayButton(true);
+  QObject::connect(&frame, &SkinfoldForm::OnClose, &host, &QWidget::close);
+  QObject::connect(&frame, &SkinfoldForm::OnSkinLoadFail, [] {
+    qWarning("the skin could not be loaded; showing the built-in skin");
+  });
+
+  auto* picker = new QuickCalendar(&frame);
+  picker->move(frame.LeftBorderSize() + 14, frame.TopBorderSize() + 44);
+  auto* chosen = new QLabel(&frame);
+  chosen->setStyleSheet("color: white; font: bold 10pt 'Arial';");
+  chosen->setGeometry(picker->x(), picker->y() + picker->height() + 10, picker->width(), 20);
+  auto show = [picker, chosen] {
+    chosen->setText("Chosen: " + picker->GetDate().toString("MM/dd/yyyy"));
+  };
+  QObject::connect(picker, &QuickCalendar::Click, show);
+  show();
+
+  const QStringList size = args.value("size").split('x');
+  host.resize(size.value(0).toInt(), size.value(1).toInt());
+  DrawHeading(frame);
+  if (args.isSet("maximized"))
+    host.showMaximized();
+  else
+    host.show();
+
+  if (args.isSet("hover")) {
+    if (auto* button = frame.findChild<SkinButton*>(args.value("hover"))) button->ShowHover(true);
+  }
+  if (args.isSet("screenshot")) {
+    QTimer::singleShot(400, [&] {
+      QImage shot = host.grab().toImage();
+      const int zoom = std::max(1, args.value("zoom").toInt());
+      shot = shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      shot.save(args.value("screenshot"));
+      app.quit();
+    });
+  }
+  return app.exec();
+}
