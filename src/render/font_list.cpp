@@ -1,5 +1,7 @@
 #include "render/font_list.h"
 
+#include "core/paths/install_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +85,7 @@ QStringList InstalledFontNames() {
   return names;
 }
 
-QString FontListFile(const QString& installFolder) { return installFolder + "data/globalcache/fonts.ccc"; }
+QString FontListFile(const QString& installFolder) { return InstallPaths(installFolder).FontListCache(); }
 
 QStringList LoadFontList(const QString& installFolder, const FontListStore& store, ProgressReporter* progress,
                          const QStringList& installed) {

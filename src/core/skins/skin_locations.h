@@ -4,15 +4,18 @@
 #include <QDate>
 #include <QString>
 
+#include "core/paths/install_paths.h"
+
 namespace brindale::skins {
 
 struct SkinLocations {
   QString installFolder;
   QString userName;
 
-  QString UserSkinsFolder() const { return installFolder + "users/" + userName + "/skins/"; }
-  QString CacheFolder() const { return UserSkinsFolder() + "cache/"; }
-  QString ThemesFolder() const { return installFolder + "skin/themes/"; }
+  InstallPaths Paths() const { return InstallPaths(installFolder); }
+  QString UserSkinsFolder() const { return Paths().UserSkinsFolder(userName); }
+  QString CacheFolder() const { return Paths().UserCacheFolder(userName); }
+  QString ThemesFolder() const { return Paths().ThemesFolder(); }
   QString MonthSkinFile(QDate month) const { return UserSkinsFolder() + MonthKey(month) + ".csk"; }
   QString CurrentSkinFile() const { return UserSkinsFolder() + "current.csk"; }
   QString ThemeFile(const QString& themeName) const { return ThemesFolder() + themeName + ".thm"; }

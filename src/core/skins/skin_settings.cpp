@@ -1,5 +1,7 @@
 #include "core/skins/skin_settings.h"
 
+#include "core/paths/install_paths.h"
+
 namespace brindale::skins {
 
 bool HasBackgroundPicture(const SkinSettings& skin) {
@@ -11,7 +13,7 @@ void LoadDefaultSkin(SkinSettings& skin, const QString& installFolder) {
 }
 
 SkinSettings DefaultSkin(const QString& installFolder, int backgroundVisibility) {
-  const QString skinDir = installFolder + "skin/";
+  const QString skinDir = InstallPaths(installFolder).SkinFolder();
   SkinSettings s;
   s.TextColor = 16777215;
   s.BackgroundColor = 10122061;
