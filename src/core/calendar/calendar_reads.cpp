@@ -1,0 +1,108 @@
+#include "core/calendar/calendar_reads.h"
+
+#include <QSet>
+
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+
+namespace brindale::calendar {
+namespace {
+
+// Date-time columns hold "YYYY-MM-DD HH:MM:SS" text, so the rows of the days
+// first to last are those from "first" up to, not including, "last + 1".
+QString DayBound(QDate day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+
+// Date columns come back as date-times already; expressions as their text.
+QDateTime DateTimeOf(const QVariant& value) {
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
+  return storage::FromDbText(value.toString());
+}
+
+Status CountByDay(storage::Database& db, const QString& sql, QDate first, QDate last, bool midnightOnly,
+                  QHash<QDate, int>& counts) {
+  auto rows = db.Query(sql, {DayBound(first), DayBound(last.addDays(1))});
+  if (!rows) return rows.error();
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+    const QDateTime when = DateTimeOf(rows->Field(0));
+    if (!when.isValid()) continue;
+    if (midnightOnly && when.time() != QTime(0, 0)) continue;
+    counts[when.date()] += rows->Field(1).toInt();
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+Result<std::vector<EventRow>> ReadShownEvents(storage::Database& db, const QString& type, QDate first, QDate last) {
+  static const QString sql = QStringLiteral(
+      "SELECT EventID, \"Time\", description, ForeColor, BackColor, Icon FROM tblEvents "
+      "WHERE type = ? AND \"Time\" >= ? AND \"Time\" < ? AND showoncalendar <> 0 "
+      "ORDER BY \"Time\", EventID");
+  auto rows = db.Query(sql, {type, DayBound(first), DayBound(last.addDays(1))});
+  if (!rows) return rows.error();
+  std::vector<EventRow> events;
+  events.reserve(rows->RecordCount());
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+    EventRow e;
+    e.Time = DateTimeOf(rows->Field(1));
+    if (!e.Time.isValid() || e.Time.date() < first || e.Time.date() > last) continue;
+    e.EventID = rows->Field(0).toInt();
+    e.description = rows->Field(2).toString();
+    const QVariant fore = rows->Field(3);
+    const QVariant back = rows->Field(4);
+    e.ForeColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
+    e.BackColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
+    e.Icon = rows->Field(5).toString();
+    events.push_back(std::move(e));
+  }
+  return events;
+}
+
+Result<DayCounts> CountDayItems(storage::Database& db, QDate first, QDate last) {
+  // A journal entry belongs to the day its date names; the editor writes the
+  // day at midnight, and only such entries count, as the day's lookup finds
+  // them.
+  static const QString journal = QStringLiteral(
+      "SELECT \"Date\", count(*) FROM tblJournal WHERE \"Date\" >= ? AND \"Date\" < ? GROUP BY \"Date\"");
+  static const QString alarms = QStringLiteral(
+      "SELECT substr(delivertime, 1, 10), count(*) FROM tblAlarms "
+      "WHERE delivertime >= ? AND delivertime < ? GROUP BY 1");
+  static const QString reminders = QStringLiteral(
+      "SELECT substr(delivertime, 1, 10), count(*) FROM tblReminders "
+      "WHERE delivertime >= ? AND delivertime < ? GROUP BY 1");
+  DayCounts counts;
+  if (Status s = CountByDay(db, journal, first, last, true, counts.journal); !s) return s.error();
+  if (Status s = CountByDay(db, alarms, first, last, false, counts.alarms); !s) return s.error();
+  if (Status s = CountByDay(db, reminders, first, last, false, counts.reminders); !s) return s.error();
+  return counts;
+}
+
+Result<std::vector<Birthday>> ReadBirthdays(storage::Database& db, QDate first, QDate last) {
+  static const QString sql = QStringLiteral(
+      "SELECT display, birthdate FROM tblAddresses "
+      "WHERE showbirthday <> 0 AND substr(birthdate, 6, 2) = ? "
+      "ORDER BY substr(birthdate, 9, 2), rowid");
+  QSet<int> wantedDays;  // month * 100 + day
+  for (QDate d = first; d <= last; d = d.addDays(1)) wantedDays.insert(d.month() * 100 + d.day());
+  std::vector<Birthday> found;
+  // One query per month touched; days are kept in calendar order across a
+  // turn of the year.
+  for (QDate month(first.year(), first.month(), 1); month <= last; month = month.addMonths(1)) {
+    auto rows = db.Query(sql, {QStringLiteral("%1").arg(month.month(), 2, 10, QChar(u'0'))});
+    if (!rows) return rows.error();
+    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+      const QDateTime born = DateTimeOf(rows->Field(1));
+      if (!born.isValid()) continue;
+      const QDate b = born.date();
+      if (b.month() != month.month() || !wantedDays.contains(b.month() * 100 + b.day())) continue;
+      found.push_back({rows->Field(0).toString(), b});
+    }
+  }
+  return found;
+}
+
+QString BirthdayText(const QString& display, int years) {
+  return display + QStringLiteral("'s Birthday! (") + QString::number(years) + QStringLiteral(" years)");
+}
+
+}  // namespace brindale::calendar

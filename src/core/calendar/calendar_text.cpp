@@ -1,0 +1,62 @@
+#include "core/calendar/calendar_text.h"
+
+#include <QLocale>
+
+namespace brindale::calendar {
+
+QDate EmptyCellDate() { return QDate(1101, 1, 1); }
+
+QString ShortDateText(QDate day) {
+  if (!day.isValid()) return {};
+  return QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());
+}
+
+QDate FromShortDateText(const QString& text) {
+  const QStringList parts = text.trimmed().split(u'/');
+  if (parts.size() != 3) return {};
+  bool okMonth = false, okDay = false, okYear = false;
+  const int month = parts[0].toInt(&okMonth);
+  const int day = parts[1].toInt(&okDay);
+  const int year = parts[2].toInt(&okYear);
+  if (!okMonth || !okDay || !okYear) return {};
+  return QDate(year, month, day);  // invalid when the day does not exist
+}
+
+QString MonthDayYearText(QDate day) {
+  return QStringLiteral("%1/%2/%3")
+      .arg(day.month(), 2, 10, QChar(u'0'))
+      .arg(day.day(), 2, 10, QChar(u'0'))
+      .arg(day.year(), 4, 10, QChar(u'0'));
+}
+
+QString ClockText(QTime time) {
+  const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+  return QStringLiteral("%1:%2 %3")
+      .arg(hour)
+      .arg(time.minute(), 2, 10, QChar(u'0'))
+      .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString TimedText(const QDateTime& when, const QString& text) { return ClockText(when.time()) + u' ' + text; }
+
+QString MonthNotesKey(QDate anyDayOfMonth) {
+  return QStringLiteral("%1%2")
+      .arg(anyDayOfMonth.month(), 2, 10, QChar(u'0'))
+      .arg(anyDayOfMonth.year() % 100, 2, 10, QChar(u'0'));
+}
+
+QString MonthYearText(QDate day) { return QLocale::c().toString(day, QStringLiteral("MMMM yyyy")); }
+
+QString LongDayText(QDate day) { return QLocale::c().toString(day, QStringLiteral("dddd MMMM dd, yyyy")); }
+
+QString ShortWeekdayText(QDate day) { return QLocale::c().toString(day, QStringLiteral("ddd")); }
+
+QString FrameCaption(const QString& title) {
+  return title + QStringLiteral(" -- Brindale\u2122 v ") + kVersionText;
+}
+
+QString PlainCaption(const QString& frameCaption) {
+  return QString(frameCaption).replace(QStringLiteral("Brindale\u2122"), QStringLiteral("Brindale"));
+}
+
+}  // namespace brindale::calendar

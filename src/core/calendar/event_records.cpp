@@ -1,0 +1,134 @@
+#include "core/calendar/event_records.h"
+
+#include "core/calendar/calendar_reads.h"
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+
+namespace brindale::calendar {
+namespace {
+
+// Leading and trailing spaces, as the editor's blank test sees them.
+QString TrimSpaces(const QString& text) {
+  qsizetype from = 0, to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  return text.mid(from, to - from);
+}
+
+Status InsertRow(storage::Database& db, const EventInput& input, const QDateTime& when, int baseID) {
+  const QString details = input.details.isEmpty() ? QStringLiteral(" ") : input.details;
+  if (input.kind == EventKind::Daily) {
+    return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
+                                     "BackColor, showoncalendar) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+                      {baseID, kDailyType, input.keywords, details, storage::ToDbText(when), input.ForeColor,
+                       input.BackColor});
+  }
+  return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", Icon, "
+                                   "showoncalendar) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                    {baseID, kSpecialType, input.keywords, details, storage::ToDbText(when), input.Icon});
+}
+
+EventInput Cleaned(EventInput input) {
+  input.keywords = ReplaceDoubleQuotes(input.keywords);
+  input.details = ReplaceDoubleQuotes(input.details);
+  return input;
+}
+
+}  // namespace
+
+QString ReplaceDoubleQuotes(QString text) { return text.replace(u'"', QStringLiteral("''")); }
+
+Status CheckKeywords(const QString& keywords) {
+  if (!TrimSpaces(keywords).isEmpty()) return Status::Ok();
+  return MakeError(kEventNoKeywords, QStringLiteral("You must enter some keywords for this event to proceed!"),
+                   QStringLiteral("Please enter Keywords"));
+}
+
+Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& raw, RepeatKind repeat,
+                                      const QString& countText) {
+  if (Status s = CheckKeywords(raw.keywords); !s) return s.error();
+  const EventInput input = Cleaned(raw);
+  const Result<int> count = ParseRepeatCount(countText);
+  if (!count) return count.error();
+
+  storage::Transaction tx(db);
+  const std::vector<QDateTime> times = OccurrenceTimes(input.when, repeat, *count);
+  std::vector<int> ids;
+  if (Status s = InsertRow(db, input, times.front(), 0); !s) return s.error();
+  const int firstID = static_cast<int>(db.LastInsertId());
+  ids.push_back(firstID);
+  const int baseID = repeat == RepeatKind::OneTime ? 0 : firstID;
+  if (baseID != 0) {
+    if (Status s = db.Execute(QStringLiteral("UPDATE tblEvents SET BaseID = ? WHERE EventID = ?"), {baseID, firstID});
+        !s)
+      return s.error();
+  }
+  for (size_t i = 1; i < times.size(); ++i) {
+    if (Status s = InsertRow(db, input, times[i], baseID); !s) return s.error();
+    ids.push_back(static_cast<int>(db.LastInsertId()));
+  }
+  if (Status s = tx.Commit(); !s) return s.error();
+  return ids;
+}
+
+Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool allRepeats, const EventInput& raw) {
+  if (Status s = CheckKeywords(raw.keywords); !s) return s;
+  const EventInput input = Cleaned(raw);
+  const bool series = opened.BaseID > 0 && allRepeats;
+  auto rows = series ? db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("BaseID = ?"), {opened.BaseID},
+                                    QStringLiteral("EventID"))
+                     : db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {opened.EventID});
+  if (!rows) return rows.error();
+  storage::Transaction tx(db);
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+    if (Status s = rows->Edit(); !s) return s;
+    rows->SetField(QStringLiteral("description"), input.keywords);
+    rows->SetField(QStringLiteral("details"), input.details);
+    if (!series) rows->SetField(QStringLiteral("Time"), storage::ToDbText(input.when));
+    if (input.kind == EventKind::Daily) {
+      rows->SetField(QStringLiteral("ForeColor"), input.ForeColor);
+      rows->SetField(QStringLiteral("BackColor"), input.BackColor);
+    } else {
+      rows->SetField(QStringLiteral("Icon"), input.Icon);
+    }
+    if (Status s = rows->Update(); !s) return s;
+  }
+  return tx.Commit();
+}
+
+Result<EventRecord> OpenEventByID(storage::Database& db, int eventID) {
+  auto rows = db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {eventID});
+  if (!rows) return rows.error();
+  if (rows->Eof()) return MakeError(kEventNotFound, QStringLiteral("No current record."));
+  EventRecord r;
+  r.EventID = rows->Field(QStringLiteral("EventID")).toInt();
+  r.BaseID = rows->Field(QStringLiteral("BaseID")).toInt();
+  r.type = rows->Field(QStringLiteral("type")).toString();
+  r.description = rows->Field(QStringLiteral("description")).toString();
+  r.details = rows->Field(QStringLiteral("details")).toString();
+  r.Time = storage::FromDbText(rows->Field(QStringLiteral("Time")).toString());
+  const QVariant fore = rows->Field(QStringLiteral("ForeColor"));
+  const QVariant back = rows->Field(QStringLiteral("BackColor"));
+  r.ForeColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
+  r.BackColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
+  r.Icon = rows->Field(QStringLiteral("Icon")).toString();
+  r.showoncalendar = rows->Field(QStringLiteral("showoncalendar")).toBool();
+  return r;
+}
+
+Status DeleteEvent(storage::Database& db, int eventID) {
+  return db.Execute(QStringLiteral("DELETE FROM tblEvents WHERE EventID = ?"), {eventID});
+}
+
+Status DeleteSeries(storage::Database& db, int baseID) {
+  if (baseID <= 0) return Status::Ok();  // 0 is every single event and holiday, never a series
+  return db.Execute(QStringLiteral("DELETE FROM tblEvents WHERE BaseID = ?"), {baseID});
+}
+
+Status DeleteAllRepeats(storage::Database& db, int eventID) {
+  auto event = OpenEventByID(db, eventID);
+  if (!event) return event.error();
+  return event->BaseID == 0 ? DeleteEvent(db, eventID) : DeleteSeries(db, event->BaseID);
+}
+
+}  // namespace brindale::calendar

@@ -1,0 +1,72 @@
+#pragma once
+// Events as the event editor writes them: a new event with its repeats, an
+// edit of one occurrence or of the whole series, and deleting one row or a
+// series. Windows call these; they show the errors' texts and titles.
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "core/calendar/event_repeats.h"
+#include "core/util/result.h"
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::calendar {
+
+enum class EventKind { Daily, Special };
+
+// What the editor holds for an event.
+struct EventInput {
+  EventKind kind = EventKind::Daily;
+  QString keywords;  // description
+  QString details;
+  QDateTime when;
+  qint32 ForeColor = 1;  // daily events: 1 is the skin's text colour
+  qint32 BackColor = 1;  // daily events: 1 is no highlight
+  QString Icon;          // special events
+};
+
+// A row of tblEvents as the editor opens it.
+struct EventRecord {
+  int EventID = 0;
+  int BaseID = 0;
+  QString type;
+  QString description;
+  QString details;
+  QDateTime Time;
+  qint32 ForeColor = 1;
+  qint32 BackColor = 1;
+  QString Icon;
+  bool showoncalendar = true;
+};
+
+// Views look events up by description between double quotes, so every
+// double quote the user typed becomes two apostrophes.
+QString ReplaceDoubleQuotes(QString text);
+
+// Keywords of nothing but blanks are refused ("Please enter Keywords").
+Status CheckKeywords(const QString& keywords);
+
+// Saves a new event and its repeats in one transaction: count + 1 rows for
+// a repeat kind other than "One Time", all carrying the first row's EventID
+// as BaseID; one row with BaseID 0 for "One Time". Empty details are
+// stored as " ". Returns the EventIDs in time order.
+Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& input, RepeatKind repeat,
+                                      const QString& countText);
+
+// Saves the editor's changes to the event: to every row of its series when
+// `allRepeats` and the event belongs to one (times then stay as they are),
+// else to that row alone, time included.
+Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool allRepeats, const EventInput& input);
+
+Result<EventRecord> OpenEventByID(storage::Database& db, int eventID);
+
+Status DeleteEvent(storage::Database& db, int eventID);
+Status DeleteSeries(storage::Database& db, int baseID);
+// The views' "Delete All Repeats": the series of the event, or the event
+// alone when it belongs to none.
+Status DeleteAllRepeats(storage::Database& db, int eventID);
+
+}  // namespace brindale::calendar

@@ -1,0 +1,164 @@
+#include "core/calendar/month_model.h"
+
+#include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
+
+namespace brindale::calendar {
+namespace {
+
+const QString kDayBoxTooltip = QStringLiteral("Go to Day View!");
+const QString kWeekRowTooltip = QStringLiteral("Go to Week View!");
+constexpr int kDayBoxBorder = 3;
+constexpr int kWeekRowBorder = 5;
+
+void PlaceCells(MonthModel& model, const skins::MonthLayout& layout, const CellPlacer& placer) {
+  const std::array<QDate, kMonthCells> dates = AssignCellDates(model.monthDate);
+  const int firstLabelOffset = layout.dayNumberFontSize + layout.dateBox.height() + layout.labelOffset;
+  for (int n = 1; n <= kMonthCells; ++n) {
+    DayCell& cell = model.cells[n - 1];
+    const QRect rect = layout.CellRect(n);
+    cell.Left = rect.x();
+    cell.Top = rect.y();
+    cell.Width = rect.width();
+    cell.Height = rect.height();
+    cell.Date = dates[n - 1];
+    placer.ResetCell(cell, cell.Top + firstLabelOffset);
+  }
+}
+
+void ApplyCounts(MonthModel& model, const DayCounts& counts, const CellPlacer& placer, const MonthRequest& request) {
+  for (int n = 1; n <= kMonthCells; ++n) {
+    DayCell& cell = model.cells[n - 1];
+    if (cell.Date == EmptyCellDate()) continue;
+    cell.JournalCount = counts.journal.value(cell.Date);
+    cell.AlarmCount = counts.alarms.value(cell.Date);
+    cell.ReminderCount = counts.reminders.value(cell.Date);
+    if (cell.Date == request.today) model.todayCell = n;
+    if (request.selected.isValid() && cell.Date == request.selected) model.selectedCell = n;
+    placer.PlaceStatusIcons(cell);
+  }
+}
+
+void AddBirthdays(MonthModel& model, const std::vector<Birthday>& birthdays) {
+  const int shownYear = model.monthDate.year();
+  for (const Birthday& b : birthdays) {
+    if (b.birthdate.year() > shownYear) continue;
+    DayCell* cell = CellOfDate(model.cells, QDate(shownYear, b.birthdate.month(), b.birthdate.day()));
+    if (!cell) continue;
+    AddSpecialItem(*cell, 0, {}, BirthdayText(b.display, shownYear - b.birthdate.year()), kBirthdayIconFile);
+  }
+}
+
+void AddMonthlyClickables(MonthModel& model, const skins::MonthLayout& layout) {
+  for (int n = 1; n <= kMonthCells; ++n) {
+    if (model.IsEmptyCell(n)) continue;
+    const QRect box = layout.DateBoxRect(n);
+    model.regions.push_back({box.x(), box.y(), box.width(), box.height(), kDayBoxTooltip, region_kind::kDayView,
+                             ShortDateText(model.Cell(n).Date), kDayBoxBorder});
+  }
+  for (int row = 0; row < 6; ++row) {
+    int first = 0, last = 0;
+    for (int n = row * 7 + 1; n <= std::min(row * 7 + 7, kMonthCells); ++n) {
+      if (model.IsEmptyCell(n)) continue;
+      if (first == 0) first = n;
+      last = n;
+    }
+    if (first == 0) continue;
+    const DayCell& start = model.Cell(first);
+    const QString date = ShortDateText(start.Date);
+    model.regions.push_back({start.Left, start.Top, start.Width * (last - first + 1), start.Height, kWeekRowTooltip,
+                             region_kind::kWeekViewPrefix + date, date, kWeekRowBorder});
+  }
+}
+
+}  // namespace
+
+std::array<QDate, kMonthCells> AssignCellDates(QDate anyDayOfMonth) {
+  std::array<QDate, kMonthCells> dates;
+  const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
+  const int w = first.dayOfWeek() % 7 + 1;  // 1 = Sunday ... 7 = Saturday
+  bool pastEnd = false;
+  for (int n = 1; n <= kMonthCells; ++n) {
+    const int day = n - w + 1;
+    if (n < w || pastEnd || day > first.daysInMonth()) {
+      pastEnd = pastEnd || n >= w;
+      dates[n - 1] = EmptyCellDate();
+    } else {
+      dates[n - 1] = first.addDays(day - 1);
+    }
+  }
+  return dates;
+}
+
+TextFont MonthLabelFont(skins::LayoutClass layoutClass) {
+  if (layoutClass == skins::LayoutClass::k800) return {QStringLiteral("Small Fonts"), 6, false};
+  return {QStringLiteral("Verdana"), 8, true};
+}
+
+CellRules MonthCellRules(const skins::MonthLayout& layout) {
+  CellRules rules;
+  rules.maxIcons = layout.MaxDayIcons;
+  rules.maxLabels = layout.MaxDayLabels;
+  rules.firstIconX = layout.firstSpecialIcon.x();
+  rules.iconY = layout.firstSpecialIcon.y();
+  rules.statusX = layout.statusOffsetX;
+  rules.bottomOffset = layout.statusOffsetFromBottom;
+  rules.holidayFromRight = layout.holidayOffsetFromRight;
+  rules.labelFont = MonthLabelFont(layout.layoutClass);
+  rules.labelFitMargin = 10;
+  rules.lineGap = layout.layoutClass == skins::LayoutClass::k800 ? -1 : 1;
+  rules.backgroundsWhenOverflowing = true;
+  return rules;
+}
+
+Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& paths, const MonthRequest& request,
+                                   const TextMeasure& measure) {
+  const skins::MonthLayout& layout = skins::LayoutFor(request.layoutClass);
+  const CellRules rules = MonthCellRules(layout);
+  MonthModel model;
+  model.monthDate = QDate(request.month.year(), request.month.month(), 1);
+  model.layoutClass = request.layoutClass;
+  model.caption = FrameCaption(MonthYearText(model.monthDate) + QStringLiteral(" Month View"));
+  model.labelFont = rules.labelFont;
+  IconResolver icons(paths);
+  CellPlacer placer(rules, measure, icons, model.regions);
+
+  const QDate first = model.monthDate;
+  const QDate last = first.addDays(first.daysInMonth() - 1);
+  PlaceCells(model, layout, placer);
+
+  auto counts = CountDayItems(db, first, last);
+  if (!counts) return counts.error();
+  ApplyCounts(model, *counts, placer, request);
+
+  if (auto birthdays = ReadBirthdays(db, first, last)) AddBirthdays(model, *birthdays);
+
+  auto holidayRows = ReadHolidayRows(db);
+  if (!holidayRows) return holidayRows.error();
+  model.holidays = SelectHolidays(*holidayRows, first, HolidayMode::WholeMonth, request.today);
+  for (const HolidayItem& holiday : model.holidays)
+    if (DayCell* cell = CellOfDate(model.cells, holiday.date)) placer.PlaceHolidayIcon(*cell, holiday);
+
+  auto special = ReadShownEvents(db, kSpecialType, first, last);
+  if (!special) return special.error();
+  for (const EventRow& e : *special)
+    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
+      AddSpecialItem(*cell, e.EventID, e.Time, e.description, e.Icon);
+
+  auto daily = ReadShownEvents(db, kDailyType, first, last);
+  if (!daily) return daily.error();
+  for (const EventRow& e : *daily)
+    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
+      AddEventLabel(*cell, e.EventID, e.Time, e.description, e.ForeColor, e.BackColor);
+
+  for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
+  for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);
+  AddMonthlyClickables(model, layout);
+
+  const DayCell& c37 = model.Cell(kMonthCells);
+  model.notesBox = QRect(c37.Left + c37.Width, c37.Top, 5 * c37.Width, c37.Height);
+  return model;
+}
+
+}  // namespace brindale::calendar
+

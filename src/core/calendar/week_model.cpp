@@ -1,0 +1,112 @@
+#include "core/calendar/week_model.h"
+
+#include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
+#include "core/calendar/holidays.h"
+
+namespace brindale::calendar {
+namespace {
+
+constexpr int kFirstLabelY = 50;
+const QPoint kNewEventSpot{10, 8};
+const QString kNewEventTooltip = QStringLiteral("Schedule Event for this Day");
+
+void AddBirthdays(WeekModel& model, const std::vector<Birthday>& birthdays) {
+  for (const Birthday& b : birthdays) {
+    for (DayCell& cell : model.cells) {
+      if (cell.Date.month() != b.birthdate.month() || cell.Date.day() != b.birthdate.day()) continue;
+      if (b.birthdate.year() > cell.Date.year()) continue;
+      AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.Date.year() - b.birthdate.year()), kBirthdayIconFile);
+    }
+  }
+}
+
+}  // namespace
+
+QDate WeekStartOf(QDate anyDay) { return anyDay.addDays(-(anyDay.dayOfWeek() % 7)); }
+
+TextFont WeekLabelFont() { return {QStringLiteral("Verdana"), 10, true}; }
+
+CellRules WeekCellRules() {
+  CellRules rules;
+  rules.maxIcons = 9;
+  rules.maxLabels = 10;
+  rules.firstIconX = 8;
+  rules.iconY = 29;
+  rules.statusX = 8;
+  rules.bottomOffset = -24;
+  rules.holidayFromRight = -25;
+  rules.labelFont = WeekLabelFont();
+  rules.labelFitMargin = 20;
+  rules.lineGap = 1;
+  // A day with more lines than room shows none of their backgrounds.
+  rules.backgroundsWhenOverflowing = false;
+  return rules;
+}
+
+QPoint WeekBoxPosition(int n) {
+  static const QPoint positions[kWeekDays] = {{0, 0},     {195, 0},   {390, 0},  {585, 0},
+                                              {0, 253},   {195, 253}, {390, 253}};
+  return positions[n - 1];
+}
+
+Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& paths, QDate anyDayOfWeek,
+                                 const TextMeasure& measure) {
+  static const CellRules rules = WeekCellRules();
+  WeekModel model;
+  model.weekStart = WeekStartOf(anyDayOfWeek);
+  model.caption = FrameCaption(QStringLiteral("Week of: ") + ShortDateText(model.weekStart));
+  model.labelFont = rules.labelFont;
+  IconResolver icons(paths);
+  CellPlacer placer(rules, measure, icons, model.regions);
+  const QDate first = model.weekStart;
+  const QDate last = first.addDays(kWeekDays - 1);
+
+  auto counts = CountDayItems(db, first, last);
+  if (!counts) return counts.error();
+  for (int n = 1; n <= kWeekDays; ++n) {
+    DayCell& cell = model.cells[n - 1];
+    const QPoint at = WeekBoxPosition(n);
+    cell.Left = at.x();
+    cell.Top = at.y();
+    cell.Width = kWeekBoxWidth;
+    cell.Height = kWeekBoxHeight;
+    cell.Date = first.addDays(n - 1);
+    placer.ResetCell(cell, cell.Top + kFirstLabelY);
+    model.headings[n - 1] = ShortDateText(cell.Date) + QString(9, u' ') + ShortWeekdayText(cell.Date);
+    cell.JournalCount = counts->journal.value(cell.Date);
+    cell.AlarmCount = counts->alarms.value(cell.Date);
+    cell.ReminderCount = counts->reminders.value(cell.Date);
+    placer.PlaceStatusIcons(cell);
+    const QRect spot(cell.Left + kNewEventSpot.x(), cell.Top + kNewEventSpot.y(), kIconSize, kIconSize);
+    cell.icons.push_back({spot, icons.InIconsFolder(kPlusIconFile), IconRole::NewEvent});
+    model.regions.push_back({spot.x(), spot.y(), spot.width(), spot.height(), kNewEventTooltip,
+                             region_kind::kNewEvent, ShortDateText(cell.Date), 0});
+  }
+
+  if (auto birthdays = ReadBirthdays(db, first, last)) AddBirthdays(model, *birthdays);
+
+  auto holidayRows = ReadHolidayRows(db);
+  if (!holidayRows) return holidayRows.error();
+  for (DayCell& cell : model.cells)
+    for (const HolidayItem& holiday : SelectHolidays(*holidayRows, cell.Date, HolidayMode::OneDay, cell.Date))
+      placer.PlaceHolidayIcon(cell, holiday);
+
+  auto special = ReadShownEvents(db, kSpecialType, first, last);
+  if (!special) return special.error();
+  for (const EventRow& e : *special)
+    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
+      AddSpecialItem(*cell, e.EventID, e.Time, e.description, e.Icon);
+
+  auto daily = ReadShownEvents(db, kDailyType, first, last);
+  if (!daily) return daily.error();
+  for (const EventRow& e : *daily)
+    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
+      AddEventLabel(*cell, e.EventID, e.Time, e.description, e.ForeColor, e.BackColor);
+
+  for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
+  for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);
+  return model;
+}
+
+}  // namespace brindale::calendar

@@ -1,0 +1,31 @@
+#pragma once
+// Text sizes from the real fonts, for the calendar models: the program and
+// the command line measure labels with the font metrics the views draw with.
+#include <QFont>
+#include <QFontMetricsF>
+#include <memory>
+#include <vector>
+
+#include "core/calendar/text_measure.h"
+
+namespace brindale::render {
+
+// The views' fonts are sized in points at 96 DPI; Qt gets the pixel size
+// that gives, so text measures the same on any screen.
+QFont CalendarFont(const calendar::TextFont& font);
+
+class QtTextMeasure final : public calendar::TextMeasure {
+ public:
+  QSizeF TextSize(const calendar::TextFont& font, const QString& text) const override;
+
+ private:
+  const QFontMetricsF& MetricsFor(const calendar::TextFont& font) const;
+
+  struct Entry {
+    calendar::TextFont font;
+    std::unique_ptr<QFontMetricsF> metrics;
+  };
+  mutable std::vector<Entry> metrics_;  // a handful of fonts per view
+};
+
+}  // namespace brindale::render

@@ -1,0 +1,97 @@
+#pragma once
+// A user's database in a throw-away install, with quick ways to put events,
+// journal entries, alarms, reminders and contacts in it, and a measurer
+// whose text sizes are easy to reckon with: 6 pixels a character, 12 high.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+#include "core/calendar/text_measure.h"
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+#include "support/temp_install.h"
+
+// Readable QString and QDate values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(Qt::ISODate).toStdString(); }
+
+namespace brindale::test {
+
+class FixedWidthMeasure final : public calendar::TextMeasure {
+ public:
+  static constexpr int kCharWidth = 6;
+  static constexpr int kHeight = 12;
+  QSizeF TextSize(const calendar::TextFont&, const QString& text) const override {
+    return {double(kCharWidth * text.size()), double(kHeight)};
+  }
+};
+
+class CalendarDb {
+ public:
+  CalendarDb() {
+    auto opened = storage::Database::Open(install_.AddUser(QStringLiteral("ann")));
+    EXPECT_TRUE(opened.ok());
+    db_ = *opened;
+  }
+
+  storage::Database& db() { return *db_; }
+  const InstallPaths& paths() const { return install_.paths(); }
+
+  int AddEvent(const QString& type, const QDateTime& when, const QString& description, qint32 fore = 1,
+               qint32 back = 1, const QString& icon = {}, bool shown = true, int baseID = 0) {
+    Run("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
+        "showoncalendar) VALUES (?, ?, ?, ' ', ?, ?, ?, ?, ?)",
+        {baseID, type, description, storage::ToDbText(when), fore, back, icon, shown});
+    return int(db_->LastInsertId());
+  }
+  int AddDaily(const QDateTime& when, const QString& text, qint32 fore = 1, qint32 back = 1) {
+    return AddEvent(QStringLiteral("daily"), when, text, fore, back);
+  }
+  int AddSpecial(const QDateTime& when, const QString& text, const QString& icon = QStringLiteral("star.png")) {
+    return AddEvent(QStringLiteral("special"), when, text, 1, 1, icon);
+  }
+  void AddJournal(const QDateTime& when) {
+    Run("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')", {storage::ToDbText(when)});
+  }
+  void AddAlarm(const QDateTime& when) {
+    Run("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'alarm')", {storage::ToDbText(when)});
+  }
+  void AddReminder(const QDateTime& when) {
+    Run("INSERT INTO tblReminders (delivertime, subject) VALUES (?, 'mail')", {storage::ToDbText(when)});
+  }
+  void AddContact(const QString& display, QDate birthdate, bool show = true) {
+    Run("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, ?)",
+        {display, birthdate.isValid() ? QVariant(storage::ToDbText(birthdate)) : QVariant(), show});
+  }
+  // Only the named holidays stay shown (none when the list is empty).
+  void ShowOnlyHolidays(const QStringList& names) {
+    Run("UPDATE tblEvents SET showoncalendar = 0 WHERE type = 'holiday'");
+    for (const QString& name : names)
+      Run("UPDATE tblEvents SET showoncalendar = 1 WHERE type = 'holiday' AND description = ?", {name});
+  }
+  void AddHoliday(const QString& name, const QString& rule, const QString& icon = QStringLiteral("flag.png")) {
+    Run("INSERT INTO tblEvents (type, description, \"Time\", Icon, showoncalendar) VALUES ('holiday', ?, ?, ?, 1)",
+        {name, rule, icon});
+  }
+  // Puts an (empty) icon file of that name in the install's icons folder.
+  void AddIconFile(const QString& name) {
+    QDir().mkpath(paths().IconsFolder());
+    QFile f(paths().IconsFolder() + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  void Run(const char* sql, const QVariantList& params = {}) {
+    const Status s = db_->Execute(QString::fromUtf8(sql), params);
+    ASSERT_TRUE(s.ok()) << s.error().message.toStdString();
+  }
+
+ private:
+  TempInstall install_;
+  std::shared_ptr<storage::Database> db_;
+};
+
+inline QDateTime At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+
+}  // namespace brindale::test

@@ -1,0 +1,354 @@
+#include <QRandomGenerator>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "calendar_test_db.h"
+#include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
+#include "core/calendar/month_model.h"
+
+namespace brindale::calendar {
+namespace {
+
+using skins::LayoutClass;
+using test::At;
+using test::CalendarDb;
+using test::FixedWidthMeasure;
+
+MonthModel Build(CalendarDb& cal, QDate month, LayoutClass layout = LayoutClass::k1024, QDate today = {}) {
+  FixedWidthMeasure measure;
+  auto model = BuildMonthModel(cal.db(), cal.paths(), {month, layout, today, {}}, measure);
+  EXPECT_TRUE(model.ok()) << (model.ok() ? "" : model.error().message.toStdString());
+  return model.ok() ? *model : MonthModel{};
+}
+
+std::vector<QString> Kinds(const std::vector<Clickable>& regions) {
+  std::vector<QString> kinds;
+  for (const Clickable& r : regions) kinds.push_back(r.Kind.startsWith(region_kind::kWeekViewPrefix) ? "week" : r.Kind);
+  return kinds;
+}
+
+TEST(MonthCells, DatesForMonthsStartingOnEveryWeekdayAndBothFebruaries) {
+  const struct {
+    int year, month, firstCell, lastCell;
+  } cases[] = {
+      {2004, 8, 1, 31},   // Sunday
+      {2004, 3, 2, 32},   // Monday
+      {2004, 6, 3, 32},   // Tuesday, 30 days
+      {2004, 9, 4, 33},   // Wednesday
+      {2004, 4, 5, 34},   // Thursday
+      {2004, 10, 6, 36},  // Friday
+      {2005, 1, 7, 37},   // Saturday, 31 days: the last cell is used
+      {2007, 9, 7, 36},   // Saturday, 30 days
+      {2004, 2, 1, 29},   // leap February from Sunday
+      {2009, 2, 1, 28},   // common February from Sunday
+      {2008, 2, 6, 34},   // leap February from Friday
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.year).arg(c.month).toStdString());
+    // Any day of the month gives the same grid.
+    const auto dates = AssignCellDates(QDate(c.year, c.month, 17));
+    for (int n = 1; n <= kMonthCells; ++n) {
+      const QDate expected =
+          n < c.firstCell || n > c.lastCell ? EmptyCellDate() : QDate(c.year, c.month, n - c.firstCell + 1);
+      EXPECT_EQ(dates[n - 1], expected) << "cell " << n;
+    }
+  }
+}
+
+TEST(MonthCells, DayBoxesAndWeekRowsCoverOnlyTheMonthsDays) {
+  CalendarDb cal;
+  const struct {
+    QDate month;
+    int dayBoxes;
+    std::vector<std::pair<QString, int>> weekRows;  // key, cells spanned
+  } cases[] = {
+      {QDate(2009, 2, 1), 28, {{"2/1/2009", 7}, {"2/8/2009", 7}, {"2/15/2009", 7}, {"2/22/2009", 7}}},
+      {QDate(2007, 9, 1),
+       30,
+       {{"9/1/2007", 1}, {"9/2/2007", 7}, {"9/9/2007", 7}, {"9/16/2007", 7}, {"9/23/2007", 7}, {"9/30/2007", 1}}},
+  };
+  for (const auto& c : cases) {
+    const MonthModel model = Build(cal, c.month);
+    std::vector<Clickable> boxes, rows;
+    for (const Clickable& r : model.regions) {
+      if (r.BorderWidth == 3) boxes.push_back(r);
+      if (r.BorderWidth == 5) rows.push_back(r);
+    }
+    ASSERT_EQ(int(boxes.size()), c.dayBoxes);
+    EXPECT_EQ(boxes.front().Key, ShortDateText(c.month));
+    EXPECT_EQ(boxes.front().Tooltip, "Go to Day View!");
+    ASSERT_EQ(rows.size(), c.weekRows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].Key, c.weekRows[i].first);
+      EXPECT_EQ(rows[i].Kind, "WeekView - " + c.weekRows[i].first);
+      EXPECT_EQ(rows[i].Width, model.cells[0].Width * c.weekRows[i].second);
+      EXPECT_EQ(rows[i].Tooltip, "Go to Week View!");
+    }
+  }
+}
+
+// March 2004 in the 1024 class: the 15th is cell 16 (row 2, column 1) at
+// 161, 205; the 17th is cell 18 at 437, 205. Cells are 138 by 92.
+TEST(MonthModel, PlacesEveryKindOfItemAndListsRegionsInHitOrder) {
+  CalendarDb cal;
+  cal.ShowOnlyHolidays({"St. Patrick's Day"});
+  cal.AddHoliday("Evacuation Day", "Date~03/17");
+  cal.AddJournal(At(2004, 3, 15));
+  cal.AddJournal(At(2004, 3, 15));
+  cal.AddAlarm(At(2004, 3, 15, 9, 30));
+  cal.AddReminder(At(2004, 3, 15, 23, 59));
+  cal.AddContact("Ann", QDate(1990, 3, 15));
+  const int meeting = cal.AddDaily(At(2004, 3, 15, 9), "Staff meeting", 255, 65535);
+  const int dentist = cal.AddSpecial(At(2004, 3, 15, 14, 30), "Dentist");
+
+  const MonthModel model = Build(cal, QDate(2004, 3, 9), LayoutClass::k1024, QDate(2004, 3, 15));
+  EXPECT_EQ(model.caption, "March 2004 Month View -- Brindale\u2122 v 2.5");
+  EXPECT_EQ(model.todayCell, 16);
+  const DayCell& c15 = model.Cell(16);
+  EXPECT_EQ(c15.Date, QDate(2004, 3, 15));
+  EXPECT_EQ(c15.Rect(), QRect(161, 205, 138, 92));
+  EXPECT_EQ(c15.JournalCount, 2);
+  EXPECT_EQ(c15.AlarmCount, 1);
+  EXPECT_EQ(c15.ReminderCount, 1);
+
+  // Status icons from the left along the bottom, 19 apart; special icons
+  // along the top, 20 apart, the birthday first.
+  ASSERT_EQ(c15.icons.size(), 5u);
+  EXPECT_EQ(c15.icons[0].rect, QRect(167, 276, 16, 16));
+  EXPECT_EQ(c15.icons[1].rect, QRect(186, 276, 16, 16));
+  EXPECT_EQ(c15.icons[2].rect, QRect(205, 276, 16, 16));
+  EXPECT_EQ(c15.icons[0].file, cal.paths().IconsFolder() + "journal.png");
+  EXPECT_EQ(c15.icons[3].rect, QRect(194, 214, 16, 16));
+  EXPECT_EQ(c15.icons[4].rect, QRect(214, 214, 16, 16));
+  ASSERT_EQ(c15.SpecialItems.size(), 2u);
+  EXPECT_EQ(c15.SpecialItems[0].Text, "Ann's Birthday! (14 years)");
+  EXPECT_EQ(c15.SpecialItems[1].Text, "2:30 PM Dentist");
+  // A missing icon file shows the no-icon picture.
+  EXPECT_EQ(c15.icons[4].file, cal.paths().IconsFolder() + "no icon.png");
+
+  ASSERT_EQ(c15.labels.size(), 1u);
+  EXPECT_EQ(c15.labels[0].text, "9:00 AM Staff meeting");
+  EXPECT_EQ(c15.labels[0].rect, QRect(167, 234, 21 * 6, 12));
+  EXPECT_EQ(c15.labels[0].ForeColor, 255);
+  EXPECT_EQ(c15.labels[0].BackColor, 65535);
+
+  // Holiday icons from the right edge leftwards, 20 apart, in row order.
+  const DayCell& c17 = model.Cell(18);
+  ASSERT_EQ(c17.icons.size(), 2u);
+  EXPECT_EQ(c17.icons[0].rect, QRect(554, 276, 16, 16));
+  EXPECT_EQ(c17.icons[1].rect, QRect(534, 276, 16, 16));
+
+  std::vector<QString> expected = {"journal", "alarm", "reminder", "holiday", "holiday", "event", "event", "event"};
+  expected.insert(expected.end(), 31, "DayView");
+  expected.insert(expected.end(), 5, "week");
+  EXPECT_EQ(Kinds(model.regions), expected);
+  EXPECT_EQ(model.regions[0].Tooltip, "You have 2 journal(s) for this day!");
+  EXPECT_EQ(model.regions[1].Tooltip, "You have 1 alarm(s) for this day!");
+  EXPECT_EQ(model.regions[2].Tooltip, "You have 1 email reminder(s) for this day!");
+  EXPECT_EQ(model.regions[2].Key, "3/15/2004");
+  EXPECT_EQ(model.regions[3].Tooltip, "St. Patrick's Day");
+  EXPECT_EQ(model.regions[4].Tooltip, "Evacuation Day");
+  EXPECT_EQ(model.regions[5].Key, QString::number(meeting));
+  EXPECT_EQ(model.regions[5].Tooltip, "");  // not shortened
+  EXPECT_EQ(model.regions[6].Key, "0");
+  EXPECT_EQ(model.regions[7].Key, QString::number(dentist));
+
+  // Icons and labels win over day boxes, day boxes over week rows; edges
+  // are outside.
+  EXPECT_EQ(FindRegion(model.regions, QPoint(170, 240)), 5);
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(170, 210))].Kind, "DayView");
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(250, 260))].Kind, "WeekView - 3/14/2004");
+  // On the journal icon's left edge: outside it.
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(167, 280))].Kind, "WeekView - 3/14/2004");
+  EXPECT_EQ(model.notesBox, QRect(161 + 138, 21 + 5 * 92, 5 * 138, 92));
+}
+
+TEST(MonthModel, OverflowMarkersPerLayoutClass) {
+  const struct {
+    LayoutClass layout;
+    int maxLabels, maxIcons, firstLineOffset, lineStep;
+  } cases[] = {
+      {LayoutClass::k800, 3, 4, 23, 11},
+      {LayoutClass::k1024, 3, 5, 29, 13},
+      {LayoutClass::k1280, 5, 6, 36, 13},
+      {LayoutClass::k1600, 7, 8, 37, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.maxLabels * 100 + c.maxIcons);
+    CalendarDb cal;
+    cal.ShowOnlyHolidays({});
+    // Two more labels than lines: the last line stands for three.
+    for (int i = 0; i < c.maxLabels + 2; ++i) cal.AddDaily(At(2004, 3, 10, 8 + i), QString("e%1").arg(i));
+    for (int i = 0; i < c.maxIcons + 1; ++i) cal.AddSpecial(At(2004, 3, 10, 8 + i), QString("s%1").arg(i));
+    // Exactly as many as there is room for: no marker.
+    for (int i = 0; i < c.maxLabels; ++i) cal.AddDaily(At(2004, 3, 11, 8 + i), QString("f%1").arg(i));
+    for (int i = 0; i < c.maxIcons; ++i) cal.AddSpecial(At(2004, 3, 11, 8 + i), QString("t%1").arg(i));
+
+    const MonthModel model = Build(cal, QDate(2004, 3, 1), c.layout);
+    const DayCell& full = model.Cell(11);
+    ASSERT_EQ(int(full.labels.size()), c.maxLabels);
+    for (int k = 0; k < c.maxLabels; ++k) EXPECT_EQ(full.labels[k].rect.y(), full.Top + c.firstLineOffset + k * c.lineStep);
+    EXPECT_EQ(full.labels.back().text, "(3 more...)");
+    EXPECT_TRUE(full.labels.back().overflow);
+    EXPECT_EQ(full.labels[0].text, "8:00 AM e0");
+    ASSERT_EQ(int(full.icons.size()), c.maxIcons);
+    EXPECT_EQ(full.icons.back().role, IconRole::MoreItems);
+    EXPECT_EQ(full.icons.back().file, cal.paths().IconsFolder() + "plus.png");
+
+    const DayCell& exact = model.Cell(12);
+    ASSERT_EQ(int(exact.labels.size()), c.maxLabels);
+    EXPECT_FALSE(exact.labels.back().overflow);
+    ASSERT_EQ(int(exact.icons.size()), c.maxIcons);
+    EXPECT_EQ(exact.icons.back().role, IconRole::SpecialItem);
+
+    int markers = 0;
+    for (const Clickable& r : model.regions) {
+      if (r.Kind != "DayView" || r.BorderWidth != 0) continue;
+      ++markers;
+      EXPECT_EQ(r.Key, "3/10/2004");
+      EXPECT_TRUE(r.Tooltip == "Go to Day View!" || r.Tooltip == "More special events... Click to go to Day View!")
+          << r.Tooltip.toStdString();
+    }
+    EXPECT_EQ(markers, 2);
+  }
+}
+
+TEST(MonthModel, LongCaptionsAreShortenedToTheCellWithTheFullTextAsTooltip) {
+  const struct {
+    LayoutClass layout;
+    int keptChars;  // (n + 3) * 6 below the cell width - 10
+  } cases[] = {{LayoutClass::k800, 13}, {LayoutClass::k1024, 18}, {LayoutClass::k1600, 31}};
+  for (const auto& c : cases) {
+    CalendarDb cal;
+    const QString text = "Quarterly planning with the whole regional team";
+    const int id = cal.AddDaily(At(2004, 3, 10, 9), text);
+    const MonthModel model = Build(cal, QDate(2004, 3, 1), c.layout);
+    const QString caption = "9:00 AM " + text;
+    ASSERT_EQ(model.Cell(11).labels.size(), 1u);
+    EXPECT_EQ(model.Cell(11).labels[0].text, caption.left(c.keptChars) + "...");
+    const auto region = std::find_if(model.regions.begin(), model.regions.end(),
+                                     [&](const Clickable& r) { return r.Key == QString::number(id); });
+    ASSERT_NE(region, model.regions.end());
+    EXPECT_EQ(region->Tooltip, caption);
+    EXPECT_EQ(region->Width, (c.keptChars + 3) * 6);
+  }
+}
+
+TEST(FitTextWithEllipsis, KeepsWhatFitsAndCutsWhatDoesNot) {
+  FixedWidthMeasure measure;
+  const TextFont font{"Verdana", 8, true};
+  const struct {
+    const char* text;
+    double maxWidth;
+    const char* expected;
+  } cases[] = {
+      {"abcdef", 36, "abcdef"},        // exactly as wide: fits
+      {"abcdefg", 36, "ab..."},        // 30 < 36; "abc..." is 36, not below
+      {"abcdefg", 37, "abc..."},
+      {"abcdefg", 24, "abcdefg"},      // not even "a..." is below 24: unchanged
+      {"", 0, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FitTextWithEllipsis(measure, font, c.text, c.maxWidth), c.expected) << c.text << " " << c.maxWidth;
+}
+
+TEST(MonthModel, BirthdaysShowFromTheBirthYearOnInTableOrder) {
+  CalendarDb cal;
+  cal.AddContact("Zed", QDate(1980, 2, 10));
+  cal.AddContact("Amy", QDate(1975, 2, 10));
+  cal.AddContact("Kid", QDate(2009, 2, 10));     // born after the shown year
+  cal.AddContact("Shy", QDate(1970, 2, 10), false);
+  cal.AddContact("Leap", QDate(1996, 2, 29));
+  cal.AddContact("None", QDate());
+  cal.AddSpecial(At(2008, 2, 10, 8), "Early", "star.png");
+
+  const MonthModel leap = Build(cal, QDate(2008, 2, 1));
+  const DayCell* tenth = nullptr;
+  const DayCell* last = nullptr;
+  for (const DayCell& c : leap.cells) {
+    if (c.Date == QDate(2008, 2, 10)) tenth = &c;
+    if (c.Date == QDate(2008, 2, 29)) last = &c;
+  }
+  ASSERT_TRUE(tenth && last);
+  ASSERT_EQ(tenth->SpecialItems.size(), 3u);
+  EXPECT_EQ(tenth->SpecialItems[0].Text, "Zed's Birthday! (28 years)");
+  EXPECT_EQ(tenth->SpecialItems[1].Text, "Amy's Birthday! (33 years)");
+  EXPECT_EQ(tenth->SpecialItems[0].EventID, 0);
+  EXPECT_EQ(tenth->SpecialItems[0].IconFile, "birthday.png");
+  EXPECT_EQ(tenth->SpecialItems[2].Text, "8:00 AM Early");
+  ASSERT_EQ(last->SpecialItems.size(), 1u);
+  EXPECT_EQ(last->SpecialItems[0].Text, "Leap's Birthday! (12 years)");
+
+  // Kid's birthday shows once the shown year reaches the birth year; a
+  // 29 February birthday has no day in a common year.
+  const MonthModel common = Build(cal, QDate(2009, 2, 1));
+  int leapItems = 0, kidItems = 0;
+  for (const DayCell& c : common.cells)
+    for (const DayIcon& item : c.SpecialItems) {
+      leapItems += item.Text.startsWith("Leap");
+      kidItems += item.Text == "Kid's Birthday! (0 years)";
+    }
+  EXPECT_EQ(leapItems, 0);
+  EXPECT_EQ(kidItems, 1);
+}
+
+TEST(MonthModel, CountsBelongToTheirDayAtTheMonthsEdges) {
+  CalendarDb cal;
+  cal.AddJournal(At(2004, 3, 1));
+  cal.AddJournal(At(2004, 3, 1, 10));  // not at midnight: not the day's entry
+  cal.AddJournal(At(2004, 2, 29));
+  cal.AddAlarm(At(2004, 3, 31, 23, 59));
+  cal.AddAlarm(At(2004, 4, 1));
+  cal.AddReminder(At(2004, 2, 29, 23, 59));
+  cal.AddReminder(At(2004, 3, 1, 0, 0));
+  const MonthModel model = Build(cal, QDate(2004, 3, 1));
+  int journals = 0, alarms = 0, reminders = 0;
+  for (const DayCell& c : model.cells) {
+    journals += c.JournalCount;
+    alarms += c.AlarmCount;
+    reminders += c.ReminderCount;
+  }
+  EXPECT_EQ(model.Cell(2).JournalCount, 1);
+  EXPECT_EQ(model.Cell(32).AlarmCount, 1);
+  EXPECT_EQ(model.Cell(2).ReminderCount, 1);
+  EXPECT_EQ(journals, 1);
+  EXPECT_EQ(alarms, 1);
+  EXPECT_EQ(reminders, 1);
+}
+
+// The range read must give what reading every row of the type and keeping
+// the month's shown rows in time order gives.
+TEST(EventReads, RangeReadMatchesReadingEveryRow) {
+  CalendarDb cal;
+  QRandomGenerator random(20040315);
+  const QStringList types = {"daily", "special"};
+  for (int i = 0; i < 600; ++i) {
+    // Few distinct minutes, so equal times are common.
+    const QDateTime when = At(2003, 11, 1).addDays(random.bounded(150)).addSecs(900 * random.bounded(6));
+    cal.AddEvent(types[random.bounded(2)], when, QString("e%1").arg(i), 1, 1, {}, random.bounded(5) != 0);
+  }
+  for (const QString& type : types) {
+    auto all = cal.db().Query("SELECT EventID, \"Time\", showoncalendar FROM tblEvents WHERE type = ?", {type});
+    ASSERT_TRUE(all.ok());
+    for (QDate month(2003, 11, 1); month < QDate(2004, 4, 1); month = month.addMonths(1)) {
+      std::vector<std::pair<QDateTime, int>> expected;
+      for (all->MoveFirst(); !all->Eof(); all->MoveNext()) {
+        const QDateTime when = storage::FromDbText(all->Field(1).toString());
+        if (all->Field(2).toBool() && when.date().year() == month.year() && when.date().month() == month.month())
+          expected.emplace_back(when, all->Field(0).toInt());
+      }
+      std::sort(expected.begin(), expected.end());
+      auto read = ReadShownEvents(cal.db(), type, month, month.addDays(month.daysInMonth() - 1));
+      ASSERT_TRUE(read.ok());
+      ASSERT_EQ(read->size(), expected.size());
+      for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ((*read)[i].EventID, expected[i].second);
+        EXPECT_EQ((*read)[i].Time, expected[i].first);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace brindale::calendar
