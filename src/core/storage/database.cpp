@@ -269,6 +269,8 @@ Result<QVariant> Database::Scalar(const QString& sql, const QVariantList& params
   return value;
 }
 
+void Database::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
 qint64 Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::ChangedRows() const { return sqlite3_changes(db_); }
 

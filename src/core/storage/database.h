@@ -58,6 +58,9 @@ class Database : public std::enable_shared_from_this<Database> {
   // First column of the first row, or a null QVariant when there is no row.
   Result<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
 
+  // How long a write waits for another process's lock before it fails.
+  void SetBusyTimeout(int milliseconds);
+
   qint64 LastInsertId() const;
   int ChangedRows() const;
 

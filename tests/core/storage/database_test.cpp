@@ -1,0 +1,171 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+#include "core/storage/schema.h"
+#include "support/temp_install.h"
+
+namespace brindale::storage {
+namespace {
+
+std::shared_ptr<Database> OpenCopyOfTemplate(const QTemporaryDir& dir) {
+  const QString path = dir.filePath(QStringLiteral("user.dat"));
+  QFile::copy(test::SharedTemplatePath(), path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  auto db = Database::Open(path);
+  EXPECT_TRUE(db.ok());
+  return db.ok() ? *db : nullptr;
+}
+
+TEST(Database, RefusesMissingAndForeignFilesWithoutCrashing) {
+  QTemporaryDir dir;
+  auto missing = Database::Open(dir.filePath(QStringLiteral("nobody.dat")));
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().code, kDbCannotOpen);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nobody.dat"))));  // opening never creates
+
+  const QString garbage = dir.filePath(QStringLiteral("garbage.dat"));
+  QFile f(garbage);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(8192, '\x5a'));
+  f.close();
+  auto notDb = Database::Open(garbage);
+  ASSERT_FALSE(notDb.ok());
+  EXPECT_EQ(notDb.error().code, kDbNotADatabase);
+}
+
+TEST(Database, TemplateHasEveryTableAndColumnOfTheSchema) {
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  for (const TableDef& table : UserTables()) {
+    auto columns = db->Columns(QString::fromLatin1(table.name).toUpper());  // names ignore case
+    ASSERT_TRUE(columns.ok()) << table.name;
+    QStringList expected;
+    for (const ColumnDef& c : table.columns) expected << QLatin1String(c.name);
+    EXPECT_EQ(*columns, expected) << table.name;
+  }
+  auto settings = db->Scalar(QStringLiteral("SELECT count(*) FROM tblUserSettings"));
+  EXPECT_EQ(settings->toInt(), 0);
+  auto fathers = db->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"});
+  EXPECT_EQ(fathers->toString(), QStringLiteral("Day~3~Sun~Jun"));
+}
+
+TEST(RecordSet, AddEditDeleteByFieldNamesInAnyCase) {
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  auto alarms = db->OpenTable(QStringLiteral("tblalarms"));
+  ASSERT_TRUE(alarms.ok());
+  EXPECT_EQ(alarms->RecordCount(), 0);
+  EXPECT_TRUE(alarms->Eof());
+
+  // Text that would break a query built by joining strings is just text here.
+  const QString hostile = QStringLiteral("Bob's \"party\"'); DROP TABLE tblAlarms; --");
+  ASSERT_TRUE(alarms->AddNew().ok());
+  ASSERT_TRUE(alarms->SetField(QStringLiteral("Subject"), hostile).ok());
+  ASSERT_TRUE(alarms->SetField(QStringLiteral("DeliverTime"), QDateTime(QDate(2004, 3, 1), QTime(7, 30))).ok());
+  ASSERT_TRUE(alarms->Update().ok());
+  const qint64 id = alarms->Field(QStringLiteral("AlarmID")).toLongLong();  // the counter, at once
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(alarms->Field(QStringLiteral("delivered")), QVariant(false));  // column default
+  EXPECT_EQ(alarms->Field(QStringLiteral("BaseID")).toInt(), 0);
+
+  auto found = db->OpenTable(QStringLiteral("tblAlarms"), QStringLiteral("subject = ?"), {hostile});
+  ASSERT_EQ(found->RecordCount(), 1);
+  EXPECT_EQ(found->Field(QStringLiteral("alarmid")).toLongLong(), id);
+  EXPECT_EQ(found->Field(QStringLiteral("delivertime")).toDateTime(), QDateTime(QDate(2004, 3, 1), QTime(7, 30)));
+  EXPECT_FALSE(found->Field(QStringLiteral("details")).isValid());  // unset reads as null
+
+  ASSERT_TRUE(found->Edit().ok());
+  found->SetField(QStringLiteral("DELIVERED"), true);
+  ASSERT_TRUE(found->Update().ok());
+  EXPECT_EQ(db->Scalar(QStringLiteral("SELECT delivered FROM tblAlarms"))->toInt(), 1);
+
+  EXPECT_EQ(found->SetField(QStringLiteral("nosuch"), 1).error().code, kDbNoSuchColumn);
+  ASSERT_TRUE(found->Delete().ok());
+  EXPECT_TRUE(found->Eof());
+  EXPECT_EQ(db->Scalar(QStringLiteral("SELECT count(*) FROM tblAlarms"))->toInt(), 0);
+}
+
+TEST(RecordSet, QuerySetsAreReadOnlyAndUnknownTablesFail) {
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  auto holidays = db->Query(QStringLiteral("SELECT * FROM tblEvents WHERE type = ? ORDER BY description"), {"holiday"});
+  ASSERT_TRUE(holidays.ok());
+  EXPECT_GT(holidays->RecordCount(), 20);
+  EXPECT_EQ(holidays->AddNew().error().code, kDbReadOnlySet);
+  EXPECT_EQ(db->OpenTable(QStringLiteral("tblNothing")).error().code, kDbNoSuchTable);
+  EXPECT_FALSE(db->Execute(QStringLiteral("SELECT * FROM tblNothing")).ok());
+}
+
+TEST(DbDateTime, SerialDayNumbersMatchTheCalendarsArithmetic) {
+  struct Row {
+    QDateTime when;
+    double serial;
+  };
+  const Row rows[] = {
+      {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
+      {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2.0},
+      {QDateTime(QDate(1980, 1, 1), QTime(0, 0)), 29221.0},
+      {QDateTime(QDate(2004, 3, 1), QTime(12, 0)), 38047.5},
+      {QDateTime(QDate(2004, 3, 1), QTime(18, 0)), 38047.75},
+  };
+  for (const Row& r : rows) {
+    EXPECT_DOUBLE_EQ(cdbl(r.when), r.serial) << r.when.toString().toStdString();
+    EXPECT_EQ(FromSerial(r.serial), r.when);
+    EXPECT_EQ(FromDbText(ToDbText(r.when)), r.when);
+  }
+  EXPECT_FALSE(FromDbText(QStringLiteral("Day~3~Sun~Jun")).isValid());
+  EXPECT_EQ(FromDbText(QStringLiteral("2004-03-01")), QDateTime(QDate(2004, 3, 1), QTime(0, 0)));
+}
+
+TEST(Database, LockedDatabaseIsAnErrorNotAHang) {
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(db->path()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  db->SetBusyTimeout(50);
+  const Status s = db->Execute(QStringLiteral("INSERT INTO tblMonthNotes (Month, notes) VALUES (?, ?)"), {"0304", "x"});
+  ASSERT_FALSE(s.ok());
+  EXPECT_EQ(s.error().code, kDbBusy);
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO tblMonthNotes (Month, notes) VALUES (?, ?)"), {"0304", "x"}).ok());
+}
+
+// The main program and the alarm clock write one user database at once.
+TEST(Database, TwoProcessesWritingAtOnceLoseNothing) {
+  QTemporaryDir dir;
+  const QString path = OpenCopyOfTemplate(dir)->path();
+  constexpr int kEach = 1000;
+  auto writer = [&](const char* who) {
+    auto db = Database::Open(path);
+    if (!db) return false;
+    for (int i = 0; i < kEach; ++i) {
+      if (!(*db)->Execute(QStringLiteral("INSERT INTO tblAlarms (User, subject) VALUES (?, ?)"),
+                          {QString::fromLatin1(who), i}))
+        return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) _exit(writer("tocsin") ? 0 : 1);
+  const bool parentOk = writer("brindale");
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(parentOk);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  auto db = Database::Open(path);
+  EXPECT_EQ((*db)->Scalar(QStringLiteral("SELECT count(*) FROM tblAlarms"))->toInt(), 2 * kEach);
+  EXPECT_EQ((*db)->Scalar(QStringLiteral("SELECT count(DISTINCT alarmid) FROM tblAlarms"))->toInt(), 2 * kEach);
+}
+
+}  // namespace
+}  // namespace brindale::storage
