@@ -54,9 +54,12 @@ void PostriderMail::SendMessage(qint32 MessageID, const QString& FromName,
                                 const QString& CCEmails, const QString& BCCEmails,
                                 const QString& Subject, const QString& BodyData,
                                 const QString& AdditionalHeaders) {
-  queue_.push_back(WithoutLineBreaks({MessageID, ToNames, FromName, FromEmail, ToEmails, Subject,
-                                      BodyData, CCNames, CCEmails, BCCEmails,
-                                      AdditionalHeaders}));
+  SendMessage({MessageID, ToNames, FromName, FromEmail, ToEmails, Subject, BodyData, CCNames,
+               CCEmails, BCCEmails, AdditionalHeaders});
+}
+
+void PostriderMail::SendMessage(const MailMessage& message) {
+  queue_.push_back(WithoutLineBreaks(message));
   if (state_ != ControlStatusEnum::msActive) StartHead();
 }
 

@@ -78,6 +78,7 @@ class PostriderMail : public QObject {
                    const QString& ToNames, const QString& ToEmails, const QString& CCNames,
                    const QString& CCEmails, const QString& BCCEmails, const QString& Subject,
                    const QString& BodyData, const QString& AdditionalHeaders = {});
+  void SendMessage(const MailMessage& message);
 
  signals:
   void OnSuccess(qint32 MessageID);

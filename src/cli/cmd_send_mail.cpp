@@ -1,0 +1,90 @@
+// brindale-cli send-mail: sends one message through the mail control, by
+// default the mail set-up's test message, and prints the control's log.
+#include <QFile>
+
+#include "cli_args.h"
+#include "cli_command.h"
+#include "core/mail/postrider_mail.h"
+#include "core/mail/send_and_wait.h"
+
+namespace brindale::cli {
+namespace {
+
+const QString kTestSubject = QStringLiteral("Brindale Reminder");
+const QString kTestBody = QStringLiteral(
+    "This is a test message from Brindale's Email Reminder System.  If you receive this, "
+    "your SMTP settings are correct.");
+constexpr int kTestTimeOut = 40;
+
+std::optional<uint> NumberIn(const std::optional<QString>& text, uint fallback, uint low, uint high) {
+  if (!text) return fallback;
+  bool ok = false;
+  const uint value = text->toUInt(&ok);
+  if (!ok || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+int RunSendMail(CliContext& context) {
+  CliArgs args(context.args);
+  const std::optional<QString> server = args.Take("server");
+  const std::optional<uint> port = NumberIn(args.Take("port"), 25, 1, 65535);
+  const std::optional<uint> timeOut = NumberIn(args.Take("timeout"), kTestTimeOut, 1, 32767);
+  const std::optional<QString> from = args.Take("from");
+  const std::optional<QString> to = args.Take("to");
+  const QString cc = args.Take("cc").value_or(QString());
+  const QString subject = args.Take("subject").value_or(kTestSubject);
+  const std::optional<QString> bodyFile = args.Take("body-file");
+  if (!args.Unknown().isEmpty() || !args.Rest().isEmpty()) {
+    context.err << "send-mail: unexpected argument " << args.Rest().value(0) << "\n";
+    return 2;
+  }
+  if (!server || !from || !to) {
+    context.err << "send-mail: --server, --from and --to are required\n";
+    return 2;
+  }
+  if (!port || !timeOut) {
+    context.err << "send-mail: --port takes 1 to 65535 and --timeout 1 to 32767 seconds\n";
+    return 2;
+  }
+  QString body = kTestBody;
+  if (bodyFile) {
+    QFile file(*bodyFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+      context.err << "send-mail: cannot read " << *bodyFile << ": " << file.errorString() << "\n";
+      return 2;
+    }
+    body = QString::fromUtf8(file.readAll());
+  }
+
+  mail::PostriderMail control;
+  control.SetSMTPHost(*server);
+  control.SetSMTPPort(static_cast<quint16>(*port));
+  control.SetTimeOut(static_cast<qint16>(*timeOut));
+  mail::MailMessage message;
+  message.MessageID = 1;
+  message.FromName = QStringLiteral("Brindale");
+  message.FromEmail = *from;
+  message.ToEmails = *to;
+  message.CCEmails = cc;
+  message.Subject = subject;
+  message.BodyData = body;
+  const bool sent = mail::SendAndWait(control, message);
+
+  context.out << control.LogText() << "\n";
+  if (sent) {
+    context.out << "Test Message Sent Successfully!\n";
+    return 0;
+  }
+  context.out << "There was an error sending the test message: " << mail::PostriderMail::kErrorText << "\n";
+  return 1;
+}
+
+const CliCommandRegistration kRegistration{
+    {"send-mail",
+     "send-mail --server HOST [--port N] [--timeout S] --from ADDR --to ADDRS [--cc ADDRS] "
+     "[--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "
+     "unless told otherwise) and prints the mail log",
+     RunSendMail}};
+
+}  // namespace
+}  // namespace brindale::cli

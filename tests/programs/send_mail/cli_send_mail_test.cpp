@@ -1,0 +1,87 @@
+// brindale-cli send-mail as a process against a real SMTP server.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/smtp_peer.h"
+#include "support/time_peer.h"
+
+namespace brindale {
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+CliRun RunSendMail(const QStringList& args) {
+  QProcess cli;
+  cli.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"), QStringList{"send-mail"} + args);
+  cli.waitForFinished(60000);
+  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
+          QString::fromUtf8(cli.readAllStandardError())};
+}
+
+TEST(CliSendMail, SendsTheTestMessageAndPrintsTheLog) {
+  test::SmtpPeer peer;
+  ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()),
+                                  "--from", "me@home.example", "--to", "you@there.example"});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("-> Message accepted by server, our work is done!\r\n"));
+  EXPECT_TRUE(run.out.endsWith("Test Message Sent Successfully!\n")) << run.out.toStdString();
+
+  ASSERT_TRUE(peer.WaitForMessages(1));
+  const test::SmtpPeer::Message got = peer.Messages().first();
+  EXPECT_EQ(got.rcptTos, QStringList{"you@there.example"});
+  EXPECT_TRUE(got.content.contains("\r\nTo:  <you@there.example>\r\nFrom: Brindale <me@home.example>\r\n"
+                                   "Subject: Brindale Reminder\r\n"));
+  EXPECT_TRUE(got.content.endsWith(
+      "\r\n\r\nThis is a test message from Brindale's Email Reminder System.  If you receive "
+      "this, your SMTP settings are correct.\r\n\r\n"));
+}
+
+TEST(CliSendMail, SubjectCopiesAndBodyFileAreUsed) {
+  test::SmtpPeer peer;
+  ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+  QTemporaryDir dir;
+  QFile body(dir.filePath("body.txt"));
+  ASSERT_TRUE(body.open(QIODevice::WriteOnly));
+  body.write("Dinner at eight.\n.\nBring wine.");
+  body.close();
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()),
+                                  "--from", "me@home.example", "--to", "you@there.example",
+                                  "--cc", "cc@there.example", "--subject", "Dinner",
+                                  "--body-file", body.fileName()});
+  ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+  ASSERT_TRUE(peer.WaitForMessages(1));
+  const test::SmtpPeer::Message got = peer.Messages().first();
+  EXPECT_EQ(got.rcptTos, (QStringList{"you@there.example", "cc@there.example"}));
+  EXPECT_TRUE(got.content.contains("\r\nCC:  <cc@there.example>\r\n"));
+  EXPECT_TRUE(got.content.contains("\r\nSubject: Dinner\r\n"));
+  EXPECT_TRUE(got.content.endsWith("\r\n\r\nDinner at eight.\r\n.\r\nBring wine.\r\n\r\n"));
+}
+
+TEST(CliSendMail, FailuresExitNonZero) {
+  const CliRun refused = RunSendMail({"--server", "127.0.0.1", "--port",
+                                      QString::number(test::UnusedLoopbackPort()), "--timeout", "1",
+                                      "--from", "me@home.example", "--to", "you@there.example"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.out.contains("-> ERROR: The Request Timed out!\r\n"));
+  EXPECT_TRUE(refused.out.endsWith(
+      "There was an error sending the test message: THE SEND TIMED OUT!\n")) << refused.out.toStdString();
+
+  const CliRun missing = RunSendMail({"--server", "127.0.0.1", "--from", "me@home.example"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_TRUE(missing.err.startsWith("send-mail: --server, --from and --to are required"));
+
+  const CliRun unreadable = RunSendMail({"--server", "127.0.0.1", "--from", "a@b.c", "--to", "d@e.f",
+                                         "--body-file", "/nonexistent/body.txt"});
+  EXPECT_EQ(unreadable.exitCode, 2);
+  EXPECT_TRUE(unreadable.err.startsWith("send-mail: cannot read /nonexistent/body.txt"));
+}
+
+}  // namespace
+}  // namespace brindale
