@@ -12,7 +12,8 @@ namespace {
 template <typename Fn>
 void Locked(const QString& file, Fn&& fn) {
   QDir().mkpath(QFileInfo(file).absolutePath());
-  QLockFile lock(file + QStringLiteral(".lock"));
+  // QSettings locks "<file>.lock" itself while syncing; ours must differ.
+  QLockFile lock(file + QStringLiteral(".write-lock"));
   lock.setStaleLockTime(5000);
   const bool locked = lock.tryLock(5000);
   QSettings store(file, QSettings::IniFormat);
