@@ -32,10 +32,22 @@ const QList<Substitute>& Substitutes() {
   return table;
 }
 
+// The font database tells families of the same name apart by foundry:
+// "P052 [urw]". Skins name the family alone.
+QString BaseFamily(const QString& family) {
+  const int bracket = family.lastIndexOf(" [");
+  return bracket > 0 && family.endsWith(']') ? family.left(bracket) : family;
+}
+
+// The listed names of the candidates that are installed, foundry included.
 QStringList InstalledOf(const QStringList& candidates, const QStringList& families) {
   QStringList found;
   for (const QString& c : candidates)
-    if (IsFontInList(families, c)) found << c;
+    for (const QString& f : families)
+      if (BaseFamily(f).compare(c, Qt::CaseInsensitive) == 0) {
+        found << f;
+        break;
+      }
   return found;
 }
 
@@ -71,8 +83,10 @@ void InstallFontSubstitutes() {
   const QStringList families = QFontDatabase::families();
   for (const Substitute& s : Substitutes()) {
     const QStringList found = InstalledOf(s.candidates, families);
-    if (!found.isEmpty() && !IsFontInList(families, s.platformName))
-      QFont::insertSubstitutions(s.platformName, found);
+    QStringList names;
+    for (const QString& f : found) names << BaseFamily(f);
+    if (!names.isEmpty() && !IsFontInList(families, s.platformName))
+      QFont::insertSubstitutions(s.platformName, names);
   }
 }
 
@@ -110,7 +124,10 @@ QStringList LoadFontList(const QString& installFolder, const FontListStore& stor
 }
 
 bool IsFontInList(const QStringList& fonts, const QString& name) {
-  return fonts.contains(name, Qt::CaseInsensitive);
+  for (const QString& f : fonts)
+    if (f.compare(name, Qt::CaseInsensitive) == 0 || BaseFamily(f).compare(name, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
 }
 
 QStringList& ProgramFontList() {

@@ -18,11 +18,15 @@ QString MonthSkinSource(const SkinLocations& where, ThemeFrequency frequency, QD
   return QFileInfo(path).isFile() ? path : QString();
 }
 
-Status SelectMonthSkin(SkinSettings& skin, const SkinLocations& where, const QString& frequency, QDate month,
-                       QDate today) {
+void LoadMonthSkin(SkinSettings& skin, const SkinLocations& where, const QString& frequency, QDate month, QDate today) {
   const QString source = MonthSkinSource(where, ParseThemeFrequency(frequency), month, today);
   if (source.isEmpty() || !ReadSkinFile(source, where.installFolder, skin).ok())
     LoadDefaultSkin(skin, where.installFolder);
+}
+
+Status SelectMonthSkin(SkinSettings& skin, const SkinLocations& where, const QString& frequency, QDate month,
+                       QDate today) {
+  LoadMonthSkin(skin, where, frequency, month, today);
   QDir().mkpath(where.UserSkinsFolder());
   return WriteSkinFile(where.CurrentSkinFile(), where.installFolder, skin, SkinFileKind::UserSkin);
 }

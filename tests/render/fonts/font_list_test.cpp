@@ -51,6 +51,9 @@ TEST(FontNames, LookUpIgnoresCase) {
   const QStringList fonts{"DejaVu Sans", "Liberation Serif"};
   EXPECT_TRUE(IsFontInList(fonts, "dejavu sans"));
   EXPECT_FALSE(IsFontInList(fonts, "DejaVu"));
+  // Families found twice are listed with their foundry.
+  EXPECT_TRUE(IsFontInList({"P052 [urw]", "P052 [UKWN]"}, "p052"));
+  EXPECT_FALSE(IsFontInList({"P052 [urw]"}, "P05"));
 }
 
 TEST(FontNames, PlatformNamesResolveToInstalledSubstitutes) {
@@ -63,6 +66,10 @@ TEST(FontNames, PlatformNamesResolveToInstalledSubstitutes) {
   }
   if (IsFontInList(families, "DejaVu Sans")) {
     EXPECT_EQ(QFontInfo(MakeFont("Verdana", 12)).family(), "DejaVu Sans");
+  }
+  if (IsFontInList(families, "P052")) {
+    EXPECT_TRUE(IsFontInList(names, "Book Antiqua"));
+    EXPECT_TRUE(QFontInfo(MakeFont("Book Antiqua", 30)).family().startsWith("P052"));
   }
   if (!IsFontInList(families, "P052") && !IsFontInList(families, "TeX Gyre Pagella")) {
     EXPECT_FALSE(IsFontInList(names, "Book Antiqua"));  // falls back to Arial when drawn

@@ -1,0 +1,127 @@
+// brindale-cli render: the month view drawn to a PNG file without a window,
+// in the user's skin for that month, from the user's calendar. Reads only:
+// it neither rewrites the user's current skin nor fills the graphics cache.
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <variant>
+
+#include "cli_args.h"
+#include "cli_command.h"
+#include "core/accounts/user_accounts.h"
+#include "core/calendar/calendar_notes.h"
+#include "core/calendar/month_model.h"
+#include "core/paths/install_paths.h"
+#include "core/settings/program_settings.h"
+#include "core/skins/frequency_store.h"
+#include "core/skins/graphics_cache.h"
+#include "core/skins/month_skin.h"
+#include "core/storage/database.h"
+#include "core/util/clock.h"
+#include "core/util/file_helpers.h"
+#include "render/drawing.h"
+#include "render/font_list.h"
+#include "render/month_render.h"
+#include "render/text_measure/qt_text_measure.h"
+
+namespace brindale::cli {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+constexpr char kUsage[] =
+    "render YYYY-MM --user NAME [--layout 800|1024|1280|1600] --out FILE.png   the month view as a picture";
+
+struct RenderArgs {
+  QDate month;
+  QString user;
+  skins::LayoutClass layout = skins::LayoutClass::k1024;
+  QString out;
+  QString install;
+};
+
+std::optional<skins::LayoutClass> LayoutOfWidth(const QString& text) {
+  for (skins::LayoutClass c : {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280,
+                               skins::LayoutClass::k1600})
+    if (text == QString::number(skins::LayoutFor(c).LayoutWidth)) return c;
+  return std::nullopt;
+}
+
+// The arguments, or the message of what is wrong with them.
+std::variant<RenderArgs, QString> ParseArgs(const QStringList& list) {
+  CliArgs args(list);
+  RenderArgs r;
+  r.user = args.Take("user").value_or(QString());
+  r.out = args.Take("out").value_or(QString());
+  r.install = args.Take("install").value_or(InstallFolder());
+  const auto layout = LayoutOfWidth(args.Take("layout").value_or("1024"));
+  if (const QString unknown = args.Unknown(); !unknown.isEmpty()) return "unexpected argument " + unknown;
+  if (args.Rest().size() != 1) return QStringLiteral("expected a month YYYY-MM (try brindale-cli help)");
+  static const QRegularExpression form("^\\d{4}-\\d{2}$");
+  if (form.match(args.Rest().first()).hasMatch())
+    r.month = QDate::fromString(args.Rest().first() + "-01", "yyyy-MM-dd");
+  if (!r.month.isValid()) return "bad month \"" + args.Rest().first() + "\" (YYYY-MM)";
+  if (!layout) return QStringLiteral("--layout takes 800, 1024, 1280 or 1600");
+  if (r.user.isEmpty()) return QStringLiteral("--user NAME is required");
+  if (r.out.isEmpty()) return QStringLiteral("--out FILE.png is required");
+  r.layout = *layout;
+  return r;
+}
+
+// The cached background of the month, when the cache was made in this layout.
+QString UsableCacheFile(const skins::SkinLocations& where, QDate month, int layoutWidth) {
+  if (!QFileInfo::exists(skins::LayoutMarkerFile(where, layoutWidth))) return {};
+  const QString file = skins::MonthCacheFile(where, month);
+  return QFileInfo::exists(file) ? file : QString();
+}
+
+QString ThemeFrequencyOf(storage::Database& db) {
+  auto settings = db.OpenTable("tblUserSettings");
+  return settings ? skins::ReadThemeFrequency(*settings) : QString();
+}
+
+int Render(CliContext& context, const RenderArgs& r) {
+  auto fail = [&](const QString& message) {
+    context.err << "render: " << message << "\n";
+    return kFailure;
+  };
+  const InstallPaths paths(r.install);
+  if (!UserAccounts::ValidateUserName(r.user).ok()) return fail("unknown user \"" + r.user + "\"");
+  const QString user = UserAccounts(paths, settings_keys::kDefaultAccountKey).FindUser(r.user);
+  if (user.isEmpty()) return fail("unknown user \"" + r.user + "\" (no database in " + paths.UsersFolder() + ")");
+  auto db = storage::Database::Open(paths.UserDatabase(user));
+  if (!db) return fail(db.error().message);
+
+  render::InstallFontSubstitutes();
+  render::QtTextMeasure measure;
+  const QDate today = ProgramClock().Today();
+  auto model = calendar::BuildMonthModel(**db, paths, {r.month, r.layout, today, {}}, measure);
+  if (!model) return fail(model.error().message);
+
+  const skins::SkinLocations where{paths.Root(), user};
+  skins::SkinSettings skin;
+  skins::LoadMonthSkin(skin, where, ThemeFrequencyOf(**db), r.month, today);
+  render::MonthViewPicture options;
+  options.cacheFile = UsableCacheFile(where, r.month, skins::LayoutFor(r.layout).LayoutWidth);
+  if (auto notes = calendar::LoadMonthNotes(**db, r.month)) options.notes = *notes;
+  options.fonts = render::InstalledFontNames();
+  options.reportMissingPicture = [&](const QString& message) { context.err << "render: " << message << "\n"; };
+  render::PictureCache pictures;
+  const QImage picture = render::RenderMonthView(*model, skin, options, pictures);
+  if (Status saved = render::SaveImageAsPng(picture, r.out); !saved) return fail(saved.error().message);
+  return 0;
+}
+
+int RunRender(CliContext& context) {
+  auto parsed = ParseArgs(context.args);
+  if (const QString* message = std::get_if<QString>(&parsed)) {
+    context.err << "render: " << *message << "\n";
+    return kUsageError;
+  }
+  return Render(context, std::get<RenderArgs>(parsed));
+}
+
+const CliCommandRegistration kRender{{"render", kUsage, RunRender}};
+
+}  // namespace
+}  // namespace brindale::cli

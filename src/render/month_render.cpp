@@ -1,0 +1,134 @@
+#include "render/month_render.h"
+
+#include <QLocale>
+
+#include "render/colors.h"
+#include "render/drawing.h"
+#include "render/font_list.h"
+#include "render/text_measure/qt_text_measure.h"
+
+namespace brindale::render {
+namespace {
+
+using calendar::kNoColor;
+using calendar::MonthModel;
+using skins::MonthLayout;
+using skins::SkinSettings;
+
+inline const QString kFallbackFont = QStringLiteral("Arial");
+
+void DrawDayNumbers(QPainter& box, const MonthModel& model, const SkinSettings& skin, const MonthLayout& layout) {
+  box.setFont(CalendarFont({"Verdana", layout.dayNumberFontSize, true}));
+  for (int n = 1; n <= calendar::kMonthCells; ++n) {
+    if (model.IsEmptyCell(n)) continue;
+    box.setPen(SkinColor(n == model.selectedCell ? skin.SelectedDayColor : skin.NormalDayColor));
+    box.drawText(layout.DateBoxRect(n), Qt::AlignCenter, QString::number(model.Cell(n).Date.day()));
+  }
+}
+
+void DrawCellItems(QPainter& box, const calendar::DayCell& cell, const SkinSettings& skin, const QFont& labelFont,
+                   PictureCache& pictures) {
+  for (const calendar::PlacedIcon& icon : cell.icons) {
+    const QImage& image = pictures.Scaled(icon.file, icon.rect.size());
+    if (!image.isNull()) box.drawImage(icon.rect.topLeft(), image);
+  }
+  box.setFont(labelFont);
+  for (const calendar::PlacedLabel& label : cell.labels) {
+    if (!label.overflow && label.BackColor != kNoColor) box.fillRect(label.rect, SkinColor(label.BackColor));
+    const bool own = !label.overflow && label.ForeColor != kNoColor;
+    box.setPen(SkinColor(own ? label.ForeColor : skin.EventTextColor));
+    box.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, label.text);
+  }
+}
+
+void DrawTodayOutline(QPainter& box, const MonthModel& model, const SkinSettings& skin) {
+  if (model.todayCell == 0) return;
+  const QRect cell = model.Cell(model.todayCell).Rect();
+  box.save();
+  box.setRenderHint(QPainter::Antialiasing, false);
+  box.setPen(QPen(SkinColor(skin.TodayOutlineColor), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  box.setBrush(Qt::NoBrush);
+  box.drawRect(QRectF(cell).adjusted(1, 1, -1, -1));
+  box.restore();
+}
+
+void DrawNotes(QPainter& box, const QRect& where, const QString& notes) {
+  if (notes.isEmpty() || where.isEmpty()) return;
+  box.save();
+  box.setRenderHint(QPainter::Antialiasing);
+  const QRectF panel = QRectF(where).adjusted(4.5, 4.5, -4.5, -4.5);
+  box.setPen(QPen(QColor(0, 0, 0, 90), 1));
+  box.setBrush(QColor(255, 255, 255, 235));
+  box.drawRoundedRect(panel, 4, 4);
+  box.setPen(Qt::black);
+  box.setFont(CalendarFont({"Verdana", 8, false}));
+  box.drawText(panel.adjusted(6, 4, -6, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
+  box.restore();
+}
+
+ActiveCells ActiveCellsOf(const MonthModel& model) {
+  ActiveCells active{};
+  for (int n = 1; n <= calendar::kMonthCells; ++n) active[n - 1] = !model.IsEmptyCell(n);
+  return active;
+}
+
+}  // namespace
+
+void DrawMonthContent(QPainter& box, const MonthModel& model, const SkinSettings& skin, PictureCache& pictures) {
+  const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
+  box.save();
+  box.setRenderHint(QPainter::TextAntialiasing);
+  DrawDayNumbers(box, model, skin, layout);
+  const QFont labelFont = CalendarFont(model.labelFont);
+  for (const calendar::DayCell& cell : model.cells) DrawCellItems(box, cell, skin, labelFont, pictures);
+  box.restore();
+}
+
+void ReplaceMissingFonts(SkinSettings& skin, const QStringList& fonts) {
+  if (!IsFontInList(fonts, skin.WeekdayFontName)) skin.WeekdayFontName = kFallbackFont;
+  if (!IsFontInList(fonts, skin.MonthFontName)) skin.MonthFontName = kFallbackFont;
+}
+
+void DrawMonthTitle(QPainter& window, QDate month, const SkinSettings& skin, const MonthLayout& layout) {
+  const qint32 text = ColorToArgb(skin.TextColor);
+  TextStyle title{skin.MonthFontName, skins::ScaleMonthFontSize(skin.MonthFontSize, layout.layoutClass),
+                  skin.MonthFontBold, skin.MonthFontItalic, skin.MonthFontUnderline, true, true};
+  const QRect t = layout.monthTitle;
+  DrawTextBox(window, QLocale::c().toString(month, "MMMM, yyyy"), text, title, t.x(), t.y(), t.width(), t.height());
+  TextStyle weekday{skin.WeekdayFontName, skins::ScaleWeekdayFontSize(skin.WeekdayFontSize, layout.layoutClass),
+                    skin.WeekdayFontBold, skin.WeekdayFontItalic, skin.WeekdayFontUnderline, true, true};
+  for (int column = 0; column < 7; ++column) {
+    const QRect r = layout.WeekdayRect(column);
+    const QString name = QLocale::c().dayName(column == 0 ? 7 : column);
+    DrawTextBox(window, name, text, weekday, r.x(), r.y(), r.width(), r.height());
+  }
+}
+
+QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
+                       PictureCache& pictures) {
+  const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
+  QImage window(layout.LayoutWidth, layout.LayoutHeight - 30, QImage::Format_RGB32);
+  window.fill(SkinColor(skin.BackgroundColor));
+  if (!options.fonts.isEmpty()) ReplaceMissingFonts(skin, options.fonts);
+
+  QImage box(layout.calendarBox, QImage::Format_RGB32);
+  box.fill(SkinColor(skin.BackgroundColor));
+  {
+    QPainter painter(&box);
+    if (options.cacheFile.isEmpty() || !LoadCachedBackground(painter, options.cacheFile, layout.calendarBox)) {
+      MonthGraphicsJob job(skin, layout, ActiveCellsOf(model));
+      job.pictures = &pictures;
+      job.reportMissingPicture = options.reportMissingPicture;
+      painter.drawImage(0, 0, ComposeMonthGraphics(job));
+    }
+    DrawMonthContent(painter, model, skin, pictures);
+    DrawNotes(painter, model.notesBox, options.notes);
+    if (options.todayOutline) DrawTodayOutline(painter, model, skin);
+  }
+  QPainter painter(&window);
+  painter.drawImage(layout.CalendarBoxPosition(), box);
+  DrawMonthTitle(painter, model.monthDate, skin, layout);
+  return window;
+}
+
+}  // namespace brindale::render

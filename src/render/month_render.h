@@ -1,0 +1,43 @@
+#pragma once
+// The month as the month view shows it, drawn without a window: the
+// composed background on the calendar box, today's outline, icons, labels
+// and day numbers on it, the month title and weekday names around it. The
+// command line, the wallpaper and printing draw with this.
+#include <QImage>
+#include <functional>
+#include <QPainter>
+#include <QStringList>
+
+#include "core/calendar/month_model.h"
+#include "core/skins/skin_settings.h"
+#include "render/month_graphics.h"
+#include "render/picture_cache.h"
+
+namespace brindale::render {
+
+// What lies on the calendar box over its background, in the order the month
+// view draws it: today's outline, status, holiday and special icons, labels,
+// then day numbers in their boxes.
+void DrawMonthContent(QPainter& box, const calendar::MonthModel& model, const skins::SkinSettings& skin,
+                      PictureCache& pictures);
+
+// A month or weekday font that is not in the font list becomes "Arial".
+void ReplaceMissingFonts(skins::SkinSettings& skin, const QStringList& fonts);
+
+// "mmmm, yyyy" in the month font, then "Sunday" to "Saturday" in the
+// weekday font, at the sizes scaled for the layout, on the window surface.
+void DrawMonthTitle(QPainter& window, QDate month, const skins::SkinSettings& skin, const skins::MonthLayout& layout);
+
+struct MonthViewPicture {
+  QString cacheFile;      // a cached background to use when present, or ""
+  QString notes;          // the month notes box's text, drawn when not empty
+  QStringList fonts;      // the font list the title fonts are checked against
+  bool todayOutline = true;
+  std::function<void(const QString& message)> reportMissingPicture;
+};
+
+// The month view's surface: LayoutWidth by LayoutHeight - 30 pixels.
+QImage RenderMonthView(const calendar::MonthModel& model, skins::SkinSettings skin,
+                       const MonthViewPicture& options, PictureCache& pictures);
+
+}  // namespace brindale::render
