@@ -2,6 +2,7 @@
 // backgrounds, icons, button styles, monthly themes) from the sources in
 // data/skin and data/icons.
 //   skin_art --data DATA_DIR --out STAGE_DIR --years 2025 2026
+//   skin_art --out STAGE_DIR --sheet FILE.png   (a contact sheet to look at)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "controls/moviebutton/button_style.h"
 #include "core/skins/skin_file.h"
 #include "core/skins/skin_locations.h"
+#include "sheet.h"
 #include "skin_pictures.h"
 
 namespace {
@@ -168,16 +170,20 @@ bool CopyButtonStyles(const QString& sourceDir, const QString& skin) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  QString data, out;
+  QString data, out, sheet;
   QList<int> years;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--data" && i + 1 < args.size()) data = args[++i] + "/";
     else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i] + "/";
+    else if (args[i] == "--sheet" && i + 1 < args.size()) sheet = args[++i];
     else if (args[i] == "--years") while (i + 1 < args.size() && !args[i + 1].startsWith("--")) years << args[++i].toInt();
   }
+  // With --sheet, draws a contact sheet of what an earlier run wrote to --out.
+  if (!sheet.isEmpty() && !out.isEmpty()) return DrawContactSheet(out, sheet) ? 0 : 1;
   if (data.isEmpty() || out.isEmpty() || years.isEmpty()) {
-    std::fprintf(stderr, "usage: skin_art --data DATA_DIR --out STAGE_DIR --years YEAR...\n");
+    std::fprintf(stderr, "usage: skin_art --data DATA_DIR --out STAGE_DIR --years YEAR...\n"
+                         "       skin_art --out STAGE_DIR --sheet FILE.png\n");
     return 2;
   }
   const QString skin = out + "skin/";
