@@ -1,6 +1,28 @@
+// Brindale, the main program: start-up, then the windows run the show.
 #include <QApplication>
+#include <QTimer>
+
+#include "app/startup/program_startup_windows.h"
+#include "core/paths/install_paths.h"
+#include "core/settings/program_settings.h"
+#include "core/startup/single_instance.h"
+#include "core/startup/startup.h"
+#include "core/util/file_helpers.h"
+#include "platform/linux/linux_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Brindale"));
+  QApplication::setQuitOnLastWindowClosed(true);
+
+  const brindale::InstallPaths paths(brindale::InstallFolder());
+  brindale::ProgramSettings settings;
+  brindale::SingleInstance instance(QStringLiteral("brindale"));
+  // Until the month view exists there is nothing to bring to the front.
+  instance.SetShowHandler([] { return false; });
+  brindale::app::ProgramStartupWindows windows(paths, settings);
+  brindale::Startup startup(paths, settings, brindale::platform::LinuxServices(), &instance, windows);
+  if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
+  if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends
+  return app.exec();
 }

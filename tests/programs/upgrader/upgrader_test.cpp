@@ -1,0 +1,54 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "core/storage/database.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+void CopyProgram(const QString& from, const QString& to) {
+  ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+  QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// An update leaves the Upgrader in the install folder; the next start of the
+// main program runs it, waits for it and removes it.
+TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
+  test::TempInstall install;
+  const QString ann = install.AddUser(QStringLiteral("Ann"));
+  {
+    auto db = storage::Database::Open(ann);
+    ASSERT_TRUE((*db)->Execute(QStringLiteral("UPDATE tblEvents SET Time = ? WHERE description = ?"),
+                               {"Date~06/15", "Father's Day"}).ok());
+    ASSERT_TRUE((*db)->Execute(QStringLiteral("ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey")).ok());
+  }
+  QDir().mkpath(install.paths().UserCacheFolder("Ann"));
+  QFile old(install.paths().UserCacheFolder("Ann") + QStringLiteral("0305.ccc"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  CopyProgram(QStringLiteral(BRINDALE_STAGE_DIR "/brindale"), install.paths().MainProgram());
+  CopyProgram(QStringLiteral(BRINDALE_TOOLS_DIR "/upgrader"), install.paths().PendingUpgrader());
+
+  QProcess brindale;
+  brindale.setProcessChannelMode(QProcess::ForwardedChannels);
+  brindale.start(install.paths().MainProgram(), {});
+  ASSERT_TRUE(brindale.waitForFinished(60000));
+  EXPECT_EQ(brindale.exitCode(), 0);
+
+  EXPECT_FALSE(QFileInfo::exists(install.paths().PendingUpgrader()));
+  auto db = storage::Database::Open(ann);
+  EXPECT_EQ((*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"})->toString(),
+            QStringLiteral("Day~3~Sun~Jun"));
+  EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AutoSurvey")));
+  const QStringList cache = QDir(install.paths().UserCacheFolder("Ann")).entryList(QDir::Files);
+  ASSERT_EQ(cache.size(), 1);
+  EXPECT_TRUE(cache[0].endsWith(QStringLiteral(".ccc")));
+  EXPECT_NE(cache[0], QStringLiteral("0305.ccc"));
+}
+
+}  // namespace
+}  // namespace brindale
