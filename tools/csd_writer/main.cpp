@@ -1,6 +1,5 @@
 // csd_writer --fields FILE --skin PICTURE [--background PICTURE] --out FILE.csd
 // Checks what it wrote by reading it back the way the frame does.
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -34,11 +33,7 @@ Result<QByteArray> PictureFile(const QString& path) {
     QPainter painter(&image);
     svg.render(&painter);
     painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return PngFile(image);
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return MakeError(1, "cannot read the picture " + path);

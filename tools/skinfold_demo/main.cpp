@@ -1,13 +1,16 @@
 // skinfold_demo [--skin FILE | --builtin] [--screenshot FILE] [--zoom N]
 //               [--hover PART] [--maximized] [--size WxH]
 // Opens a window in the skinned frame with a quick calendar inside. With
-// --screenshot it saves the window as a PNG and quits.
+// --screenshot it saves the window (or with --screen the whole screen) as a
+// PNG and quits; --menu opens the system menu first.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 #include "controls/datewheel/quick_calendar.h"
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
   args.addOption({"screenshot", "Save the window as a PNG and quit.", "file"});
   args.addOption({"hover", "Show a button as under the mouse (picMin, picClose, ...).", "part"});
   args.addOption({"maximized", "Start maximised."});
+  args.addOption({"menu", "Open the system menu (use with --screen)."});
+  args.addOption({"screen", "Take the screenshot of the whole screen."});
   args.addOption({"size", "Window size.", "WxH", "460x360"});
   args.addOption({"zoom", "Scale the screenshot up, pixels kept sharp.", "factor", "1"});
   args.process(app);
@@ -79,9 +84,15 @@ int main(int argc, char** argv) {
   if (args.isSet("hover")) {
     if (auto* button = frame.findChild<SkinButton*>(args.value("hover"))) button->ShowHover(true);
   }
+  if (args.isSet("menu")) {
+    QTimer::singleShot(100, [&] {
+      frame.SystemMenu()->popup(frame.mapToGlobal(QPoint(frame.RightBorderSize(), frame.TopBorderSize())));
+    });
+  }
   if (args.isSet("screenshot")) {
     QTimer::singleShot(400, [&] {
-      QImage shot = host.grab().toImage();
+      QImage shot = args.isSet("screen") ? host.screen()->grabWindow(0).toImage()
+                                         : host.grab().toImage();
       const int zoom = std::max(1, args.value("zoom").toInt());
       shot = shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
       shot.save(args.value("screenshot"));

@@ -29,11 +29,16 @@ void MonthGrid::SetDateAsDate(const QDate& date) {
 bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched != dayArea_ || forwarding_) return QCalendarWidget::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonPress) {
-    // Let the grid select the pressed day first, then report the press.
+    // The grid picks a day only when the button comes up; a press here is
+    // made a whole click at once, so the day is picked before the press is
+    // reported. The real release then finds no click under way.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    QMouseEvent release(QEvent::MouseButtonRelease, mouse->position(), mouse->globalPosition(),
+                        mouse->button(), Qt::NoButton, mouse->modifiers());
     forwarding_ = true;
     QCoreApplication::sendEvent(watched, event);
+    QCoreApplication::sendEvent(watched, &release);
     forwarding_ = false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     emit MouseDown(skinfold::ButtonMask(mouse->button()), skinfold::ShiftMask(mouse->modifiers()),
                     float(mouse->position().x()), float(mouse->position().y()));
     return true;

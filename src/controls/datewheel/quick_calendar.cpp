@@ -123,29 +123,17 @@ void QuickCalendar::Lay() {
   cal_->setGeometry(0, kGridTop, w, std::max(0, h - kGridTop));
 }
 
-void QuickCalendar::SetBackColor(int value) {
-  backColor_ = value;
-  emit PropertyChanged("BackColor");
+template <typename T>
+void QuickCalendar::Store(T& field, const T& value, const char* name) {
+  field = value;
+  emit PropertyChanged(name);
 }
-void QuickCalendar::SetForeColor(int value) {
-  foreColor_ = value;
-  emit PropertyChanged("ForeColor");
-}
-void QuickCalendar::SetEnabled(bool value) {
-  enabled_ = value;
-  emit PropertyChanged("Enabled");
-}
-void QuickCalendar::SetFont(const QFont& value) {
-  font_ = value;
-  emit PropertyChanged("Font");
-}
-void QuickCalendar::SetBackStyle(short value) {
-  backStyle_ = value;
-  emit PropertyChanged("BackStyle");
-}
-void QuickCalendar::SetBorderStyle(short value) {
-  borderStyle_ = value;
-  emit PropertyChanged("BorderStyle");
-}
+
+void QuickCalendar::SetBackColor(int value) { Store(backColor_, value, "BackColor"); }
+void QuickCalendar::SetForeColor(int value) { Store(foreColor_, value, "ForeColor"); }
+void QuickCalendar::SetEnabled(bool value) { Store(enabled_, value, "Enabled"); }
+void QuickCalendar::SetFont(const QFont& value) { Store(font_, value, "Font"); }
+void QuickCalendar::SetBackStyle(short value) { Store(backStyle_, value, "BackStyle"); }
+void QuickCalendar::SetBorderStyle(short value) { Store(borderStyle_, value, "BorderStyle"); }
 
 }  // namespace brindale::datewheel

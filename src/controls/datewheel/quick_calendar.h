@@ -71,6 +71,8 @@ class QuickCalendar : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  template <typename T>
+  void Store(T& field, const T& value, const char* name);
   void ListChosen();
   void GoToToday();
   void Lay();

@@ -9,22 +9,21 @@
 namespace brindale::skinfold {
 namespace {
 
-// Lines end in CR LF; a bare LF is accepted too so a file that passed
-// through a text editor still reads. Only the first `count` lines are
-// split off, since the pictures after them are raw bytes.
+// A line ends at CR, and an LF right after it belongs to the line end.
+// Only the first `count` lines are split off: the pictures after them are
+// raw bytes.
 QList<QByteArray> LeadingLines(const QByteArray& bytes, int count) {
   QList<QByteArray> lines;
   qsizetype start = 0;
   while (lines.size() < count && start < bytes.size()) {
-    qsizetype end = bytes.indexOf('\n', start);
+    const qsizetype end = bytes.indexOf('\r', start);
     if (end < 0) {
       lines.append(bytes.mid(start));
       break;
     }
-    QByteArray line = bytes.mid(start, end - start);
-    if (line.endsWith('\r')) line.chop(1);
-    lines.append(line);
+    lines.append(bytes.mid(start, end - start));
     start = end + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
   }
   return lines;
 }
@@ -151,6 +150,18 @@ Result<SkinData> ReadCsdFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly))
     return MakeError(kCsdMissing, QString("cannot open the skin data file %1").arg(path));
   return ParseCsd(file.readAll());
+}
+
+namespace {
+
+}  // namespace
+
+QByteArray PngFile(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
 }
 
 namespace {

@@ -24,6 +24,9 @@ inline constexpr const char* kCsdSignature = "Brindale Frame Skin 1";
 Result<SkinData> ParseCsd(const QByteArray& bytes);
 Result<SkinData> ReadCsdFile(const QString& path);
 
+// A picture as the PNG file the writer embeds.
+QByteArray PngFile(const QImage& image);
+
 // A whole skin data file: the fields of `skin` (its pictures are ignored)
 // and the given image files embedded after the text. The background
 // picture is written only when `skin.hasBackground` is set.

@@ -55,6 +55,8 @@ SkinfoldForm::SkinfoldForm(QWidget* parent) : QWidget(parent) {
   connect(tray_, &FrameTray::Message, this, &SkinfoldForm::HandleTrayMessage);
   TakeHost();
   ApplyBuiltInSkin();
+  // The property's stored value: the next skin loaded brings its own colour.
+  currentBackColor_ = kUseSkinBackColor;
 }
 
 SkinfoldForm::~SkinfoldForm() {
@@ -110,45 +112,24 @@ void SkinfoldForm::CreateSystemMenu() {
 
 void SkinfoldForm::SetMinimizeDelay(int milliseconds) { minimizeDelay_ = milliseconds; }
 
-void SkinfoldForm::SetMaxButton(bool on) {
-  maxButton_ = on;
+template <typename T>
+void SkinfoldForm::SetAndLayOut(T& field, const T& value) {
+  field = value;
   RefreshForm();
 }
-void SkinfoldForm::SetMinButton(bool on) {
-  minButton_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetTrayButton(bool on) {
-  trayButton_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetSystemButton(bool on) {
-  systemButton_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetMoveable(bool on) {
-  moveable_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetSizable(bool on) {
-  sizable_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetCaptionBold(bool on) {
-  captionBold_ = on;
-  RefreshForm();
-}
-void SkinfoldForm::SetCaption(const QString& caption) {
-  caption_ = caption;
-  RefreshForm();
-}
-void SkinfoldForm::SetCaptionColor(int color) {
-  captionColor_ = color;
-  RefreshForm();
-}
+
+void SkinfoldForm::SetMaxButton(bool on) { SetAndLayOut(maxButton_, on); }
+void SkinfoldForm::SetMinButton(bool on) { SetAndLayOut(minButton_, on); }
+void SkinfoldForm::SetTrayButton(bool on) { SetAndLayOut(trayButton_, on); }
+void SkinfoldForm::SetSystemButton(bool on) { SetAndLayOut(systemButton_, on); }
+void SkinfoldForm::SetMoveable(bool on) { SetAndLayOut(moveable_, on); }
+void SkinfoldForm::SetSizable(bool on) { SetAndLayOut(sizable_, on); }
+void SkinfoldForm::SetCaptionBold(bool on) { SetAndLayOut(captionBold_, on); }
+void SkinfoldForm::SetCaption(const QString& caption) { SetAndLayOut(caption_, caption); }
+void SkinfoldForm::SetCaptionColor(int color) { SetAndLayOut(captionColor_, color); }
 void SkinfoldForm::SetCurrentBackColor(int color) {
   currentBackColor_ = color;
-  skin_.backgroundColor = color;
+  if (color != kUseSkinBackColor) skin_.backgroundColor = color;
   RefreshForm();
 }
 
@@ -340,7 +321,9 @@ void SkinfoldForm::SetUpHostOnce() {
   hostSetUp_ = true;
   // The task-bar entry offers Restore, Minimize and Maximize as the frame
   // does; the window draws its own border and has no Move, Size or Close.
-  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
+  // Dialog hosts stay dialogs, kept over their parent by the window manager.
+  const Qt::WindowType type = host_->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+  Qt::WindowFlags flags = type | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
                           Qt::WindowSystemMenuHint;
   if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
   if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
@@ -459,7 +442,8 @@ bool SkinfoldForm::event(QEvent* event) {
 
 void SkinfoldForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), ColorFromValue(currentBackColor_));
+  p.fillRect(rect(), ColorFromValue(currentBackColor_ == kUseSkinBackColor ? skin_.backgroundColor
+                                                                          : currentBackColor_));
   if (!backgroundTile_.isNull()) p.drawTiledPixmap(rect(), QPixmap::fromImage(backgroundTile_));
   if (!surface_.isNull()) p.drawImage(0, 0, surface_);
 }
@@ -554,6 +538,7 @@ void SkinfoldForm::StartPress(FramePart part, const QPointF& globalPos) {
   pressed_ = part;
   pressGlobal_ = globalPos;
   pressGeometry_ = host_->geometry();
+  pressFramePos_ = host_->pos();
   pressMoved_ = false;
 }
 
@@ -575,10 +560,18 @@ void SkinfoldForm::DragTo(const QPointF& globalPos) {
     }
   }
   const QPoint delta = (globalPos - pressGlobal_).toPoint();
-  if (StartsResize(pressed_))
-    host_->setGeometry(ResizedGeometry(pressed_, pressGeometry_, delta));
-  else
-    host_->move(pressGeometry_.topLeft() + delta);
+  if (!StartsResize(pressed_)) {
+    host_->move(pressFramePos_ + delta);
+    return;
+  }
+  // Like a press held on a bar that moves with the window's edge: a change
+  // that is made moves the anchor with it, one that is refused leaves the
+  // window and the anchor where they are.
+  const QRect sized = ResizedGeometry(pressed_, pressGeometry_, delta);
+  if (sized.width() != pressGeometry_.width()) pressGlobal_.rx() += delta.x();
+  if (sized.height() != pressGeometry_.height()) pressGlobal_.ry() += delta.y();
+  pressGeometry_ = sized;
+  host_->setGeometry(sized);
 }
 
 void SkinfoldForm::EndPress() { pressed_ = FramePart::None; }

@@ -119,6 +119,9 @@ class SkinfoldForm : public QWidget {
     QImage normal, hover;
   };
 
+  // Every property but MinimizeDelay lays the frame out again when set.
+  template <typename T>
+  void SetAndLayOut(T& field, const T& value);
   void CreateParts();
   void CreateSystemMenu();
   void ApplyBuiltInSkin();
@@ -203,6 +206,7 @@ class SkinfoldForm : public QWidget {
   FramePart pressed_ = FramePart::None;
   QPointF pressGlobal_;
   QRect pressGeometry_;
+  QPoint pressFramePos_;
   bool pressMoved_ = false;
   SkinButton* pressedButton_ = nullptr;
 };
