@@ -6,6 +6,7 @@
 #include "cli_command.h"
 #include "core/timesync/sync_runner.h"
 #include "core/timesync/tickwell.h"
+#include "core/timesync/time_servers.h"
 #include "platform/linux/linux_services.h"
 #include "platform/system_clock.h"
 
@@ -56,6 +57,11 @@ int RunTimeSync(CliContext& context) {
   if (server) {
     tickwell.SetTimeServer(*server);
     tickwell.SetUseBackupServer(false);  // a server named by hand is the one wanted
+  } else {
+    const ProgramSettings settings;
+    tickwell.SetTimeServer(timesync::ConfiguredServer(settings, timesync::kTimeServerSetting, timesync::kDefaultTimeServer));
+    tickwell.SetBackupServer(
+        timesync::ConfiguredServer(settings, timesync::kBackupTimeServerSetting, timesync::kDefaultBackupServer));
   }
   QObject::connect(&tickwell, &timesync::Tickwell::UsingBackupServer, [&](int, const QString& message) {
     context.err << "timesync: " << message << " (trying " << tickwell.BackupServer() << ")\n";
