@@ -1,5 +1,7 @@
 #include "render/month_graphics.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,6 +19,8 @@ void DrawPicture(QPainter& painter, PictureCache& pictures, const QString& path,
   const QImage& image = pictures.Scaled(path, at.size());
   if (!image.isNull()) painter.drawImage(at.topLeft(), image);
 }
+
+constexpr int kDecodedMonthsKiB = 64 * 1024;
 
 int HalfEven(int twice) { return int(skins::RoundHalfEven(twice, 2)); }
 
@@ -43,6 +47,21 @@ void BlendBackgroundPicture(QPainter& painter, PictureCache& pictures, const Ski
     const int top = HalfEven(layout.calendarBox.height() - size.height());
     BlendImage(painter, left, top, work, QRect(QPoint(0, 0), size), kCentredBackgroundOpacity);
   }
+}
+
+// Months shown once stay decoded while the program runs, so going back to
+// a month costs one draw. A file that changed is decoded again.
+QImage DecodeCachedMonth(const QString& cacheFile) {
+  static QCache<QString, QImage> decoded(kDecodedMonthsKiB);
+  const QFileInfo info(cacheFile);
+  if (!info.isFile()) return {};
+  const QString key = info.absoluteFilePath() + '\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) +
+                      '\n' + QString::number(info.size());
+  if (const QImage* hit = decoded.object(key)) return *hit;
+  QImageReader reader(cacheFile, "png");
+  QImage image = reader.read();
+  if (!image.isNull()) decoded.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));
+  return image;
 }
 
 void StoreInCache(const QImage& image, const QString& cacheFile, ProgressReporter& progress) {
@@ -104,8 +123,7 @@ QImage ComposeMonthGraphics(const MonthGraphicsJob& job) {
 }
 
 bool LoadCachedBackground(QPainter& painter, const QString& cacheFile, QSize box) {
-  QImageReader reader(cacheFile, "png");
-  const QImage image = reader.read();
+  const QImage image = DecodeCachedMonth(cacheFile);
   if (image.isNull()) return false;
   if (image.size() == box) {
     painter.drawImage(0, 0, image);
