@@ -8,12 +8,10 @@
 namespace brindale::moviebutton {
 namespace {
 
-const char kCommandStyle[] =
-    "BrindaleButtonStyle 1\n"
-    "# The command buttons of the built-in skin: a raised, glossy face in a\n"
-    "# lighter shade of the window colour.\n"
-    "shape = rounded\n"
-    "radius = 5\n"
+// The built-in looks share one raised, glossy face in a lighter shade of
+// the window colour; command buttons are rounded with their caption,
+// month navigation buttons are pills with a chevron.
+const char kBuiltInFace[] =
     "face = background lighter 150, background lighter 108\n"
     "hover_face = background lighter 175, background lighter 128\n"
     "pressed_face = background darker 118, background lighter 112\n"
@@ -24,31 +22,12 @@ const char kCommandStyle[] =
     "pressed_text = white\n"
     "text_shadow = background darker 190 alpha 170\n"
     "font = Verdana\n"
-    "font_size = 11\n"
     "bold = True\n"
-    "gloss = True\n"
-    "glyph = caption\n";
+    "gloss = True\n";
 
-QByteArray ArrowStyle(const char* glyph) {
-  return QByteArray(
-             "BrindaleButtonStyle 1\n"
-             "# Month navigation of the built-in skin: a pill with a chevron.\n"
-             "shape = pill\n"
-             "face = background lighter 150, background lighter 108\n"
-             "hover_face = background lighter 175, background lighter 128\n"
-             "pressed_face = background darker 118, background lighter 112\n"
-             "border = background darker 175\n"
-             "border_width = 1\n"
-             "text = white\n"
-             "hover_text = white\n"
-             "pressed_text = white\n"
-             "text_shadow = background darker 190 alpha 170\n"
-             "font = Verdana\n"
-             "font_size = 14\n"
-             "bold = True\n"
-             "gloss = True\n"
-             "glyph = ") +
-         glyph + "\n";
+QByteArray BuiltInStyle(const char* shape, int fontSize, const char* glyph) {
+  return QByteArray(kButtonStyleHeader) + "\nshape = " + shape + "\nradius = 5\n" + kBuiltInFace +
+         "font_size = " + QByteArray::number(fontSize) + "\nglyph = " + glyph + "\n";
 }
 
 std::optional<bool> ParseBool(const QString& v) {
@@ -212,11 +191,11 @@ std::optional<ButtonStyle> LoadButtonStyle(const QString& path) {
 
 QByteArray BuiltInButtonStyleText(ButtonKind kind) {
   switch (kind) {
-    case ButtonKind::LeftArrow: return ArrowStyle("left");
-    case ButtonKind::RightArrow: return ArrowStyle("right");
+    case ButtonKind::LeftArrow: return BuiltInStyle("pill", 14, "left");
+    case ButtonKind::RightArrow: return BuiltInStyle("pill", 14, "right");
     case ButtonKind::Command: break;
   }
-  return kCommandStyle;
+  return BuiltInStyle("rounded", 11, "caption");
 }
 
 const ButtonStyle& BuiltInButtonStyle(ButtonKind kind) {
