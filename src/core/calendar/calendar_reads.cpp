@@ -12,10 +12,45 @@ namespace {
 // first to last are those from "first" up to, not including, "last + 1".
 QString DayBound(QDate day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
 
-// Date columns come back as date-times already; expressions as their text.
-QDateTime DateTimeOf(const QVariant& value) {
-  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime();
-  return storage::FromDbText(value.toString());
+// "YYYY-MM-DD HH:MM:SS" read by position: the general parser costs more
+// than the rest of a row. Other forms go to it.
+bool ParseStoredDateTime(const QString& text, QDate& day, QTime& time) {
+  const auto digits = [&](int from, int count, int& value) {
+    value = 0;
+    for (int i = from; i < from + count; ++i) {
+      const char16_t c = text[i].unicode();
+      if (c < u'0' || c > u'9') return false;
+      value = value * 10 + (c - u'0');
+    }
+    return true;
+  };
+  int y, mo, d, h = 0, mi = 0, s = 0;
+  const bool dateOnly = text.size() == 10;
+  if ((text.size() != 19 && !dateOnly) || text[4] != u'-' || text[7] != u'-' || !digits(0, 4, y) ||
+      !digits(5, 2, mo) || !digits(8, 2, d))
+    return false;
+  if (!dateOnly && (text[10] != u' ' || text[13] != u':' || text[16] != u':' || !digits(11, 2, h) ||
+                    !digits(14, 2, mi) || !digits(17, 2, s)))
+    return false;
+  day = QDate(y, mo, d);
+  time = QTime(h, mi, s);
+  return day.isValid() && time.isValid();
+}
+
+// Date columns come back as date-times already; text is read as stored.
+bool DayAndTimeOf(const QVariant& value, QDate& day, QTime& time) {
+  if (value.typeId() == QMetaType::QDateTime) {
+    const QDateTime when = value.toDateTime();
+    day = when.date();
+    time = when.time();
+    return when.isValid();
+  }
+  const QString text = value.toString();
+  if (ParseStoredDateTime(text, day, time)) return true;
+  const QDateTime when = storage::FromDbText(text);
+  day = when.date();
+  time = when.time();
+  return when.isValid();
 }
 
 Status CountByDay(storage::Database& db, const QString& sql, QDate first, QDate last, bool midnightOnly,
@@ -23,10 +58,11 @@ Status CountByDay(storage::Database& db, const QString& sql, QDate first, QDate 
   auto rows = db.Query(sql, {DayBound(first), DayBound(last.addDays(1))});
   if (!rows) return rows.error();
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
-    const QDateTime when = DateTimeOf(rows->Field(0));
-    if (!when.isValid()) continue;
-    if (midnightOnly && when.time() != QTime(0, 0)) continue;
-    counts[when.date()] += rows->Field(1).toInt();
+    QDate day;
+    QTime time;
+    if (!DayAndTimeOf(rows->Field(0), day, time)) continue;
+    if (midnightOnly && time != QTime(0, 0)) continue;
+    counts[day] += rows->Field(1).toInt();
   }
   return Status::Ok();
 }
@@ -44,8 +80,7 @@ Result<std::vector<EventRow>> ReadShownEvents(storage::Database& db, const QStri
   events.reserve(rows->RecordCount());
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
     EventRow e;
-    e.Time = DateTimeOf(rows->Field(1));
-    if (!e.Time.isValid() || e.Time.date() < first || e.Time.date() > last) continue;
+    if (!DayAndTimeOf(rows->Field(1), e.day, e.time) || e.day < first || e.day > last) continue;
     e.EventID = rows->Field(0).toInt();
     e.description = rows->Field(2).toString();
     const QVariant fore = rows->Field(3);
@@ -63,7 +98,8 @@ Result<DayCounts> CountDayItems(storage::Database& db, QDate first, QDate last) 
   // day at midnight, and only such entries count, as the day's lookup finds
   // them.
   static const QString journal = QStringLiteral(
-      "SELECT \"Date\", count(*) FROM tblJournal WHERE \"Date\" >= ? AND \"Date\" < ? GROUP BY \"Date\"");
+      "SELECT CAST(\"Date\" AS TEXT), count(*) FROM tblJournal WHERE \"Date\" >= ? AND \"Date\" < ? "
+      "GROUP BY \"Date\"");
   static const QString alarms = QStringLiteral(
       "SELECT substr(delivertime, 1, 10), count(*) FROM tblAlarms "
       "WHERE delivertime >= ? AND delivertime < ? GROUP BY 1");
@@ -79,7 +115,7 @@ Result<DayCounts> CountDayItems(storage::Database& db, QDate first, QDate last) 
 
 Result<std::vector<Birthday>> ReadBirthdays(storage::Database& db, QDate first, QDate last) {
   static const QString sql = QStringLiteral(
-      "SELECT display, birthdate FROM tblAddresses "
+      "SELECT display, CAST(birthdate AS TEXT) FROM tblAddresses "
       "WHERE showbirthday <> 0 AND substr(birthdate, 6, 2) = ? "
       "ORDER BY substr(birthdate, 9, 2), rowid");
   QSet<int> wantedDays;  // month * 100 + day
@@ -91,9 +127,9 @@ Result<std::vector<Birthday>> ReadBirthdays(storage::Database& db, QDate first, 
     auto rows = db.Query(sql, {QStringLiteral("%1").arg(month.month(), 2, 10, QChar(u'0'))});
     if (!rows) return rows.error();
     for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
-      const QDateTime born = DateTimeOf(rows->Field(1));
-      if (!born.isValid()) continue;
-      const QDate b = born.date();
+      QDate b;
+      QTime unused;
+      if (!DayAndTimeOf(rows->Field(1), b, unused)) continue;
       if (b.month() != month.month() || !wantedDays.contains(b.month() * 100 + b.day())) continue;
       found.push_back({rows->Field(0).toString(), b});
     }

@@ -22,11 +22,14 @@ inline const QString kSpecialType = QStringLiteral("special");
 // A shown event as the views need it.
 struct EventRow {
   int EventID = 0;
-  QDateTime Time;
+  QDate day;   // of the Time column
+  QTime time;
   QString description;
   qint32 ForeColor = 1;
   qint32 BackColor = 1;
   QString Icon;
+
+  QDateTime Time() const { return QDateTime(day, time); }
 };
 
 // The shown events of the type whose time falls on a day from first to last,

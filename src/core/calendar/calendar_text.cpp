@@ -30,14 +30,20 @@ QString MonthDayYearText(QDate day) {
 }
 
 QString ClockText(QTime time) {
+  // Built by hand: this runs for every item of every rebuilt view.
   const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
-  return QStringLiteral("%1:%2 %3")
-      .arg(hour)
-      .arg(time.minute(), 2, 10, QChar(u'0'))
-      .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+  QString text;
+  text.reserve(8);
+  if (hour >= 10) text += QChar(u'0' + hour / 10);
+  text += QChar(u'0' + hour % 10);
+  text += u':';
+  text += QChar(u'0' + time.minute() / 10);
+  text += QChar(u'0' + time.minute() % 10);
+  text += time.hour() < 12 ? QLatin1String(" AM") : QLatin1String(" PM");
+  return text;
 }
 
-QString TimedText(const QDateTime& when, const QString& text) { return ClockText(when.time()) + u' ' + text; }
+QString TimedText(QTime time, const QString& text) { return ClockText(time) + u' ' + text; }
 
 QString MonthNotesKey(QDate anyDayOfMonth) {
   return QStringLiteral("%1%2")

@@ -29,7 +29,7 @@ QString MonthDayYearText(QDate day);
 // The time as "h:mm AMPM" ("2:30 PM", "12:05 AM").
 QString ClockText(QTime time);
 // An event's line on the calendar: the clock time, a space, the text.
-QString TimedText(const QDateTime& when, const QString& text);
+QString TimedText(QTime time, const QString& text);
 
 // Month notes are keyed by "mmyy" ("0304" for March 2004).
 QString MonthNotesKey(QDate anyDayOfMonth);

@@ -85,21 +85,25 @@ void CellPlacer::PlaceLabels(DayCell& cell) const {
     const DayLabel& label = cell.Labels[k - 1];
     PlacedLabel line;
     Clickable region;
+    QSizeF size;
     if (k == rules_.maxLabels && overflowing) {
       line.text = OverflowText(count - rules_.maxLabels + 1, rules_.maxLabels);
+      size = measure_.TextSize(rules_.labelFont, line.text);
       line.overflow = true;
       region.Kind = region_kind::kDayView;
       region.Key = ShortDateText(cell.Date);
       region.Tooltip = kDayViewTooltip;
     } else {
-      line.text = FitTextWithEllipsis(measure_, rules_.labelFont, label.Caption, cell.Width - rules_.labelFitMargin);
+      const FittedText fitted =
+          FitTextWithEllipsisSized(measure_, rules_.labelFont, label.Caption, cell.Width - rules_.labelFitMargin);
+      line.text = fitted.text;
+      size = fitted.size;
       line.ForeColor = label.ForeColor;
       if (!overflowing || rules_.backgroundsWhenOverflowing) line.BackColor = label.BackColor;
       region.Kind = region_kind::kEvent;
       region.Key = QString::number(label.EventID);
       if (line.text != label.Caption) region.Tooltip = label.Caption;
     }
-    const QSizeF size = measure_.TextSize(rules_.labelFont, line.text);
     line.rect = TextRect(x, cell.NextLabelY, size);
     region.X = line.rect.x();
     region.Y = line.rect.y();
@@ -128,13 +132,13 @@ void CellPlacer::PlaceSpecialIcons(DayCell& cell) const {
   }
 }
 
-void AddSpecialItem(DayCell& cell, int eventID, const QDateTime& when, const QString& text, const QString& iconFile) {
-  cell.SpecialItems.push_back({eventID == 0 ? text : TimedText(when, text), iconFile, eventID});
+void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile) {
+  cell.SpecialItems.push_back({eventID == 0 ? text : TimedText(time, text), iconFile, eventID});
 }
 
-void AddEventLabel(DayCell& cell, int eventID, const QDateTime& when, const QString& caption, qint32 foreColor,
+void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
                    qint32 backColor) {
-  cell.Labels.push_back({TimedText(when, caption), backColor, foreColor, eventID});
+  cell.Labels.push_back({TimedText(time, caption), backColor, foreColor, eventID});
 }
 
 }  // namespace brindale::calendar

@@ -70,8 +70,8 @@ DayCell* CellOfDate(Cells& cells, QDate date) {
 }
 
 // A special event, birthday (eventID 0) or daily event joining its cell.
-void AddSpecialItem(DayCell& cell, int eventID, const QDateTime& when, const QString& text, const QString& iconFile);
-void AddEventLabel(DayCell& cell, int eventID, const QDateTime& when, const QString& caption, qint32 foreColor,
+void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile);
+void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
                    qint32 backColor);
 
 }  // namespace brindale::calendar

@@ -105,11 +105,11 @@ Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths,
 
   auto special = ReadShownEvents(db, kSpecialType, day, day);
   if (!special) return special.error();
-  for (const EventRow& e : *special) AddSpecialItem(cell, e.EventID, e.Time, e.description, e.Icon);
+  for (const EventRow& e : *special) AddSpecialItem(cell, e.EventID, e.time, e.description, e.Icon);
 
   auto daily = ReadShownEvents(db, kDailyType, day, day);
   if (!daily) return daily.error();
-  for (const EventRow& e : *daily) AddEventLabel(cell, e.EventID, e.Time, e.description, e.ForeColor, e.BackColor);
+  for (const EventRow& e : *daily) AddEventLabel(cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
 
   IconResolver icons(paths);
   PlaceLabels(model, measure);

@@ -142,14 +142,14 @@ Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& pa
   auto special = ReadShownEvents(db, kSpecialType, first, last);
   if (!special) return special.error();
   for (const EventRow& e : *special)
-    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
-      AddSpecialItem(*cell, e.EventID, e.Time, e.description, e.Icon);
+    if (DayCell* cell = CellOfDate(model.cells, e.day))
+      AddSpecialItem(*cell, e.EventID, e.time, e.description, e.Icon);
 
   auto daily = ReadShownEvents(db, kDailyType, first, last);
   if (!daily) return daily.error();
   for (const EventRow& e : *daily)
-    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
-      AddEventLabel(*cell, e.EventID, e.Time, e.description, e.ForeColor, e.BackColor);
+    if (DayCell* cell = CellOfDate(model.cells, e.day))
+      AddEventLabel(*cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
 
   for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
   for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);

@@ -29,4 +29,12 @@ class TextMeasure {
 // when not even one character and "..." fit.
 QString FitTextWithEllipsis(const TextMeasure& measure, const TextFont& font, const QString& text, double maxWidth);
 
+// The same, with the size of the text returned (saves measuring it again).
+struct FittedText {
+  QString text;
+  QSizeF size;
+};
+FittedText FitTextWithEllipsisSized(const TextMeasure& measure, const TextFont& font, const QString& text,
+                                    double maxWidth);
+
 }  // namespace brindale::calendar

@@ -89,20 +89,22 @@ Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& path
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
   for (DayCell& cell : model.cells)
-    for (const HolidayItem& holiday : SelectHolidays(*holidayRows, cell.Date, HolidayMode::OneDay, cell.Date))
+    for (const HolidayItem& holiday : SelectHolidays(*holidayRows, cell.Date, HolidayMode::OneDay, cell.Date)) {
       placer.PlaceHolidayIcon(cell, holiday);
+      model.holidays.push_back(holiday);
+    }
 
   auto special = ReadShownEvents(db, kSpecialType, first, last);
   if (!special) return special.error();
   for (const EventRow& e : *special)
-    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
-      AddSpecialItem(*cell, e.EventID, e.Time, e.description, e.Icon);
+    if (DayCell* cell = CellOfDate(model.cells, e.day))
+      AddSpecialItem(*cell, e.EventID, e.time, e.description, e.Icon);
 
   auto daily = ReadShownEvents(db, kDailyType, first, last);
   if (!daily) return daily.error();
   for (const EventRow& e : *daily)
-    if (DayCell* cell = CellOfDate(model.cells, e.Time.date()))
-      AddEventLabel(*cell, e.EventID, e.Time, e.description, e.ForeColor, e.BackColor);
+    if (DayCell* cell = CellOfDate(model.cells, e.day))
+      AddEventLabel(*cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
 
   for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
   for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);

@@ -9,6 +9,7 @@
 
 #include "core/calendar/cell_placement.h"
 #include "core/calendar/day_items.h"
+#include "core/calendar/holidays.h"
 #include "core/calendar/text_measure.h"
 #include "core/paths/install_paths.h"
 #include "core/util/result.h"
@@ -42,6 +43,7 @@ struct WeekModel {
   // Per day status icons and the schedule spot, then holiday icons, labels,
   // special icons.
   std::vector<Clickable> regions;
+  std::vector<HolidayItem> holidays;  // of the seven days, in drawing order
 };
 
 inline constexpr QPoint kWeekHeadingOffset{33, 7};

@@ -1,6 +1,10 @@
 #include "render/text_measure/qt_text_measure.h"
 
 namespace brindale::render {
+namespace {
+// Enough for every label of a few months; past it the sizes start afresh.
+constexpr qsizetype kMaxKeptSizes = 8192;
+}  // namespace
 
 QFont CalendarFont(const calendar::TextFont& font) {
   QFont f(font.family);
@@ -9,16 +13,20 @@ QFont CalendarFont(const calendar::TextFont& font) {
   return f;
 }
 
-const QFontMetricsF& QtTextMeasure::MetricsFor(const calendar::TextFont& font) const {
-  for (const Entry& e : metrics_)
-    if (e.font == font) return *e.metrics;
-  metrics_.push_back({font, std::make_unique<QFontMetricsF>(CalendarFont(font))});
-  return *metrics_.back().metrics;
+QtTextMeasure::Entry& QtTextMeasure::EntryFor(const calendar::TextFont& font) const {
+  for (Entry& e : fonts_)
+    if (e.font == font) return e;
+  fonts_.push_back({font, std::make_unique<QFontMetricsF>(CalendarFont(font)), {}});
+  return fonts_.back();
 }
 
 QSizeF QtTextMeasure::TextSize(const calendar::TextFont& font, const QString& text) const {
-  const QFontMetricsF& metrics = MetricsFor(font);
-  return {metrics.horizontalAdvance(text), metrics.height()};
+  Entry& entry = EntryFor(font);
+  if (auto kept = entry.sizes.constFind(text); kept != entry.sizes.constEnd()) return *kept;
+  if (entry.sizes.size() >= kMaxKeptSizes) entry.sizes.clear();
+  const QSizeF size(entry.metrics->horizontalAdvance(text), entry.metrics->height());
+  entry.sizes.insert(text, size);
+  return size;
 }
 
 }  // namespace brindale::render

@@ -3,6 +3,7 @@
 // the command line measure labels with the font metrics the views draw with.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <memory>
 #include <vector>
 
@@ -14,18 +15,21 @@ namespace brindale::render {
 // that gives, so text measures the same on any screen.
 QFont CalendarFont(const calendar::TextFont& font);
 
+// Keeps the sizes it measured: a view rebuilt on every activation, and the
+// "..." of every shortened label, cost one shaping each instead of many.
 class QtTextMeasure final : public calendar::TextMeasure {
  public:
   QSizeF TextSize(const calendar::TextFont& font, const QString& text) const override;
 
  private:
-  const QFontMetricsF& MetricsFor(const calendar::TextFont& font) const;
-
   struct Entry {
     calendar::TextFont font;
     std::unique_ptr<QFontMetricsF> metrics;
+    QHash<QString, QSizeF> sizes;
   };
-  mutable std::vector<Entry> metrics_;  // a handful of fonts per view
+  Entry& EntryFor(const calendar::TextFont& font) const;
+
+  mutable std::vector<Entry> fonts_;  // a handful of fonts per view
 };
 
 }  // namespace brindale::render

@@ -253,6 +253,33 @@ TEST(FitTextWithEllipsis, KeepsWhatFitsAndCutsWhatDoesNot) {
     EXPECT_EQ(FitTextWithEllipsis(measure, font, c.text, c.maxWidth), c.expected) << c.text << " " << c.maxWidth;
 }
 
+// Widths that differ per character, as real fonts' do.
+class ProportionalMeasure final : public TextMeasure {
+ public:
+  QSizeF TextSize(const TextFont&, const QString& text) const override {
+    double width = 0;
+    for (QChar c : text) width += c == u'i' || c == u'.' ? 2.5 : c.isUpper() ? 9.25 : 6;
+    return {width, 12};
+  }
+};
+
+// The definition: try every length from the longest down.
+QString FitByTryingEveryLength(const TextMeasure& m, const TextFont& f, const QString& text, double maxWidth) {
+  if (m.TextSize(f, text).width() <= maxWidth) return text;
+  for (qsizetype n = text.size(); n >= 1; --n)
+    if (m.TextSize(f, text.left(n) + "...").width() < maxWidth) return text.left(n) + "...";
+  return text;
+}
+
+TEST(FitTextWithEllipsis, AgreesWithTryingEveryLength) {
+  ProportionalMeasure measure;
+  const TextFont font{"Verdana", 8, true};
+  for (const QString text : {"9:00 AM Quarterly planning With the WHOLE team", "iiiiiiiiWWWW", "W", "Tax Day"})
+    for (double width = 0; width < 320; width += 0.75)
+      ASSERT_EQ(FitTextWithEllipsis(measure, font, text, width), FitByTryingEveryLength(measure, font, text, width))
+          << text.toStdString() << " " << width;
+}
+
 TEST(MonthModel, BirthdaysShowFromTheBirthYearOnInTableOrder) {
   CalendarDb cal;
   cal.AddContact("Zed", QDate(1980, 2, 10));
@@ -344,7 +371,7 @@ TEST(EventReads, RangeReadMatchesReadingEveryRow) {
       ASSERT_EQ(read->size(), expected.size());
       for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ((*read)[i].EventID, expected[i].second);
-        EXPECT_EQ((*read)[i].Time, expected[i].first);
+        EXPECT_EQ((*read)[i].Time(), expected[i].first);
       }
     }
   }
