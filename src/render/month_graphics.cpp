@@ -16,7 +16,7 @@ using skins::MonthLayout;
 using skins::SkinSettings;
 
 void DrawPicture(QPainter& painter, PictureCache& pictures, const QString& path, const QRect& at) {
-  const QImage& image = pictures.Scaled(path, at.size());
+  const QImage image = pictures.Scaled(path, at.size());
   if (!image.isNull()) painter.drawImage(at.topLeft(), image);
 }
 
@@ -29,7 +29,7 @@ int HalfEven(int twice) { return int(skins::RoundHalfEven(twice, 2)); }
 void BlendBackgroundPicture(QPainter& painter, PictureCache& pictures, const SkinSettings& skin,
                             const MonthLayout& layout, ProgressReporter& progress) {
   const QString& path = skin.BackgroundPicture;
-  const QImage& original = pictures.Original(path);
+  const QImage original = pictures.Original(path);
   if (original.isNull()) return;  // a file that is no picture draws nothing
   const QSize size = skin.StretchBackground ? layout.DayArea() : original.size();
   QImage work(size.boundedTo(QSize(1600, 1200)), QImage::Format_RGB32);
@@ -90,8 +90,7 @@ QString MissingBackgroundMessage(const QString& path) {
 QImage ComposeMonthGraphics(const MonthGraphicsJob& job) {
   NoProgress none;
   ProgressReporter& progress = job.progress ? *job.progress : none;
-  PictureCache local;
-  PictureCache& pictures = job.pictures ? *job.pictures : local;
+  PictureCache& pictures = job.pictures ? *job.pictures : PictureCache::Shared();
   const MonthLayout& layout = job.layout;
   const SkinSettings& skin = job.skin;
 

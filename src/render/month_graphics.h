@@ -40,7 +40,7 @@ struct MonthGraphicsJob {
   ProgressReporter* progress = nullptr;
   // Called with the message for a background picture that does not exist.
   std::function<void(const QString& message)> reportMissingPicture;
-  PictureCache* pictures = nullptr;  // optional, shared across passes
+  PictureCache* pictures = nullptr;  // PictureCache::Shared() when none
 };
 
 // Composes the background (calendar box size, filled with BackgroundColor

@@ -29,7 +29,7 @@ void DrawDayNumbers(QPainter& box, const MonthModel& model, const SkinSettings& 
 void DrawCellItems(QPainter& box, const calendar::DayCell& cell, const SkinSettings& skin, const QFont& labelFont,
                    PictureCache& pictures) {
   for (const calendar::PlacedIcon& icon : cell.icons) {
-    const QImage& image = pictures.Scaled(icon.file, icon.rect.size());
+    const QImage image = pictures.Scaled(icon.file, icon.rect.size());
     if (!image.isNull()) box.drawImage(icon.rect.topLeft(), image);
   }
   box.setFont(labelFont);

@@ -6,6 +6,7 @@
 #include "render/colors.h"
 #include "render/drawing.h"
 #include "render/icons.h"
+#include "render/picture_cache.h"
 
 using namespace brindale::render;
 
@@ -157,6 +158,22 @@ TEST(SavePng, WritesAReadablePngAndFindsItsEncoder) {
   EXPECT_GT(FindImageEncoder("IMAGE/PNG"), 0);
   EXPECT_EQ(FindImageEncoder("image/x-nothing"), -1);
   EXPECT_FALSE(SaveImageAsPng(image, dir.filePath("no/such/folder/x.ccc")).ok());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PictureCacheTest, DecodesOnceAndAgainWhenTheFileChanges) {
+  QTemporaryDir dir;
+  const QString path = SavePicture(dir, "p.png", Filled({4, 4}, Qt::red));
+  brindale::render::PictureCache cache;
+  EXPECT_EQ(cache.Scaled(path, {8, 8}).pixelColor(7, 7), QColor(Qt::red));
+  EXPECT_EQ(cache.Scaled(path, {8, 8}).size(), QSize(8, 8));
+  SavePicture(dir, "p.png", Filled({6, 6}, Qt::blue));  // another size: another file stamp
+  EXPECT_EQ(cache.Original(path).size(), QSize(6, 6));
+  EXPECT_EQ(cache.Scaled(path, {8, 8}).pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_TRUE(cache.Original(dir.filePath("none.png")).isNull());
 }
 
 }  // namespace
