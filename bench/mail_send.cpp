@@ -1,7 +1,6 @@
 // Messages per second through the mail control to the local aiosmtpd, one
 // connection per message as the control always works. The round trips of
 // the SMTP dialogue dominate; the control's own work should not show.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "core/mail/postrider_mail.h"
@@ -46,11 +45,3 @@ BENCHMARK(BM_SendToLocalServer)
     ->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -143,12 +143,3 @@ void BM_RenderMonthOf10000Events(benchmark::State& state) {
 BENCHMARK(BM_RenderMonthOf10000Events)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

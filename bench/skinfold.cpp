@@ -57,12 +57,3 @@ void BM_RefreshForm(benchmark::State& state) {
 BENCHMARK(BM_RefreshForm);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

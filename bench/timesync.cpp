@@ -2,7 +2,6 @@
 // server's 4 bytes, its close, the clock request. Mostly xinetd forking its
 // internal service and the socket round trip, which is the point: the
 // control's own work should not show.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "core/timesync/sync_runner.h"
@@ -35,11 +34,3 @@ void BM_SyncAgainstLocalServer(benchmark::State& state) {
 BENCHMARK(BM_SyncAgainstLocalServer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

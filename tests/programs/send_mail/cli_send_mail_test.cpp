@@ -1,28 +1,18 @@
 // brindale-cli send-mail as a process against a real SMTP server.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/cli_run.h"
 #include "support/smtp_peer.h"
 #include "support/time_peer.h"
 
 namespace brindale {
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using test::CliRun;
 
-CliRun RunSendMail(const QStringList& args) {
-  QProcess cli;
-  cli.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"), QStringList{"send-mail"} + args);
-  cli.waitForFinished(60000);
-  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-          QString::fromUtf8(cli.readAllStandardError())};
-}
+CliRun RunSendMail(const QStringList& args) { return test::RunCli(QStringLiteral("send-mail"), args); }
 
 TEST(CliSendMail, SendsTheTestMessageAndPrintsTheLog) {
   test::SmtpPeer peer;

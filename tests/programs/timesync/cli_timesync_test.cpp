@@ -1,25 +1,16 @@
-#include <QProcess>
+#include <QDateTime>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "support/cli_run.h"
 #include "support/time_peer.h"
 
 namespace brindale {
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using test::CliRun;
 
-CliRun RunCli(const QStringList& args) {
-  QProcess cli;
-  cli.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"), QStringList{"timesync"} + args);
-  cli.waitForFinished(60000);
-  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-          QString::fromUtf8(cli.readAllStandardError())};
-}
+CliRun RunCli(const QStringList& args) { return test::RunCli(QStringLiteral("timesync"), args); }
 
 TEST(CliTimeSync, PrintOnlyShowsTheServersTimeAndTheOffset) {
   test::XinetdTimeServer server;

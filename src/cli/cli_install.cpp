@@ -1,0 +1,37 @@
+#include "cli_install.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/settings/program_settings.h"
+#include "core/util/file_helpers.h"
+
+namespace brindale::cli {
+
+Result<InstallPaths> CliInstall(const std::optional<QString>& folder) {
+  // A relative --install is taken from where the command was typed, as any
+  // other path argument is.
+  const QString root = folder ? QDir(*folder).absolutePath() : InstallFolder();
+  if (!QFileInfo(root).isDir()) return MakeError(1, QStringLiteral("there is no install folder \"%1\"").arg(root));
+  return InstallPaths(root);
+}
+
+QByteArray CliAccountKey() {
+  return ProgramSettings().Text(settings_keys::kAccountKey, settings_keys::kDefaultAccountKey).toUtf8();
+}
+
+Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder) {
+  Result<InstallPaths> paths = CliInstall(folder);
+  if (!paths) return paths.error();
+  return UserAccounts(*paths, CliAccountKey());
+}
+
+Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name) {
+  // A name that could leave users/ is never looked up as a file.
+  const QString found = UserAccounts::ValidateUserName(name) ? accounts.FindUser(name) : QString();
+  if (found.isEmpty())
+    return MakeError(1, QStringLiteral("unknown user \"%1\" (no database in %2)").arg(name, accounts.paths().UsersFolder()));
+  return found;
+}
+
+}  // namespace brindale::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The install a subcommand works on, the accounts in it and a user named on
+// the command line, resolved the same way by every subcommand that takes
+// --install or --user.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "core/accounts/user_accounts.h"
+#include "core/paths/install_paths.h"
+#include "core/util/result.h"
+
+namespace brindale::cli {
+
+// --install DIR when given, else the folder brindale-cli itself sits in.
+// Fails when that folder does not exist, so a mistyped path is not taken
+// for an install without users.
+Result<InstallPaths> CliInstall(const std::optional<QString>& folder);
+
+// The key account files are enciphered with, as the main program reads it.
+QByteArray CliAccountKey();
+
+// The users of that install, keyed as the main program keys them.
+Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder);
+
+// The list's spelling of `name` (letter case ignored), or why there is none.
+Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name);
+
+}  // namespace brindale::cli

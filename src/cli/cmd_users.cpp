@@ -1,0 +1,121 @@
+// brindale-cli users, add-user, delete-user: the login window's user
+// management for whoever sets up a shared computer from a shell. The
+// accounts core decides, so a refusal here reads exactly as the window's.
+#include "cli_args.h"
+#include "cli_command.h"
+#include "cli_install.h"
+
+namespace brindale::cli {
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+constexpr char kUsersSynopsis[] = "users [--install DIR]";
+constexpr char kAddSynopsis[] =
+    "add-user NAME --password P --question Q --answer A [--require-password] [--install DIR]";
+constexpr char kDeleteSynopsis[] = "delete-user NAME --password P [--install DIR]";
+
+// What the three subcommands share: --install, the shape of the line,
+// the usage line and how a refusal is printed.
+class UsersCommand {
+ public:
+  UsersCommand(CliContext& context, const char* name, const char* synopsis)
+      : context_(context), args_(context.args), name_(QString::fromLatin1(name)), synopsis_(synopsis),
+        install_(args_.Take(QStringLiteral("install"))) {}
+
+  CliArgs& args() { return args_; }
+  QString Positional(int index) const { return args_.Rest().value(index); }
+
+  int UsageError(const QString& why) {
+    context_.err << name_ << ": " << why << "\n";
+    context_.err << "usage: brindale-cli " << synopsis_ << "\n";
+    return kUsageError;
+  }
+  // Once every option is taken: a usage error for anything left over or a
+  // missing name, nothing when the line is well formed.
+  std::optional<int> CheckShape(int positional) {
+    if (const QString unknown = args_.Unknown(); !unknown.isEmpty())
+      return UsageError(QStringLiteral("unexpected argument %1").arg(unknown));
+    if (args_.Rest().size() > positional)
+      return UsageError(QStringLiteral("unexpected argument %1").arg(args_.Rest().value(positional)));
+    if (args_.Rest().size() < positional) return UsageError(QStringLiteral("a user NAME is required"));
+    return std::nullopt;
+  }
+  int Refused(const Error& error) {
+    context_.err << error.message << "\n";
+    return kFailure;
+  }
+  // The install's accounts, or nothing once the reason is printed.
+  std::optional<UserAccounts> Accounts() {
+    Result<UserAccounts> accounts = CliUserAccounts(install_);
+    if (!accounts) {
+      Refused(accounts.error());
+      return std::nullopt;
+    }
+    return std::move(*accounts);
+  }
+  QTextStream& out() { return context_.out; }
+
+ private:
+  CliContext& context_;
+  CliArgs args_;
+  QString name_;
+  const char* synopsis_;
+  std::optional<QString> install_;
+};
+
+int RunUsers(CliContext& context) {
+  UsersCommand command(context, "users", kUsersSynopsis);
+  if (auto bad = command.CheckShape(0)) return *bad;
+  std::optional<UserAccounts> accounts = command.Accounts();
+  if (!accounts) return kFailure;
+  for (const QString& name : accounts->ListUsers()) command.out() << name << "\n";
+  return 0;
+}
+
+int RunAddUser(CliContext& context) {
+  UsersCommand command(context, "add-user", kAddSynopsis);
+  const std::optional<QString> password = command.args().Take(QStringLiteral("password"));
+  const std::optional<QString> question = command.args().Take(QStringLiteral("question"));
+  const std::optional<QString> answer = command.args().Take(QStringLiteral("answer"));
+  const bool requirePassword = command.args().TakeFlag(QStringLiteral("require-password"));
+  if (auto bad = command.CheckShape(1)) return *bad;
+  // Empty values are the accounts core's to refuse, with the window's words.
+  if (!password || !question || !answer)
+    return command.UsageError(QStringLiteral("--password, --question and --answer are required"));
+  std::optional<UserAccounts> accounts = command.Accounts();
+  if (!accounts) return kFailure;
+  const NewUser user{command.Positional(0), *password, *question, *answer, requirePassword};
+  if (Status made = accounts->CreateUser(user); !made) return command.Refused(made.error());
+  command.out() << "Added user " << user.name.trimmed() << "\n";
+  return 0;
+}
+
+int RunDeleteUser(CliContext& context) {
+  UsersCommand command(context, "delete-user", kDeleteSynopsis);
+  const std::optional<QString> password = command.args().Take(QStringLiteral("password"));
+  if (auto bad = command.CheckShape(1)) return *bad;
+  if (!password) return command.UsageError(QStringLiteral("--password is required"));
+  std::optional<UserAccounts> accounts = command.Accounts();
+  if (!accounts) return kFailure;
+  const QString name = command.Positional(0);
+  // The list's spelling, for the confirmation; DeleteUser finds it the same way.
+  const QString listed = accounts->FindUser(name);
+  if (Status deleted = accounts->DeleteUser(name, *password); !deleted) return command.Refused(deleted.error());
+  command.out() << "Deleted user " << listed << "\n";
+  return 0;
+}
+
+const CliCommandRegistration kUsers{
+    {"users", QStringLiteral("%1   the users, one per line, as the login window lists them").arg(kUsersSynopsis),
+     RunUsers}};
+const CliCommandRegistration kAddUser{
+    {"add-user", QStringLiteral("%1   creates a user as the new-user window does").arg(kAddSynopsis), RunAddUser}};
+const CliCommandRegistration kDeleteUser{
+    {"delete-user",
+     QStringLiteral("%1   deletes the user's database and folder once the password matches").arg(kDeleteSynopsis),
+     RunDeleteUser}};
+
+}  // namespace
+}  // namespace brindale::cli

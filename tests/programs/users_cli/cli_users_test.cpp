@@ -1,0 +1,187 @@
+// brindale-cli users, add-user, delete-user as processes on a throw-away
+// install: what they make is read back through the accounts core.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "core/accounts/user_accounts.h"
+#include "core/settings/program_settings.h"
+#include "core/storage/database.h"
+#include "support/cli_run.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+using test::CliRun;
+
+class CliUsers : public ::testing::Test {
+ protected:
+  CliRun Run(const QString& subcommand, QStringList args) const {
+    return test::RunCli(subcommand, args << QStringLiteral("--install") << install.root());
+  }
+  UserAccounts Accounts(const QByteArray& key = settings_keys::kDefaultAccountKey) const {
+    return UserAccounts(install.paths(), key);
+  }
+
+  test::TempInstall install;
+};
+
+TEST_F(CliUsers, AddedUsersAreMadeAsTheWindowMakesThemAndListedInItsOrder) {
+  for (const QStringList& add : {QStringList{"  zoe ", "--password", "z pw ", "--question", "Pet", "--answer", " Rex"},
+                                 QStringList{"Adam", "--password", "apw", "--question", "Town", "--answer", "Leeds",
+                                             "--require-password"},
+                                 QStringList{"bob", "--password", "bpw", "--question", "Car", "--answer", "Mini"}}) {
+    const CliRun run = Run("add-user", add);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  }
+
+  const CliRun listed = Run("users", {});
+  EXPECT_EQ(listed.exitCode, 0);
+  EXPECT_EQ(listed.out, "Adam\nbob\nzoe\n");
+  EXPECT_TRUE(listed.err.isEmpty()) << listed.err.toStdString();
+
+  // Each option lands in its own field; the name is trimmed, the rest kept as typed.
+  auto zoe = Accounts().ReadAccount("zoe");
+  ASSERT_TRUE(zoe.ok()) << zoe.error().message.toStdString();
+  EXPECT_FALSE(zoe->requiresPassword);
+  EXPECT_EQ(zoe->password, "z pw ");
+  EXPECT_EQ(zoe->question, "Pet");
+  EXPECT_EQ(zoe->answer, " Rex");
+  auto adam = Accounts().ReadAccount("Adam");
+  ASSERT_TRUE(adam.ok());
+  EXPECT_TRUE(adam->requiresPassword);
+  EXPECT_EQ(adam->password, "apw");
+
+  auto db = storage::Database::Open(install.paths().UserDatabase("Adam"));
+  ASSERT_TRUE(db.ok());
+  auto settings = (*db)->OpenTable("tblUserSettings");
+  ASSERT_TRUE(settings.ok());
+  ASSERT_EQ(settings->RecordCount(), 1);
+  EXPECT_EQ(settings->Field("Password").toString(), "apw");
+  EXPECT_EQ(settings->Field("requirepassword").toBool(), true);
+  EXPECT_EQ(settings->Field("Question").toString(), "Town");
+  EXPECT_EQ(settings->Field("Answer").toString(), "Leeds");
+}
+
+TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
+  install.AddUser("Adam", "secret");
+  // Files beside users/ that a name climbing out of it would reach.
+  QFile(install.root() + "x.dat").open(QIODevice::WriteOnly);
+  QDir().mkpath(install.root() + "x");
+  const QString tooLong(26, u'n');
+
+  struct Row {
+    const char* name;
+    const char* subcommand;
+    QStringList args;
+    QString err;
+  };
+  const Row rows[] = {
+      {"empty name", "add-user", {"", "--password", "p", "--question", "q", "--answer", "a"},
+       "Please enter a username to continue..."},
+      {"blank name", "add-user", {"   ", "--password", "p", "--question", "q", "--answer", "a"},
+       "Please enter a username to continue..."},
+      {"empty password", "add-user", {"Eve", "--password", "", "--question", "q", "--answer", "a"},
+       "For security reasions, a password is required to access the Vaultrix feature even if it's not required "
+       "to log in.  Please specify a password for your account."},
+      {"blank question", "add-user", {"Eve", "--password", "p", "--question", "  ", "--answer", "a"},
+       "Please enter a question in case you forget your password!"},
+      {"empty answer", "add-user", {"Eve", "--password", "p", "--question", "q", "--answer", ""},
+       "Please enter the answer to your secret question!"},
+      {"name too long", "add-user", {tooLong, "--password", "p", "--question", "q", "--answer", "a"},
+       "User names and passwords can be at most 25 characters long, questions and answers at most 50."},
+      {"name in another letter case", "add-user", {"ADAM", "--password", "p", "--question", "q", "--answer", "a"},
+       "Sorry, that username is already taken, please choose another!"},
+      {"name leaving users/", "add-user", {"../x", "--password", "p", "--question", "q", "--answer", "a"},
+       "Sorry, a username cannot begin with \".\" or contain \"/\", \"\\\" or control characters, please choose "
+       "another!"},
+      {"delete without password", "delete-user", {"Adam", "--password", ""},
+       "You must enter your password to delete this user!"},
+      {"delete with wrong password", "delete-user", {"adam", "--password", "Secret"},
+       "The password you entered was invalid!"},
+      {"delete unknown user", "delete-user", {"Nobody", "--password", "secret"}, "There is no user named \"Nobody\"."},
+      {"delete outside users/", "delete-user", {"../x", "--password", "secret"}, "There is no user named \"../x\"."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const CliRun run = Run(row.subcommand, row.args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, row.err + "\n");
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  }
+
+  EXPECT_EQ(Accounts().ListUsers(), QStringList{"Adam"});
+  EXPECT_TRUE(QFileInfo(install.paths().AccountFile("Adam")).isFile());
+  EXPECT_EQ(QDir(install.paths().UsersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"Adam", "Adam.dat"}));
+  EXPECT_TRUE(QFileInfo(install.root() + "x.dat").isFile());
+  EXPECT_TRUE(QFileInfo(install.root() + "x").isDir());
+}
+
+TEST_F(CliUsers, DeleteWithTheRightPasswordRemovesDatabaseAndFolder) {
+  install.AddUser("Carol", "c pw");
+  install.AddUser("Dave", "dpw");
+  const CliRun run = Run("delete-user", {"carol", "--password", "c pw"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(install.paths().UserDatabase("Carol")));
+  EXPECT_FALSE(QFileInfo::exists(install.paths().UserFolder("Carol")));
+  EXPECT_EQ(Run("users", {}).out, "Dave\n");
+  EXPECT_TRUE(QFileInfo(install.paths().AccountFile("Dave")).isFile());
+}
+
+TEST_F(CliUsers, AccountFilesUseTheProgramsAccountKey) {
+  ProgramSettings settings;
+  settings.SetText(settings_keys::kAccountKey, "hearth");
+  const CliRun added = Run("add-user", {"Fay", "--password", "fpw", "--question", "q", "--answer", "a"});
+  settings.Remove(settings_keys::kAccountKey);
+  ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+
+  auto account = Accounts("hearth").ReadAccount("Fay");
+  ASSERT_TRUE(account.ok());
+  EXPECT_EQ(account->password, "fpw");
+  auto withDefault = Accounts().ReadAccount("Fay");
+  EXPECT_TRUE(!withDefault.ok() || withDefault->password != "fpw");
+}
+
+TEST_F(CliUsers, UsageErrorsExitTwoWithAUsageLine) {
+  struct Row {
+    const char* subcommand;
+    QStringList args;
+    const char* firstLine;
+  };
+  const Row rows[] = {
+      {"add-user", {"--password", "p", "--question", "q", "--answer", "a"}, "add-user: a user NAME is required"},
+      {"add-user", {"Eve", "--password", "p", "--question", "q"},
+       "add-user: --password, --question and --answer are required"},
+      {"add-user", {"Eve", "Smith", "--password", "p", "--question", "q", "--answer", "a"},
+       "add-user: unexpected argument Smith"},
+      {"add-user", {"Eve", "--password", "p", "--question", "q", "--answer", "a", "--admin"},
+       "add-user: unexpected argument --admin"},
+      {"delete-user", {"Eve"}, "delete-user: --password is required"},
+      {"delete-user", {"--password", "p"}, "delete-user: a user NAME is required"},
+      {"users", {"Eve"}, "users: unexpected argument Eve"},
+      {"users", {"--all"}, "users: unexpected argument --all"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.firstLine);
+    const CliRun run = Run(row.subcommand, row.args);
+    EXPECT_EQ(run.exitCode, 2);
+    const QStringList lines = run.err.split('\n');
+    ASSERT_GE(lines.size(), 2) << run.err.toStdString();
+    EXPECT_EQ(lines[0], row.firstLine);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("usage: brindale-cli %1 ").arg(row.subcommand)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  EXPECT_TRUE(Accounts().ListUsers().isEmpty());
+
+  const CliRun noInstall = test::RunCli("users", {"--install", install.root() + "missing"});
+  EXPECT_EQ(noInstall.exitCode, 1);
+  EXPECT_EQ(noInstall.err, QStringLiteral("there is no install folder \"%1missing\"\n").arg(install.root()));
+}
+
+}  // namespace
+}  // namespace brindale
