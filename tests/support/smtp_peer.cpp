@@ -9,22 +9,12 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include "support/time_peer.h"
 
 namespace brindale::test {
 namespace {
 // Debian's interpreter: the python3 first on PATH may lack aiosmtpd.
 constexpr char kPython[] = "/usr/bin/python3";
 }  // namespace
-
-bool SpinEventsUntil(const std::function<bool()>& done, int timeoutMs) {
-  const QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
 
 SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
   if (!dir_.isValid()) {
@@ -80,14 +70,7 @@ bool SmtpPeer::WaitUntilGreeting() {
   return false;
 }
 
-void SmtpPeer::Stop() {
-  if (process_.state() == QProcess::NotRunning) return;
-  process_.terminate();
-  if (!process_.waitForFinished(5000)) {
-    process_.kill();
-    process_.waitForFinished(5000);
-  }
-}
+void SmtpPeer::Stop() { StopPeerProcess(process_); }
 
 QList<QByteArray> SmtpPeer::StoredLines() const {
   QFile file(dir_.filePath("received.jsonl"));

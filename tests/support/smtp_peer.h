@@ -9,10 +9,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-namespace brindale::test {
+#include "support/peer_support.h"
 
-// Runs the thread's event loop until done() or the time is up; true if done.
-bool SpinEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+namespace brindale::test {
 
 class SmtpPeer {
  public:

@@ -7,12 +7,6 @@
 
 namespace brindale::test {
 
-quint16 UnusedLoopbackPort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 // ---------------------------------------------------------------- xinetd
 
 namespace {
@@ -105,14 +99,7 @@ bool XinetdTimeServer::WaitUntilServing() {
   return false;
 }
 
-void XinetdTimeServer::Stop() {
-  if (process_.state() == QProcess::NotRunning) return;
-  process_.terminate();
-  if (!process_.waitForFinished(5000)) {
-    process_.kill();
-    process_.waitForFinished(5000);
-  }
-}
+void XinetdTimeServer::Stop() { StopPeerProcess(process_); }
 
 // ---------------------------------------------------------- odd replies
 

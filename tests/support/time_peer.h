@@ -8,10 +8,9 @@
 #include <QTemporaryDir>
 #include <optional>
 
-namespace brindale::test {
+#include "support/peer_support.h"
 
-// A loopback port where nothing listens (a connection there is refused).
-quint16 UnusedLoopbackPort();
+namespace brindale::test {
 
 // The real peer: xinetd's internal RFC 868 time service, run in the
 // foreground from a config file of our own on a free loopback port.

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/startup/month_view_marker.h"
 #include "app/startup/program_startup_windows.h"
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
@@ -18,8 +19,7 @@ int main(int argc, char** argv) {
   const brindale::InstallPaths paths(brindale::InstallFolder());
   brindale::ProgramSettings settings;
   brindale::SingleInstance instance(QStringLiteral("brindale"));
-  // Until the month view exists there is nothing to bring to the front.
-  instance.SetShowHandler([] { return false; });
+  instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
   brindale::app::ProgramStartupWindows windows(paths, settings);
   brindale::Startup startup(paths, settings, brindale::platform::LinuxServices(), &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;

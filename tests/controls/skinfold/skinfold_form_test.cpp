@@ -14,7 +14,7 @@
 #include "controls/skinfold/skin_part.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "controls/skinfold/widget_mouse.h"
-#include "support/smtp_peer.h"
+#include "support/peer_support.h"
 
 namespace brindale::skinfold {
 namespace {

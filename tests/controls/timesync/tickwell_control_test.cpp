@@ -5,7 +5,7 @@
 
 #include "controls/timesync/tickwell_control.h"
 #include "support/fake_platform.h"
-#include "support/smtp_peer.h"  // SpinEventsUntil
+#include "support/peer_support.h"
 #include "support/time_peer.h"
 
 namespace brindale::controls {

@@ -6,7 +6,7 @@
 #include "core/timesync/time_reply.h"
 #include "core/util/clock.h"
 #include "support/fake_platform.h"
-#include "support/smtp_peer.h"  // SpinEventsUntil
+#include "support/peer_support.h"
 #include "support/time_peer.h"
 
 namespace brindale::timesync {
