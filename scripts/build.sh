@@ -3,7 +3,12 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRINDALE_BUILD_DIR:-$top/build}
-export CCACHE_DIR=${CCACHE_DIR:-$top/.ccache}
+# One compiler cache for every checkout of the project on this machine:
+# paths inside the checkout are hashed relative to it.
+export CCACHE_DIR=${CCACHE_DIR:-/var/cache/brindale-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_NOHASHDIR=true
+mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR=$top/.ccache
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
