@@ -4,7 +4,6 @@
 // 500 contacts with birthdays. Each iteration shows another month (week,
 // day), as navigating does. Text is measured with the real fonts, by a
 // measurer made afresh for each build, so no sizes are kept from before.
-#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <map>

@@ -5,18 +5,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <functional>
 #include <memory>
 
 #include "cli_args.h"
 #include "cli_command.h"
-#include "core/accounts/user_accounts.h"
+#include "cli_install.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/model_output.h"
 #include "core/paths/install_paths.h"
-#include "core/settings/program_settings.h"
 #include "core/storage/database.h"
 #include "core/util/clock.h"
-#include "core/util/file_helpers.h"
 #include "render/text_measure/qt_text_measure.h"
 
 namespace brindale::cli {
@@ -55,26 +54,24 @@ class CalendarCommand {
     return args_.Rest().first();
   }
 
-  InstallPaths Install(const std::optional<QString>& folder) const { return InstallPaths(folder.value_or(InstallFolder())); }
-
   // Opens the named user's database, or the template when there is no user
   // and `templateAllowed`. Prints the error and gives nothing on failure.
   std::optional<CalendarSource> Open(const std::optional<QString>& installFolder, const std::optional<QString>& user,
                                      bool templateAllowed) {
-    CalendarSource source{std::make_unique<InstallPaths>(Install(installFolder)), nullptr};
+    Result<UserAccounts> accounts = CliUserAccounts(installFolder);
+    if (!accounts) {
+      Fail(kFailure, accounts.error().message);
+      return std::nullopt;
+    }
+    CalendarSource source{std::make_unique<InstallPaths>(accounts->paths()), nullptr};
     QString path;
     if (user) {
-      if (Status valid = UserAccounts::ValidateUserName(*user); !valid) {
-        Fail(kFailure, QStringLiteral("unknown user \"%1\"").arg(*user));
+      const Result<QString> found = CliFindUser(*accounts, *user);
+      if (!found) {
+        Fail(kFailure, found.error().message);
         return std::nullopt;
       }
-      UserAccounts accounts(*source.paths, settings_keys::kDefaultAccountKey);
-      const QString found = accounts.FindUser(*user);
-      if (found.isEmpty()) {
-        Fail(kFailure, QStringLiteral("unknown user \"%1\" (no database in %2)").arg(*user, source.paths->UsersFolder()));
-        return std::nullopt;
-      }
-      path = source.paths->UserDatabase(found);
+      path = source.paths->UserDatabase(*found);
     } else if (templateAllowed) {
       path = source.paths->TemplateDatabase();
     } else {
@@ -143,60 +140,71 @@ int RunHolidays(CliContext& context) {
   return 0;
 }
 
-int RunMonth(CliContext& context) {
-  CalendarCommand command(context, QStringLiteral("month"));
+// month, week and day: a date, the user, --json; the month also a layout.
+struct ViewCommand {
+  QString name;
+  QString positional;                  // what the date argument is
+  QString badDate;                     // "bad month \"%1\" (YYYY-MM)"
+  QDate (*parse)(const QString& text);
+  bool takesLayout;
+};
+
+template <typename Model>
+int RunView(CliContext& context, const ViewCommand& view,
+            const std::function<Result<Model>(storage::Database&, const InstallPaths&, QDate, skins::LayoutClass,
+                                              const calendar::TextMeasure&)>& build,
+            QJsonObject (*toJson)(const Model&), QString (*toText)(const Model&)) {
+  CalendarCommand command(context, view.name);
   const auto user = command.args().Take(QStringLiteral("user"));
   const auto install = command.args().Take(QStringLiteral("install"));
-  const auto layoutText = command.args().Take(QStringLiteral("layout"));
+  const auto layoutText = view.takesLayout ? command.args().Take(QStringLiteral("layout")) : std::nullopt;
   const bool json = command.args().TakeFlag(QStringLiteral("json"));
-  const auto monthText = command.Positional(QStringLiteral("a month YYYY-MM"));
-  if (!monthText) return kUsageError;
-  const QDate month = ParseMonth(*monthText);
-  if (!month.isValid()) return command.Fail(kUsageError, QStringLiteral("bad month \"%1\" (YYYY-MM)").arg(*monthText));
+  const auto dateText = command.Positional(view.positional);
+  if (!dateText) return kUsageError;
+  const QDate date = view.parse(*dateText);
+  if (!date.isValid()) return command.Fail(kUsageError, view.badDate.arg(*dateText));
   const auto layout = ParseLayout(layoutText.value_or(QStringLiteral("1024")));
   if (!layout) return command.Fail(kUsageError, QStringLiteral("--layout takes 800, 1024, 1280 or 1600"));
   auto source = command.Open(install, user, false);
   if (!source) return user ? kFailure : kUsageError;
   render::QtTextMeasure measure;
-  auto model = calendar::BuildMonthModel(*source->db, *source->paths, {month, *layout, ProgramClock().Today(), {}},
-                                         measure);
-  if (!model) return command.Fail(kFailure, model.error().message);
-  if (json) command.PrintJson(calendar::MonthModelJson(*model));
-  else command.out() << calendar::MonthModelText(*model);
-  return 0;
-}
-
-// week and day differ only in the model they build.
-template <typename Model>
-int RunDated(CliContext& context, const QString& name,
-             Result<Model> (*build)(storage::Database&, const InstallPaths&, QDate, const calendar::TextMeasure&),
-             QJsonObject (*toJson)(const Model&), QString (*toText)(const Model&)) {
-  CalendarCommand command(context, name);
-  const auto user = command.args().Take(QStringLiteral("user"));
-  const auto install = command.args().Take(QStringLiteral("install"));
-  const bool json = command.args().TakeFlag(QStringLiteral("json"));
-  const auto dayText = command.Positional(QStringLiteral("a date YYYY-MM-DD"));
-  if (!dayText) return kUsageError;
-  const QDate day = ParseDay(*dayText);
-  if (!day.isValid()) return command.Fail(kUsageError, QStringLiteral("bad date \"%1\" (YYYY-MM-DD)").arg(*dayText));
-  auto source = command.Open(install, user, false);
-  if (!source) return user ? kFailure : kUsageError;
-  render::QtTextMeasure measure;
-  auto model = build(*source->db, *source->paths, day, measure);
+  auto model = build(*source->db, *source->paths, date, *layout, measure);
   if (!model) return command.Fail(kFailure, model.error().message);
   if (json) command.PrintJson(toJson(*model));
   else command.out() << toText(*model);
   return 0;
 }
 
+int RunMonth(CliContext& context) {
+  const ViewCommand view{QStringLiteral("month"), QStringLiteral("a month YYYY-MM"),
+                         QStringLiteral("bad month \"%1\" (YYYY-MM)"), ParseMonth, true};
+  return RunView<calendar::MonthModel>(
+      context, view,
+      [](storage::Database& db, const InstallPaths& paths, QDate month, skins::LayoutClass layout,
+         const calendar::TextMeasure& measure) {
+        return calendar::BuildMonthModel(db, paths, {month, layout, ProgramClock().Today(), {}}, measure);
+      },
+      calendar::MonthModelJson, calendar::MonthModelText);
+}
+
 int RunWeek(CliContext& context) {
-  return RunDated<calendar::WeekModel>(context, QStringLiteral("week"), calendar::BuildWeekModel,
-                                       calendar::WeekModelJson, calendar::WeekModelText);
+  const ViewCommand view{QStringLiteral("week"), QStringLiteral("a date YYYY-MM-DD"),
+                         QStringLiteral("bad date \"%1\" (YYYY-MM-DD)"), ParseDay, false};
+  return RunView<calendar::WeekModel>(
+      context, view,
+      [](storage::Database& db, const InstallPaths& paths, QDate day, skins::LayoutClass,
+         const calendar::TextMeasure& measure) { return calendar::BuildWeekModel(db, paths, day, measure); },
+      calendar::WeekModelJson, calendar::WeekModelText);
 }
 
 int RunDay(CliContext& context) {
-  return RunDated<calendar::DayModel>(context, QStringLiteral("day"), calendar::BuildDayModel, calendar::DayModelJson,
-                                      calendar::DayModelText);
+  const ViewCommand view{QStringLiteral("day"), QStringLiteral("a date YYYY-MM-DD"),
+                         QStringLiteral("bad date \"%1\" (YYYY-MM-DD)"), ParseDay, false};
+  return RunView<calendar::DayModel>(
+      context, view,
+      [](storage::Database& db, const InstallPaths& paths, QDate day, skins::LayoutClass,
+         const calendar::TextMeasure& measure) { return calendar::BuildDayModel(db, paths, day, measure); },
+      calendar::DayModelJson, calendar::DayModelText);
 }
 
 const CliCommandRegistration kHolidays{

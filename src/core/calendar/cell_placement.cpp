@@ -132,13 +132,4 @@ void CellPlacer::PlaceSpecialIcons(DayCell& cell) const {
   }
 }
 
-void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile) {
-  cell.SpecialItems.push_back({eventID == 0 ? text : TimedText(time, text), iconFile, eventID});
-}
-
-void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
-                   qint32 backColor) {
-  cell.Labels.push_back({TimedText(time, caption), backColor, foreColor, eventID});
-}
-
 }  // namespace brindale::calendar

@@ -61,17 +61,4 @@ class CellPlacer {
   std::vector<Clickable>& regions_;
 };
 
-// Finds the cell of the date among `cells` (none: nullptr).
-template <typename Cells>
-DayCell* CellOfDate(Cells& cells, QDate date) {
-  for (DayCell& cell : cells)
-    if (cell.Date == date) return &cell;
-  return nullptr;
-}
-
-// A special event, birthday (eventID 0) or daily event joining its cell.
-void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile);
-void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
-                   qint32 backColor);
-
 }  // namespace brindale::calendar

@@ -4,6 +4,7 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
+#include "core/calendar/cell_items.h"
 #include "core/calendar/cell_placement.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/icon_path.h"
@@ -92,24 +93,14 @@ Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths,
   cell.ReminderCount = counts->reminders.value(day);
   AddStatusItems(cell, *counts);
 
-  if (auto birthdays = ReadBirthdays(db, day, day)) {
-    for (const Birthday& b : *birthdays)
-      if (b.birthdate.year() <= day.year())
-        AddSpecialItem(cell, 0, {}, BirthdayText(b.display, day.year() - b.birthdate.year()), kBirthdayIconFile);
-  }
+  AddBirthdayItems(db, {&cell, 1}, day, day);
 
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
   for (const HolidayItem& holiday : SelectHolidays(*holidayRows, day, HolidayMode::OneDay, day))
     cell.SpecialItems.push_back({holiday.description, paths.IconsFolder() + holiday.icon, kHolidayItem});
 
-  auto special = ReadShownEvents(db, kSpecialType, day, day);
-  if (!special) return special.error();
-  for (const EventRow& e : *special) AddSpecialItem(cell, e.EventID, e.time, e.description, e.Icon);
-
-  auto daily = ReadShownEvents(db, kDailyType, day, day);
-  if (!daily) return daily.error();
-  for (const EventRow& e : *daily) AddEventLabel(cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
+  if (Status events = AddEventItems(db, {&cell, 1}, day, day); !events) return events.error();
 
   IconResolver icons(paths);
   PlaceLabels(model, measure);

@@ -2,6 +2,7 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
+#include "core/calendar/cell_items.h"
 
 namespace brindale::calendar {
 namespace {
@@ -36,16 +37,6 @@ void ApplyCounts(MonthModel& model, const DayCounts& counts, const CellPlacer& p
     if (cell.Date == request.today) model.todayCell = n;
     if (request.selected.isValid() && cell.Date == request.selected) model.selectedCell = n;
     placer.PlaceStatusIcons(cell);
-  }
-}
-
-void AddBirthdays(MonthModel& model, const std::vector<Birthday>& birthdays) {
-  const int shownYear = model.monthDate.year();
-  for (const Birthday& b : birthdays) {
-    if (b.birthdate.year() > shownYear) continue;
-    DayCell* cell = CellOfDate(model.cells, QDate(shownYear, b.birthdate.month(), b.birthdate.day()));
-    if (!cell) continue;
-    AddSpecialItem(*cell, 0, {}, BirthdayText(b.display, shownYear - b.birthdate.year()), kBirthdayIconFile);
   }
 }
 
@@ -131,7 +122,7 @@ Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& pa
   if (!counts) return counts.error();
   ApplyCounts(model, *counts, placer, request);
 
-  if (auto birthdays = ReadBirthdays(db, first, last)) AddBirthdays(model, *birthdays);
+  AddBirthdayItems(db, model.cells, first, last);
 
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
@@ -139,17 +130,7 @@ Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& pa
   for (const HolidayItem& holiday : model.holidays)
     if (DayCell* cell = CellOfDate(model.cells, holiday.date)) placer.PlaceHolidayIcon(*cell, holiday);
 
-  auto special = ReadShownEvents(db, kSpecialType, first, last);
-  if (!special) return special.error();
-  for (const EventRow& e : *special)
-    if (DayCell* cell = CellOfDate(model.cells, e.day))
-      AddSpecialItem(*cell, e.EventID, e.time, e.description, e.Icon);
-
-  auto daily = ReadShownEvents(db, kDailyType, first, last);
-  if (!daily) return daily.error();
-  for (const EventRow& e : *daily)
-    if (DayCell* cell = CellOfDate(model.cells, e.day))
-      AddEventLabel(*cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
+  if (Status events = AddEventItems(db, model.cells, first, last); !events) return events.error();
 
   for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
   for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);

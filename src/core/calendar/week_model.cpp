@@ -2,6 +2,7 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
+#include "core/calendar/cell_items.h"
 #include "core/calendar/holidays.h"
 
 namespace brindale::calendar {
@@ -10,16 +11,6 @@ namespace {
 constexpr int kFirstLabelY = 50;
 const QPoint kNewEventSpot{10, 8};
 const QString kNewEventTooltip = QStringLiteral("Schedule Event for this Day");
-
-void AddBirthdays(WeekModel& model, const std::vector<Birthday>& birthdays) {
-  for (const Birthday& b : birthdays) {
-    for (DayCell& cell : model.cells) {
-      if (cell.Date.month() != b.birthdate.month() || cell.Date.day() != b.birthdate.day()) continue;
-      if (b.birthdate.year() > cell.Date.year()) continue;
-      AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.Date.year() - b.birthdate.year()), kBirthdayIconFile);
-    }
-  }
-}
 
 }  // namespace
 
@@ -84,7 +75,7 @@ Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& path
                              region_kind::kNewEvent, ShortDateText(cell.Date), 0});
   }
 
-  if (auto birthdays = ReadBirthdays(db, first, last)) AddBirthdays(model, *birthdays);
+  AddBirthdayItems(db, model.cells, first, last);
 
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
@@ -94,17 +85,7 @@ Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& path
       model.holidays.push_back(holiday);
     }
 
-  auto special = ReadShownEvents(db, kSpecialType, first, last);
-  if (!special) return special.error();
-  for (const EventRow& e : *special)
-    if (DayCell* cell = CellOfDate(model.cells, e.day))
-      AddSpecialItem(*cell, e.EventID, e.time, e.description, e.Icon);
-
-  auto daily = ReadShownEvents(db, kDailyType, first, last);
-  if (!daily) return daily.error();
-  for (const EventRow& e : *daily)
-    if (DayCell* cell = CellOfDate(model.cells, e.day))
-      AddEventLabel(*cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
+  if (Status events = AddEventItems(db, model.cells, first, last); !events) return events.error();
 
   for (DayCell& cell : model.cells) placer.PlaceLabels(cell);
   for (DayCell& cell : model.cells) placer.PlaceSpecialIcons(cell);

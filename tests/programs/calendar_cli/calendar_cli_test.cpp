@@ -2,27 +2,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "core/storage/database.h"
+#include "support/cli_run.h"
 #include "support/temp_install.h"
 
 namespace brindale {
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
+using test::CliRun;
 
-CliRun RunCli(const QStringList& args) {
-  QProcess cli;
-  cli.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"), args);
-  cli.waitForFinished(60000);
-  return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-          QString::fromUtf8(cli.readAllStandardError())};
+// The subcommand is the first of the arguments.
+CliRun RunCli(QStringList args) {
+  const QString subcommand = args.takeFirst();
+  return test::RunCli(subcommand, args);
 }
 
 class CalendarCli : public ::testing::Test {
@@ -137,6 +131,7 @@ TEST_F(CalendarCli, ErrorsSayWhatIsWrong) {
   garbage.write(QByteArray(4096, 'x'));
   garbage.close();
   const QString nowhere = install_.root() + "no-such-folder";
+  const QString noData = install_.paths().UsersFolder();
   const struct {
     const char* name;
     QStringList args;
@@ -155,7 +150,8 @@ TEST_F(CalendarCli, ErrorsSayWhatIsWrong) {
       {"two dates", {"day", "2004-03-01", "2004-03-02", "--user", "ann"}, true, 2, "day: expected a date"},
       {"unknown option", {"day", "2004-03-01", "--user", "ann", "--colour"}, true, 2, "day: unexpected argument --colour"},
       {"damaged database", {"month", "2004-03", "--user", "bob"}, true, 1, "month: The file"},
-      {"missing template", {"holidays", "2005", "--install", nowhere}, false, 1, "holidays: missing database"},
+      {"missing template", {"holidays", "2005", "--install", noData}, false, 1, "holidays: missing database"},
+      {"no install folder", {"holidays", "2005", "--install", nowhere}, false, 1, "holidays: there is no install folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
