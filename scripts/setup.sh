@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-websockets-dev
   libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-dejavu fonts-liberation2
+  xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
   python3-aiosmtpd xinetd
 )
 missing=()
