@@ -17,7 +17,7 @@ Result<InstallPaths> CliInstall(const std::optional<QString>& folder) {
 }
 
 QByteArray CliAccountKey() {
-  return ProgramSettings().Text(settings_keys::kAccountKey, settings_keys::kDefaultAccountKey).toUtf8();
+  return AccountFileKey(ProgramSettings());
 }
 
 Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder) {

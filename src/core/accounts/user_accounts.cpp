@@ -23,6 +23,11 @@ void RemoveDatabaseFiles(const QString& path) {
 }
 }  // namespace
 
+QByteArray AccountFileKey(const ProgramSettings& settings) {
+  return settings.Text(QLatin1String(settings_keys::kAccountKey), QLatin1String(settings_keys::kDefaultAccountKey))
+      .toLatin1();
+}
+
 QString GeneralDateTimeText(const QDateTime& when) {
   return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
 }

@@ -8,6 +8,7 @@
 
 #include "core/accounts/account_file.h"
 #include "core/paths/install_paths.h"
+#include "core/settings/program_settings.h"
 #include "core/util/clock.h"
 #include "core/util/result.h"
 
@@ -68,6 +69,10 @@ class UserAccounts {
   QByteArray key_;
   const Clock& clock_;
 };
+
+// The key the account files are enciphered with: the "AccountKey" setting,
+// as the bytes of its characters (Latin-1, as the files always were).
+QByteArray AccountFileKey(const ProgramSettings& settings);
 
 // How dates and times read in account files and lists.
 QString GeneralDateTimeText(const QDateTime& when);
