@@ -14,6 +14,8 @@ MonthGrid::MonthGrid(QWidget* parent) : QCalendarWidget(parent) {
   setNavigationBarVisible(false);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  // Weeks run Sunday to Saturday, as on the month view.
+  setFirstDayOfWeek(Qt::Sunday);
   if (auto* view = findChild<QAbstractItemView*>()) {
     dayArea_ = view->viewport();
     dayArea_->installEventFilter(this);
