@@ -80,17 +80,20 @@ Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool a
                      : db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {opened.EventID});
   if (!rows) return rows.error();
   storage::Transaction tx(db);
+  std::vector<std::pair<QString, QVariant>> changes = {{QStringLiteral("description"), input.keywords},
+                                                       {QStringLiteral("details"), input.details}};
+  // A series keeps its times: only an occurrence edited alone moves.
+  if (!series) changes.emplace_back(QStringLiteral("Time"), storage::ToDbText(input.when));
+  if (input.kind == EventKind::Daily) {
+    changes.emplace_back(QStringLiteral("ForeColor"), input.ForeColor);
+    changes.emplace_back(QStringLiteral("BackColor"), input.BackColor);
+  } else {
+    changes.emplace_back(QStringLiteral("Icon"), input.Icon);
+  }
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
     if (Status s = rows->Edit(); !s) return s;
-    rows->SetField(QStringLiteral("description"), input.keywords);
-    rows->SetField(QStringLiteral("details"), input.details);
-    if (!series) rows->SetField(QStringLiteral("Time"), storage::ToDbText(input.when));
-    if (input.kind == EventKind::Daily) {
-      rows->SetField(QStringLiteral("ForeColor"), input.ForeColor);
-      rows->SetField(QStringLiteral("BackColor"), input.BackColor);
-    } else {
-      rows->SetField(QStringLiteral("Icon"), input.Icon);
-    }
+    for (const auto& [column, value] : changes)
+      if (Status s = rows->SetField(column, value); !s) return s;
     if (Status s = rows->Update(); !s) return s;
   }
   return tx.Commit();

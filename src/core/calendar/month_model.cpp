@@ -68,15 +68,9 @@ std::array<QDate, kMonthCells> AssignCellDates(QDate anyDayOfMonth) {
   std::array<QDate, kMonthCells> dates;
   const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
   const int w = first.dayOfWeek() % 7 + 1;  // 1 = Sunday ... 7 = Saturday
-  bool pastEnd = false;
   for (int n = 1; n <= kMonthCells; ++n) {
     const int day = n - w + 1;
-    if (n < w || pastEnd || day > first.daysInMonth()) {
-      pastEnd = pastEnd || n >= w;
-      dates[n - 1] = EmptyCellDate();
-    } else {
-      dates[n - 1] = first.addDays(day - 1);
-    }
+    dates[n - 1] = day >= 1 && day <= first.daysInMonth() ? first.addDays(day - 1) : EmptyCellDate();
   }
   return dates;
 }
