@@ -218,7 +218,7 @@ TEST(MonthModel, LongCaptionsAreShortenedToTheCellWithTheFullTextAsTooltip) {
   const struct {
     LayoutClass layout;
     int keptChars;  // (n + 3) * 6 below the cell width - 10
-  } cases[] = {{LayoutClass::k800, 13}, {LayoutClass::k1024, 18}, {LayoutClass::k1600, 31}};
+  } cases[] = {{LayoutClass::k800, 13}, {LayoutClass::k1024, 18}, {LayoutClass::k1280, 24}, {LayoutClass::k1600, 31}};
   for (const auto& c : cases) {
     CalendarDb cal;
     const QString text = "Quarterly planning with the whole regional team";
