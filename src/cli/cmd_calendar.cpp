@@ -10,6 +10,7 @@
 
 #include "cli_args.h"
 #include "cli_command.h"
+#include "cli_dates.h"
 #include "cli_install.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/model_output.h"
@@ -101,25 +102,6 @@ class CalendarCommand {
   CliArgs args_;
   QString name_;
 };
-
-QDate ParseDay(const QString& text) {
-  static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-  if (!form.match(text).hasMatch()) return {};
-  return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-}
-
-QDate ParseMonth(const QString& text) {
-  static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}$"));
-  if (!form.match(text).hasMatch()) return {};
-  return QDate::fromString(text + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
-}
-
-std::optional<skins::LayoutClass> ParseLayout(const QString& text) {
-  for (skins::LayoutClass c : {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280,
-                               skins::LayoutClass::k1600})
-    if (text == QString::number(skins::LayoutFor(c).LayoutWidth)) return c;
-  return std::nullopt;
-}
 
 int RunHolidays(CliContext& context) {
   CalendarCommand command(context, QStringLiteral("holidays"));

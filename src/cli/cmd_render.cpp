@@ -3,11 +3,12 @@
 // it neither rewrites the user's current skin nor fills the graphics cache.
 #include <QDate>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <variant>
 
 #include "cli_args.h"
 #include "cli_command.h"
+#include "cli_dates.h"
+#include "cli_install.h"
 #include "core/accounts/user_accounts.h"
 #include "core/calendar/calendar_notes.h"
 #include "core/calendar/month_model.h"
@@ -37,15 +38,8 @@ struct RenderArgs {
   QString user;
   skins::LayoutClass layout = skins::LayoutClass::k1024;
   QString out;
-  QString install;
+  std::optional<QString> install;
 };
-
-std::optional<skins::LayoutClass> LayoutOfWidth(const QString& text) {
-  for (skins::LayoutClass c : {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280,
-                               skins::LayoutClass::k1600})
-    if (text == QString::number(skins::LayoutFor(c).LayoutWidth)) return c;
-  return std::nullopt;
-}
 
 // The arguments, or the message of what is wrong with them.
 std::variant<RenderArgs, QString> ParseArgs(const QStringList& list) {
@@ -53,13 +47,11 @@ std::variant<RenderArgs, QString> ParseArgs(const QStringList& list) {
   RenderArgs r;
   r.user = args.Take("user").value_or(QString());
   r.out = args.Take("out").value_or(QString());
-  r.install = args.Take("install").value_or(InstallFolder());
-  const auto layout = LayoutOfWidth(args.Take("layout").value_or("1024"));
+  r.install = args.Take("install");
+  const auto layout = ParseLayout(args.Take("layout").value_or("1024"));
   if (const QString unknown = args.Unknown(); !unknown.isEmpty()) return "unexpected argument " + unknown;
   if (args.Rest().size() != 1) return QStringLiteral("expected a month YYYY-MM (try brindale-cli help)");
-  static const QRegularExpression form("^\\d{4}-\\d{2}$");
-  if (form.match(args.Rest().first()).hasMatch())
-    r.month = QDate::fromString(args.Rest().first() + "-01", "yyyy-MM-dd");
+  r.month = ParseMonth(args.Rest().first());
   if (!r.month.isValid()) return "bad month \"" + args.Rest().first() + "\" (YYYY-MM)";
   if (!layout) return QStringLiteral("--layout takes 800, 1024, 1280 or 1600");
   if (r.user.isEmpty()) return QStringLiteral("--user NAME is required");
@@ -85,10 +77,12 @@ int Render(CliContext& context, const RenderArgs& r) {
     context.err << "render: " << message << "\n";
     return kFailure;
   };
-  const InstallPaths paths(r.install);
-  if (!UserAccounts::ValidateUserName(r.user).ok()) return fail("unknown user \"" + r.user + "\"");
-  const QString user = UserAccounts(paths, settings_keys::kDefaultAccountKey).FindUser(r.user);
-  if (user.isEmpty()) return fail("unknown user \"" + r.user + "\" (no database in " + paths.UsersFolder() + ")");
+  auto accounts = CliUserAccounts(r.install);
+  if (!accounts) return fail(accounts.error().message);
+  auto found = CliFindUser(*accounts, r.user);
+  if (!found) return fail(found.error().message);
+  const QString user = *found;
+  const InstallPaths& paths = accounts->paths();
   auto db = storage::Database::Open(paths.UserDatabase(user));
   if (!db) return fail(db.error().message);
 
