@@ -247,13 +247,11 @@ Result<RecordSet> Database::Query(const QString& sql, const QVariantList& params
 
 Result<RecordSet> Database::OpenTable(const QString& table, const QString& where, const QVariantList& params,
                                       const QString& orderBy) {
-  if (!HasTable(table))
-    return MakeError(kDbNoSuchTable, QStringLiteral("no such table: %1").arg(table));
+  // The table's columns are known (and cached) exactly when it exists.
+  if (auto columns = Columns(table); !columns) return columns.error();
   QString sql = QStringLiteral("SELECT rowid AS \"__rowid__\", * FROM ") + Quoted(table);
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   if (!orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + orderBy;
-  auto columns = Columns(table);
-  if (!columns) return columns.error();
   return ReadRows(sql, params, table);
 }
 
