@@ -6,7 +6,7 @@ packages=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-svg-dev qt6-websockets-dev
   libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev sqlite3 zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
   python3-aiosmtpd xinetd
 )

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <cmath>
 
+#include "render/opaque_png.h"
+
 namespace brindale::render {
 namespace {
 // Qt's scale of 0 to 100; 23 is zlib level 2.
@@ -86,11 +88,18 @@ void BlendImage(QPainter& destination, int x, int y, const QImage& source, const
 Status SaveImageAsPng(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return MakeError(1, "Cannot write " + path + ": " + file.errorString());
-  QImageWriter writer(&file, "png");
-  // Light compression: a composed month shrinks to about a sixth, and
-  // inflating it costs little more than reading it stored.
-  writer.setCompression(kPngCompression);
-  if (!writer.write(image)) return MakeError(1, "Cannot save " + path + ": " + writer.errorString());
+  if (!image.hasAlphaChannel() && !image.isNull()) {
+    const QByteArray png = EncodeOpaquePng(image);
+    if (png.isEmpty() || file.write(png) != png.size()) {
+      file.cancelWriting();
+      return MakeError(1, "Cannot save " + path);
+    }
+  } else {
+    QImageWriter writer(&file, "png");
+    // Light compression: inflating it costs little more than reading it stored.
+    writer.setCompression(kPngCompression);
+    if (!writer.write(image)) return MakeError(1, "Cannot save " + path + ": " + writer.errorString());
+  }
   if (!file.commit()) return MakeError(1, "Cannot write " + path + ": " + file.errorString());
   return Status::Ok();
 }
