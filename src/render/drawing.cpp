@@ -9,10 +9,6 @@
 #include "render/opaque_png.h"
 
 namespace brindale::render {
-namespace {
-// Qt's scale of 0 to 100; 23 is zlib level 2.
-constexpr int kPngCompression = 23;
-}  // namespace
 
 bool DrawImageFile(QPainter& painter, const QString& path, int& width, int& height, int x, int y) {
   const QImage image(path);
@@ -88,17 +84,10 @@ void BlendImage(QPainter& destination, int x, int y, const QImage& source, const
 Status SaveImageAsPng(const QImage& image, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return MakeError(1, "Cannot write " + path + ": " + file.errorString());
-  if (!image.hasAlphaChannel() && !image.isNull()) {
-    const QByteArray png = EncodeOpaquePng(image);
-    if (png.isEmpty() || file.write(png) != png.size()) {
-      file.cancelWriting();
-      return MakeError(1, "Cannot save " + path);
-    }
-  } else {
-    QImageWriter writer(&file, "png");
-    // Light compression: inflating it costs little more than reading it stored.
-    writer.setCompression(kPngCompression);
-    if (!writer.write(image)) return MakeError(1, "Cannot save " + path + ": " + writer.errorString());
+  const QByteArray png = image.isNull() ? QByteArray() : EncodeFastPng(image);
+  if (png.isEmpty() || file.write(png) != png.size()) {
+    file.cancelWriting();
+    return MakeError(1, "Cannot save " + path);
   }
   if (!file.commit()) return MakeError(1, "Cannot write " + path + ": " + file.errorString());
   return Status::Ok();

@@ -18,23 +18,24 @@ void AppendChunk(QByteArray& out, const char* type, const QByteArray& data) {
   AppendBigEndian(out, static_cast<quint32>(crc32(0, typed, static_cast<uInt>(out.size() - start))));
 }
 
-// Each row: filter byte 0 ("none"), then the row's RGB bytes.
-QByteArray UnfilteredRows(const QImage& rgb) {
-  const qsizetype rowBytes = qsizetype(rgb.width()) * 3;
-  QByteArray raw(rgb.height() * (rowBytes + 1), Qt::Uninitialized);
+// Each row: filter byte 0 ("none"), then the row's pixel bytes.
+QByteArray UnfilteredRows(const QImage& pixels, int bytesPerPixel) {
+  const qsizetype rowBytes = qsizetype(pixels.width()) * bytesPerPixel;
+  QByteArray raw(pixels.height() * (rowBytes + 1), Qt::Uninitialized);
   char* at = raw.data();
-  for (int y = 0; y < rgb.height(); ++y) {
+  for (int y = 0; y < pixels.height(); ++y) {
     *at++ = 0;
-    memcpy(at, rgb.constScanLine(y), size_t(rowBytes));
+    memcpy(at, pixels.constScanLine(y), size_t(rowBytes));
     at += rowBytes;
   }
   return raw;
 }
 }  // namespace
 
-QByteArray EncodeOpaquePng(const QImage& image, int zlibLevel) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  const QByteArray raw = UnfilteredRows(rgb);
+QByteArray EncodeFastPng(const QImage& image, int zlibLevel) {
+  const bool alpha = image.hasAlphaChannel();
+  const QImage rgb = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  const QByteArray raw = UnfilteredRows(rgb, alpha ? 4 : 3);
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   QByteArray packed(static_cast<qsizetype>(packedSize), Qt::Uninitialized);
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
@@ -46,7 +47,7 @@ QByteArray EncodeOpaquePng(const QImage& image, int zlibLevel) {
   AppendBigEndian(header, static_cast<quint32>(rgb.width()));
   AppendBigEndian(header, static_cast<quint32>(rgb.height()));
   header.append(char(8));  // bits per channel
-  header.append(char(2));  // colour type: RGB
+  header.append(char(alpha ? 6 : 2));  // colour type: RGBA or RGB
   header.append(3, char(0));  // deflate, adaptive filtering method, no interlace
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);

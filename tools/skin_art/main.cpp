@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "backgrounds.h"
+#include "render/drawing.h"
 #include "controls/moviebutton/button_style.h"
 #include "core/skins/skin_file.h"
 #include "core/skins/skin_locations.h"
@@ -41,11 +42,11 @@ struct MonthLook {
 
 bool Save(const QImage& image, const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  const bool jpeg = path.endsWith(".jpg");
-  const QImage out = jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
-  if (out.save(path, nullptr, jpeg ? 92 : -1)) return true;
-  std::fprintf(stderr, "skin_art: cannot write %s\n", qPrintable(path));
-  return false;
+  // Pictures go through the program's own PNG writer, which reads back fastest.
+  const bool saved = path.endsWith(".jpg") ? image.convertToFormat(QImage::Format_RGB32).save(path, nullptr, 92)
+                                           : brindale::render::SaveImageAsPng(image, path).ok();
+  if (!saved) std::fprintf(stderr, "skin_art: cannot write %s\n", qPrintable(path));
+  return saved;
 }
 
 int SkinColourOf(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }

@@ -20,17 +20,17 @@ QImage Noise(QSize size, QImage::Format format) {
   return image;
 }
 
-TEST(OpaquePng, ReadsBackPixelForPixel) {
+TEST(FastPng, ReadsBackPixelForPixel) {
   for (const QSize size : {QSize(1, 1), QSize(17, 5), QSize(333, 77)}) {
     const QImage image = Noise(size, QImage::Format_RGB32);
-    const QByteArray png = EncodeOpaquePng(image);
+    const QByteArray png = EncodeFastPng(image);
     QImage back;
     ASSERT_TRUE(back.loadFromData(png, "png")) << size.width();
     EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image) << size.width();
   }
 }
 
-TEST(OpaquePng, SavingKeepsTransparencyWhereThePictureHasIt) {
+TEST(FastPng, SavingKeepsTransparencyWhereThePictureHasIt) {
   QTemporaryDir dir;
   const QImage opaque = Noise({40, 30}, QImage::Format_RGB32);
   const QImage seeThrough = Noise({40, 30}, QImage::Format_ARGB32);
