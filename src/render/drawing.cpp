@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-#include "render/opaque_png.h"
+#include "render/fast_png.h"
 
 namespace brindale::render {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/drawing.h"
-#include "render/opaque_png.h"
+#include "render/fast_png.h"
 
 namespace brindale::render {
 namespace {

@@ -1,4 +1,4 @@
-#include "render/opaque_png.h"
+#include "render/fast_png.h"
 
 #include <zlib.h>
 
