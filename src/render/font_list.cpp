@@ -130,6 +130,8 @@ bool IsFontInList(const QStringList& fonts, const QString& name) {
   return false;
 }
 
+bool IsFontInstalled(const QString& name) { return IsFontInList(InstalledFontNames(), name); }
+
 QStringList& ProgramFontList() {
   static QStringList fonts;
   return fonts;

@@ -31,6 +31,9 @@ QStringList LoadFontList(const QString& installFolder, const FontListStore& stor
                          const QStringList& installed = InstalledFontNames());
 
 bool IsFontInList(const QStringList& fonts, const QString& name);
+// True when the font, or the free font that stands in for it, is installed
+// (letter case ignored).
+bool IsFontInstalled(const QString& name);
 
 // The program's own font list, filled at start-up.
 QStringList& ProgramFontList();

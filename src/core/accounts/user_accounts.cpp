@@ -18,18 +18,11 @@ Error Refusal(int code, const char* text, const char* title) {
   return MakeError(code, QString::fromUtf8(text), QString::fromUtf8(title));
 }
 
-void RemoveDatabaseFiles(const QString& path) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(suffix));
-}
 }  // namespace
 
 QByteArray AccountFileKey(const ProgramSettings& settings) {
   return settings.Text(QLatin1String(settings_keys::kAccountKey), QLatin1String(settings_keys::kDefaultAccountKey))
       .toLatin1();
-}
-
-QString GeneralDateTimeText(const QDateTime& when) {
-  return when.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
 }
 
 UserAccounts::UserAccounts(InstallPaths paths, QByteArray accountKey, const Clock& clock)
@@ -95,7 +88,7 @@ Status UserAccounts::CreateUser(const NewUser& user) {
   QDir().mkpath(paths_.UsersFolder());
   Status made = MakeUserFiles(name, user);
   if (!made) {
-    RemoveDatabaseFiles(paths_.UserDatabase(name));
+    storage::RemoveDatabaseFiles(paths_.UserDatabase(name));
     DeleteFolderTree(paths_.UserFolder(name));
   }
   return made;
@@ -177,7 +170,7 @@ Status UserAccounts::DeleteUser(const QString& name, const QString& password) {
   auto stored = StoredPassword(user);
   if (!stored || *stored != password)
     return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
-  RemoveDatabaseFiles(paths_.UserDatabase(user));
+  storage::RemoveDatabaseFiles(paths_.UserDatabase(user));
   DeleteFolderTree(paths_.UserFolder(user));
   return Status::Ok();
 }

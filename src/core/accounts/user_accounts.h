@@ -10,6 +10,7 @@
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/util/clock.h"
+#include "core/util/date_text.h"
 #include "core/util/result.h"
 
 namespace brindale {
@@ -74,7 +75,5 @@ class UserAccounts {
 // as the bytes of its characters (Latin-1, as the files always were).
 QByteArray AccountFileKey(const ProgramSettings& settings);
 
-// How dates and times read in account files and lists.
-QString GeneralDateTimeText(const QDateTime& when);
 
 }  // namespace brindale

@@ -34,17 +34,19 @@ QString ProgramSettings::ConfigFolder() {
 QString ProgramSettings::FilePath() const { return ConfigFolder() + u'/' + application_ + QStringLiteral(".ini"); }
 
 // Keys at the top level of a QSettings INI file live in its [General] section.
-bool ProgramSettings::Contains(const QString& key) const {
-  return QSettings(FilePath(), QSettings::IniFormat).contains(key);
-}
-
-QString ProgramSettings::Text(const QString& key, const QString& fallback) const {
+std::optional<QString> ProgramSettings::Stored(const QString& key) const {
   QSettings store(FilePath(), QSettings::IniFormat);
-  if (!store.contains(key)) return fallback;
+  if (!store.contains(key)) return std::nullopt;
   const QVariant v = store.value(key);
   // A list-looking value ("a, b") comes back as a list; keep it as written.
   if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
   return v.toString();
+}
+
+bool ProgramSettings::Contains(const QString& key) const { return Stored(key).has_value(); }
+
+QString ProgramSettings::Text(const QString& key, const QString& fallback) const {
+  return Stored(key).value_or(fallback);
 }
 
 bool ParseSettingBool(const QString& text, bool* ok) {
@@ -60,16 +62,16 @@ bool ParseSettingBool(const QString& text, bool* ok) {
 }
 
 bool ProgramSettings::Bool(const QString& key, bool fallback) const {
-  if (!Contains(key)) return fallback;
+  const std::optional<QString> text = Stored(key);
   bool ok = false;
-  const bool value = ParseSettingBool(Text(key), &ok);
+  const bool value = text ? ParseSettingBool(*text, &ok) : false;
   return ok ? value : fallback;
 }
 
 int ProgramSettings::Int(const QString& key, int fallback) const {
-  if (!Contains(key)) return fallback;
+  const std::optional<QString> text = Stored(key);
   bool ok = false;
-  const int value = Text(key).trimmed().toInt(&ok);
+  const int value = text ? text->trimmed().toInt(&ok) : 0;
   return ok ? value : fallback;
 }
 

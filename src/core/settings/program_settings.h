@@ -3,6 +3,7 @@
 // per application name in the config folder, keys in section "General",
 // values as text ("True"/"False" for Booleans).
 #include <QString>
+#include <optional>
 
 namespace brindale {
 
@@ -27,11 +28,12 @@ class ProgramSettings {
   void Remove(const QString& key);
 
  private:
+  std::optional<QString> Stored(const QString& key) const;  // nothing when missing
   QString application_;
 };
 
-// Reads a Boolean the way the settings store keeps one; nullopt-like
-// `ok` false for anything else.
+// Reads a Boolean the way the settings store keeps one; `ok` is false for
+// anything else.
 bool ParseSettingBool(const QString& text, bool* ok);
 
 namespace settings_keys {

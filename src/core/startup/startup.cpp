@@ -38,8 +38,7 @@ void Startup::RunPendingUpgrader() {
   TryDeleteFile(upgrader);
 }
 
-bool Startup::ScreenUsable() {
-  const platform::ScreenInfo screen = services_.display->Screen();
+bool Startup::ScreenUsable(const platform::ScreenInfo& screen) {
   if (screen.width < 800 || screen.height < 600 || screen.colourDepth <= 15) {
     windows_.ShowResolutionError();
     return false;
@@ -80,8 +79,8 @@ StartupOutcome Startup::Run() {
     windows_.ShowDatabaseError();
     return StartupOutcome::EndedByCheck;
   }
-  if (!ScreenUsable()) return StartupOutcome::EndedByCheck;
   const platform::ScreenInfo screen = services_.display->Screen();
+  if (!ScreenUsable(screen)) return StartupOutcome::EndedByCheck;
   state_.layoutClass = skins::ChooseLayoutClass(QSize(screen.width, screen.height));
   MakeFolders();
   windows_.LoadDefaultSkin();

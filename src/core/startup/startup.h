@@ -6,6 +6,7 @@
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/month_layout.h"
+#include "platform/display.h"
 #include "platform/services.h"
 
 namespace brindale {
@@ -55,7 +56,7 @@ class Startup {
   void RunPendingUpgrader();
 
  private:
-  bool ScreenUsable();
+  bool ScreenUsable(const platform::ScreenInfo& screen);
   void MakeFolders();
   void StartCompanions();
 

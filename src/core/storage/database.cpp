@@ -297,6 +297,10 @@ Result<QStringList> Database::Columns(const QString& table) {
   return names;
 }
 
+void RemoveDatabaseFiles(const QString& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) QFile::remove(path + QLatin1String(suffix));
+}
+
 Transaction::Transaction(Database& db) : db_(db) { started_ = db_.Begin().ok(); }
 
 Transaction::~Transaction() {

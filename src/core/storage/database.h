@@ -88,6 +88,9 @@ class Database : public std::enable_shared_from_this<Database> {
   std::unordered_map<std::string, QStringList> columns_;       // per table, lower-case key
 };
 
+// Deletes a database file with the journal files SQLite keeps beside it.
+void RemoveDatabaseFiles(const QString& path);
+
 // Commits on Commit(); rolls back when it goes out of scope uncommitted.
 class Transaction {
  public:

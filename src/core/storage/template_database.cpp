@@ -28,7 +28,7 @@ Result<QList<HolidayRow>> ReadHolidayList(const QString& path) {
 }
 
 Status BuildTemplateDatabase(const QString& path, const QList<HolidayRow>& holidays) {
-  for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
+  RemoveDatabaseFiles(path);
   auto db = Database::Open(path, Database::Mode::CreateNew);
   if (!db) return db.error();
   if (Status s = CreateUserSchema(**db); !s) return s;

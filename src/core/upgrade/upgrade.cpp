@@ -5,6 +5,7 @@
 
 #include "core/storage/database.h"
 #include "core/storage/schema.h"
+#include "core/util/date_text.h"
 #include "core/util/file_helpers.h"
 
 namespace brindale {
@@ -38,7 +39,7 @@ void ResetGraphicsCache(const QString& userDatabase, int screenWidth, const Cloc
   for (const QString& name : dir.entryList({QStringLiteral("*.ccc")}, QDir::Files | QDir::Hidden))
     QFile::remove(dir.filePath(name));
   if (!dir.exists()) return;  // errors ignored: no cache folder, no marker
-  const QByteArray stamp = clock.Now().toString(QStringLiteral("M/d/yyyy h:mm:ss AP")).toUtf8() + "\r\n";
+  const QByteArray stamp = GeneralDateTimeText(clock.Now()).toUtf8() + "\r\n";
   WriteFileAtomically(cache + QString::number(screenWidth) + QStringLiteral(".ccc"), stamp);
 }
 

@@ -20,10 +20,4 @@ bool IsOnline(int* flags, QString* connectionName) {
 int ScreenWidth() { return LinuxServices().display->Screen().width; }
 int ScreenHeight() { return LinuxServices().display->Screen().height; }
 
-bool IsFontInstalled(const QString& fontName) {
-  for (const QString& family : LinuxServices().display->FontFamilies())
-    if (family.compare(fontName, Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 }  // namespace brindale::platform

@@ -12,7 +12,5 @@ void ShellOpen(const QString& target);
 bool IsOnline(int* flags = nullptr, QString* connectionName = nullptr);
 int ScreenWidth();
 int ScreenHeight();
-// Letter case ignored.
-bool IsFontInstalled(const QString& fontName);
 
 }  // namespace brindale::platform

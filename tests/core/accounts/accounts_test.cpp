@@ -73,7 +73,9 @@ TEST(AccountFile, DamagedFilesAreRefusedNotCrashed) {
   for (const Row& r : rows) {
     auto parsed = ParseAccountFile(r.plain);
     EXPECT_EQ(parsed.ok(), r.ok) << r.name;
-    if (parsed.ok()) EXPECT_EQ(parsed->requiresPassword, r.needsPassword) << r.name;
+    if (parsed.ok()) {
+      EXPECT_EQ(parsed->requiresPassword, r.needsPassword) << r.name;
+    }
   }
   QTemporaryDir dir;
   EXPECT_EQ(ReadAccountFile(dir.filePath(QStringLiteral("none.cli")), "k").error().code, kAccountFileMissing);

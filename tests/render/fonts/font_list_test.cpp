@@ -60,8 +60,10 @@ TEST(FontNames, PlatformNamesResolveToInstalledSubstitutes) {
   InstallFontSubstitutes();
   const QStringList families = QFontDatabase::families();
   const QStringList names = InstalledFontNames();
+  EXPECT_FALSE(IsFontInstalled("No Such Font Anywhere"));
   if (IsFontInList(families, "Liberation Sans")) {
     EXPECT_TRUE(IsFontInList(names, "Arial"));
+    EXPECT_TRUE(IsFontInstalled("ARIAL"));
     EXPECT_EQ(QFontInfo(MakeFont("Arial", 12)).family(), "Liberation Sans");
   }
   if (IsFontInList(families, "DejaVu Sans")) {
