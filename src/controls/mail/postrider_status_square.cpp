@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/status_square_colors.h"
+
 namespace brindale::controls {
 
 PostriderStatusSquare::PostriderStatusSquare(mail::PostriderMail& mail, QWidget* parent)
@@ -13,12 +15,12 @@ PostriderStatusSquare::PostriderStatusSquare(mail::PostriderMail& mail, QWidget*
 
 QColor PostriderStatusSquare::StatusColor(mail::ControlStatusEnum state) {
   switch (state) {
-    case mail::ControlStatusEnum::msActive: return QColor(0, 0, 192);
-    case mail::ControlStatusEnum::msSuccess: return QColor(0, 192, 0);
-    case mail::ControlStatusEnum::msError: return QColor(192, 0, 0);
+    case mail::ControlStatusEnum::msActive: return StatusWorkingColor();
+    case mail::ControlStatusEnum::msSuccess: return StatusSucceededColor();
+    case mail::ControlStatusEnum::msError: return StatusFailedColor();
     case mail::ControlStatusEnum::msInactive: break;
   }
-  return QColor(0, 0, 0);
+  return StatusIdleColor();
 }
 
 void PostriderStatusSquare::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/status_square_colors.h"
+
 namespace brindale::controls {
 
 namespace {
@@ -20,12 +22,12 @@ TickwellControl::TickwellControl(platform::SystemClock& systemClock, QWidget* pa
 
 QColor TickwellControl::StatusColor(timesync::SyncStatus status) {
   switch (status) {
-    case timesync::SyncStatus::Connecting: return QColor(0, 0, 192);
-    case timesync::SyncStatus::Succeeded: return QColor(0, 192, 0);
-    case timesync::SyncStatus::Failed: return QColor(192, 0, 0);
+    case timesync::SyncStatus::Connecting: return StatusWorkingColor();
+    case timesync::SyncStatus::Succeeded: return StatusSucceededColor();
+    case timesync::SyncStatus::Failed: return StatusFailedColor();
     case timesync::SyncStatus::Idle: break;
   }
-  return QColor(0, 0, 0);
+  return StatusIdleColor();
 }
 
 void TickwellControl::About() {
