@@ -10,6 +10,10 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
 export CCACHE_NOHASHDIR=true
 mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR=$top/.ccache
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  if [ -n "${BRINDALE_PRESET:-}" ]; then
+    cmake -S "$top" -B "$build" --preset "$BRINDALE_PRESET"
+  else
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
 fi
 cmake --build "$build" --parallel "${BRINDALE_JOBS:-2}" "$@"

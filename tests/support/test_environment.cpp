@@ -29,7 +29,13 @@ void PinTestEnvironment() {
   SetDir("XDG_CACHE_HOME", root + "/cache");
   SetDir("BRINDALE_CONFIG_DIR", root + "/config/brindale");
   SetDir("TMPDIR", root + "/tmp");
-  setenv("TZ", "UTC", 0);
+  // The suite runs once per zone (scripts/test.sh); ctest's own TZ=UTC
+  // stands unless a run names another zone.
+  if (const char* zone = getenv("BRINDALE_TEST_TZ"); zone && *zone) {
+    setenv("TZ", zone, 1);
+  } else {
+    setenv("TZ", "UTC", 0);
+  }
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("LANG", "C.UTF-8", 1);
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
