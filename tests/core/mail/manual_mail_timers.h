@@ -31,8 +31,8 @@ class ManualMailTimers final : public MailTimerSource {
 
  private:
   struct Timer final : MailTimer {
-    Timer(ManualMailTimers& owner, int intervalMs, std::function<void()> tick)
-        : owner(owner), interval(intervalMs), onTick(std::move(tick)) {
+    Timer(ManualMailTimers& source, int intervalMs, std::function<void()> tick)
+        : owner(source), interval(intervalMs), onTick(std::move(tick)) {
       owner.timers_.push_back(this);
     }
     ~Timer() override { std::erase(owner.timers_, this); }
