@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
-#include "controls/skinfold/csd_file.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "controls/skinfold/trans_form.h"
+#include "render/frame_skin/csd_file.h"
 
 namespace {
 using namespace brindale::skinfold;

@@ -1,18 +1,48 @@
 # Layers see only the layers below them: each layer library exposes its
-# headers through its own include root (include/<layer>/<layer> -> src/<layer>),
-# so "#include \"controls/...\"" inside core does not resolve and the build fails.
+# headers through its own include root (include/<root>/<folder> shows
+# src/<folder>), so "#include \"controls/...\"" inside core does not resolve
+# and the build fails.
 
-function(brindale_layer_include_root target layer)
-  set(root ${CMAKE_BINARY_DIR}/include/${layer})
-  if(NOT EXISTS ${root}/${layer})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
+# Makes include/<root>/<folder> show src/<folder>: a link to the folder, or,
+# when some of its subfolders belong to another library, a folder of links
+# to every entry but those.
+function(brindale_include_root target scope root folder)
+  cmake_parse_arguments(ARG "" "" "HIDE" ${ARGN})
+  set(top ${CMAKE_BINARY_DIR}/include/${root})
+  set(view ${top}/${folder})
+  set(source ${CMAKE_SOURCE_DIR}/src/${folder})
+  get_filename_component(parent ${view} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT ARG_HIDE)
+    if(NOT IS_SYMLINK ${view})
+      file(REMOVE_RECURSE ${view})
+      file(CREATE_LINK ${source} ${view} SYMBOLIC)
+    endif()
+  else()
+    if(IS_SYMLINK ${view})
+      file(REMOVE ${view})
+    endif()
+    file(MAKE_DIRECTORY ${view})
+    file(GLOB entries RELATIVE ${source} ${source}/*)
+    list(REMOVE_ITEM entries ${ARG_HIDE})
+    file(GLOB shown RELATIVE ${view} ${view}/*)
+    foreach(entry IN LISTS shown)
+      if(NOT entry IN_LIST entries)
+        file(REMOVE ${view}/${entry})
+      endif()
+    endforeach()
+    foreach(entry IN LISTS entries)
+      if(NOT IS_SYMLINK ${view}/${entry})
+        file(CREATE_LINK ${source}/${entry} ${view}/${entry} SYMBOLIC)
+      endif()
+    endforeach()
   endif()
-  target_include_directories(${target} PUBLIC ${root})
+  target_include_directories(${target} ${scope} ${top})
 endfunction()
 
 # A library made of every .cpp under src/<layer>/ (recursively, except the
-# folders listed in EXCLUDE), with its include root.
+# folders listed in EXCLUDE, which other libraries own and whose headers the
+# layer's include root does not show).
 function(brindale_layer_library target layer)
   cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -30,12 +60,7 @@ function(brindale_layer_library target layer)
     add_library(${target} INTERFACE)
     set(scope INTERFACE)
   endif()
-  set(root ${CMAKE_BINARY_DIR}/include/${layer})
-  if(NOT EXISTS ${root}/${layer})
-    file(MAKE_DIRECTORY ${root})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${layer} ${root}/${layer} SYMBOLIC)
-  endif()
-  target_include_directories(${target} ${scope} ${root})
+  brindale_include_root(${target} ${scope} ${layer} ${layer} HIDE ${ARG_EXCLUDE})
   target_link_libraries(${target} ${scope} ${ARG_LINK})
 endfunction()
 

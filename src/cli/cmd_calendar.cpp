@@ -13,10 +13,10 @@
 #include "cli_dates.h"
 #include "cli_install.h"
 #include "core/calendar/holidays.h"
-#include "core/calendar/model_output.h"
 #include "core/paths/install_paths.h"
 #include "core/storage/database.h"
 #include "core/util/clock.h"
+#include "model_output.h"
 #include "render/text_measure/qt_text_measure.h"
 
 namespace brindale::cli {

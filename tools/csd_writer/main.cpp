@@ -9,8 +9,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "controls/skinfold/csd_fields.h"
-#include "controls/skinfold/csd_file.h"
+#include "render/frame_skin/csd_fields.h"
+#include "render/frame_skin/csd_file.h"
 
 using namespace brindale;
 using namespace brindale::skinfold;

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "controls/skinfold/csd_file.h"
 #include "controls/skinfold/frame_tray.h"
 #include "controls/skinfold/mouse_codes.h"
 #include "controls/skinfold/skin_part.h"
 #include "controls/skinfold/trans_form.h"
+#include "render/frame_skin/csd_file.h"
 
 namespace brindale::skinfold {
 namespace {

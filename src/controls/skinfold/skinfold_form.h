@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "controls/skinfold/frame_geometry.h"
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 
 class QLabel;
 class QMenu;

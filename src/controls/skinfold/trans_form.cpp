@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 
 namespace brindale::skinfold {
 

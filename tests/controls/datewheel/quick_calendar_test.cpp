@@ -10,8 +10,8 @@
 
 #include "controls/datewheel/month_grid.h"
 #include "controls/datewheel/quick_calendar.h"
-#include "controls/skinfold/widget_mouse.h"
 #include "core/util/clock.h"
+#include "support/widget_mouse.h"
 
 namespace brindale::datewheel {
 namespace {

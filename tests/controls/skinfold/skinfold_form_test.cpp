@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "controls/skinfold/csd_file.h"
 #include "controls/skinfold/skin_part.h"
 #include "controls/skinfold/skinfold_form.h"
-#include "controls/skinfold/widget_mouse.h"
+#include "render/frame_skin/csd_file.h"
 #include "support/peer_support.h"
+#include "support/widget_mouse.h"
 
 namespace brindale::skinfold {
 namespace {

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "controls/skinfold/skin_data.h"
 #include "controls/skinfold/trans_form.h"
+#include "render/frame_skin/skin_data.h"
 
 namespace brindale::skinfold {
 namespace {

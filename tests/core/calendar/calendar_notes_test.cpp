@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calendar_test_db.h"
 #include "core/calendar/calendar_notes.h"
+#include "support/calendar_test_db.h"
 
 namespace brindale::calendar {
 namespace {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "calendar_test_db.h"
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/month_model.h"
+#include "support/calendar_test_db.h"
 
 namespace brindale::calendar {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "calendar_test_db.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/day_model.h"
 #include "core/calendar/week_model.h"
+#include "support/calendar_test_db.h"
 
 namespace brindale::calendar {
 namespace {

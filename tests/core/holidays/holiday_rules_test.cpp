@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "../calendar/calendar_test_db.h"
 #include "core/calendar/holiday_rules.h"
 #include "core/calendar/holidays.h"
+#include "support/calendar_test_db.h"
 
 namespace brindale::calendar {
 namespace {

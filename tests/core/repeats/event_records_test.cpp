@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../calendar/calendar_test_db.h"
 #include "core/calendar/event_records.h"
 #include "core/calendar/event_repeats.h"
+#include "support/calendar_test_db.h"
 
 namespace brindale::calendar {
 namespace {

@@ -1,4 +1,4 @@
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "controls/skinfold/csd_fields.h"
+#include "render/frame_skin/csd_fields.h"
 
 #include <QColor>
 #include <QStringList>

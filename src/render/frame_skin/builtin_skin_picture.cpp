@@ -4,7 +4,7 @@
 // shaping of the frame rounds them off against the title bar.
 #include <QPainter>
 
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 
 namespace brindale::skinfold {
 namespace {

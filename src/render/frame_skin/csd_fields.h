@@ -8,7 +8,7 @@
 // leaves out keeps the built-in skin's value.
 #include <QString>
 
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 #include "core/util/result.h"
 
 namespace brindale::skinfold {

@@ -1,4 +1,4 @@
-#include "core/calendar/model_output.h"
+#include "model_output.h"
 
 #include <QJsonArray>
 #include <QLocale>

@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "controls/skinfold/csd_fields.h"
-#include "controls/skinfold/csd_file.h"
+#include "render/frame_skin/csd_fields.h"
+#include "render/frame_skin/csd_file.h"
 
 namespace brindale::skinfold {
 namespace {

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "controls/skinfold/skin_data.h"
+#include "render/frame_skin/skin_data.h"
 #include "core/util/result.h"
 
 namespace brindale::skinfold {

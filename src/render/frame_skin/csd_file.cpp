@@ -1,4 +1,4 @@
-#include "controls/skinfold/csd_file.h"
+#include "render/frame_skin/csd_file.h"
 
 #include <QBuffer>
 #include <QFile>
