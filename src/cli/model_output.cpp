@@ -38,51 +38,51 @@ QJsonObject FontJson(const TextFont& f) {
 QJsonArray RegionsJson(const std::vector<Clickable>& regions) {
   QJsonArray out;
   for (const Clickable& r : regions)
-    out.append(QJsonObject{{"x", r.X},
-                           {"y", r.Y},
-                           {"width", r.Width},
-                           {"height", r.Height},
-                           {"kind", r.Kind},
-                           {"key", r.Key},
-                           {"tooltip", r.Tooltip},
-                           {"borderWidth", r.BorderWidth}});
+    out.append(QJsonObject{{"x", r.rect.x()},
+                           {"y", r.rect.y()},
+                           {"width", r.rect.width()},
+                           {"height", r.rect.height()},
+                           {"kind", r.kind},
+                           {"key", r.key},
+                           {"tooltip", r.tooltip},
+                           {"borderWidth", r.borderWidth}});
   return out;
 }
 
 QJsonArray ItemsJson(const std::vector<DayIcon>& items) {
   QJsonArray out;
-  for (const DayIcon& i : items) out.append(QJsonObject{{"eventId", i.EventID}, {"text", i.Text}, {"iconFile", i.IconFile}});
+  for (const DayIcon& i : items) out.append(QJsonObject{{"eventId", i.eventID}, {"text", i.text}, {"iconFile", i.iconFile}});
   return out;
 }
 
 QJsonObject CellJson(const DayCell& cell, int index) {
   QJsonArray icons, labels, events;
-  for (const PlacedIcon& i : cell.icons) {
+  for (const PlacedIcon& i : cell.drawnIcons) {
     QJsonObject o = RectJson(i.rect);
     o["role"] = RoleName(i.role);
     o["file"] = i.file;
     icons.append(o);
   }
-  for (const PlacedLabel& l : cell.labels) {
+  for (const PlacedLabel& l : cell.drawnLabels) {
     QJsonObject o = RectJson(l.rect);
     o["text"] = l.text;
-    o["foreColor"] = l.ForeColor;
-    o["backColor"] = l.BackColor;
+    o["foreColor"] = l.foreColor;
+    o["backColor"] = l.backColor;
     o["overflow"] = l.overflow;
     labels.append(o);
   }
-  for (const DayLabel& l : cell.Labels)
+  for (const DayLabel& l : cell.events)
     events.append(QJsonObject{
-        {"eventId", l.EventID}, {"caption", l.Caption}, {"foreColor", l.ForeColor}, {"backColor", l.BackColor}});
-  QJsonObject o = RectJson(cell.Rect());
+        {"eventId", l.eventID}, {"caption", l.caption}, {"foreColor", l.foreColor}, {"backColor", l.backColor}});
+  QJsonObject o = RectJson(cell.rect);
   o["index"] = index;
-  o["date"] = DateJson(cell.Date);
-  o["journalCount"] = cell.JournalCount;
-  o["alarmCount"] = cell.AlarmCount;
-  o["reminderCount"] = cell.ReminderCount;
+  o["date"] = DateJson(cell.date);
+  o["journalCount"] = cell.journalCount;
+  o["alarmCount"] = cell.alarmCount;
+  o["reminderCount"] = cell.reminderCount;
   o["icons"] = icons;
   o["labels"] = labels;
-  o["specialItems"] = ItemsJson(cell.SpecialItems);
+  o["specialItems"] = ItemsJson(cell.specials);
   o["dailyEvents"] = events;
   return o;
 }
@@ -100,14 +100,14 @@ int LayoutWidthOf(skins::LayoutClass c) { return skins::LayoutFor(c).LayoutWidth
 QStringList DayLines(const DayCell& cell, const QStringList& holidays) {
   QStringList lines;
   QStringList counts;
-  if (cell.JournalCount > 0) counts << QStringLiteral("%1 journal entr%2").arg(cell.JournalCount).arg(cell.JournalCount == 1 ? "y" : "ies");
-  if (cell.AlarmCount > 0) counts << QStringLiteral("%1 alarm(s)").arg(cell.AlarmCount);
-  if (cell.ReminderCount > 0) counts << QStringLiteral("%1 email reminder(s)").arg(cell.ReminderCount);
+  if (cell.journalCount > 0) counts << QStringLiteral("%1 journal entr%2").arg(cell.journalCount).arg(cell.journalCount == 1 ? "y" : "ies");
+  if (cell.alarmCount > 0) counts << QStringLiteral("%1 alarm(s)").arg(cell.alarmCount);
+  if (cell.reminderCount > 0) counts << QStringLiteral("%1 email reminder(s)").arg(cell.reminderCount);
   if (!counts.isEmpty()) lines << QStringLiteral("  [") + counts.join(QStringLiteral(", ")) + u']';
   for (const QString& h : holidays) lines << QStringLiteral("  holiday: ") + h;
-  for (const DayIcon& i : cell.SpecialItems)
-    if (i.EventID >= 0) lines << QStringLiteral("  * ") + i.Text;
-  for (const DayLabel& l : cell.Labels) lines << QStringLiteral("  - ") + l.Caption;
+  for (const DayIcon& i : cell.specials)
+    if (i.eventID >= 0) lines << QStringLiteral("  * ") + i.text;
+  for (const DayLabel& l : cell.events) lines << QStringLiteral("  - ") + l.caption;
   return lines;
 }
 
@@ -178,9 +178,9 @@ QString MonthModelText(const MonthModel& model) {
         continue;
       }
       any = true;
-      const QStringList lines = DayLines(cell, HolidayNamesOn(model.holidays, cell.Date));
-      line += QStringLiteral("%1%2").arg(cell.Date.day(), 3).arg(QChar(lines.isEmpty() ? u' ' : u'*'));
-      if (!lines.isEmpty()) days << DayHeading(cell.Date) << lines;
+      const QStringList lines = DayLines(cell, HolidayNamesOn(model.holidays, cell.date));
+      line += QStringLiteral("%1%2").arg(cell.date.day(), 3).arg(QChar(lines.isEmpty() ? u' ' : u'*'));
+      if (!lines.isEmpty()) days << DayHeading(cell.date) << lines;
     }
     while (line.endsWith(u' ')) line.chop(1);
     if (any) out << line;
@@ -192,8 +192,8 @@ QString MonthModelText(const MonthModel& model) {
 QString WeekModelText(const WeekModel& model) {
   QStringList out{QStringLiteral("Week of ") + ShortDateText(model.weekStart)};
   for (const DayCell& cell : model.cells) {
-    out << QString() << DayHeading(cell.Date);
-    const QStringList lines = DayLines(cell, HolidayNamesOn(model.holidays, cell.Date));
+    out << QString() << DayHeading(cell.date);
+    const QStringList lines = DayLines(cell, HolidayNamesOn(model.holidays, cell.date));
     out << (lines.isEmpty() ? QStringList{QStringLiteral("  (nothing)")} : lines);
   }
   return out.join(u'\n') + u'\n';
@@ -202,7 +202,7 @@ QString WeekModelText(const WeekModel& model) {
 QString DayModelText(const DayModel& model) {
   QStringList holidays;
   for (const DayIcon& i : model.listedItems)
-    if (i.EventID == kHolidayItem) holidays << i.Text;
+    if (i.eventID == kHolidayItem) holidays << i.text;
   QStringList out{model.title};
   const QStringList lines = DayLines(model.cell, holidays);
   out << (lines.isEmpty() ? QStringList{QStringLiteral("  (nothing)")} : lines);

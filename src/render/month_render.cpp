@@ -22,28 +22,28 @@ void DrawDayNumbers(QPainter& box, const MonthModel& model, const SkinSettings& 
   for (int n = 1; n <= calendar::kMonthCells; ++n) {
     if (model.IsEmptyCell(n)) continue;
     box.setPen(SkinColor(n == model.selectedCell ? skin.SelectedDayColor : skin.NormalDayColor));
-    box.drawText(layout.DateBoxRect(n), Qt::AlignCenter, QString::number(model.Cell(n).Date.day()));
+    box.drawText(layout.DateBoxRect(n), Qt::AlignCenter, QString::number(model.Cell(n).date.day()));
   }
 }
 
 void DrawCellItems(QPainter& box, const calendar::DayCell& cell, const SkinSettings& skin, const QFont& labelFont,
                    PictureCache& pictures) {
-  for (const calendar::PlacedIcon& icon : cell.icons) {
+  for (const calendar::PlacedIcon& icon : cell.drawnIcons) {
     const QImage image = pictures.Scaled(icon.file, icon.rect.size());
     if (!image.isNull()) box.drawImage(icon.rect.topLeft(), image);
   }
   box.setFont(labelFont);
-  for (const calendar::PlacedLabel& label : cell.labels) {
-    if (!label.overflow && label.BackColor != kNoColor) box.fillRect(label.rect, SkinColor(label.BackColor));
-    const bool own = !label.overflow && label.ForeColor != kNoColor;
-    box.setPen(SkinColor(own ? label.ForeColor : skin.EventTextColor));
+  for (const calendar::PlacedLabel& label : cell.drawnLabels) {
+    if (!label.overflow && label.backColor != kNoColor) box.fillRect(label.rect, SkinColor(label.backColor));
+    const bool own = !label.overflow && label.foreColor != kNoColor;
+    box.setPen(SkinColor(own ? label.foreColor : skin.EventTextColor));
     box.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, label.text);
   }
 }
 
 void DrawTodayOutline(QPainter& box, const MonthModel& model, const SkinSettings& skin) {
   if (model.todayCell == 0) return;
-  const QRect cell = model.Cell(model.todayCell).Rect();
+  const QRect cell = model.Cell(model.todayCell).rect;
   box.save();
   box.setRenderHint(QPainter::Antialiasing, false);
   box.setPen(QPen(SkinColor(skin.TodayOutlineColor), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

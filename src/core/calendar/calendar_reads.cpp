@@ -81,13 +81,13 @@ Result<std::vector<EventRow>> ReadShownEvents(storage::Database& db, const QStri
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
     EventRow e;
     if (!DayAndTimeOf(rows->Field(1), e.day, e.time) || e.day < first || e.day > last) continue;
-    e.EventID = rows->Field(0).toInt();
+    e.eventID = rows->Field(0).toInt();
     e.description = rows->Field(2).toString();
     const QVariant fore = rows->Field(3);
     const QVariant back = rows->Field(4);
-    e.ForeColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
-    e.BackColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
-    e.Icon = rows->Field(5).toString();
+    e.foreColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
+    e.backColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
+    e.icon = rows->Field(5).toString();
     events.push_back(std::move(e));
   }
   return events;

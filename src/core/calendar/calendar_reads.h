@@ -21,13 +21,13 @@ inline const QString kSpecialType = QStringLiteral("special");
 
 // A shown event as the views need it.
 struct EventRow {
-  int EventID = 0;
+  int eventID = 0;
   QDate day;   // of the Time column
   QTime time;
   QString description;
-  qint32 ForeColor = 1;
-  qint32 BackColor = 1;
-  QString Icon;
+  qint32 foreColor = 1;
+  qint32 backColor = 1;
+  QString icon;
 
   QDateTime Time() const { return QDateTime(day, time); }
 };

@@ -8,17 +8,17 @@ namespace brindale::calendar {
 
 DayCell* CellOfDate(std::span<DayCell> cells, QDate date) {
   for (DayCell& cell : cells)
-    if (cell.Date == date) return &cell;
+    if (cell.date == date) return &cell;
   return nullptr;
 }
 
 void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile) {
-  cell.SpecialItems.push_back({eventID == 0 ? text : TimedText(time, text), iconFile, eventID});
+  cell.specials.push_back({eventID == 0 ? text : TimedText(time, text), iconFile, eventID});
 }
 
 void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
                    qint32 backColor) {
-  cell.Labels.push_back({TimedText(time, caption), backColor, foreColor, eventID});
+  cell.events.push_back({TimedText(time, caption), backColor, foreColor, eventID});
 }
 
 void AddBirthdayItems(storage::Database& db, std::span<DayCell> cells, QDate first, QDate last) {
@@ -26,10 +26,10 @@ void AddBirthdayItems(storage::Database& db, std::span<DayCell> cells, QDate fir
   if (!birthdays) return;
   for (const Birthday& b : *birthdays) {
     for (DayCell& cell : cells) {
-      if (cell.Date == EmptyCellDate() || cell.Date.month() != b.birthdate.month() ||
-          cell.Date.day() != b.birthdate.day() || b.birthdate.year() > cell.Date.year())
+      if (cell.date == EmptyCellDate() || cell.date.month() != b.birthdate.month() ||
+          cell.date.day() != b.birthdate.day() || b.birthdate.year() > cell.date.year())
         continue;
-      AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.Date.year() - b.birthdate.year()), kBirthdayIconFile);
+      AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.date.year() - b.birthdate.year()), kBirthdayIconFile);
     }
   }
 }
@@ -38,13 +38,13 @@ Status AddEventItems(storage::Database& db, std::span<DayCell> cells, QDate firs
   auto special = ReadShownEvents(db, kSpecialType, first, last);
   if (!special) return special.error();
   for (const EventRow& e : *special)
-    if (DayCell* cell = CellOfDate(cells, e.day)) AddSpecialItem(*cell, e.EventID, e.time, e.description, e.Icon);
+    if (DayCell* cell = CellOfDate(cells, e.day)) AddSpecialItem(*cell, e.eventID, e.time, e.description, e.icon);
 
   auto daily = ReadShownEvents(db, kDailyType, first, last);
   if (!daily) return daily.error();
   for (const EventRow& e : *daily)
     if (DayCell* cell = CellOfDate(cells, e.day))
-      AddEventLabel(*cell, e.EventID, e.time, e.description, e.ForeColor, e.BackColor);
+      AddEventLabel(*cell, e.eventID, e.time, e.description, e.foreColor, e.backColor);
   return Status::Ok();
 }
 

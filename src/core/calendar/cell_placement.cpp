@@ -30,25 +30,25 @@ QString OverflowText(int hidden, int maxLabels) {
 }
 
 void CellPlacer::ResetCell(DayCell& cell, int firstLabelY) const {
-  cell.HolidayIconCount = 0;
-  cell.SpecialItems.clear();
-  cell.Labels.clear();
-  cell.icons.clear();
-  cell.labels.clear();
-  cell.NextIconX = rules_.firstIconX;
-  cell.NextLabelY = firstLabelY;
+  cell.holidayIconCount = 0;
+  cell.specials.clear();
+  cell.events.clear();
+  cell.drawnIcons.clear();
+  cell.drawnLabels.clear();
+  cell.nextIconX = rules_.firstIconX;
+  cell.nextLabelY = firstLabelY;
 }
 
 void CellPlacer::AddIcon(DayCell& cell, QRect rect, const QString& file, IconRole role, const QString& tooltip,
                          const QString& kind, const QString& key) const {
-  cell.icons.push_back({rect, file, role});
-  regions_.push_back({rect.x(), rect.y(), rect.width(), rect.height(), tooltip, kind, key, 0});
+  cell.drawnIcons.push_back({rect, file, role});
+  regions_.push_back({rect, tooltip, kind, key, 0});
 }
 
 void CellPlacer::PlaceStatusIcons(DayCell& cell) const {
-  const QString key = ShortDateText(cell.Date);
-  const int y = cell.Top + cell.Height + rules_.bottomOffset;
-  int x = cell.Left + rules_.statusX;
+  const QString key = ShortDateText(cell.date);
+  const int y = cell.BottomEdge() + rules_.bottomOffset;
+  int x = cell.rect.x() + rules_.statusX;
   const struct {
     int count;
     QString file;
@@ -56,10 +56,10 @@ void CellPlacer::PlaceStatusIcons(DayCell& cell) const {
     QString kind;
     QString tooltip;
   } status[] = {
-      {cell.JournalCount, kJournalIconFile, IconRole::Journal, region_kind::kJournal, JournalTooltip(cell.JournalCount)},
-      {cell.AlarmCount, kAlarmIconFile, IconRole::Alarm, region_kind::kAlarm, AlarmTooltip(cell.AlarmCount)},
-      {cell.ReminderCount, kReminderIconFile, IconRole::Reminder, region_kind::kReminder,
-       ReminderTooltip(cell.ReminderCount)},
+      {cell.journalCount, kJournalIconFile, IconRole::Journal, region_kind::kJournal, JournalTooltip(cell.journalCount)},
+      {cell.alarmCount, kAlarmIconFile, IconRole::Alarm, region_kind::kAlarm, AlarmTooltip(cell.alarmCount)},
+      {cell.reminderCount, kReminderIconFile, IconRole::Reminder, region_kind::kReminder,
+       ReminderTooltip(cell.reminderCount)},
   };
   for (const auto& s : status) {
     if (s.count <= 0) continue;
@@ -69,20 +69,20 @@ void CellPlacer::PlaceStatusIcons(DayCell& cell) const {
 }
 
 void CellPlacer::PlaceHolidayIcon(DayCell& cell, const HolidayItem& holiday) const {
-  const int x = cell.Left + cell.Width + rules_.holidayFromRight - kIconStep * cell.HolidayIconCount;
-  const int y = cell.Top + cell.Height + rules_.bottomOffset;
+  const int x = cell.RightEdge() + rules_.holidayFromRight - kIconStep * cell.holidayIconCount;
+  const int y = cell.BottomEdge() + rules_.bottomOffset;
   AddIcon(cell, QRect(x, y, kIconSize, kIconSize), icons_.InIconsFolder(holiday.icon), IconRole::Holiday,
-          holiday.description, region_kind::kHoliday, ShortDateText(cell.Date));
-  ++cell.HolidayIconCount;
+          holiday.description, region_kind::kHoliday, ShortDateText(cell.date));
+  ++cell.holidayIconCount;
 }
 
 void CellPlacer::PlaceLabels(DayCell& cell) const {
-  const int count = static_cast<int>(cell.Labels.size());
+  const int count = static_cast<int>(cell.events.size());
   const int shown = std::min(rules_.maxLabels, count);
   const bool overflowing = count > rules_.maxLabels;
-  const int x = cell.Left + rules_.statusX;
+  const int x = cell.rect.x() + rules_.statusX;
   for (int k = 1; k <= shown; ++k) {
-    const DayLabel& label = cell.Labels[k - 1];
+    const DayLabel& label = cell.events[k - 1];
     PlacedLabel line;
     Clickable region;
     QSizeF size;
@@ -90,45 +90,42 @@ void CellPlacer::PlaceLabels(DayCell& cell) const {
       line.text = OverflowText(count - rules_.maxLabels + 1, rules_.maxLabels);
       size = measure_.TextSize(rules_.labelFont, line.text);
       line.overflow = true;
-      region.Kind = region_kind::kDayView;
-      region.Key = ShortDateText(cell.Date);
-      region.Tooltip = kDayViewTooltip;
+      region.kind = region_kind::kDayView;
+      region.key = ShortDateText(cell.date);
+      region.tooltip = kDayViewTooltip;
     } else {
       const FittedText fitted =
-          FitTextWithEllipsisSized(measure_, rules_.labelFont, label.Caption, cell.Width - rules_.labelFitMargin);
+          FitTextWithEllipsisSized(measure_, rules_.labelFont, label.caption, cell.rect.width() - rules_.labelFitMargin);
       line.text = fitted.text;
       size = fitted.size;
-      line.ForeColor = label.ForeColor;
-      if (!overflowing || rules_.backgroundsWhenOverflowing) line.BackColor = label.BackColor;
-      region.Kind = region_kind::kEvent;
-      region.Key = QString::number(label.EventID);
-      if (line.text != label.Caption) region.Tooltip = label.Caption;
+      line.foreColor = label.foreColor;
+      if (!overflowing || rules_.backgroundsWhenOverflowing) line.backColor = label.backColor;
+      region.kind = region_kind::kEvent;
+      region.key = QString::number(label.eventID);
+      if (line.text != label.caption) region.tooltip = label.caption;
     }
-    line.rect = TextRect(x, cell.NextLabelY, size);
-    region.X = line.rect.x();
-    region.Y = line.rect.y();
-    region.Width = line.rect.width();
-    region.Height = line.rect.height();
-    cell.labels.push_back(line);
+    line.rect = TextRect(x, cell.nextLabelY, size);
+    region.rect = line.rect;
+    cell.drawnLabels.push_back(line);
     regions_.push_back(region);
-    cell.NextLabelY += line.rect.height() + rules_.lineGap;
+    cell.nextLabelY += line.rect.height() + rules_.lineGap;
   }
 }
 
 void CellPlacer::PlaceSpecialIcons(DayCell& cell) const {
-  const int count = static_cast<int>(cell.SpecialItems.size());
+  const int count = static_cast<int>(cell.specials.size());
   const int shown = std::min(rules_.maxIcons, count);
   for (int j = 1; j <= shown; ++j) {
-    const QRect rect(cell.Left + cell.NextIconX, cell.Top + rules_.iconY, kIconSize, kIconSize);
+    const QRect rect(cell.rect.x() + cell.nextIconX, cell.rect.y() + rules_.iconY, kIconSize, kIconSize);
     if (j == rules_.maxIcons && count > rules_.maxIcons) {
       AddIcon(cell, rect, icons_.InIconsFolder(kPlusIconFile), IconRole::MoreItems, kMoreSpecialTooltip,
-              region_kind::kDayView, ShortDateText(cell.Date));
+              region_kind::kDayView, ShortDateText(cell.date));
     } else {
-      const DayIcon& item = cell.SpecialItems[j - 1];
-      AddIcon(cell, rect, icons_.Resolve(item.IconFile), IconRole::SpecialItem, item.Text, region_kind::kEvent,
-              QString::number(item.EventID));
+      const DayIcon& item = cell.specials[j - 1];
+      AddIcon(cell, rect, icons_.Resolve(item.iconFile), IconRole::SpecialItem, item.text, region_kind::kEvent,
+              QString::number(item.eventID));
     }
-    cell.NextIconX += kIconStep;
+    cell.nextIconX += kIconStep;
   }
 }
 

@@ -11,24 +11,24 @@
 
 namespace brindale::calendar {
 
-// 1 in ForeColor / BackColor: the skin's event text colour / no background.
+// 1 in foreColor / backColor: the skin's event text colour / no background.
 inline constexpr qint32 kNoColor = 1;
 inline constexpr int kIconSize = 16;
 
 // A special event or birthday of a day (the day view adds its status and
 // holiday items with negative numbers).
 struct DayIcon {
-  QString Text;      // tooltip
-  QString IconFile;  // as stored: a name in the icons folder or a full path
-  int EventID = 0;   // 0 for a birthday
+  QString text;      // tooltip
+  QString iconFile;  // as stored: a name in the icons folder or a full path
+  int eventID = 0;   // 0 for a birthday
 };
 
 // A daily event of a day.
 struct DayLabel {
-  QString Caption;  // "9:00 AM Staff meeting"
-  qint32 BackColor = kNoColor;
-  qint32 ForeColor = kNoColor;
-  int EventID = 0;
+  QString caption;  // "9:00 AM Staff meeting"
+  qint32 backColor = kNoColor;
+  qint32 foreColor = kNoColor;
+  int eventID = 0;
 };
 
 // Item numbers of the day view's status and holiday icons.
@@ -55,17 +55,17 @@ inline const QString kOverloadIcons = QStringLiteral("OverloadIcons");
 // lies strictly within all four sides; where regions overlap the earlier
 // one in the list wins.
 struct Clickable {
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
-  QString Tooltip;
-  QString Kind;
-  QString Key;
-  int BorderWidth = 0;  // 0 draws as 1
+  QRect rect;
+  QString tooltip;
+  QString kind;
+  QString key;
+  int borderWidth = 0;  // 0 draws as 1
 
-  bool Contains(QPoint p) const { return X < p.x() && p.x() < X + Width && Y < p.y() && p.y() < Y + Height; }
-  int DrawnBorderWidth() const { return BorderWidth == 0 ? 1 : BorderWidth; }
+  bool Contains(QPoint p) const {
+    return rect.x() < p.x() && p.x() < rect.x() + rect.width() && rect.y() < p.y() &&
+           p.y() < rect.y() + rect.height();
+  }
+  int DrawnBorderWidth() const { return borderWidth == 0 ? 1 : borderWidth; }
 };
 
 // Index of the first region containing the point, or -1.
@@ -95,31 +95,32 @@ struct PlacedIcon {
 struct PlacedLabel {
   QRect rect;
   QString text;
-  qint32 ForeColor = kNoColor;
-  qint32 BackColor = kNoColor;
+  qint32 foreColor = kNoColor;
+  qint32 backColor = kNoColor;
   bool overflow = false;
 };
 
 // One day of a view.
 struct DayCell {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  QDate Date;  // EmptyCellDate() for a cell outside the month
-  int JournalCount = 0;
-  int AlarmCount = 0;
-  int ReminderCount = 0;
-  int NextIconX = 0;   // from Left
-  int NextLabelY = 0;  // on the drawing
-  int HolidayIconCount = 0;
-  std::vector<DayIcon> SpecialItems;
-  std::vector<DayLabel> Labels;
+  QRect rect;  // on the drawing
+  QDate date;  // EmptyCellDate() for a cell outside the month
+  int journalCount = 0;
+  int alarmCount = 0;
+  int reminderCount = 0;
+  int nextIconX = 0;   // from the left side
+  int nextLabelY = 0;  // on the drawing
+  int holidayIconCount = 0;
+  // The day's items, in the order the view lists them.
+  std::vector<DayIcon> specials;  // special events and birthdays
+  std::vector<DayLabel> events;   // daily events
   // What the view draws on the cell, in drawing order.
-  std::vector<PlacedIcon> icons;
-  std::vector<PlacedLabel> labels;
+  std::vector<PlacedIcon> drawnIcons;
+  std::vector<PlacedLabel> drawnLabels;
 
-  QRect Rect() const { return {Left, Top, Width, Height}; }
+  // One past the cell's last column and row (QRect's right() and bottom()
+  // are the last ones).
+  int RightEdge() const { return rect.x() + rect.width(); }
+  int BottomEdge() const { return rect.y() + rect.height(); }
 };
 
 }  // namespace brindale::calendar

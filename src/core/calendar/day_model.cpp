@@ -20,48 +20,48 @@ constexpr int kFirstLabelY = 40;
 const QString kOverloadTooltip = QStringLiteral("Show/Hide List of All Special Events!");
 
 void AddStatusItems(DayCell& cell, const DayCounts& counts) {
-  if (counts.journal.value(cell.Date) > 0)
-    cell.SpecialItems.push_back({QStringLiteral("Journal(s) for this day!"), kJournalIconFile, kJournalItem});
-  if (counts.alarms.value(cell.Date) > 0)
-    cell.SpecialItems.push_back({QStringLiteral("Alarms for This Day"), kAlarmIconFile, kAlarmItem});
-  if (counts.reminders.value(cell.Date) > 0)
-    cell.SpecialItems.push_back({QStringLiteral("Reminders for This Day"), kReminderIconFile, kReminderItem});
+  if (counts.journal.value(cell.date) > 0)
+    cell.specials.push_back({QStringLiteral("Journal(s) for this day!"), kJournalIconFile, kJournalItem});
+  if (counts.alarms.value(cell.date) > 0)
+    cell.specials.push_back({QStringLiteral("Alarms for This Day"), kAlarmIconFile, kAlarmItem});
+  if (counts.reminders.value(cell.date) > 0)
+    cell.specials.push_back({QStringLiteral("Reminders for This Day"), kReminderIconFile, kReminderItem});
 }
 
 void PlaceLabels(DayModel& model, const TextMeasure& measure) {
   DayCell& cell = model.cell;
-  const int count = static_cast<int>(cell.Labels.size());
+  const int count = static_cast<int>(cell.events.size());
   for (int i = 1; i <= std::min(count, kDayMaxLabels); ++i) {
-    const DayLabel& label = cell.Labels[i - 1];
-    const QSizeF size = measure.TextSize(model.labelFont, label.Caption);
-    const QRect rect(cell.Left + kLabelX, cell.NextLabelY, static_cast<int>(std::lround(size.width())),
+    const DayLabel& label = cell.events[i - 1];
+    const QSizeF size = measure.TextSize(model.labelFont, label.caption);
+    const QRect rect(cell.rect.x() + kLabelX, cell.nextLabelY, static_cast<int>(std::lround(size.width())),
                      static_cast<int>(std::lround(size.height())));
-    cell.labels.push_back({rect, label.Caption, label.ForeColor, label.BackColor, false});
-    model.regions.push_back({rect.x(), rect.y(), rect.width(), rect.height(), QString(), region_kind::kEvent,
-                             QString::number(label.EventID), 0});
-    cell.NextLabelY += rect.height() + 1;
+    cell.drawnLabels.push_back({rect, label.caption, label.foreColor, label.backColor, false});
+    model.regions.push_back({rect, QString(), region_kind::kEvent,
+                             QString::number(label.eventID), 0});
+    cell.nextLabelY += rect.height() + 1;
   }
   model.eventListShown = count > kDayMaxLabels;
 }
 
 void PlaceIcons(DayModel& model, IconResolver& icons) {
   DayCell& cell = model.cell;
-  const int count = static_cast<int>(cell.SpecialItems.size());
+  const int count = static_cast<int>(cell.specials.size());
   for (int i = 1; i <= count; ++i) {
-    const DayIcon& item = cell.SpecialItems[i - 1];
-    const QString file = icons.Resolve(item.IconFile);
-    model.listedItems.push_back({item.Text, file, item.EventID});
+    const DayIcon& item = cell.specials[i - 1];
+    const QString file = icons.Resolve(item.iconFile);
+    model.listedItems.push_back({item.text, file, item.eventID});
     if (i > kDayMaxIcons) continue;
-    const QRect rect(cell.Left + cell.NextIconX, cell.Top + kIconY, kIconSize, kIconSize);
-    cell.NextIconX += kIconStep;
+    const QRect rect(cell.rect.x() + cell.nextIconX, cell.rect.y() + kIconY, kIconSize, kIconSize);
+    cell.nextIconX += kIconStep;
     if (i == kDayMaxIcons && count > kDayMaxIcons) {
-      cell.icons.push_back({rect, icons.InIconsFolder(kPlusIconFile), IconRole::MoreItems});
-      model.regions.push_back({rect.x(), rect.y(), rect.width(), rect.height(), kOverloadTooltip,
+      cell.drawnIcons.push_back({rect, icons.InIconsFolder(kPlusIconFile), IconRole::MoreItems});
+      model.regions.push_back({rect, kOverloadTooltip,
                                region_kind::kOverloadIcons, ShortDateText(model.day), 0});
     } else {
-      cell.icons.push_back({rect, file, IconRole::SpecialItem});
-      model.regions.push_back({rect.x(), rect.y(), rect.width(), rect.height(), item.Text, region_kind::kEvent,
-                               QString::number(item.EventID), 0});
+      cell.drawnIcons.push_back({rect, file, IconRole::SpecialItem});
+      model.regions.push_back({rect, item.text, region_kind::kEvent,
+                               QString::number(item.eventID), 0});
     }
   }
 }
@@ -78,19 +78,16 @@ Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths,
   model.title = LongDayText(day);
   model.labelFont = DayLabelFont();
   DayCell& cell = model.cell;
-  cell.Left = kBoxInset;
-  cell.Top = kBoxInset;
-  cell.Width = kDayAreaWidth - 2 * kBoxInset;
-  cell.Height = kDayAreaHeight - 2 * kBoxInset;
-  cell.Date = day;
-  cell.NextIconX = kFirstIconX;
-  cell.NextLabelY = kFirstLabelY;
+  cell.rect = QRect(kBoxInset, kBoxInset, kDayAreaWidth - 2 * kBoxInset, kDayAreaHeight - 2 * kBoxInset);
+  cell.date = day;
+  cell.nextIconX = kFirstIconX;
+  cell.nextLabelY = kFirstLabelY;
 
   auto counts = CountDayItems(db, day, day);
   if (!counts) return counts.error();
-  cell.JournalCount = counts->journal.value(day);
-  cell.AlarmCount = counts->alarms.value(day);
-  cell.ReminderCount = counts->reminders.value(day);
+  cell.journalCount = counts->journal.value(day);
+  cell.alarmCount = counts->alarms.value(day);
+  cell.reminderCount = counts->reminders.value(day);
   AddStatusItems(cell, *counts);
 
   AddBirthdayItems(db, {&cell, 1}, day, day);
@@ -98,7 +95,7 @@ Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths,
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
   for (const HolidayItem& holiday : SelectHolidays(*holidayRows, day, HolidayMode::OneDay, day))
-    cell.SpecialItems.push_back({holiday.description, paths.IconsFolder() + holiday.icon, kHolidayItem});
+    cell.specials.push_back({holiday.description, paths.IconsFolder() + holiday.icon, kHolidayItem});
 
   if (Status events = AddEventItems(db, {&cell, 1}, day, day); !events) return events.error();
 

@@ -20,12 +20,12 @@ Status InsertRow(storage::Database& db, const EventInput& input, const QDateTime
   if (input.kind == EventKind::Daily) {
     return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
                                      "BackColor, showoncalendar) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
-                      {baseID, kDailyType, input.keywords, details, storage::ToDbText(when), input.ForeColor,
-                       input.BackColor});
+                      {baseID, kDailyType, input.keywords, details, storage::ToDbText(when), input.foreColor,
+                       input.backColor});
   }
   return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", Icon, "
                                    "showoncalendar) VALUES (?, ?, ?, ?, ?, ?, 1)"),
-                    {baseID, kSpecialType, input.keywords, details, storage::ToDbText(when), input.Icon});
+                    {baseID, kSpecialType, input.keywords, details, storage::ToDbText(when), input.icon});
 }
 
 EventInput Cleaned(EventInput input) {
@@ -74,10 +74,10 @@ Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& r
 Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool allRepeats, const EventInput& raw) {
   if (Status s = CheckKeywords(raw.keywords); !s) return s;
   const EventInput input = Cleaned(raw);
-  const bool series = opened.BaseID > 0 && allRepeats;
-  auto rows = series ? db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("BaseID = ?"), {opened.BaseID},
+  const bool series = opened.baseID > 0 && allRepeats;
+  auto rows = series ? db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("BaseID = ?"), {opened.baseID},
                                     QStringLiteral("EventID"))
-                     : db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {opened.EventID});
+                     : db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {opened.eventID});
   if (!rows) return rows.error();
   storage::Transaction tx(db);
   std::vector<std::pair<QString, QVariant>> changes = {{QStringLiteral("description"), input.keywords},
@@ -85,10 +85,10 @@ Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool a
   // A series keeps its times: only an occurrence edited alone moves.
   if (!series) changes.emplace_back(QStringLiteral("Time"), storage::ToDbText(input.when));
   if (input.kind == EventKind::Daily) {
-    changes.emplace_back(QStringLiteral("ForeColor"), input.ForeColor);
-    changes.emplace_back(QStringLiteral("BackColor"), input.BackColor);
+    changes.emplace_back(QStringLiteral("ForeColor"), input.foreColor);
+    changes.emplace_back(QStringLiteral("BackColor"), input.backColor);
   } else {
-    changes.emplace_back(QStringLiteral("Icon"), input.Icon);
+    changes.emplace_back(QStringLiteral("Icon"), input.icon);
   }
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
     if (Status s = rows->Edit(); !s) return s;
@@ -104,18 +104,18 @@ Result<EventRecord> OpenEventByID(storage::Database& db, int eventID) {
   if (!rows) return rows.error();
   if (rows->Eof()) return MakeError(kEventNotFound, QStringLiteral("No current record."));
   EventRecord r;
-  r.EventID = rows->Field(QStringLiteral("EventID")).toInt();
-  r.BaseID = rows->Field(QStringLiteral("BaseID")).toInt();
+  r.eventID = rows->Field(QStringLiteral("EventID")).toInt();
+  r.baseID = rows->Field(QStringLiteral("BaseID")).toInt();
   r.type = rows->Field(QStringLiteral("type")).toString();
   r.description = rows->Field(QStringLiteral("description")).toString();
   r.details = rows->Field(QStringLiteral("details")).toString();
-  r.Time = storage::FromDbText(rows->Field(QStringLiteral("Time")).toString());
+  r.when = storage::FromDbText(rows->Field(QStringLiteral("Time")).toString());
   const QVariant fore = rows->Field(QStringLiteral("ForeColor"));
   const QVariant back = rows->Field(QStringLiteral("BackColor"));
-  r.ForeColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
-  r.BackColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
-  r.Icon = rows->Field(QStringLiteral("Icon")).toString();
-  r.showoncalendar = rows->Field(QStringLiteral("showoncalendar")).toBool();
+  r.foreColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
+  r.backColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
+  r.icon = rows->Field(QStringLiteral("Icon")).toString();
+  r.showOnCalendar = rows->Field(QStringLiteral("showoncalendar")).toBool();
   return r;
 }
 
@@ -131,7 +131,7 @@ Status DeleteSeries(storage::Database& db, int baseID) {
 Status DeleteAllRepeats(storage::Database& db, int eventID) {
   auto event = OpenEventByID(db, eventID);
   if (!event) return event.error();
-  return event->BaseID == 0 ? DeleteEvent(db, eventID) : DeleteSeries(db, event->BaseID);
+  return event->baseID == 0 ? DeleteEvent(db, eventID) : DeleteSeries(db, event->baseID);
 }
 
 }  // namespace brindale::calendar

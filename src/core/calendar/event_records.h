@@ -23,23 +23,23 @@ struct EventInput {
   QString keywords;  // description
   QString details;
   QDateTime when;
-  qint32 ForeColor = 1;  // daily events: 1 is the skin's text colour
-  qint32 BackColor = 1;  // daily events: 1 is no highlight
-  QString Icon;          // special events
+  qint32 foreColor = 1;  // daily events: 1 is the skin's text colour
+  qint32 backColor = 1;  // daily events: 1 is no highlight
+  QString icon;          // special events
 };
 
 // A row of tblEvents as the editor opens it.
 struct EventRecord {
-  int EventID = 0;
-  int BaseID = 0;
+  int eventID = 0;
+  int baseID = 0;
   QString type;
   QString description;
   QString details;
-  QDateTime Time;
-  qint32 ForeColor = 1;
-  qint32 BackColor = 1;
-  QString Icon;
-  bool showoncalendar = true;
+  QDateTime when;
+  qint32 foreColor = 1;
+  qint32 backColor = 1;
+  QString icon;
+  bool showOnCalendar = true;
 };
 
 // Views look events up by description between double quotes, so every

@@ -59,7 +59,7 @@ std::vector<HolidayItem> SelectHolidays(const std::vector<HolidayRecord>& rows, 
     // looked at only when that is the month asked about.
     if (RuleKindOf(row.rule) != HolidayRuleKind::Date && date->month() != forDate.month()) continue;
     if (!TakenInMode(*date, forDate, mode, today)) continue;
-    items.push_back({*date, row.description, row.icon, mode == HolidayMode::Recent ? row.EventID : 0});
+    items.push_back({*date, row.description, row.icon, mode == HolidayMode::Recent ? row.eventID : 0});
   }
   return items;
 }
@@ -75,7 +75,7 @@ std::vector<HolidayItem> HolidaysOfYear(const std::vector<HolidayRecord>& rows, 
   std::vector<HolidayItem> items;
   for (const HolidayRecord& row : rows)
     if (const std::optional<QDate> date = HolidayDateInYear(row.rule, year))
-      items.push_back({*date, row.description, row.icon, row.EventID});
+      items.push_back({*date, row.description, row.icon, row.eventID});
   std::stable_sort(items.begin(), items.end(),
                    [](const HolidayItem& a, const HolidayItem& b) { return a.date < b.date; });
   return items;

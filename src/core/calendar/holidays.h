@@ -24,7 +24,7 @@ struct HolidayItem {
 
 // A holiday row of tblEvents.
 struct HolidayRecord {
-  int EventID = 0;
+  int eventID = 0;
   QString description;
   QString rule;  // the Time column
   QString icon;

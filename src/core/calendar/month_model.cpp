@@ -17,25 +17,21 @@ void PlaceCells(MonthModel& model, const skins::MonthLayout& layout, const CellP
   const int firstLabelOffset = layout.dayNumberFontSize + layout.dateBox.height() + layout.labelOffset;
   for (int n = 1; n <= kMonthCells; ++n) {
     DayCell& cell = model.cells[n - 1];
-    const QRect rect = layout.CellRect(n);
-    cell.Left = rect.x();
-    cell.Top = rect.y();
-    cell.Width = rect.width();
-    cell.Height = rect.height();
-    cell.Date = dates[n - 1];
-    placer.ResetCell(cell, cell.Top + firstLabelOffset);
+    cell.rect = layout.CellRect(n);
+    cell.date = dates[n - 1];
+    placer.ResetCell(cell, cell.rect.y() + firstLabelOffset);
   }
 }
 
 void ApplyCounts(MonthModel& model, const DayCounts& counts, const CellPlacer& placer, const MonthRequest& request) {
   for (int n = 1; n <= kMonthCells; ++n) {
     DayCell& cell = model.cells[n - 1];
-    if (cell.Date == EmptyCellDate()) continue;
-    cell.JournalCount = counts.journal.value(cell.Date);
-    cell.AlarmCount = counts.alarms.value(cell.Date);
-    cell.ReminderCount = counts.reminders.value(cell.Date);
-    if (cell.Date == request.today) model.todayCell = n;
-    if (request.selected.isValid() && cell.Date == request.selected) model.selectedCell = n;
+    if (cell.date == EmptyCellDate()) continue;
+    cell.journalCount = counts.journal.value(cell.date);
+    cell.alarmCount = counts.alarms.value(cell.date);
+    cell.reminderCount = counts.reminders.value(cell.date);
+    if (cell.date == request.today) model.todayCell = n;
+    if (request.selected.isValid() && cell.date == request.selected) model.selectedCell = n;
     placer.PlaceStatusIcons(cell);
   }
 }
@@ -44,8 +40,8 @@ void AddMonthlyClickables(MonthModel& model, const skins::MonthLayout& layout) {
   for (int n = 1; n <= kMonthCells; ++n) {
     if (model.IsEmptyCell(n)) continue;
     const QRect box = layout.DateBoxRect(n);
-    model.regions.push_back({box.x(), box.y(), box.width(), box.height(), kDayBoxTooltip, region_kind::kDayView,
-                             ShortDateText(model.Cell(n).Date), kDayBoxBorder});
+    model.regions.push_back({box, kDayBoxTooltip, region_kind::kDayView,
+                             ShortDateText(model.Cell(n).date), kDayBoxBorder});
   }
   for (int row = 0; row < 6; ++row) {
     int first = 0, last = 0;
@@ -56,9 +52,9 @@ void AddMonthlyClickables(MonthModel& model, const skins::MonthLayout& layout) {
     }
     if (first == 0) continue;
     const DayCell& start = model.Cell(first);
-    const QString date = ShortDateText(start.Date);
-    model.regions.push_back({start.Left, start.Top, start.Width * (last - first + 1), start.Height, kWeekRowTooltip,
-                             region_kind::kWeekViewPrefix + date, date, kWeekRowBorder});
+    const QString date = ShortDateText(start.date);
+    const QRect days(start.rect.topLeft(), QSize(start.rect.width() * (last - first + 1), start.rect.height()));
+    model.regions.push_back({days, kWeekRowTooltip, region_kind::kWeekViewPrefix + date, date, kWeekRowBorder});
   }
 }
 
@@ -131,7 +127,7 @@ Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& pa
   AddMonthlyClickables(model, layout);
 
   const DayCell& c37 = model.Cell(kMonthCells);
-  model.notesBox = QRect(c37.Left + c37.Width, c37.Top, 5 * c37.Width, c37.Height);
+  model.notesBox = QRect(c37.RightEdge(), c37.rect.y(), 5 * c37.rect.width(), c37.rect.height());
   return model;
 }
 

@@ -55,7 +55,7 @@ struct MonthModel {
   std::vector<HolidayItem> holidays;  // as GetHolidays gave them
 
   const DayCell& Cell(int n) const { return cells[n - 1]; }
-  bool IsEmptyCell(int n) const { return Cell(n).Date == EmptyCellDate(); }
+  bool IsEmptyCell(int n) const { return Cell(n).date == EmptyCellDate(); }
 };
 
 // Builds the month from the user database; icons are looked for under the

@@ -58,21 +58,17 @@ Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& path
   for (int n = 1; n <= kWeekDays; ++n) {
     DayCell& cell = model.cells[n - 1];
     const QPoint at = WeekBoxPosition(n);
-    cell.Left = at.x();
-    cell.Top = at.y();
-    cell.Width = kWeekBoxWidth;
-    cell.Height = kWeekBoxHeight;
-    cell.Date = first.addDays(n - 1);
-    placer.ResetCell(cell, cell.Top + kFirstLabelY);
-    model.headings[n - 1] = ShortDateText(cell.Date) + QString(9, u' ') + ShortWeekdayText(cell.Date);
-    cell.JournalCount = counts->journal.value(cell.Date);
-    cell.AlarmCount = counts->alarms.value(cell.Date);
-    cell.ReminderCount = counts->reminders.value(cell.Date);
+    cell.rect = QRect(at, QSize(kWeekBoxWidth, kWeekBoxHeight));
+    cell.date = first.addDays(n - 1);
+    placer.ResetCell(cell, cell.rect.y() + kFirstLabelY);
+    model.headings[n - 1] = ShortDateText(cell.date) + QString(9, u' ') + ShortWeekdayText(cell.date);
+    cell.journalCount = counts->journal.value(cell.date);
+    cell.alarmCount = counts->alarms.value(cell.date);
+    cell.reminderCount = counts->reminders.value(cell.date);
     placer.PlaceStatusIcons(cell);
-    const QRect spot(cell.Left + kNewEventSpot.x(), cell.Top + kNewEventSpot.y(), kIconSize, kIconSize);
-    cell.icons.push_back({spot, icons.InIconsFolder(kPlusIconFile), IconRole::NewEvent});
-    model.regions.push_back({spot.x(), spot.y(), spot.width(), spot.height(), kNewEventTooltip,
-                             region_kind::kNewEvent, ShortDateText(cell.Date), 0});
+    const QRect spot(cell.rect.topLeft() + kNewEventSpot, QSize(kIconSize, kIconSize));
+    cell.drawnIcons.push_back({spot, icons.InIconsFolder(kPlusIconFile), IconRole::NewEvent});
+    model.regions.push_back({spot, kNewEventTooltip, region_kind::kNewEvent, ShortDateText(cell.date), 0});
   }
 
   AddBirthdayItems(db, model.cells, first, last);
@@ -80,7 +76,7 @@ Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& path
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
   for (DayCell& cell : model.cells)
-    for (const HolidayItem& holiday : SelectHolidays(*holidayRows, cell.Date, HolidayMode::OneDay, cell.Date)) {
+    for (const HolidayItem& holiday : SelectHolidays(*holidayRows, cell.date, HolidayMode::OneDay, cell.date)) {
       placer.PlaceHolidayIcon(cell, holiday);
       model.holidays.push_back(holiday);
     }

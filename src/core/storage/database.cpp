@@ -20,7 +20,7 @@ QString Quoted(const QString& identifier) {
 }
 
 // Dates kept by SQL functions are compared through the serial day number.
-void SqlCdbl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+void SqlSerialDayNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
@@ -31,7 +31,7 @@ void SqlCdbl(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_null(ctx);
     return;
   }
-  sqlite3_result_double(ctx, cdbl(when));
+  sqlite3_result_double(ctx, SerialDayNumber(when));
 }
 
 // A brand-new file opened by two processes may answer BUSY to the journal
@@ -94,7 +94,8 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   rc = EnableWal(raw);
   if (rc != SQLITE_OK) return db->LastError(rc);
   sqlite3_exec(raw, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-  sqlite3_create_function(raw, "cdbl", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlCdbl, nullptr, nullptr);
+  sqlite3_create_function(raw, "cdbl", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSerialDayNumber, nullptr,
+                          nullptr);
   if (create) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   return db;
 }

@@ -27,15 +27,15 @@ QDateTime FromDbText(const QString& text) {
   return dt;
 }
 
-double cdbl(const QDate& day) { return static_cast<double>(kSerialEpoch.daysTo(day)); }
+double SerialDayNumber(const QDate& day) { return static_cast<double>(kSerialEpoch.daysTo(day)); }
 
-double cdbl(const QDateTime& when) {
+double SerialDayNumber(const QDateTime& when) {
   const QTime t = when.time();
   const double fraction = (t.hour() * 3600 + t.minute() * 60 + t.second()) / kSecondsPerDay;
-  return cdbl(when.date()) + fraction;
+  return SerialDayNumber(when.date()) + fraction;
 }
 
-QDateTime FromSerial(double serial) {
+QDateTime FromSerialDayNumber(double serial) {
   const double days = std::floor(serial);
   const int seconds = static_cast<int>(std::lround((serial - days) * kSecondsPerDay));
   return QDateTime(kSerialEpoch.addDays(static_cast<qint64>(days)), QTime(0, 0)).addSecs(seconds);

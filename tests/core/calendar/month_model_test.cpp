@@ -24,7 +24,7 @@ MonthModel Build(CalendarDb& cal, QDate month, LayoutClass layout = LayoutClass:
 
 std::vector<QString> Kinds(const std::vector<Clickable>& regions) {
   std::vector<QString> kinds;
-  for (const Clickable& r : regions) kinds.push_back(r.Kind.startsWith(region_kind::kWeekViewPrefix) ? "week" : r.Kind);
+  for (const Clickable& r : regions) kinds.push_back(r.kind.startsWith(region_kind::kWeekViewPrefix) ? "week" : r.kind);
   return kinds;
 }
 
@@ -72,18 +72,18 @@ TEST(MonthCells, DayBoxesAndWeekRowsCoverOnlyTheMonthsDays) {
     const MonthModel model = Build(cal, c.month);
     std::vector<Clickable> boxes, rows;
     for (const Clickable& r : model.regions) {
-      if (r.BorderWidth == 3) boxes.push_back(r);
-      if (r.BorderWidth == 5) rows.push_back(r);
+      if (r.borderWidth == 3) boxes.push_back(r);
+      if (r.borderWidth == 5) rows.push_back(r);
     }
     ASSERT_EQ(int(boxes.size()), c.dayBoxes);
-    EXPECT_EQ(boxes.front().Key, ShortDateText(c.month));
-    EXPECT_EQ(boxes.front().Tooltip, "Go to Day View!");
+    EXPECT_EQ(boxes.front().key, ShortDateText(c.month));
+    EXPECT_EQ(boxes.front().tooltip, "Go to Day View!");
     ASSERT_EQ(rows.size(), c.weekRows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-      EXPECT_EQ(rows[i].Key, c.weekRows[i].first);
-      EXPECT_EQ(rows[i].Kind, "WeekView - " + c.weekRows[i].first);
-      EXPECT_EQ(rows[i].Width, model.cells[0].Width * c.weekRows[i].second);
-      EXPECT_EQ(rows[i].Tooltip, "Go to Week View!");
+      EXPECT_EQ(rows[i].key, c.weekRows[i].first);
+      EXPECT_EQ(rows[i].kind, "WeekView - " + c.weekRows[i].first);
+      EXPECT_EQ(rows[i].rect.width(), model.cells[0].rect.width() * c.weekRows[i].second);
+      EXPECT_EQ(rows[i].tooltip, "Go to Week View!");
     }
   }
 }
@@ -106,61 +106,61 @@ TEST(MonthModel, PlacesEveryKindOfItemAndListsRegionsInHitOrder) {
   EXPECT_EQ(model.caption, "March 2004 Month View -- Brindale\u2122 v 2.5");
   EXPECT_EQ(model.todayCell, 16);
   const DayCell& c15 = model.Cell(16);
-  EXPECT_EQ(c15.Date, QDate(2004, 3, 15));
-  EXPECT_EQ(c15.Rect(), QRect(161, 205, 138, 92));
-  EXPECT_EQ(c15.JournalCount, 2);
-  EXPECT_EQ(c15.AlarmCount, 1);
-  EXPECT_EQ(c15.ReminderCount, 1);
+  EXPECT_EQ(c15.date, QDate(2004, 3, 15));
+  EXPECT_EQ(c15.rect, QRect(161, 205, 138, 92));
+  EXPECT_EQ(c15.journalCount, 2);
+  EXPECT_EQ(c15.alarmCount, 1);
+  EXPECT_EQ(c15.reminderCount, 1);
 
   // Status icons from the left along the bottom, 19 apart; special icons
   // along the top, 20 apart, the birthday first.
-  ASSERT_EQ(c15.icons.size(), 5u);
-  EXPECT_EQ(c15.icons[0].rect, QRect(167, 276, 16, 16));
-  EXPECT_EQ(c15.icons[1].rect, QRect(186, 276, 16, 16));
-  EXPECT_EQ(c15.icons[2].rect, QRect(205, 276, 16, 16));
-  EXPECT_EQ(c15.icons[0].file, cal.paths().IconsFolder() + "journal.png");
-  EXPECT_EQ(c15.icons[3].rect, QRect(194, 214, 16, 16));
-  EXPECT_EQ(c15.icons[4].rect, QRect(214, 214, 16, 16));
-  ASSERT_EQ(c15.SpecialItems.size(), 2u);
-  EXPECT_EQ(c15.SpecialItems[0].Text, "Ann's Birthday! (14 years)");
-  EXPECT_EQ(c15.SpecialItems[1].Text, "2:30 PM Dentist");
+  ASSERT_EQ(c15.drawnIcons.size(), 5u);
+  EXPECT_EQ(c15.drawnIcons[0].rect, QRect(167, 276, 16, 16));
+  EXPECT_EQ(c15.drawnIcons[1].rect, QRect(186, 276, 16, 16));
+  EXPECT_EQ(c15.drawnIcons[2].rect, QRect(205, 276, 16, 16));
+  EXPECT_EQ(c15.drawnIcons[0].file, cal.paths().IconsFolder() + "journal.png");
+  EXPECT_EQ(c15.drawnIcons[3].rect, QRect(194, 214, 16, 16));
+  EXPECT_EQ(c15.drawnIcons[4].rect, QRect(214, 214, 16, 16));
+  ASSERT_EQ(c15.specials.size(), 2u);
+  EXPECT_EQ(c15.specials[0].text, "Ann's Birthday! (14 years)");
+  EXPECT_EQ(c15.specials[1].text, "2:30 PM Dentist");
   // A missing icon file shows the no-icon picture.
-  EXPECT_EQ(c15.icons[4].file, cal.paths().IconsFolder() + "no icon.png");
+  EXPECT_EQ(c15.drawnIcons[4].file, cal.paths().IconsFolder() + "no icon.png");
 
-  ASSERT_EQ(c15.labels.size(), 1u);
-  EXPECT_EQ(c15.labels[0].text, "9:00 AM Staff meeting");
-  EXPECT_EQ(c15.labels[0].rect, QRect(167, 234, 21 * 6, 12));
-  EXPECT_EQ(c15.labels[0].ForeColor, 255);
-  EXPECT_EQ(c15.labels[0].BackColor, 65535);
+  ASSERT_EQ(c15.drawnLabels.size(), 1u);
+  EXPECT_EQ(c15.drawnLabels[0].text, "9:00 AM Staff meeting");
+  EXPECT_EQ(c15.drawnLabels[0].rect, QRect(167, 234, 21 * 6, 12));
+  EXPECT_EQ(c15.drawnLabels[0].foreColor, 255);
+  EXPECT_EQ(c15.drawnLabels[0].backColor, 65535);
 
   // Holiday icons from the right edge leftwards, 20 apart, in row order.
   const DayCell& c17 = model.Cell(18);
-  ASSERT_EQ(c17.icons.size(), 2u);
-  EXPECT_EQ(c17.icons[0].rect, QRect(554, 276, 16, 16));
-  EXPECT_EQ(c17.icons[1].rect, QRect(534, 276, 16, 16));
+  ASSERT_EQ(c17.drawnIcons.size(), 2u);
+  EXPECT_EQ(c17.drawnIcons[0].rect, QRect(554, 276, 16, 16));
+  EXPECT_EQ(c17.drawnIcons[1].rect, QRect(534, 276, 16, 16));
 
   std::vector<QString> expected = {"journal", "alarm", "reminder", "holiday", "holiday", "event", "event", "event"};
   expected.insert(expected.end(), 31, "DayView");
   expected.insert(expected.end(), 5, "week");
   EXPECT_EQ(Kinds(model.regions), expected);
-  EXPECT_EQ(model.regions[0].Tooltip, "You have 2 journal(s) for this day!");
-  EXPECT_EQ(model.regions[1].Tooltip, "You have 1 alarm(s) for this day!");
-  EXPECT_EQ(model.regions[2].Tooltip, "You have 1 email reminder(s) for this day!");
-  EXPECT_EQ(model.regions[2].Key, "3/15/2004");
-  EXPECT_EQ(model.regions[3].Tooltip, "St. Patrick's Day");
-  EXPECT_EQ(model.regions[4].Tooltip, "Evacuation Day");
-  EXPECT_EQ(model.regions[5].Key, QString::number(meeting));
-  EXPECT_EQ(model.regions[5].Tooltip, "");  // not shortened
-  EXPECT_EQ(model.regions[6].Key, "0");
-  EXPECT_EQ(model.regions[7].Key, QString::number(dentist));
+  EXPECT_EQ(model.regions[0].tooltip, "You have 2 journal(s) for this day!");
+  EXPECT_EQ(model.regions[1].tooltip, "You have 1 alarm(s) for this day!");
+  EXPECT_EQ(model.regions[2].tooltip, "You have 1 email reminder(s) for this day!");
+  EXPECT_EQ(model.regions[2].key, "3/15/2004");
+  EXPECT_EQ(model.regions[3].tooltip, "St. Patrick's Day");
+  EXPECT_EQ(model.regions[4].tooltip, "Evacuation Day");
+  EXPECT_EQ(model.regions[5].key, QString::number(meeting));
+  EXPECT_EQ(model.regions[5].tooltip, "");  // not shortened
+  EXPECT_EQ(model.regions[6].key, "0");
+  EXPECT_EQ(model.regions[7].key, QString::number(dentist));
 
   // Icons and labels win over day boxes, day boxes over week rows; edges
   // are outside.
   EXPECT_EQ(FindRegion(model.regions, QPoint(170, 240)), 5);
-  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(170, 210))].Kind, "DayView");
-  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(250, 260))].Kind, "WeekView - 3/14/2004");
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(170, 210))].kind, "DayView");
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(250, 260))].kind, "WeekView - 3/14/2004");
   // On the journal icon's left edge: outside it.
-  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(167, 280))].Kind, "WeekView - 3/14/2004");
+  EXPECT_EQ(model.regions[FindRegion(model.regions, QPoint(167, 280))].kind, "WeekView - 3/14/2004");
   EXPECT_EQ(model.notesBox, QRect(161 + 138, 21 + 5 * 92, 5 * 138, 92));
 }
 
@@ -187,28 +187,28 @@ TEST(MonthModel, OverflowMarkersPerLayoutClass) {
 
     const MonthModel model = Build(cal, QDate(2004, 3, 1), c.layout);
     const DayCell& full = model.Cell(11);
-    ASSERT_EQ(int(full.labels.size()), c.maxLabels);
-    for (int k = 0; k < c.maxLabels; ++k) EXPECT_EQ(full.labels[k].rect.y(), full.Top + c.firstLineOffset + k * c.lineStep);
-    EXPECT_EQ(full.labels.back().text, "(3 more...)");
-    EXPECT_TRUE(full.labels.back().overflow);
-    EXPECT_EQ(full.labels[0].text, "8:00 AM e0");
-    ASSERT_EQ(int(full.icons.size()), c.maxIcons);
-    EXPECT_EQ(full.icons.back().role, IconRole::MoreItems);
-    EXPECT_EQ(full.icons.back().file, cal.paths().IconsFolder() + "plus.png");
+    ASSERT_EQ(int(full.drawnLabels.size()), c.maxLabels);
+    for (int k = 0; k < c.maxLabels; ++k) EXPECT_EQ(full.drawnLabels[k].rect.y(), full.rect.y() + c.firstLineOffset + k * c.lineStep);
+    EXPECT_EQ(full.drawnLabels.back().text, "(3 more...)");
+    EXPECT_TRUE(full.drawnLabels.back().overflow);
+    EXPECT_EQ(full.drawnLabels[0].text, "8:00 AM e0");
+    ASSERT_EQ(int(full.drawnIcons.size()), c.maxIcons);
+    EXPECT_EQ(full.drawnIcons.back().role, IconRole::MoreItems);
+    EXPECT_EQ(full.drawnIcons.back().file, cal.paths().IconsFolder() + "plus.png");
 
     const DayCell& exact = model.Cell(12);
-    ASSERT_EQ(int(exact.labels.size()), c.maxLabels);
-    EXPECT_FALSE(exact.labels.back().overflow);
-    ASSERT_EQ(int(exact.icons.size()), c.maxIcons);
-    EXPECT_EQ(exact.icons.back().role, IconRole::SpecialItem);
+    ASSERT_EQ(int(exact.drawnLabels.size()), c.maxLabels);
+    EXPECT_FALSE(exact.drawnLabels.back().overflow);
+    ASSERT_EQ(int(exact.drawnIcons.size()), c.maxIcons);
+    EXPECT_EQ(exact.drawnIcons.back().role, IconRole::SpecialItem);
 
     int markers = 0;
     for (const Clickable& r : model.regions) {
-      if (r.Kind != "DayView" || r.BorderWidth != 0) continue;
+      if (r.kind != "DayView" || r.borderWidth != 0) continue;
       ++markers;
-      EXPECT_EQ(r.Key, "3/10/2004");
-      EXPECT_TRUE(r.Tooltip == "Go to Day View!" || r.Tooltip == "More special events... Click to go to Day View!")
-          << r.Tooltip.toStdString();
+      EXPECT_EQ(r.key, "3/10/2004");
+      EXPECT_TRUE(r.tooltip == "Go to Day View!" || r.tooltip == "More special events... Click to go to Day View!")
+          << r.tooltip.toStdString();
     }
     EXPECT_EQ(markers, 2);
   }
@@ -225,13 +225,13 @@ TEST(MonthModel, LongCaptionsAreShortenedToTheCellWithTheFullTextAsTooltip) {
     const int id = cal.AddDaily(At(2004, 3, 10, 9), text);
     const MonthModel model = Build(cal, QDate(2004, 3, 1), c.layout);
     const QString caption = "9:00 AM " + text;
-    ASSERT_EQ(model.Cell(11).labels.size(), 1u);
-    EXPECT_EQ(model.Cell(11).labels[0].text, caption.left(c.keptChars) + "...");
+    ASSERT_EQ(model.Cell(11).drawnLabels.size(), 1u);
+    EXPECT_EQ(model.Cell(11).drawnLabels[0].text, caption.left(c.keptChars) + "...");
     const auto region = std::find_if(model.regions.begin(), model.regions.end(),
-                                     [&](const Clickable& r) { return r.Key == QString::number(id); });
+                                     [&](const Clickable& r) { return r.key == QString::number(id); });
     ASSERT_NE(region, model.regions.end());
-    EXPECT_EQ(region->Tooltip, caption);
-    EXPECT_EQ(region->Width, (c.keptChars + 3) * 6);
+    EXPECT_EQ(region->tooltip, caption);
+    EXPECT_EQ(region->rect.width(), (c.keptChars + 3) * 6);
   }
 }
 
@@ -294,27 +294,27 @@ TEST(MonthModel, BirthdaysShowFromTheBirthYearOnInTableOrder) {
   const DayCell* tenth = nullptr;
   const DayCell* last = nullptr;
   for (const DayCell& c : leap.cells) {
-    if (c.Date == QDate(2008, 2, 10)) tenth = &c;
-    if (c.Date == QDate(2008, 2, 29)) last = &c;
+    if (c.date == QDate(2008, 2, 10)) tenth = &c;
+    if (c.date == QDate(2008, 2, 29)) last = &c;
   }
   ASSERT_TRUE(tenth && last);
-  ASSERT_EQ(tenth->SpecialItems.size(), 3u);
-  EXPECT_EQ(tenth->SpecialItems[0].Text, "Zed's Birthday! (28 years)");
-  EXPECT_EQ(tenth->SpecialItems[1].Text, "Amy's Birthday! (33 years)");
-  EXPECT_EQ(tenth->SpecialItems[0].EventID, 0);
-  EXPECT_EQ(tenth->SpecialItems[0].IconFile, "birthday.png");
-  EXPECT_EQ(tenth->SpecialItems[2].Text, "8:00 AM Early");
-  ASSERT_EQ(last->SpecialItems.size(), 1u);
-  EXPECT_EQ(last->SpecialItems[0].Text, "Leap's Birthday! (12 years)");
+  ASSERT_EQ(tenth->specials.size(), 3u);
+  EXPECT_EQ(tenth->specials[0].text, "Zed's Birthday! (28 years)");
+  EXPECT_EQ(tenth->specials[1].text, "Amy's Birthday! (33 years)");
+  EXPECT_EQ(tenth->specials[0].eventID, 0);
+  EXPECT_EQ(tenth->specials[0].iconFile, "birthday.png");
+  EXPECT_EQ(tenth->specials[2].text, "8:00 AM Early");
+  ASSERT_EQ(last->specials.size(), 1u);
+  EXPECT_EQ(last->specials[0].text, "Leap's Birthday! (12 years)");
 
   // Kid's birthday shows once the shown year reaches the birth year; a
   // 29 February birthday has no day in a common year.
   const MonthModel common = Build(cal, QDate(2009, 2, 1));
   int leapItems = 0, kidItems = 0;
   for (const DayCell& c : common.cells)
-    for (const DayIcon& item : c.SpecialItems) {
-      leapItems += item.Text.startsWith("Leap");
-      kidItems += item.Text == "Kid's Birthday! (0 years)";
+    for (const DayIcon& item : c.specials) {
+      leapItems += item.text.startsWith("Leap");
+      kidItems += item.text == "Kid's Birthday! (0 years)";
     }
   EXPECT_EQ(leapItems, 0);
   EXPECT_EQ(kidItems, 1);
@@ -332,13 +332,13 @@ TEST(MonthModel, CountsBelongToTheirDayAtTheMonthsEdges) {
   const MonthModel model = Build(cal, QDate(2004, 3, 1));
   int journals = 0, alarms = 0, reminders = 0;
   for (const DayCell& c : model.cells) {
-    journals += c.JournalCount;
-    alarms += c.AlarmCount;
-    reminders += c.ReminderCount;
+    journals += c.journalCount;
+    alarms += c.alarmCount;
+    reminders += c.reminderCount;
   }
-  EXPECT_EQ(model.Cell(2).JournalCount, 1);
-  EXPECT_EQ(model.Cell(32).AlarmCount, 1);
-  EXPECT_EQ(model.Cell(2).ReminderCount, 1);
+  EXPECT_EQ(model.Cell(2).journalCount, 1);
+  EXPECT_EQ(model.Cell(32).alarmCount, 1);
+  EXPECT_EQ(model.Cell(2).reminderCount, 1);
   EXPECT_EQ(journals, 1);
   EXPECT_EQ(alarms, 1);
   EXPECT_EQ(reminders, 1);
@@ -370,7 +370,7 @@ TEST(EventReads, RangeReadMatchesReadingEveryRow) {
       ASSERT_TRUE(read.ok());
       ASSERT_EQ(read->size(), expected.size());
       for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ((*read)[i].EventID, expected[i].second);
+        EXPECT_EQ((*read)[i].eventID, expected[i].second);
         EXPECT_EQ((*read)[i].Time(), expected[i].first);
       }
     }

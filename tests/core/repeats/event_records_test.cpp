@@ -10,9 +10,9 @@ namespace {
 using test::At;
 
 struct StoredRow {
-  int EventID, BaseID;
-  QString type, description, details, Time;
-  QVariant ForeColor, BackColor, Icon;
+  int eventID, baseID;
+  QString type, description, details, time;
+  QVariant foreColor, backColor, icon;
 };
 
 std::vector<StoredRow> UserEvents(storage::Database& db) {
@@ -110,11 +110,11 @@ TEST(EventRecords, NewEventsAndTheirSeries) {
     ASSERT_EQ(int(rows.size()), c.rows);
     ASSERT_EQ(int(ids->size()), c.rows);
     for (const StoredRow& r : rows) {
-      EXPECT_EQ(r.BaseID, c.series ? rows[0].EventID : 0);
+      EXPECT_EQ(r.baseID, c.series ? rows[0].eventID : 0);
       EXPECT_EQ(r.type, "daily");
       EXPECT_EQ(r.details, " ");
     }
-    EXPECT_EQ(rows[0].Time, "2004-03-15 10:00:00");
+    EXPECT_EQ(rows[0].time, "2004-03-15 10:00:00");
   }
 }
 
@@ -125,10 +125,10 @@ TEST(EventRecords, SavedTextsAndKinds) {
   special.keywords = R"(Say "cheese")";
   special.details = R"(a "quoted" note)";
   special.when = At(2004, 3, 15, 14, 30);
-  special.Icon = "/home/ann/pics/camera.png";
+  special.icon = "/home/ann/pics/camera.png";
   ASSERT_TRUE(SaveNewEvent(cal.db(), special, RepeatKind::OneTime, "0").ok());
   EventInput daily = Daily("Plain", At(2004, 3, 16, 9));
-  daily.ForeColor = 255;
+  daily.foreColor = 255;
   ASSERT_TRUE(SaveNewEvent(cal.db(), daily, RepeatKind::OneTime, "0").ok());
 
   const auto rows = UserEvents(cal.db());
@@ -136,14 +136,14 @@ TEST(EventRecords, SavedTextsAndKinds) {
   EXPECT_EQ(rows[0].type, "special");
   EXPECT_EQ(rows[0].description, "Say ''cheese''");
   EXPECT_EQ(rows[0].details, "a ''quoted'' note");
-  EXPECT_EQ(rows[0].Icon.toString(), "/home/ann/pics/camera.png");
-  EXPECT_EQ(rows[1].ForeColor.toInt(), 255);
-  EXPECT_EQ(rows[1].BackColor.toInt(), 1);
-  EXPECT_TRUE(rows[1].Icon.isNull());
+  EXPECT_EQ(rows[0].icon.toString(), "/home/ann/pics/camera.png");
+  EXPECT_EQ(rows[1].foreColor.toInt(), 255);
+  EXPECT_EQ(rows[1].backColor.toInt(), 1);
+  EXPECT_TRUE(rows[1].icon.isNull());
 
-  auto opened = OpenEventByID(cal.db(), rows[0].EventID);
+  auto opened = OpenEventByID(cal.db(), rows[0].eventID);
   ASSERT_TRUE(opened.ok());
-  EXPECT_EQ(opened->Time, At(2004, 3, 15, 14, 30));
+  EXPECT_EQ(opened->when, At(2004, 3, 15, 14, 30));
   EXPECT_EQ(opened->description, "Say ''cheese''");
   EXPECT_FALSE(OpenEventByID(cal.db(), 99999).ok());
 }
@@ -170,30 +170,30 @@ TEST(EventRecords, EditingOneOccurrenceOrTheWholeSeries) {
   auto second = OpenEventByID(cal.db(), (*ids)[1]);
   ASSERT_TRUE(second.ok());
   EventInput moved = Daily("Standup (moved)", At(2004, 3, 16, 11, 15));
-  moved.BackColor = 65535;
+  moved.backColor = 65535;
   ASSERT_TRUE(SaveEventChanges(cal.db(), *second, false, moved).ok());
   auto rows = UserEvents(cal.db());
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1].description, "Standup");
   EXPECT_EQ(rows[2].description, "Standup (moved)");
-  EXPECT_EQ(rows[2].Time, "2004-03-16 11:15:00");
-  EXPECT_EQ(rows[2].BackColor.toInt(), 65535);
-  EXPECT_EQ(rows[3].Time, "2004-03-17 10:00:00");
+  EXPECT_EQ(rows[2].time, "2004-03-16 11:15:00");
+  EXPECT_EQ(rows[2].backColor.toInt(), 65535);
+  EXPECT_EQ(rows[3].time, "2004-03-17 10:00:00");
 
   // The whole series: texts and colours of every row, no time changes.
   auto first = OpenEventByID(cal.db(), (*ids)[0]);
   EventInput renamed = Daily("Daily sync", At(2005, 1, 1, 1));
-  renamed.ForeColor = 255;
+  renamed.foreColor = 255;
   ASSERT_TRUE(SaveEventChanges(cal.db(), *first, true, renamed).ok());
   rows = UserEvents(cal.db());
   const char* times[] = {"2004-03-15 10:00:00", "2004-03-16 11:15:00", "2004-03-17 10:00:00"};
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(rows[i].description, "Daily sync");
-    EXPECT_EQ(rows[i].ForeColor.toInt(), 255);
-    EXPECT_EQ(rows[i].Time, times[i - 1]);
-    EXPECT_EQ(rows[i].BaseID, (*ids)[0]);
+    EXPECT_EQ(rows[i].foreColor.toInt(), 255);
+    EXPECT_EQ(rows[i].time, times[i - 1]);
+    EXPECT_EQ(rows[i].baseID, (*ids)[0]);
   }
-  EXPECT_EQ(rows[0].EventID, other);
+  EXPECT_EQ(rows[0].eventID, other);
   EXPECT_EQ(rows[0].description, "Other");
 }
 
@@ -212,7 +212,7 @@ TEST(EventRecords, DeletingOneRowOrASeries) {
   ASSERT_TRUE(DeleteAllRepeats(cal.db(), series[1]).ok());
   const auto left = UserEvents(cal.db());
   ASSERT_EQ(left.size(), 2u);
-  EXPECT_EQ(left[0].EventID, keep[0]);
+  EXPECT_EQ(left[0].eventID, keep[0]);
   // Series number 0 is no series: nothing else goes.
   ASSERT_TRUE(DeleteSeries(cal.db(), 0).ok());
   EXPECT_EQ(UserEvents(cal.db()).size(), 2u);

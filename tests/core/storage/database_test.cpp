@@ -116,8 +116,8 @@ TEST(DbDateTime, SerialDayNumbersMatchTheCalendarsArithmetic) {
       {QDateTime(QDate(2004, 3, 1), QTime(18, 0)), 38047.75},
   };
   for (const Row& r : rows) {
-    EXPECT_DOUBLE_EQ(cdbl(r.when), r.serial) << r.when.toString().toStdString();
-    EXPECT_EQ(FromSerial(r.serial), r.when);
+    EXPECT_DOUBLE_EQ(SerialDayNumber(r.when), r.serial) << r.when.toString().toStdString();
+    EXPECT_EQ(FromSerialDayNumber(r.serial), r.when);
     EXPECT_EQ(FromDbText(ToDbText(r.when)), r.when);
   }
   EXPECT_FALSE(FromDbText(QStringLiteral("Day~3~Sun~Jun")).isValid());

@@ -73,18 +73,18 @@ TEST_F(MonthRenderTest, DrawsTheMonthWhereTheViewShowsIt) {
     EXPECT_EQ(view.pixelColor(box.x() + 1, box.y() + 1), kCell);
 
     // Today's outline (March 2024 starts in cell 6, so 20 March is cell 25) in the today colour.
-    const QRect today = model.Cell(model.todayCell).Rect().translated(box);
+    const QRect today = model.Cell(model.todayCell).rect.translated(box);
     EXPECT_EQ(model.todayCell, 25);
     EXPECT_EQ(view.pixelColor(today.topLeft()), render::SkinColor(skin.TodayOutlineColor));
     EXPECT_EQ(view.pixelColor(today.bottomRight()), render::SkinColor(skin.TodayOutlineColor));
 
     // The label's background and the special event's icon where the model put them.
     const calendar::DayCell& day12 = model.Cell(17);
-    ASSERT_EQ(day12.labels.size(), 1u);
-    EXPECT_TRUE(HasColour(view, day12.labels[0].rect.translated(box), kLabelBack));
+    ASSERT_EQ(day12.drawnLabels.size(), 1u);
+    EXPECT_TRUE(HasColour(view, day12.drawnLabels[0].rect.translated(box), kLabelBack));
     const calendar::DayCell& day14 = model.Cell(19);
-    ASSERT_FALSE(day14.icons.empty());
-    EXPECT_EQ(view.pixelColor(day14.icons.back().rect.translated(box).center()), kIcon);
+    ASSERT_FALSE(day14.drawnIcons.empty());
+    EXPECT_EQ(view.pixelColor(day14.drawnIcons.back().rect.translated(box).center()), kIcon);
 
     // Day numbers in their boxes, the title and the weekday names in the text colour.
     EXPECT_TRUE(HasColour(view, layout.DateBoxRect(6).translated(box), render::SkinColor(skin.NormalDayColor)));
@@ -106,7 +106,7 @@ TEST_F(MonthRenderTest, UsesTheCachedBackgroundWhenGiven) {
   options.cacheFile = file;
   options.todayOutline = false;
   const QImage view = render::RenderMonthView(model, skin, options, pictures);
-  const QRect today = model.Cell(model.todayCell).Rect().translated(layout.CalendarBoxPosition());
+  const QRect today = model.Cell(model.todayCell).rect.translated(layout.CalendarBoxPosition());
   EXPECT_EQ(view.pixelColor(today.topLeft()), QColor(10, 200, 30));
 }
 
