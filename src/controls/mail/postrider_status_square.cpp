@@ -13,19 +13,19 @@ PostriderStatusSquare::PostriderStatusSquare(mail::PostriderMail& mail, QWidget*
   connect(&mail, &mail::PostriderMail::StateChanged, this, [this] { update(); });
 }
 
-QColor PostriderStatusSquare::StatusColor(mail::ControlStatusEnum state) {
+QColor PostriderStatusSquare::StatusColor(mail::MailState state) {
   switch (state) {
-    case mail::ControlStatusEnum::msActive: return StatusWorkingColor();
-    case mail::ControlStatusEnum::msSuccess: return StatusSucceededColor();
-    case mail::ControlStatusEnum::msError: return StatusFailedColor();
-    case mail::ControlStatusEnum::msInactive: break;
+    case mail::MailState::Active: return StatusWorkingColor();
+    case mail::MailState::Success: return StatusSucceededColor();
+    case mail::MailState::Error: return StatusFailedColor();
+    case mail::MailState::Inactive: break;
   }
   return StatusIdleColor();
 }
 
 void PostriderStatusSquare::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const auto state = mail_ ? mail_->State() : mail::ControlStatusEnum::msInactive;
+  const auto state = mail_ ? mail_->State() : mail::MailState::Inactive;
   painter.fillRect(rect(), StatusColor(state));
   painter.setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
   painter.setPen(Qt::white);

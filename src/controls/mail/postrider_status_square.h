@@ -18,7 +18,7 @@ class PostriderStatusSquare : public QWidget {
 
   // 375 twips; a resize is undone.
   static constexpr int kSide = 25;
-  static QColor StatusColor(mail::ControlStatusEnum state);
+  static QColor StatusColor(mail::MailState state);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

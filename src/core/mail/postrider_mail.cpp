@@ -11,24 +11,24 @@
 
 namespace brindale::mail {
 
-using enum MessageStatus;
+using enum MessageStage;
 
-QString WorkingText(mail::MessageStatus stage) {
+QString WorkingText(MessageStage stage) {
   switch (stage) {
-    case msConnecting: return QStringLiteral("Connecting to mail server...");
-    case msGreenLight: return QStringLiteral("Green Light OK from Mail Server");
-    case msSentHelo: return QStringLiteral("Sent HELO");
-    case msHeloOK: return QStringLiteral("HELO OK!");
-    case msSendingFrom: return QStringLiteral("Sending FROM Information");
-    case msFromOK: return QStringLiteral("FROM Accepted!");
-    case msSendingTo: return QStringLiteral("Sending TO Information");
-    case msToOK: return QStringLiteral("TO Accepted!");
-    case msSendDataReq: return QStringLiteral("Sending DATA Command");
-    case msReadyForData: return QStringLiteral("Server Ready for Message Body!");
-    case msDataSent: return QStringLiteral("Sending Data!");
-    case msMessageAccepted: return QStringLiteral("Message Accepted!");
-    case msidle:
-    case msConnected: break;
+    case Connecting: return QStringLiteral("Connecting to mail server...");
+    case GreenLight: return QStringLiteral("Green Light OK from Mail Server");
+    case SentHelo: return QStringLiteral("Sent HELO");
+    case HeloOk: return QStringLiteral("HELO OK!");
+    case SendingFrom: return QStringLiteral("Sending FROM Information");
+    case FromOk: return QStringLiteral("FROM Accepted!");
+    case SendingTo: return QStringLiteral("Sending TO Information");
+    case ToOk: return QStringLiteral("TO Accepted!");
+    case SendDataRequest: return QStringLiteral("Sending DATA Command");
+    case ReadyForData: return QStringLiteral("Server Ready for Message Body!");
+    case DataSent: return QStringLiteral("Sending Data!");
+    case MessageAccepted: return QStringLiteral("Message Accepted!");
+    case Idle:
+    case Connected: break;
   }
   return {};
 }
@@ -42,36 +42,26 @@ PostriderMail::PostriderMail(QObject* parent, MailTimerSource* timers, const Clo
 
 PostriderMail::~PostriderMail() = default;
 
-void PostriderMail::SetState(ControlStatusEnum state) {
+void PostriderMail::SetState(MailState state) {
   if (state_ == state) return;
   state_ = state;
   emit StateChanged(state);
 }
 
-void PostriderMail::SendMessage(qint32 MessageID, const QString& FromName,
-                                const QString& FromEmail, const QString& ToNames,
-                                const QString& ToEmails, const QString& CCNames,
-                                const QString& CCEmails, const QString& BCCEmails,
-                                const QString& Subject, const QString& BodyData,
-                                const QString& AdditionalHeaders) {
-  SendMessage({MessageID, ToNames, FromName, FromEmail, ToEmails, Subject, BodyData, CCNames,
-               CCEmails, BCCEmails, AdditionalHeaders});
-}
-
 void PostriderMail::SendMessage(const MailMessage& message) {
   queue_.push_back(WithoutLineBreaks(message));
-  if (state_ != ControlStatusEnum::msActive) StartHead();
+  if (state_ != MailState::Active) StartHead();
 }
 
 void PostriderMail::StartHead() {
   idleTimer_->Stop();
-  SetState(ControlStatusEnum::msActive);
+  SetState(MailState::Active);
   silentSeconds_ = 0;
   outTimer_->Start();
   Log(QStringLiteral("Connecting to mail server..."));
   recipients_.clear();
   nextRecipient_ = 0;
-  SetStage(msConnecting);
+  SetStage(Connecting);
   OpenSocket();
 }
 
@@ -103,7 +93,7 @@ void PostriderMail::ReleaseSocket(bool sendPendingFirst) {
 
 void PostriderMail::OnConnected() {
   silentSeconds_ = 0;
-  SetStage(msConnected);
+  SetStage(Connected);
   Log(QStringLiteral("Connected to Mail Server!"));
 }
 
@@ -113,20 +103,20 @@ void PostriderMail::OnReply() {
   const QByteArray text = socket_->readAll();
   const QByteArray code = text.left(3);
   if (code == "220") {
-    SetStage(msGreenLight);
+    SetStage(GreenLight);
     Log(QStringLiteral("Green light OK!"));
     Log(QStringLiteral("Sent HELO Command"));
-    SetStage(msSentHelo);
+    SetStage(SentHelo);
     SendCommand(QStringLiteral("HELO ") + SenderDomain(Head().FromEmail));
   } else if (code == "250") {
     OnOkReply();
   } else if (code == "354") {
-    SetStage(msReadyForData);
+    SetStage(ReadyForData);
     const QString id = MakeMessageId(SenderDomain(Head().FromEmail), *QRandomGenerator64::global());
     const MessageText message = ComposeMessageText(Head(), id, clock_.Now());
     progressTotal_ = message.progressTotal;
     socket_->write(message.bytes);
-    SetStage(msDataSent);
+    SetStage(DataSent);
   } else if (code == "500") {
     Log(QStringLiteral("There was an error, my state was %1").arg(static_cast<int>(stage_)));
     Fail(QStringLiteral("500 ERROR RECIEVED!"));
@@ -138,27 +128,27 @@ void PostriderMail::OnReply() {
 
 void PostriderMail::OnOkReply() {
   switch (stage_) {
-    case msSentHelo:
+    case SentHelo:
       Log(QStringLiteral("HELO OK!"));
-      SetStage(msHeloOK);
-      SetStage(msSendingFrom);
+      SetStage(HeloOk);
+      SetStage(SendingFrom);
       SendCommand(QStringLiteral("MAIL FROM: <") + Head().FromEmail + QLatin1Char('>'));
       break;
-    case msSendingFrom:
-      SetStage(msFromOK);
-      SetStage(msSendingTo);
+    case SendingFrom:
+      SetStage(FromOk);
+      SetStage(SendingTo);
       recipients_ = BuildRecipientList(Head().ToEmails, Head().CCEmails, Head().BCCEmails);
       if (recipients_.isEmpty()) return Fail(QStringLiteral("No Recipients!"));
       SendRecipient();
       break;
-    case msSendingTo:
+    case SendingTo:
       if (nextRecipient_ < recipients_.size()) return SendRecipient();
-      SetStage(msToOK);
-      SetStage(msSendDataReq);
+      SetStage(ToOk);
+      SetStage(SendDataRequest);
       SendCommand(QStringLiteral("DATA"));
       break;
-    case msDataSent:
-      SetStage(msMessageAccepted);
+    case DataSent:
+      SetStage(MessageAccepted);
       Log(QStringLiteral("Message accepted by server, our work is done!"));
       SendCommand(QStringLiteral("QUIT"));
       ReleaseSocket(true);
@@ -179,11 +169,11 @@ void PostriderMail::SendCommand(const QString& command) {
 
 void PostriderMail::OnBytesWritten() {
   silentSeconds_ = 0;
-  if (stage_ != msDataSent || !socket_) return;
+  if (stage_ != DataSent || !socket_) return;
   // Headers still waiting in the socket are not part of the body's progress.
   const qint64 waiting = socket_->bytesToWrite();
   const qint32 sent = static_cast<qint32>(std::clamp<qint64>(progressTotal_ - waiting, 0, progressTotal_));
-  emit MessageStatus(sent, progressTotal_);
+  emit BodyProgress(sent, progressTotal_);
 }
 
 void PostriderMail::OnTimeoutTick() {
@@ -193,10 +183,10 @@ void PostriderMail::OnTimeoutTick() {
 
 void PostriderMail::OnIdle() {
   idleTimer_->Stop();
-  SetState(ControlStatusEnum::msInactive);
+  SetState(MailState::Inactive);
 }
 
-void PostriderMail::SetStage(mail::MessageStatus stage) {
+void PostriderMail::SetStage(MessageStage stage) {
   stage_ = stage;
   const QString text = WorkingText(stage);
   if (!text.isEmpty()) emit OnWorking(Head().MessageID, text);
@@ -208,7 +198,7 @@ void PostriderMail::Fail(const QString& reason) {
   Log(QStringLiteral("ERROR: ") + reason);
   outTimer_->Stop();
   ReleaseSocket(false);
-  SetState(ControlStatusEnum::msError);
+  SetState(MailState::Error);
   idleTimer_->Start();
   emit OnError(RetireHead(), kErrorText);
 }
@@ -217,14 +207,14 @@ void PostriderMail::Succeed() {
   Log(QStringLiteral("Connection Closed... idle"));
   silentSeconds_ = 0;
   outTimer_->Stop();
-  stage_ = msidle;
-  SetState(ControlStatusEnum::msSuccess);
+  stage_ = Idle;
+  SetState(MailState::Success);
   idleTimer_->Start();
   emit OnSuccess(RetireHead());
 }
 
 // The next message starts before the host hears of this one, so a host that
-// reads State in its handler sees msActive while more are queued.
+// reads State in its handler sees Active while more are queued.
 qint32 PostriderMail::RetireHead() {
   const qint32 id = Head().MessageID;
   queue_.pop_front();

@@ -23,28 +23,30 @@ namespace brindale::mail {
 class MailTimer;
 class MailTimerSource;
 
-enum class ControlStatusEnum { msInactive = 0, msActive = 1, msSuccess = 2, msError = 3 };
+// What the control as a whole is doing; the status square shows it.
+enum class MailState { Inactive = 0, Active = 1, Success = 2, Error = 3 };
 
-// The stage of the message being sent.
-enum class MessageStatus {
-  msidle = 0,
-  msConnecting,
-  msConnected,
-  msGreenLight,
-  msSentHelo,
-  msHeloOK,
-  msSendingFrom,
-  msFromOK,
-  msSendingTo,
-  msToOK,
-  msSendDataReq,
-  msReadyForData,
-  msDataSent,
-  msMessageAccepted,
+// The stage of the message being sent. The numbers appear in the log
+// ("There was an error, my state was 6").
+enum class MessageStage {
+  Idle = 0,
+  Connecting,
+  Connected,
+  GreenLight,
+  SentHelo,
+  HeloOk,
+  SendingFrom,
+  FromOk,
+  SendingTo,
+  ToOk,
+  SendDataRequest,
+  ReadyForData,
+  DataSent,
+  MessageAccepted,
 };
 
 // The OnWorking text of a stage; empty for the stages that raise none.
-QString WorkingText(MessageStatus stage);
+QString WorkingText(MessageStage stage);
 
 class PostriderMail : public QObject {
   Q_OBJECT
@@ -66,18 +68,14 @@ class PostriderMail : public QObject {
   void SetSMTPPort(quint16 port) { port_ = port; }
   qint16 TimeOut() const { return timeOut_; }
   void SetTimeOut(qint16 seconds) { timeOut_ = seconds; }
-  ControlStatusEnum State() const { return state_; }
-  void SetState(ControlStatusEnum state);
+  MailState State() const { return state_; }
+  void SetState(MailState state);
   QString LogText() const { return log_.Text(); }
 
-  mail::MessageStatus Stage() const { return stage_; }
+  MessageStage Stage() const { return stage_; }
   int QueuedMessages() const { return static_cast<int>(queue_.size()); }
 
-  // Queues the message; it is sent at once unless State is msActive.
-  void SendMessage(qint32 MessageID, const QString& FromName, const QString& FromEmail,
-                   const QString& ToNames, const QString& ToEmails, const QString& CCNames,
-                   const QString& CCEmails, const QString& BCCEmails, const QString& Subject,
-                   const QString& BodyData, const QString& AdditionalHeaders = {});
+  // Queues the message; it is sent at once unless State is Active.
   void SendMessage(const MailMessage& message);
 
  signals:
@@ -85,8 +83,9 @@ class PostriderMail : public QObject {
   // ErrorMessage is always kErrorText; the cause is in the log.
   void OnError(qint32 MessageID, const QString& ErrorMessage);
   void OnWorking(qint32 MessageID, const QString& CurrentStage);
-  void MessageStatus(qint32 CurrentBytes, qint32 TotalBytes);
-  void StateChanged(brindale::mail::ControlStatusEnum state);
+  // While the message text goes out: bytes of the body sent of totalBytes.
+  void BodyProgress(qint32 sentBytes, qint32 totalBytes);
+  void StateChanged(brindale::mail::MailState state);
 
  private:
   void StartHead();
@@ -100,7 +99,7 @@ class PostriderMail : public QObject {
   void OnIdle();
   void SendRecipient();
   void SendCommand(const QString& command);
-  void SetStage(mail::MessageStatus stage);
+  void SetStage(MessageStage stage);
   void Log(const QString& text);
   void Fail(const QString& reason);
   void Succeed();
@@ -115,8 +114,8 @@ class PostriderMail : public QObject {
   QString host_ = kDefaultHost;
   quint16 port_ = 25;
   qint16 timeOut_ = 15;
-  ControlStatusEnum state_ = ControlStatusEnum::msInactive;
-  mail::MessageStatus stage_ = mail::MessageStatus::msidle;
+  MailState state_ = MailState::Inactive;
+  MessageStage stage_ = MessageStage::Idle;
   std::deque<MailMessage> queue_;
   int silentSeconds_ = 0;
   QStringList recipients_;

@@ -25,7 +25,7 @@ constexpr int kIdle = PostriderMail::kIdleMs;
 // "success 7", "error 7 THE SEND TIMED OUT!".
 struct HostView {
   QStringList events;
-  QList<ControlStatusEnum> stateInOutcome;  // State as read inside OnSuccess/OnError
+  QList<MailState> stateInOutcome;  // State as read inside OnSuccess/OnError
   QList<QPair<qint32, qint32>> progress;
   int outcomes = 0;
 
@@ -43,7 +43,7 @@ struct HostView {
       stateInOutcome << mail.State();
       ++outcomes;
     });
-    QObject::connect(&mail, &PostriderMail::MessageStatus,
+    QObject::connect(&mail, &PostriderMail::BodyProgress,
                      [this](qint32 current, qint32 total) { progress << qMakePair(current, total); });
   }
   QStringList Outcomes() const { return events.filter(QRegularExpression("^(success|error) ")); }
@@ -56,9 +56,23 @@ class PostriderMailTest : public ::testing::Test {
     mail.SetSMTPHost("127.0.0.1");
     mail.SetSMTPPort(peer.Port());
   }
+  static MailMessage Message(qint32 id, const QString& to, const QString& subject = "Hello",
+                             const QString& body = "Body text") {
+    MailMessage m;
+    m.MessageID = id;
+    m.FromName = "Brindale";
+    m.FromEmail = "me@home.example.org";
+    m.ToNames = "Ann";
+    m.ToEmails = to;
+    m.Subject = subject;
+    m.BodyData = body;
+    return m;
+  }
   void Send(qint32 id, const QString& to, const QString& subject = "Hello",
             const QString& body = "Body text", const QString& bcc = {}) {
-    mail.SendMessage(id, "Brindale", "me@home.example.org", "Ann", to, "", "", bcc, subject, body);
+    MailMessage m = Message(id, to, subject, body);
+    m.BCCEmails = bcc;
+    mail.SendMessage(m);
   }
   bool WaitForOutcomes(int count) {
     return SpinEventsUntil([&] { return host.outcomes >= count; });
@@ -85,10 +99,12 @@ class PostriderMailTest : public ::testing::Test {
 TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
   SmtpPeer peer;
   Use(peer);
-  ASSERT_EQ(mail.State(), ControlStatusEnum::msInactive);
-  mail.SendMessage(7, "Brindale", "me@home.example.org", "Ann", "ann@x.example", "", "",
-                   "hid@y.example", "Hello", "first\n.hidden\n.\nlast", "X-Test: 1\r\n");
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msActive);
+  ASSERT_EQ(mail.State(), MailState::Inactive);
+  MailMessage message = Message(7, "ann@x.example", "Hello", "first\n.hidden\n.\nlast");
+  message.BCCEmails = "hid@y.example";
+  message.AdditionalHeaders = "X-Test: 1\r\n";
+  mail.SendMessage(message);
+  EXPECT_EQ(mail.State(), MailState::Active);
   ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
 
   EXPECT_EQ(host.events,
@@ -99,8 +115,8 @@ TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
                          "working 7 TO Accepted!", "working 7 Sending DATA Command",
                          "working 7 Server Ready for Message Body!", "working 7 Sending Data!",
                          "working 7 Message Accepted!", "success 7"}));
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msSuccess);
-  EXPECT_EQ(mail.Stage(), MessageStatus::msidle);
+  EXPECT_EQ(mail.State(), MailState::Success);
+  EXPECT_EQ(mail.Stage(), MessageStage::Idle);
   EXPECT_FALSE(timers.IsActive(kTick));
 
   ASSERT_TRUE(peer.WaitForMessages(1));
@@ -132,7 +148,7 @@ TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
   EXPECT_TRUE(mail.LogText().contains("-> Message accepted by server, our work is done!"));
 
   ASSERT_TRUE(timers.Tick(kIdle));
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msInactive);
+  EXPECT_EQ(mail.State(), MailState::Inactive);
   EXPECT_FALSE(timers.IsActive(kIdle));
 }
 
@@ -147,8 +163,7 @@ TEST_F(PostriderMailTest, QueuedMessagesGoOutInOrderOneConnectionEach) {
 
   EXPECT_EQ(host.Outcomes(), (QStringList{"success 1", "success 2", "success 3"}));
   EXPECT_EQ(host.stateInOutcome,
-            (QList<ControlStatusEnum>{ControlStatusEnum::msActive, ControlStatusEnum::msActive,
-                                      ControlStatusEnum::msSuccess}));
+            (QList<MailState>{MailState::Active, MailState::Active, MailState::Success}));
   ASSERT_TRUE(peer.WaitForMessages(3));
   QStringList subjects;
   for (const SmtpPeer::Message& m : peer.Messages())
@@ -170,9 +185,9 @@ TEST_F(PostriderMailTest, InvalidRecipientsAreDroppedAndNoneLeftFailsAfterMailFr
   const QStringList second = peer.Commands().mid(peer.Commands().lastIndexOf(QRegularExpression("HELO .*")));
   EXPECT_EQ(second, (QStringList{"HELO home.example.org", "MAIL me@home.example.org"}));
   EXPECT_TRUE(mail.LogText().startsWith("3/7/2005 2:03:09 PM-> ERROR: No Recipients!\r\n"));
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msError);
+  EXPECT_EQ(mail.State(), MailState::Error);
   ASSERT_TRUE(timers.Tick(kIdle));
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msInactive);
+  EXPECT_EQ(mail.State(), MailState::Inactive);
 }
 
 TEST_F(PostriderMailTest, RefusedRecipientFailsOnTheTickAfterTheTimeOutAndTheQueueGoesOn) {
@@ -187,7 +202,7 @@ TEST_F(PostriderMailTest, RefusedRecipientFailsOnTheTickAfterTheTimeOutAndTheQue
 
   EXPECT_EQ(TicksUntilOutcome(), 4);
   EXPECT_EQ(host.Outcomes(), QStringList{"error 1 THE SEND TIMED OUT!"});
-  EXPECT_EQ(host.stateInOutcome.first(), ControlStatusEnum::msActive);
+  EXPECT_EQ(host.stateInOutcome.first(), MailState::Active);
   EXPECT_TRUE(mail.LogText().contains("-> ERROR: The Request Timed out!"));
 
   ASSERT_TRUE(WaitForOutcomes(2)) << mail.LogText().toStdString();
@@ -208,7 +223,7 @@ TEST_F(PostriderMailTest, A500ReplyFailsAtOnce) {
   const QStringList log = mail.LogText().split("\r\n", Qt::SkipEmptyParts);
   EXPECT_TRUE(log[0].endsWith("-> ERROR: 500 ERROR RECIEVED!"));
   EXPECT_TRUE(log[1].endsWith("-> There was an error, my state was 6"));
-  EXPECT_EQ(mail.State(), ControlStatusEnum::msError);
+  EXPECT_EQ(mail.State(), MailState::Error);
   EXPECT_FALSE(timers.IsActive(kTick));
 }
 
@@ -229,11 +244,15 @@ TEST_F(PostriderMailTest, UnreachableServerFailsOnTheTickAfterTheTimeOut) {
 TEST_F(PostriderMailTest, LineBreaksCannotAddHeadersOrCommands) {
   SmtpPeer peer;
   Use(peer);
-  mail.SendMessage(1, "Brindale\r\nX-Evil: 1", "me@home.example.org", "Ann\nX-Evil: 2",
-                   "ann@x.example", "", "", "", "Hi\r\nBcc: evil@x.example", "Body");
+  MailMessage forged = Message(1, "ann@x.example", "Hi\r\nBcc: evil@x.example", "Body");
+  forged.FromName = "Brindale\r\nX-Evil: 1";
+  forged.ToNames = "Ann\nX-Evil: 2";
+  mail.SendMessage(forged);
   // Without the mend this sender would be accepted and slip in a recipient.
-  mail.SendMessage(2, "Brindale", "me@home.example.org>\r\nRCPT TO:<evil@x.example", "",
-                   "ann@x.example", "", "", "", "Two", "Body");
+  MailMessage smuggler = Message(2, "ann@x.example", "Two", "Body");
+  smuggler.FromEmail = "me@home.example.org>\r\nRCPT TO:<evil@x.example";
+  smuggler.ToNames = "";
+  mail.SendMessage(smuggler);
   ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
   ASSERT_TRUE(WaitForLog("-> Unaccounted for response recieved: ")) << mail.LogText().toStdString();
   TicksUntilOutcome();
