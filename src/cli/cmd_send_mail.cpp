@@ -15,6 +15,33 @@ const QString kTestBody = QStringLiteral(
     "This is a test message from Brindale's Email Reminder System.  If you receive this, "
     "your SMTP settings are correct.");
 constexpr int kTestTimeOut = 40;
+// Far above any reminder or test text; the file is read no further than
+// this, so a device or a huge file cannot exhaust memory.
+constexpr qint64 kMaxBodyBytes = 10 * 1024 * 1024;
+
+// The file's text, or nothing after saying on err why it cannot be the body.
+std::optional<QString> ReadBody(const QString& path, QTextStream& err) {
+  QFile file(path);
+  QByteArray bytes;
+  // Pipes hand over their text in pieces; one byte past the limit is enough to refuse.
+  if (file.open(QIODevice::ReadOnly)) {
+    while (bytes.size() <= kMaxBodyBytes) {
+      const QByteArray piece = file.read(kMaxBodyBytes + 1 - bytes.size());
+      if (piece.isEmpty()) break;
+      bytes += piece;
+    }
+  }
+  if (file.error() != QFileDevice::NoError) {
+    err << "send-mail: cannot read " << path << ": " << file.errorString() << "\n";
+    return std::nullopt;
+  }
+  if (bytes.size() > kMaxBodyBytes) {
+    err << "send-mail: " << path << " is larger than 10 MiB; a message body may hold at most "
+        << kMaxBodyBytes << " bytes\n";
+    return std::nullopt;
+  }
+  return QString::fromUtf8(bytes);
+}
 
 std::optional<uint> NumberIn(const std::optional<QString>& text, uint fallback, uint low, uint high) {
   if (!text) return fallback;
@@ -46,15 +73,8 @@ int RunSendMail(CliContext& context) {
     context.err << "send-mail: --port takes 1 to 65535 and --timeout 1 to 32767 seconds\n";
     return 2;
   }
-  QString body = kTestBody;
-  if (bodyFile) {
-    QFile file(*bodyFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-      context.err << "send-mail: cannot read " << *bodyFile << ": " << file.errorString() << "\n";
-      return 2;
-    }
-    body = QString::fromUtf8(file.readAll());
-  }
+  const std::optional<QString> body = bodyFile ? ReadBody(*bodyFile, context.err) : kTestBody;
+  if (!body) return 2;
 
   mail::PostriderMail control;
   control.SetSMTPHost(*server);
@@ -67,7 +87,7 @@ int RunSendMail(CliContext& context) {
   message.ToEmails = *to;
   message.CCEmails = cc;
   message.Subject = subject;
-  message.BodyData = body;
+  message.BodyData = *body;
   const bool sent = mail::SendAndWait(control, message);
 
   context.out << control.LogText() << "\n";
@@ -83,7 +103,8 @@ const CliCommandRegistration kRegistration{
     {"send-mail",
      "send-mail --server HOST [--port N] [--timeout S] --from ADDR --to ADDRS [--cc ADDRS] "
      "[--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "
-     "unless told otherwise) and prints the mail log",
+     "unless told otherwise) and prints the mail log; the body file may hold at most 10 MiB; "
+     "each server reply must come within the time-out and the whole session within ten of them",
      RunSendMail}};
 
 }  // namespace

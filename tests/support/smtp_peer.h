@@ -3,12 +3,11 @@
 // loopback port, with the handler in smtp_peer.py recording what it hears.
 #include <QByteArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 
+#include "support/peer_process.h"
 #include "support/peer_support.h"
 
 namespace brindale::test {
@@ -18,21 +17,31 @@ class SmtpPeer {
   struct Options {
     QStringList rejectedRecipients;  // RCPT TO of these answers 550
     QString failingCommand;          // "HELO", "MAIL", "RCPT" or "DATA" answers 500
+    bool silentOnQuit = false;       // QUIT is recorded and never answered
+  };
+  // The message as Python's email parser reads it.
+  struct Parsed {
+    QString subject;
+    QStringList fromNames, toNames, ccNames;  // display names
+    QString body;                             // decoded, CR LF line ends
+    QString error;                            // the parser's complaint, if any
   };
   struct Message {
     QString mailFrom;
     QStringList rcptTos;
     QString content;  // as delivered: dot doubling undone, CR LF line ends
+    Parsed parsed;
   };
 
-  explicit SmtpPeer(Options options = {});  // started and listening unless Failure() says why
-  ~SmtpPeer();                              // stopped and reaped
+  SmtpPeer();  // started and listening unless Failure() says why
+  explicit SmtpPeer(Options options);
+  ~SmtpPeer() = default;                    // stopped and reaped
   SmtpPeer(const SmtpPeer&) = delete;
   SmtpPeer& operator=(const SmtpPeer&) = delete;
 
   bool Running() const { return failure_.isEmpty(); }
   QString Failure() const { return failure_; }
-  quint16 Port() const { return port_; }
+  quint16 Port() const { return process_.Port(); }
 
   // "HELO domain", "MAIL a@b.c", "RCPT d@e.f", "QUIT" in the order received.
   QStringList Commands() const;
@@ -40,15 +49,12 @@ class SmtpPeer {
   bool WaitForMessages(int count, int timeoutMs = 10000) const;
 
  private:
-  bool StartOn(quint16 port);
-  bool WaitUntilGreeting();
-  void Stop();
+  QStringList Arguments(quint16 port) const;
   QList<QByteArray> StoredLines() const;
 
   Options options_;
   QTemporaryDir dir_;
-  QProcess process_;
-  quint16 port_ = 0;
+  PeerProcess process_;
   QString failure_;
 };
 

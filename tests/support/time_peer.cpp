@@ -1,9 +1,7 @@
 #include "support/time_peer.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpSocket>
-#include <QThread>
 
 namespace brindale::test {
 
@@ -46,60 +44,22 @@ XinetdTimeServer::XinetdTimeServer() {
     failure_ = QStringLiteral("%1 is missing (install xinetd)").arg(kXinetd);
     return;
   }
-  // The free port is found by binding and releasing it, so another program
-  // can take it first; a few tries settle that.
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    if (StartOn(UnusedLoopbackPort())) return;
-  }
-  if (failure_.isEmpty()) failure_ = QStringLiteral("xinetd did not start serving");
+  PeerProcess::Launch launch;
+  launch.name = QStringLiteral("xinetd");
+  launch.program = QString::fromLatin1(kXinetd);
+  launch.arguments = [this](quint16 port) { return Arguments(port); };
+  launch.greetingBytes = 4;  // the whole time reply
+  process_.Start(std::move(launch));
+  failure_ = process_.Failure();
 }
 
-XinetdTimeServer::~XinetdTimeServer() { Stop(); }
-
-bool XinetdTimeServer::StartOn(quint16 port) {
+// The config names the port, so each port tried gets its own.
+QStringList XinetdTimeServer::Arguments(quint16 port) const {
   const QString config = dir_.filePath("xinetd.conf");
   QFile file(config);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    failure_ = QStringLiteral("cannot write %1").arg(config);
-    return false;
-  }
-  file.write(ConfigFor(port, dir_.filePath("xinetd.log")));
-  file.close();
-  port_ = port;
-  process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(kXinetd, {"-f", config, "-dontfork", "-pidfile", dir_.filePath("xinetd.pid")});
-  if (!process_.waitForStarted(5000)) {
-    failure_ = QStringLiteral("xinetd did not start: %1").arg(process_.errorString());
-    return false;
-  }
-  if (WaitUntilServing()) {
-    failure_.clear();
-    return true;
-  }
-  failure_ = QStringLiteral("xinetd did not serve on port %1: %2")
-                 .arg(port)
-                 .arg(QString::fromLocal8Bit(process_.readAll()));
-  Stop();
-  return false;
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(ConfigFor(port, dir_.filePath("xinetd.log")));
+  return {"-f", config, "-dontfork", "-pidfile", dir_.filePath("xinetd.pid")};
 }
-
-bool XinetdTimeServer::WaitUntilServing() {
-  const QDeadlineTimer deadline(10000);
-  while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
-    QTcpSocket probe;
-    probe.connectToHost(QHostAddress::LocalHost, port_);
-    if (probe.waitForConnected(200)) {
-      // A full reply proves the service, not just a bound port.
-      while (probe.bytesAvailable() < 4 && probe.waitForReadyRead(1000)) {
-      }
-      if (probe.bytesAvailable() >= 4) return true;
-    }
-    QThread::msleep(50);
-  }
-  return false;
-}
-
-void XinetdTimeServer::Stop() { StopPeerProcess(process_); }
 
 // ---------------------------------------------------------- odd replies
 

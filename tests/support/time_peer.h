@@ -2,12 +2,13 @@
 // Time servers for the tests, all on 127.0.0.1 and all the test's own.
 #include <QByteArray>
 #include <QObject>
-#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "support/peer_process.h"
 #include "support/peer_support.h"
 
 namespace brindale::test {
@@ -17,22 +18,19 @@ namespace brindale::test {
 class XinetdTimeServer {
  public:
   XinetdTimeServer();  // started and listening, unless Failure() says why not
-  ~XinetdTimeServer();  // stopped and reaped
+  ~XinetdTimeServer() = default;  // stopped and reaped
   XinetdTimeServer(const XinetdTimeServer&) = delete;
   XinetdTimeServer& operator=(const XinetdTimeServer&) = delete;
 
   bool Running() const { return failure_.isEmpty(); }
   QString Failure() const { return failure_; }
-  quint16 Port() const { return port_; }
+  quint16 Port() const { return process_.Port(); }
 
  private:
-  bool StartOn(quint16 port);
-  bool WaitUntilServing();
-  void Stop();
+  QStringList Arguments(quint16 port) const;
 
   QTemporaryDir dir_;
-  QProcess process_;
-  quint16 port_ = 0;
+  PeerProcess process_;
   QString failure_;
 };
 

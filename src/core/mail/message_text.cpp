@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "core/mail/mime_text.h"
+
 namespace brindale::mail {
 
 QString SenderDomain(const QString& fromEmail) {
@@ -23,11 +25,29 @@ QString FormatDateHeader(const QDateTime& local) {
 
 QByteArray BodyOnTheWire(const QString& bodyData) {
   static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-  QStringList lines = bodyData.split(lineEnd);
-  for (QString& line : lines)
-    if (line.startsWith(QLatin1Char('.'))) line.prepend(QLatin1Char('.'));
-  return lines.join(QStringLiteral("\r\n")).toUtf8();
+  const bool quoted = !IsAscii(bodyData);
+  QList<QByteArray> lines;
+  for (const QString& line : bodyData.split(lineEnd)) {
+    if (quoted)
+      lines << QuotedPrintableLines(line.toUtf8());
+    else
+      lines << line.toUtf8();
+  }
+  for (QByteArray& line : lines)
+    if (line.startsWith('.')) line.prepend('.');
+  return lines.join("\r\n");
 }
+
+namespace {
+
+// Only a body outside ASCII declares its character set and encoding.
+QStringList ContentHeaders(const QString& bodyData) {
+  if (IsAscii(bodyData)) return {};
+  return {QStringLiteral("Content-Type: text/plain; charset=UTF-8"),
+          QStringLiteral("Content-Transfer-Encoding: quoted-printable")};
+}
+
+}  // namespace
 
 MessageText ComposeMessageText(const MailMessage& m, const QString& messageId,
                                const QDateTime& now) {
@@ -35,14 +55,15 @@ MessageText ComposeMessageText(const MailMessage& m, const QString& messageId,
   headers << QStringLiteral("Message-ID: ") + messageId;
   headers << QStringLiteral("Date: ") + FormatDateHeader(now);
   if (m.ToEmails.contains(QLatin1Char('<')))
-    headers << QStringLiteral("To: ") + m.ToEmails;
+    headers << QStringLiteral("To: ") + HeaderAddressList(m.ToEmails);
   else
-    headers << QStringLiteral("To: ") + m.ToNames + QStringLiteral(" <") + m.ToEmails + QLatin1Char('>');
+    headers << QStringLiteral("To: ") + HeaderText(m.ToNames) + QStringLiteral(" <") + m.ToEmails + QLatin1Char('>');
   if (!m.CCEmails.trimmed().isEmpty())
-    headers << QStringLiteral("CC: ") + m.CCNames + QStringLiteral(" <") + m.CCEmails + QLatin1Char('>');
-  headers << QStringLiteral("From: ") + m.FromName + QStringLiteral(" <") + m.FromEmail + QLatin1Char('>');
-  headers << QStringLiteral("Subject: ") + m.Subject;
+    headers << QStringLiteral("CC: ") + HeaderText(m.CCNames) + QStringLiteral(" <") + m.CCEmails + QLatin1Char('>');
+  headers << QStringLiteral("From: ") + HeaderText(m.FromName) + QStringLiteral(" <") + m.FromEmail + QLatin1Char('>');
+  headers << QStringLiteral("Subject: ") + HeaderText(m.Subject);
   headers << QStringLiteral("Mime-Version: 1.0");
+  headers << ContentHeaders(m.BodyData);
 
   QByteArray text = headers.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
   text += m.AdditionalHeaders.toUtf8();

@@ -19,7 +19,9 @@ QString MakeMessageId(const QString& domain, QRandomGenerator64& random);
 QString FormatDateHeader(const QDateTime& local);
 
 // The body as CR LF lines; a line that starts with "." gets a second one so
-// that a lone "." in the text cannot end the mail early.
+// that a lone "." in the text cannot end the mail early. A body outside
+// ASCII goes out quoted-printable (and its message says so in its headers);
+// an ASCII body goes out as it is.
 QByteArray BodyOnTheWire(const QString& bodyData);
 
 struct MessageText {

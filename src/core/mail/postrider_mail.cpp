@@ -6,6 +6,7 @@
 
 #include "core/mail/mail_timer.h"
 #include "core/mail/message_text.h"
+#include "core/mail/quit_exchange.h"
 #include "core/mail/recipient_list.h"
 #include "core/util/clock.h"
 
@@ -57,6 +58,7 @@ void PostriderMail::StartHead() {
   idleTimer_->Stop();
   SetState(MailState::Active);
   silentSeconds_ = 0;
+  sessionSeconds_ = 0;
   outTimer_->Start();
   Log(QStringLiteral("Connecting to mail server..."));
   recipients_.clear();
@@ -68,27 +70,35 @@ void PostriderMail::StartHead() {
 // Every message gets a socket of its own: notices that arrive late from the
 // previous connection can then never be taken for the new one's.
 void PostriderMail::OpenSocket() {
-  ReleaseSocket(false);
+  ReleaseSocket();
+  replies_.Clear();
   socket_ = new QTcpSocket(this);
   connect(socket_, &QTcpSocket::connected, this, &PostriderMail::OnConnected);
-  connect(socket_, &QTcpSocket::readyRead, this, &PostriderMail::OnReply);
+  connect(socket_, &QTcpSocket::readyRead, this, &PostriderMail::OnReadyRead);
   connect(socket_, &QTcpSocket::bytesWritten, this, &PostriderMail::OnBytesWritten);
   socket_->connectToHost(host_, port_);
 }
 
-void PostriderMail::ReleaseSocket(bool sendPendingFirst) {
+void PostriderMail::ReleaseSocket() {
   QTcpSocket* socket = socket_.data();
   socket_ = nullptr;
   if (!socket) return;
   socket->disconnect(this);
-  if (sendPendingFirst && socket->state() == QAbstractSocket::ConnectedState) {
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::errorOccurred, socket, &QObject::deleteLater);
-    socket->disconnectFromHost();
-  } else {
-    socket->abort();
-    socket->deleteLater();
-  }
+  socket->abort();
+  socket->deleteLater();
+}
+
+// Without its QUIT written and answered, a program that exits right after
+// the message (brindale-cli) would leave the server a dropped connection.
+void PostriderMail::SayGoodbye() {
+  QTcpSocket* socket = socket_.data();
+  socket_ = nullptr;
+  socket->disconnect(this);
+  ++closing_;
+  auto* exchange = new QuitExchange(socket, timeOut_ * 1000, this);
+  connect(exchange, &QuitExchange::Finished, this, [this] {
+    if (--closing_ == 0) emit ConnectionsClosed();
+  });
 }
 
 void PostriderMail::OnConnected() {
@@ -97,10 +107,20 @@ void PostriderMail::OnConnected() {
   Log(QStringLiteral("Connected to Mail Server!"));
 }
 
+void PostriderMail::OnReadyRead() {
+  replies_.Append(socket_->readAll());
+  // A reply can end the message and with it this connection; the next
+  // message's connection starts with a reader of its own.
+  while (socket_) {
+    const std::optional<QByteArray> reply = replies_.TakeReply();
+    if (!reply) return;
+    OnReply(*reply);
+  }
+}
+
 // Replies are told apart by their first three characters only.
-void PostriderMail::OnReply() {
+void PostriderMail::OnReply(const QByteArray& text) {
   silentSeconds_ = 0;
-  const QByteArray text = socket_->readAll();
   const QByteArray code = text.left(3);
   if (code == "220") {
     SetStage(GreenLight);
@@ -150,8 +170,7 @@ void PostriderMail::OnOkReply() {
     case DataSent:
       SetStage(MessageAccepted);
       Log(QStringLiteral("Message accepted by server, our work is done!"));
-      SendCommand(QStringLiteral("QUIT"));
-      ReleaseSocket(true);
+      SayGoodbye();
       Succeed();
       break;
     default:
@@ -178,7 +197,13 @@ void PostriderMail::OnBytesWritten() {
 
 void PostriderMail::OnTimeoutTick() {
   if (queue_.empty()) return outTimer_->Stop();
-  if (++silentSeconds_ > timeOut_) Fail(QStringLiteral("The Request Timed out!"));
+  const int sessionLimit = kSessionTimeOuts * timeOut_;
+  ++silentSeconds_;
+  ++sessionSeconds_;
+  if (silentSeconds_ > timeOut_)
+    Fail(QStringLiteral("The Request Timed out!"));
+  else if (sessionSeconds_ > sessionLimit)
+    Fail(QStringLiteral("The session took longer than %1 seconds!").arg(sessionLimit));
 }
 
 void PostriderMail::OnIdle() {
@@ -197,7 +222,7 @@ void PostriderMail::Log(const QString& text) { log_.Add(text, clock_.Now()); }
 void PostriderMail::Fail(const QString& reason) {
   Log(QStringLiteral("ERROR: ") + reason);
   outTimer_->Stop();
-  ReleaseSocket(false);
+  ReleaseSocket();
   SetState(MailState::Error);
   idleTimer_->Start();
   emit OnError(RetireHead(), kErrorText);

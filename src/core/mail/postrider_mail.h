@@ -11,6 +11,7 @@
 
 #include "core/mail/mail_log.h"
 #include "core/mail/mail_message.h"
+#include "core/mail/smtp_reply_reader.h"
 
 class QTcpSocket;
 
@@ -54,6 +55,10 @@ class PostriderMail : public QObject {
  public:
   static constexpr int kTimeoutTickMs = 1000;
   static constexpr int kIdleMs = 15000;
+  // A whole session, connecting to the server's last answer, may last this
+  // many time-outs: a server that keeps talking without getting anywhere
+  // is dropped as surely as a silent one.
+  static constexpr int kSessionTimeOuts = 10;
   static inline const QString kDefaultHost = QStringLiteral("smtp.your-provider.example");
   static inline const QString kErrorText = QStringLiteral("THE SEND TIMED OUT!");
 
@@ -66,6 +71,8 @@ class PostriderMail : public QObject {
   void SetSMTPHost(const QString& host) { host_ = host; }
   quint16 SMTPPort() const { return port_; }
   void SetSMTPPort(quint16 port) { port_ = port; }
+  // Each server reply must be complete within this many seconds of the
+  // connection or of what was last sent or received.
   qint16 TimeOut() const { return timeOut_; }
   void SetTimeOut(qint16 seconds) { timeOut_ = seconds; }
   MailState State() const { return state_; }
@@ -74,6 +81,9 @@ class PostriderMail : public QObject {
 
   MessageStage Stage() const { return stage_; }
   int QueuedMessages() const { return static_cast<int>(queue_.size()); }
+  // True while connections of accepted messages still wait for the answer
+  // to their QUIT (at most TimeOut seconds each).
+  bool IsClosing() const { return closing_ > 0; }
 
   // Queues the message; it is sent at once unless State is Active.
   void SendMessage(const MailMessage& message);
@@ -86,13 +96,17 @@ class PostriderMail : public QObject {
   // While the message text goes out: bytes of the body sent of totalBytes.
   void BodyProgress(qint32 sentBytes, qint32 totalBytes);
   void StateChanged(brindale::mail::MailState state);
+  // The last connection waiting for the answer to its QUIT has closed.
+  void ConnectionsClosed();
 
  private:
   void StartHead();
   void OpenSocket();
-  void ReleaseSocket(bool sendPendingFirst);
+  void ReleaseSocket();
+  void SayGoodbye();
   void OnConnected();
-  void OnReply();
+  void OnReadyRead();
+  void OnReply(const QByteArray& reply);
   void OnOkReply();
   void OnBytesWritten();
   void OnTimeoutTick();
@@ -118,6 +132,9 @@ class PostriderMail : public QObject {
   MessageStage stage_ = MessageStage::Idle;
   std::deque<MailMessage> queue_;
   int silentSeconds_ = 0;
+  int sessionSeconds_ = 0;
+  int closing_ = 0;
+  SmtpReplyReader replies_;
   QStringList recipients_;
   int nextRecipient_ = 0;
   qint32 progressTotal_ = 0;

@@ -8,7 +8,9 @@ namespace brindale::mail {
 
 class PostriderMail;
 
-// True when the server accepted the message, false when it failed.
+// True when the server accepted the message, false when it failed. Returns
+// once the control has also finished saying goodbye on its connections, so
+// the caller may exit at once.
 bool SendAndWait(PostriderMail& mail, const MailMessage& message);
 
 }  // namespace brindale::mail

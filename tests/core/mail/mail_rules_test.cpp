@@ -7,7 +7,9 @@
 #include "core/mail/mail_log.h"
 #include "core/mail/mail_message.h"
 #include "core/mail/message_text.h"
+#include "core/mail/mime_text.h"
 #include "core/mail/recipient_list.h"
+#include "core/mail/smtp_reply_reader.h"
 #include "qt_printers.h"
 
 namespace brindale::mail {
@@ -104,6 +106,52 @@ TEST(MessageText, BodyLinesEndInCrLfAndLeadingDotsAreDoubled) {
   EXPECT_EQ(text.progressTotal, QByteArray("first\r\n..hidden\r\n..\r\nlast").size() + 7);
 }
 
+TEST(MessageText, AsciiMessagesGoOutExactlyAsTheyAlwaysDid) {
+  MailMessage m = Sample();
+  m.CCNames = "Cee";
+  m.CCEmails = "cc@z.example";
+  m.Subject = "Price = 10";
+  m.BodyData = "a = b\n.dot\n" + QString(90, 'x');
+  m.AdditionalHeaders = "X-One: 1\r\n";
+  const QByteArray expected =
+      "Message-ID: ID\r\nDate: 7 Mar 05 14:03:09\r\nTo: Ann <ann@x.example>\r\n"
+      "CC: Cee <cc@z.example>\r\nFrom: Brindale <me@home.example.org>\r\nSubject: Price = 10\r\n"
+      "Mime-Version: 1.0\r\nX-One: 1\r\n\r\na = b\r\n..dot\r\n" +
+      QByteArray(90, 'x') + "\r\n\r\n.\r\n";
+  EXPECT_EQ(ComposeMessageText(m, "ID", QDateTime(QDate(2005, 3, 7), QTime(14, 3, 9))).bytes, expected);
+}
+
+TEST(MessageText, TextOutsideAsciiIsEncodedWhereItStands) {
+  MailMessage m = Sample();
+  m.ToNames = "Zoë";
+  m.Subject = "Grüße";
+  QStringList lines = HeaderLines(m);
+  EXPECT_EQ(lines[2], "To: =?UTF-8?B?Wm/Dqw==?= <ann@x.example>");
+  EXPECT_EQ(lines[4], "Subject: =?UTF-8?B?R3LDvMOfZQ==?=");
+  EXPECT_EQ(lines.last(), "Mime-Version: 1.0") << "an ASCII body declares nothing";
+
+  m.BodyData = "Köln";
+  lines = HeaderLines(m);
+  EXPECT_EQ(lines.mid(5), (QStringList{"Mime-Version: 1.0", "Content-Type: text/plain; charset=UTF-8",
+                                       "Content-Transfer-Encoding: quoted-printable"}));
+  EXPECT_EQ(HeaderAddressList("\"Zoë\" <z@x.example>, Bob <b@x.example>"),
+            "=?UTF-8?B?Wm/Dqw==?= <z@x.example>, Bob <b@x.example>");
+}
+
+TEST(MimeText, QuotedPrintableKeepsLinesShortAndBlanksVisible) {
+  const std::pair<QByteArray, QList<QByteArray>> rows[] = {
+      {"Café", {"Caf=C3=A9"}},
+      {"a=b", {"a=3Db"}},
+      {"a b", {"a b"}},
+      {"end ", {"end=20"}},
+      {"tab\t", {"tab=09"}},
+      {"", {""}},
+      {QByteArray(80, 'x'), {QByteArray(75, 'x') + "=", "xxxxx"}},
+      {QByteArray(74, 'x') + "é", {QByteArray(74, 'x') + "=", "=C3=A9"}},
+  };
+  for (const auto& [line, expected] : rows) EXPECT_EQ(QuotedPrintableLines(line), expected) << line.toStdString();
+}
+
 TEST(MailMessageFields, LineBreaksLeaveHeaderAndCommandFieldsButNotTheBody) {
   MailMessage m = Sample();
   m.Subject = "Hi\r\nBcc: evil@x.example";
@@ -119,6 +167,35 @@ TEST(MailMessageFields, LineBreaksLeaveHeaderAndCommandFieldsButNotTheBody) {
   EXPECT_EQ(clean.BCCEmails, "hid@y.example");
   EXPECT_EQ(clean.BodyData, m.BodyData);
   EXPECT_EQ(clean.AdditionalHeaders, m.AdditionalHeaders);
+}
+
+TEST(SmtpReplyReader, HandsOutOnlyWholeReplies) {
+  struct Row {
+    const char* name;
+    QList<QByteArray> pieces;  // as the socket delivers them
+    QList<QByteArray> replies;
+  };
+  const QByteArray longLine(SmtpReplyReader::kMaxReplyBytes + 1, 'x');
+  const Row rows[] = {
+      {"one reply, one piece", {"220 hi\r\n"}, {"220 hi\r\n"}},
+      {"a byte at a time", {"2", "2", "0", " ", "h", "i", "\r", "\n"}, {"220 hi\r\n"}},
+      {"no line end yet", {"220 hi"}, {}},
+      {"continued lines make one reply", {"220-first\r\n220-second\r\n", "220 last\r\n"},
+       {"220-first\r\n220-second\r\n220 last\r\n"}},
+      {"two replies in one piece", {"250 OK\r\n354 go\r\n"}, {"250 OK\r\n", "354 go\r\n"}},
+      {"a line that is no reply still ends", {"garbage\n"}, {"garbage\n"}},
+      {"an endless line stands as it is", {longLine}, {longLine}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SmtpReplyReader reader;
+    QList<QByteArray> replies;
+    for (const QByteArray& piece : row.pieces) {
+      reader.Append(piece);
+      while (const std::optional<QByteArray> reply = reader.TakeReply()) replies << *reply;
+    }
+    EXPECT_EQ(replies, row.replies);
+  }
 }
 
 TEST(MailLog, NewestFirstAndCutBackToTheNewestFiveThousand) {

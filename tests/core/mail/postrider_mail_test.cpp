@@ -4,12 +4,13 @@
 
 #include <QRegularExpression>
 
+#include "core/mail/mime_text.h"
 #include "core/mail/postrider_mail.h"
 #include "core/util/clock.h"
 #include "manual_mail_timers.h"
 #include "qt_printers.h"
+#include "support/drip_server.h"
 #include "support/smtp_peer.h"
-#include "support/time_peer.h"
 
 namespace brindale::mail {
 namespace {
@@ -28,6 +29,7 @@ struct HostView {
   QList<MailState> stateInOutcome;  // State as read inside OnSuccess/OnError
   QList<QPair<qint32, qint32>> progress;
   int outcomes = 0;
+  int connectionsClosed = 0;
 
   void Watch(PostriderMail& mail) {
     QObject::connect(&mail, &PostriderMail::OnWorking, [this](qint32 id, const QString& stage) {
@@ -43,6 +45,7 @@ struct HostView {
       stateInOutcome << mail.State();
       ++outcomes;
     });
+    QObject::connect(&mail, &PostriderMail::ConnectionsClosed, [this] { ++connectionsClosed; });
     QObject::connect(&mail, &PostriderMail::BodyProgress,
                      [this](qint32 current, qint32 total) { progress << qMakePair(current, total); });
   }
@@ -133,8 +136,9 @@ TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
                          "Mime-Version: 1.0", "X-Test: 1", "", "first", ".hidden", ".", "last",
                          "", ""}));
 
-  // The server's answer to QUIT is not awaited, but QUIT does reach it.
-  EXPECT_TRUE(SpinEventsUntil([&] { return peer.Commands().contains("QUIT"); }));
+  // The connection stays until QUIT is answered.
+  EXPECT_TRUE(SpinEventsUntil([&] { return host.connectionsClosed == 1; }));
+  EXPECT_FALSE(mail.IsClosing());
   EXPECT_EQ(peer.Commands(), (QStringList{"HELO home.example.org", "MAIL me@home.example.org",
                                           "RCPT ann@x.example", "RCPT hid@y.example", "QUIT"}));
 
@@ -239,6 +243,70 @@ TEST_F(PostriderMailTest, UnreachableServerFailsOnTheTickAfterTheTimeOut) {
   EXPECT_EQ(TicksUntilOutcome(), 3);
   EXPECT_EQ(host.Outcomes(), QStringList{"error 9 THE SEND TIMED OUT!"});
   EXPECT_TRUE(mail.LogText().startsWith("3/7/2005 2:03:09 PM-> ERROR: The Request Timed out!"));
+}
+
+// What a receiving program shows must be what was sent, read by another
+// mail reader than ours (Python's).
+TEST_F(PostriderMailTest, TextOutsideAsciiArrivesAsItWasSent) {
+  SmtpPeer peer;
+  Use(peer);
+  MailMessage m = Message(3, "ann@x.example");
+  m.FromName = "Jörg Brindale";
+  m.ToNames = "Zoë";
+  m.CCNames = "Ōtani";
+  m.CCEmails = "cc@x.example";
+  m.Subject = "Erinnerung: Grüße aus Köln – 10 € für das Frühstück im Café";
+  m.BodyData = "Grüße aus Köln — 10 € = zehn Euro\n.Punkt am Anfang\nLeerzeichen am Ende \n" +
+               QString(100, QChar(0x00E4));
+  mail.SendMessage(m);
+  ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
+  ASSERT_EQ(host.Outcomes(), QStringList{"success 3"});
+  ASSERT_TRUE(peer.WaitForMessages(1));
+
+  const SmtpPeer::Message got = peer.Messages().first();
+  EXPECT_TRUE(IsAscii(got.content)) << "the message must be 7-bit on the wire";
+  const SmtpPeer::Parsed& read = got.parsed;
+  ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+  EXPECT_EQ(read.subject, m.Subject);
+  EXPECT_EQ(read.fromNames, QStringList{m.FromName});
+  EXPECT_EQ(read.toNames, QStringList{m.ToNames});
+  EXPECT_EQ(read.ccNames, QStringList{m.CCNames});
+  EXPECT_EQ(read.body, QString(m.BodyData).replace("\n", "\r\n") + "\r\n\r\n");
+}
+
+TEST_F(PostriderMailTest, AServerThatNeverAnswersQuitIsLeftAfterTheTimeOut) {
+  SmtpPeer::Options mute;
+  mute.silentOnQuit = true;
+  SmtpPeer peer(mute);
+  Use(peer);
+  mail.SetTimeOut(1);
+  Send(1, "ann@x.example");
+  ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
+  EXPECT_EQ(host.Outcomes(), QStringList{"success 1"});
+  EXPECT_TRUE(SpinEventsUntil([&] { return host.connectionsClosed == 1; }));
+  EXPECT_FALSE(mail.IsClosing());
+  EXPECT_EQ(peer.Commands().last(), "QUIT");
+}
+
+// Complete replies that lead nowhere ("421" is only logged) keep resetting
+// the silence; the session's own deadline ends the message.
+TEST_F(PostriderMailTest, AServerThatTalksWithoutEndFailsAtTheSessionDeadline) {
+  brindale::test::DripServer chatter("421 busy\r\n", 1);
+  mail.SetSMTPHost("127.0.0.1");
+  mail.SetSMTPPort(chatter.Port());
+  mail.SetTimeOut(2);
+  Send(5, "ann@x.example");
+  int ticks = 0;
+  while (host.outcomes == 0 && ticks < 1000) {
+    const QString before = mail.LogText();
+    ASSERT_TRUE(SpinEventsUntil([&] { return mail.LogText() != before; })) << "no reply came";
+    ASSERT_TRUE(timers.Tick(kTick));
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, PostriderMail::kSessionTimeOuts * 2 + 1);
+  EXPECT_EQ(host.Outcomes(), QStringList{"error 5 THE SEND TIMED OUT!"});
+  EXPECT_TRUE(mail.LogText().startsWith("3/7/2005 2:03:09 PM-> ERROR: The session took longer than 20 seconds!"))
+      << mail.LogText().left(300).toStdString();
 }
 
 TEST_F(PostriderMailTest, LineBreaksCannotAddHeadersOrCommands) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/cli_run.h"
+#include "support/drip_server.h"
 #include "support/smtp_peer.h"
-#include "support/time_peer.h"
 
 namespace brindale {
 namespace {
@@ -22,6 +22,8 @@ TEST(CliSendMail, SendsTheTestMessageAndPrintsTheLog) {
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("-> Message accepted by server, our work is done!\r\n"));
   EXPECT_TRUE(run.out.endsWith("Test Message Sent Successfully!\n")) << run.out.toStdString();
+  // The process waited for the answer to its QUIT before it ended.
+  EXPECT_EQ(peer.Commands().value(peer.Commands().size() - 1), "QUIT");
 
   ASSERT_TRUE(peer.WaitForMessages(1));
   const test::SmtpPeer::Message got = peer.Messages().first();
@@ -71,6 +73,35 @@ TEST(CliSendMail, FailuresExitNonZero) {
                                          "--body-file", "/nonexistent/body.txt"});
   EXPECT_EQ(unreadable.exitCode, 2);
   EXPECT_TRUE(unreadable.err.startsWith("send-mail: cannot read /nonexistent/body.txt"));
+}
+
+TEST(CliSendMail, BodiesOverTenMebibytesAreRefusedUnread) {
+  QTemporaryDir dir;
+  QFile large(dir.filePath("large.txt"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(large.resize(10 * 1024 * 1024 + 1));
+  large.close();
+  // Nothing listens: a body that were read in full would go on to fail there instead.
+  const QString port = QString::number(test::UnusedLoopbackPort());
+  for (const QString& path : {large.fileName(), QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(path.toStdString());
+    const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", port, "--timeout", "1", "--from",
+                                    "a@b.c", "--to", "d@e.f", "--body-file", path});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "send-mail: " + path +
+                           " is larger than 10 MiB; a message body may hold at most 10485760 bytes\n");
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  }
+}
+
+// Each byte of the greeting arrives well within the time-out, the whole
+// greeting never does.
+TEST(CliSendMail, AServerThatDripsItsReplyFailsByTheTimeOut) {
+  test::DripServer drip("220 slow.example ESMTP\r\n", 200);
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(drip.Port()),
+                                  "--timeout", "1", "--from", "me@home.example", "--to", "you@there.example"});
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("-> ERROR: The Request Timed out!\r\n")) << run.out.toStdString();
 }
 
 }  // namespace
