@@ -23,7 +23,7 @@ void BM_SyncAgainstLocalServer(benchmark::State& state) {
   tickwell.SetTimeServerPort(server.Port());
   tickwell.SetUseBackupServer(false);
   for (auto _ : state) {
-    const brindale::Result<int> outcome = brindale::timesync::RunSync(tickwell);
+    const brindale::Result<qint64> outcome = brindale::timesync::RunSync(tickwell);
     if (!outcome) {
       state.SkipWithError(outcome.error().message.toStdString().c_str());
       break;

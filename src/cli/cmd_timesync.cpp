@@ -28,7 +28,7 @@ class RecordedClock final : public platform::SystemClock {
   platform::SystemClock* next_;
 };
 
-QString DescribeOffset(int secondsOff) {
+QString DescribeOffset(qint64 secondsOff) {
   if (secondsOff > 0) return QStringLiteral("%1 (local clock ahead)").arg(secondsOff);
   if (secondsOff < 0) return QStringLiteral("%1 (local clock behind)").arg(secondsOff);
   return QStringLiteral("0");
@@ -68,7 +68,7 @@ int RunTimeSync(CliContext& context) {
     context.err.flush();
   });
 
-  const Result<int> outcome = timesync::RunSync(tickwell);
+  const Result<qint64> outcome = timesync::RunSync(tickwell);
   if (!outcome) {
     context.err << "timesync: " << outcome.error().message << "\n";
     return 1;

@@ -7,10 +7,10 @@
 
 namespace brindale::timesync {
 
-Result<int> RunSync(Tickwell& tickwell) {
-  std::optional<Result<int>> outcome;
+Result<qint64> RunSync(Tickwell& tickwell) {
+  std::optional<Result<qint64>> outcome;
   QEventLoop loop;
-  const auto done = QObject::connect(&tickwell, &Tickwell::SyncComplete, &loop, [&](int secondsOff) {
+  const auto done = QObject::connect(&tickwell, &Tickwell::SyncComplete, &loop, [&](qint64 secondsOff) {
     outcome.emplace(secondsOff);
     loop.quit();
   });

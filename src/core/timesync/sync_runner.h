@@ -8,6 +8,6 @@ namespace brindale::timesync {
 class Tickwell;
 
 // The seconds the clock was off, or the Error the control raised last.
-Result<int> RunSync(Tickwell& tickwell);
+Result<qint64> RunSync(Tickwell& tickwell);
 
 }  // namespace brindale::timesync

@@ -2,8 +2,8 @@
 
 #include <QNetworkProxy>
 #include <QTcpSocket>
-#include <limits>
 
+#include "core/timesync/socket_error_text.h"
 #include "core/timesync/time_reply.h"
 #include "core/util/clock.h"
 #include "platform/system_clock.h"
@@ -13,12 +13,6 @@ namespace {
 // A reply longer than 4 bytes is wrong whatever follows; keeping one byte
 // more than that says so without letting a server fill memory.
 constexpr int kKeptReplyBytes = 5;
-
-int ClampToInt(qint64 seconds) {
-  constexpr qint64 kLow = std::numeric_limits<int>::min();
-  constexpr qint64 kHigh = std::numeric_limits<int>::max();
-  return static_cast<int>(qBound(kLow, seconds, kHigh));
-}
 }  // namespace
 
 Tickwell::Tickwell(platform::SystemClock& systemClock, QObject* parent)
@@ -34,7 +28,15 @@ Tickwell::~Tickwell() { CloseSocket(); }
 
 void Tickwell::DoSync() {
   ResetMe();
-  if (!Connect(timeServer_.trimmed(), timeServerPort_))
+  if (!Connect(timeServer_.trimmed(), timeServerPort_)) FinishWithInvalidServer();
+}
+
+// A name that cannot be resolved is as invalid as an empty one: both are
+// the server setting's fault, not the network's.
+void Tickwell::FinishWithInvalidServer() {
+  if (usingBackup_)
+    Finish(false, 0, kInvalidServer, QStringLiteral("Invalid Backup Server -> ") + backupServer_);
+  else
     Finish(false, 0, kInvalidServer, QStringLiteral("Invalid Server -> ") + timeServer_);
 }
 
@@ -94,10 +96,9 @@ void Tickwell::OnSocketError() {
   if (!socket_) return;
   // The server closing the connection is how a reply ends, not a failure.
   if (socket_->error() == QAbstractSocket::RemoteHostClosedError) return;
-  Finish(false, 0, kSocketError,
-         QStringLiteral("Winsock Error Number: %1 -> %2")
-             .arg(static_cast<int>(socket_->error()))
-             .arg(socket_->errorString()));
+  if (socket_->error() == QAbstractSocket::HostNotFoundError) return FinishWithInvalidServer();
+  const SystemError cause = SocketSystemError(socket_->error(), socket_->errorString());
+  Finish(false, 0, kSocketError, QStringLiteral("Error Number: %1 -> %2").arg(cause.number).arg(cause.words));
 }
 
 void Tickwell::OnTimeOutTick() {
@@ -124,10 +125,10 @@ void Tickwell::SyncClock(const QByteArray& reply, double delaySeconds) {
     Report(false, 0, kClockNotSet, QStringLiteral("Couldn't set the system clock -> ") + why);
     return;
   }
-  Finish(true, ClampToInt(before - newTime.toSecsSinceEpoch()), 0, {});
+  Finish(true, before - newTime.toSecsSinceEpoch(), 0, {});
 }
 
-void Tickwell::Finish(bool success, int secondsOff, int code, const QString& message) {
+void Tickwell::Finish(bool success, qint64 secondsOff, int code, const QString& message) {
   CloseSocket();
   if (!success && !usingBackup_ && useBackupServer_) {
     SwitchToBackup(code, message);
@@ -136,7 +137,7 @@ void Tickwell::Finish(bool success, int secondsOff, int code, const QString& mes
   Report(success, secondsOff, code, message);
 }
 
-void Tickwell::Report(bool success, int secondsOff, int code, const QString& message) {
+void Tickwell::Report(bool success, qint64 secondsOff, int code, const QString& message) {
   SetStatus(success ? SyncStatus::Succeeded : SyncStatus::Failed);
   tmrReset_.start();
   tmrOut_.stop();
@@ -151,8 +152,7 @@ void Tickwell::SwitchToBackup(int code, const QString& message) {
   usingBackup_ = true;
   // Bytes the failed server sent are no part of the backup server's reply.
   buffer_.clear();
-  if (!Connect(backupServer_.trimmed(), backupServerPort_))
-    Finish(false, 0, kInvalidServer, QStringLiteral("Invalid Backup Server -> ") + backupServer_);
+  if (!Connect(backupServer_.trimmed(), backupServerPort_)) FinishWithInvalidServer();
 }
 
 void Tickwell::CloseSocket() {

@@ -25,10 +25,10 @@ namespace brindale::timesync {
 
 // The codes carried by Error and UsingBackupServer.
 enum TickwellCode : int {
-  kInvalidServer = 1,
+  kInvalidServer = 1,  // no name, or one that does not resolve
   kTimedOut = 2,
   kInvalidResponse = 3,
-  kSocketError = 4,
+  kSocketError = 4,  // "Error Number: 111 -> Connection refused": errno and its words
   kClockNotSet = 5,
   kNoData = 444,
 };
@@ -76,8 +76,9 @@ class Tickwell : public QObject {
 
  signals:
   void Error(int code, const QString& message);
-  // Positive when the clock was ahead of the server, negative when behind.
-  void SyncComplete(int secondsOff);
+  // Positive when the clock was ahead of the server, negative when behind;
+  // a server a century away is reported as far as it is.
+  void SyncComplete(qint64 secondsOff);
   void UsingBackupServer(int code, const QString& message);
   void StatusChanged(brindale::timesync::SyncStatus status);
 
@@ -90,8 +91,9 @@ class Tickwell : public QObject {
   void OnSocketError();
   void OnTimeOutTick();
   void SyncClock(const QByteArray& reply, double delaySeconds);
-  void Finish(bool success, int secondsOff, int code, const QString& message);
-  void Report(bool success, int secondsOff, int code, const QString& message);
+  void FinishWithInvalidServer();
+  void Finish(bool success, qint64 secondsOff, int code, const QString& message);
+  void Report(bool success, qint64 secondsOff, int code, const QString& message);
   void SwitchToBackup(int code, const QString& message);
   void CloseSocket();
   void SetStatus(SyncStatus status);

@@ -28,7 +28,7 @@ struct Recorder {
       events << QStringLiteral("Error %1 %2").arg(code).arg(message);
       ended = true;
     });
-    QObject::connect(&tickwell, &Tickwell::SyncComplete, [this](int off) {
+    QObject::connect(&tickwell, &Tickwell::SyncComplete, [this](qint64 off) {
       events << QStringLiteral("SyncComplete");
       secondsOff = off;
       ended = true;
@@ -46,7 +46,7 @@ struct Recorder {
 
   QStringList events;
   std::vector<SyncStatus> statuses;
-  int secondsOff = 0;
+  qint64 secondsOff = 0;
   bool ended = false;
 };
 
@@ -104,11 +104,15 @@ TEST_F(TickwellTest, ReportsHowFarOffTheClockWas) {
   struct Row {
     const char* name;
     QDateTime server;
-    int clockAhead;
+    qint64 clockAhead;
   };
   const QDateTime day(QDate(2024, 12, 8), QTime(11, 22, 40), Qt::UTC);
   const QDateTime afterWrap(QDate(2036, 2, 7), QTime(6, 28, 20), Qt::UTC);
+  // A count just short of 1990 is read as the next era: the offset is over a
+  // century, far past what a 32-bit number holds.
+  const QDateTime nextEra(QDate(2126, 2, 7), QTime(6, 28, 15), Qt::UTC);
   const Row rows[] = {
+      {"server in the next era", nextEra, nextEra.secsTo(day)},
       {"clock 5 seconds slow", day, -5},
       {"clock 5 seconds fast", day, 5},
       {"clock right", day, 0},
@@ -172,12 +176,17 @@ TEST_F(TickwellTest, TheBackupServerIsTriedOnceAfterAFirstFailure) {
     bool useBackup;
     QStringList expected;
   };
-  const QString refused = "UsingBackupServer 4 Winsock Error Number: 0 -> Connection refused";
+  const QString refused = "UsingBackupServer 4 Error Number: 111 -> Connection refused";
   const Row rows[] = {
       {"refused, backup answers", "127.0.0.1", kRefused, "127.0.0.1", kReal, true,
        {refused, "SyncComplete"}},
       {"no server named, backup answers", "  ", kRefused, "127.0.0.1", kReal, true,
        {"UsingBackupServer 1 Invalid Server ->   ", "SyncComplete"}},
+      // A name with blanks fails to resolve without asking any name server.
+      {"a name that does not resolve, backup answers", "no such host", kRefused, "127.0.0.1", kReal, true,
+       {"UsingBackupServer 1 Invalid Server -> no such host", "SyncComplete"}},
+      {"backup name does not resolve", "127.0.0.1", kRefused, "no such host", kReal, true,
+       {refused, "Error 1 Invalid Backup Server -> no such host"}},
       // The failed server's bytes must not spoil the backup's reply.
       {"short reply, backup answers", "127.0.0.1", kThreeBytes, "127.0.0.1", kReal, true,
        {"UsingBackupServer 3 Invalid Response from Server...", "SyncComplete"}},
@@ -186,7 +195,7 @@ TEST_F(TickwellTest, TheBackupServerIsTriedOnceAfterAFirstFailure) {
       {"both fail", "127.0.0.1", kRefused, "127.0.0.1", kFiveBytes, true,
        {refused, "Error 3 Invalid Response from Server..."}},
       {"backup not wanted", "127.0.0.1", kRefused, "127.0.0.1", kReal, false,
-       {"Error 4 Winsock Error Number: 0 -> Connection refused"}},
+       {"Error 4 Error Number: 111 -> Connection refused"}},
   };
   OddTimeServer three(QByteArray::fromHex("eb0000"));
   OddTimeServer five(QByteArray::fromHex("eb00000000"));
