@@ -4,30 +4,38 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "controls/status_square_colors.h"
-
 namespace brindale::controls {
 
 namespace {
 // Inset of the status square inside the raised face.
 constexpr int kStatusInset = 4;
+
+QFont LetterFont(QFont font) {
+  font.setBold(true);
+  font.setPixelSize(13);
+  return font;
+}
 }  // namespace
 
-TickwellControl::TickwellControl(platform::SystemClock& systemClock, QWidget* parent)
-    : QWidget(parent), tickwell_(systemClock) {
-  setFixedSize(kSide, kSide);
-  setToolTip(tr("Time synchronisation"));
-  connect(&tickwell_, &timesync::Tickwell::StatusChanged, this, [this] { update(); });
-}
-
-QColor TickwellControl::StatusColor(timesync::SyncStatus status) {
+StatusSquare::State SquareStateOf(timesync::SyncStatus status) {
   switch (status) {
-    case timesync::SyncStatus::Connecting: return StatusWorkingColor();
-    case timesync::SyncStatus::Succeeded: return StatusSucceededColor();
-    case timesync::SyncStatus::Failed: return StatusFailedColor();
+    case timesync::SyncStatus::Connecting: return StatusSquare::State::Working;
+    case timesync::SyncStatus::Succeeded: return StatusSquare::State::Succeeded;
+    case timesync::SyncStatus::Failed: return StatusSquare::State::Failed;
     case timesync::SyncStatus::Idle: break;
   }
-  return StatusIdleColor();
+  return StatusSquare::State::Idle;
+}
+
+TickwellControl::TickwellControl(platform::SystemClock& systemClock, QWidget* parent)
+    : QWidget(parent), tickwell_(systemClock), square_(QStringLiteral("T"), LetterFont(font()), this) {
+  setFixedSize(kSide, kSide);
+  setToolTip(tr("Time synchronisation"));
+  square_.setGeometry(rect().adjusted(kStatusInset, kStatusInset, -kStatusInset + 1, -kStatusInset + 1));
+  // Clicks on the square are the control's.
+  square_.setAttribute(Qt::WA_TransparentForMouseEvents);
+  connect(&tickwell_, &timesync::Tickwell::StatusChanged, &square_,
+          [this](timesync::SyncStatus status) { square_.SetState(SquareStateOf(status)); });
 }
 
 void TickwellControl::About() {
@@ -46,15 +54,6 @@ void TickwellControl::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Dark));
   painter.drawLine(face.bottomLeft(), face.bottomRight());
   painter.drawLine(face.topRight(), face.bottomRight());
-
-  const QRect square = face.adjusted(kStatusInset, kStatusInset, -kStatusInset + 1, -kStatusInset + 1);
-  painter.fillRect(square, StatusColor(tickwell_.Status()));
-  QFont letter = font();
-  letter.setBold(true);
-  letter.setPixelSize(13);
-  painter.setFont(letter);
-  painter.setPen(Qt::white);
-  painter.drawText(square, Qt::AlignCenter, QStringLiteral("T"));
 }
 
 void TickwellControl::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,11 @@
 #pragma once
-// The Tickwell control as a window hosts it: a fixed square with the status
-// square and the letter "T", forwarding its mouse events. The
+// The Tickwell control as a window hosts it: a fixed raised square holding
+// the status square with the letter "T", forwarding its mouse events. The
 // synchronisation itself is the core Tickwell it owns.
-#include <QColor>
 #include <QPoint>
 #include <QWidget>
 
+#include "controls/status_square.h"
 #include "core/timesync/tickwell.h"
 
 namespace brindale::platform {
@@ -13,6 +13,8 @@ class SystemClock;
 }
 
 namespace brindale::controls {
+
+StatusSquare::State SquareStateOf(timesync::SyncStatus status);
 
 class TickwellControl : public QWidget {
   Q_OBJECT
@@ -27,7 +29,6 @@ class TickwellControl : public QWidget {
 
   // 375 twips; a resize is undone.
   static constexpr int kSide = 25;
-  static QColor StatusColor(timesync::SyncStatus status);
 
  signals:
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint at);
@@ -45,6 +46,7 @@ class TickwellControl : public QWidget {
 
  private:
   timesync::Tickwell tickwell_;
+  StatusSquare square_;
 };
 
 }  // namespace brindale::controls
