@@ -1,0 +1,175 @@
+#include "app/base/skinned_window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+#include "controls/moviebutton/movie_button.h"
+#include "controls/moviebutton/movie_setup.h"
+#include "controls/skinfold/skin_data.h"
+#include "controls/skinfold/skinfold_form.h"
+#include "core/calendar/calendar_text.h"
+#include "render/colors.h"
+#include "render/font_list.h"
+
+namespace brindale::app {
+namespace {
+
+const QString kTrademarked = QStringLiteral("Brindale\u2122");
+constexpr int kUnloadMilliseconds = 50;
+// The window texts' size; the frame skin names the family.
+constexpr int kTextPointSize = 9;
+
+// The skin names the fonts of the original platform ("Arial"); the free
+// fonts that stand in for them are known to Qt before the first window.
+void InstallFontSubstitutesOnce() {
+  static const bool installed = [] {
+    render::InstallFontSubstitutes();
+    return true;
+  }();
+  (void)installed;
+}
+
+void SetTextColour(QLabel& label, int colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, render::SkinColor(colour));
+  label.setPalette(palette);
+}
+
+}  // namespace
+
+QString SuiteCaption(const QString& title) {
+  return title + QStringLiteral(" -- ") + kTrademarked + QStringLiteral(" v ") + calendar::kVersionText;
+}
+
+QString WindowTitleOf(const QString& frameCaption) {
+  return QString(frameCaption).replace(kTrademarked, QStringLiteral("Brindale"));
+}
+
+SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), context_(context) {
+  InstallFontSubstitutesOnce();
+  frame_ = new skinfold::SkinfoldForm(this);
+  frame_->LoadSkin(context_.paths.FrameSkin());
+  // The frame asks for a task-bar menu with minimise and maximise through
+  // CustomizeWindowHint, and Qt answers that by giving the window a title
+  // bar again. The frame draws the border, so without the customising hint
+  // the window stays frameless and keeps the menu entries.
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+  frame_->SetCurrentBackColor(context_.skin.BackgroundColor);
+  connect(frame_, &skinfold::SkinfoldForm::OnClose, this, &SkinnedWindow::FrameCloseRequested);
+  body_ = new QWidget(frame_);
+  body_->setObjectName(QStringLiteral("body"));
+  frame_->installEventFilter(this);
+  unloadTimer_ = new QTimer(this);
+  unloadTimer_->setObjectName(QStringLiteral("tmrUnload"));
+  unloadTimer_->setSingleShot(true);
+  unloadTimer_->setInterval(kUnloadMilliseconds);
+  connect(unloadTimer_, &QTimer::timeout, this, &QWidget::close);
+  FitBodyToFrame();
+}
+
+SkinnedWindow::~SkinnedWindow() = default;
+
+void SkinnedWindow::SetCaption(const QString& frameCaption) {
+  frame_->SetCaption(frameCaption);
+  setWindowTitle(WindowTitleOf(frameCaption));
+}
+
+void SkinnedWindow::SetBackColor(int colour) { frame_->SetCurrentBackColor(colour); }
+
+int SkinnedWindow::BackColor() const { return frame_->CurrentBackColor(); }
+
+void SkinnedWindow::CloseSoon() { unloadTimer_->start(); }
+
+bool SkinnedWindow::ClosingSoon() const { return unloadTimer_->isActive(); }
+
+void SkinnedWindow::SizeToBody(QSize least) {
+  const QSize borders(frame_->LeftBorderSize() + frame_->RightBorderSize(),
+                      frame_->TopBorderSize() + frame_->BottomBorderSize());
+  resize((body_->sizeHint().expandedTo(body_->minimumSizeHint()) + borders).expandedTo(least));
+}
+
+void SkinnedWindow::ShowModal() {
+  QPointer<SkinnedWindow> self(this);
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  connect(this, &SkinnedWindow::Closed, &loop, &QEventLoop::quit);
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  if (isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (self) setWindowModality(Qt::NonModal);
+}
+
+MessageAnswer SkinnedWindow::Ask(const Message& message) { return context_.messages.Ask(message, this); }
+
+void SkinnedWindow::SetUpButton(moviebutton::MovieButton& button, const QString& caption, ButtonLook look) {
+  using moviebutton::ButtonKind;
+  const QString& root = context_.paths.Root();
+  // The movie is always named here, so the button never reaches for a
+  // skin other than the one this window was handed.
+  const QString& skinMovie = context_.skin.ButtonMovie;
+  const QString movie = look == ButtonLook::Skin && !skinMovie.isEmpty()
+                            ? skinMovie
+                            : moviebutton::DefaultMovie(ButtonKind::Command, root);
+  moviebutton::SetupButtonMovie(button, caption, render::ColorToHex(BackColor(), BackColor()), movie);
+}
+
+moviebutton::MovieButton* SkinnedWindow::MakeButton(const QString& caption, ButtonLook look) {
+  auto* button = new moviebutton::MovieButton(body_);
+  SetUpButton(*button, caption, look);
+  return button;
+}
+
+QFont SkinnedWindow::TextFont() const {
+  QFont font(frame_->skin().captionFontName);
+  font.setPointSize(kTextPointSize);
+  return font;
+}
+
+void SkinnedWindow::StyleText(QLabel& label) const {
+  label.setFont(TextFont());
+  SetTextColour(label, context_.skin.TextColor);
+}
+
+void SkinnedWindow::StyleHeading(QLabel& label) const {
+  QFont font = TextFont();
+  font.setBold(true);
+  label.setFont(font);
+  SetTextColour(label, context_.skin.FrameTextColor);
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, render::SkinColor(context_.skin.FrameColor));
+  label.setPalette(palette);
+  label.setAutoFillBackground(true);
+}
+
+void SkinnedWindow::FrameCloseRequested() { close(); }
+
+void SkinnedWindow::changeEvent(QEvent* event) {
+  // Another window may have changed the frame skin or the skin's colours.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) frame_->RefreshForm();
+  QWidget::changeEvent(event);
+}
+
+void SkinnedWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (!event->isAccepted()) return;
+  unloadTimer_->stop();
+  emit Closed();
+}
+
+bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame_ && event->type() == QEvent::Resize) FitBodyToFrame();
+  return QWidget::eventFilter(watched, event);
+}
+
+void SkinnedWindow::FitBodyToFrame() {
+  const int left = frame_->LeftBorderSize();
+  const int top = frame_->TopBorderSize();
+  body_->setGeometry(left, top, std::max(0, frame_->width() - left - frame_->RightBorderSize()),
+                     std::max(0, frame_->height() - top - frame_->BottomBorderSize()));
+}
+
+}  // namespace brindale::app

@@ -1,0 +1,104 @@
+#pragma once
+// SkinnedWindow: the window every window of the main program is. A
+// frameless window filled by the Skinfold frame, which shows the suite's
+// frame skin; the window's own controls go into Body(), inside the frame's
+// bars. Colours and fonts come from the skin the window is handed, and its
+// message boxes go through the MessageBoxes it is handed.
+#include <QString>
+#include <QWidget>
+
+#include "app/base/message_boxes.h"
+#include "app/base/window_context.h"
+
+class QLabel;
+class QTimer;
+
+namespace brindale::skinfold {
+class SkinfoldForm;
+}
+namespace brindale::moviebutton {
+class MovieButton;
+}
+
+namespace brindale::app {
+
+// "Journal" -> "Journal -- Brindale™ v 2.5": the frame caption of most windows.
+QString SuiteCaption(const QString& title);
+// The window title of a frame caption: every "Brindale™" written "Brindale".
+QString WindowTitleOf(const QString& frameCaption);
+
+// Which look a window's command buttons take.
+enum class ButtonLook {
+  Skin,     // the skin's button movie
+  BuiltIn,  // the install's default movie, for windows that may open before a skin is read
+};
+
+class SkinnedWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SkinnedWindow(const WindowContext& context, QWidget* parent = nullptr);
+  ~SkinnedWindow() override;
+
+  const WindowContext& context() const { return context_; }
+  const skins::SkinSettings& skin() const { return context_.skin; }
+  skinfold::SkinfoldForm* Frame() const { return frame_; }
+  // Where the window's own controls go: the frame's inside, bars excluded.
+  QWidget* Body() const { return body_; }
+
+  // Sets the frame caption as given and the window title from it.
+  void SetCaption(const QString& frameCaption);
+  // The frame's background colour (24-bit, red low); the skin's
+  // BackgroundColor until a window sets another.
+  void SetBackColor(int colour);
+  int BackColor() const;
+
+  // Starts the 50 ms one-shot unload timer; the window closes when it runs
+  // out. Buttons close their windows this way, after their click has ended.
+  void CloseSoon();
+  bool ClosingSoon() const;
+
+  // Sizes the window so the body's controls fit at their preferred size,
+  // and at least `least` (the whole window, frame included).
+  void SizeToBody(QSize least = {});
+
+  // Shows the window modal to the whole program and returns once it has
+  // closed.
+  void ShowModal();
+
+  // Asks through the program's message boxes, over this window.
+  MessageAnswer Ask(const Message& message);
+
+  // A command button with the skin's movie (or the built-in one), this
+  // window's background colour and the caption.
+  void SetUpButton(moviebutton::MovieButton& button, const QString& caption, ButtonLook look = ButtonLook::Skin);
+  moviebutton::MovieButton* MakeButton(const QString& caption, ButtonLook look = ButtonLook::Skin);
+  // Text on the window's background: the skin's TextColor in the window font.
+  void StyleText(QLabel& label) const;
+  // A section heading: FrameTextColor on FrameColor.
+  void StyleHeading(QLabel& label) const;
+  // The font of the window's own texts: the frame skin's caption font.
+  QFont TextFont() const;
+
+ signals:
+  void Closed();
+
+ protected:
+  // The frame's close button (and its system menu's Close). Closes the
+  // window; a window that must do more first overrides it.
+  virtual void FrameCloseRequested();
+
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FitBodyToFrame();
+
+  WindowContext context_;
+  skinfold::SkinfoldForm* frame_ = nullptr;
+  QWidget* body_ = nullptr;
+  QTimer* unloadTimer_ = nullptr;
+};
+
+}  // namespace brindale::app
