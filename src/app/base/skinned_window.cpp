@@ -8,7 +8,6 @@
 
 #include "controls/moviebutton/movie_button.h"
 #include "controls/moviebutton/movie_setup.h"
-#include "controls/skinfold/skin_data.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "core/calendar/calendar_text.h"
 #include "render/colors.h"
