@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   auto show = [picker, chosen] {
     chosen->setText("Chosen: " + picker->GetDate().toString("MM/dd/yyyy"));
   };
-  QObject::connect(picker, &QuickCalendar::Click, show);
+  QObject::connect(picker, &QuickCalendar::DayClicked, show);
   show();
 
   const QStringList size = args.value("size").split('x');

@@ -4,12 +4,10 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-#include "controls/skinfold/mouse_codes.h"
-
 namespace brindale::datewheel {
 
 MonthGrid::MonthGrid(QWidget* parent) : QCalendarWidget(parent) {
-  setObjectName("Cal");
+  setObjectName("grid");
   // The picker's own lists choose month and year.
   setNavigationBarVisible(false);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -22,7 +20,7 @@ MonthGrid::MonthGrid(QWidget* parent) : QCalendarWidget(parent) {
   }
 }
 
-void MonthGrid::SetDateAsDate(const QDate& date) {
+void MonthGrid::ShowDate(const QDate& date) {
   if (!date.isValid()) return;
   setSelectedDate(date);
   setCurrentPage(date.year(), date.month());
@@ -41,11 +39,10 @@ bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(watched, event);
     QCoreApplication::sendEvent(watched, &release);
     forwarding_ = false;
-    emit MouseDown(skinfold::ButtonMask(mouse->button()), skinfold::ShiftMask(mouse->modifiers()),
-                    float(mouse->position().x()), float(mouse->position().y()));
+    emit DayPressed();
     return true;
   }
-  if (event->type() == QEvent::MouseButtonDblClick) emit DblClick();
+  if (event->type() == QEvent::MouseButtonDblClick) emit DayDoubleClicked();
   return QCalendarWidget::eventFilter(watched, event);
 }
 

@@ -22,7 +22,6 @@ constexpr int kMonthWidth = 121;    // 1815 twips
 constexpr int kYearWidth = 57;      // 855 twips
 constexpr int kListTop = 4;
 constexpr int kListHeight = 24;
-const QString kLoadTag = "Load";
 
 QFont ListFont() {
   QFont font("MS Sans Serif");
@@ -31,77 +30,74 @@ QFont ListFont() {
   return font;
 }
 
+QComboBox* MakeList(const char* name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setFont(ListFont());
+  return list;
+}
+
 }  // namespace
 
-QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent), font_(font()) {
-  picCal_ = new QWidget(this);
-  picCal_->setObjectName("picCal");
-  picCal_->setAutoFillBackground(true);
-  picCal_->setBackgroundRole(QPalette::Base);
+QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent) {
+  background_ = new QWidget(this);
+  background_->setObjectName("background");
+  background_->setAutoFillBackground(true);
+  background_->setBackgroundRole(QPalette::Base);
 
-  label1_ = new QLabel("Go To Today!", this);
-  label1_->setObjectName("Label1");
-  label1_->setFont(ListFont());
-  label1_->setCursor(Qt::PointingHandCursor);
-  label1_->installEventFilter(this);
+  todayLink_ = new QLabel("Go To Today!", this);
+  todayLink_->setObjectName("todayLink");
+  todayLink_->setFont(ListFont());
+  todayLink_->setCursor(Qt::PointingHandCursor);
+  todayLink_->installEventFilter(this);
 
-  cmbMonth_ = new QComboBox(this);
-  cmbMonth_->setObjectName("cmbMonth");
-  cmbMonth_->setFont(ListFont());
-  cmbYear_ = new QComboBox(this);
-  cmbYear_->setObjectName("cmbYear");
-  cmbYear_->setFont(ListFont());
+  monthList_ = MakeList("monthList", this);
+  yearList_ = MakeList("yearList", this);
 
-  line1_ = new QFrame(this);
-  line1_->setObjectName("Line1");
-  line1_->setFrameShape(QFrame::HLine);
-  line1_->setFrameShadow(QFrame::Plain);
+  separator_ = new QFrame(this);
+  separator_->setObjectName("separator");
+  separator_->setFrameShape(QFrame::HLine);
+  separator_->setFrameShadow(QFrame::Plain);
 
-  cal_ = new MonthGrid(this);
+  grid_ = new MonthGrid(this);
 
-  const QDate today = ProgramClock().Today();
-  cal_->SetTag(kLoadTag);
-  for (int year = kFirstYear; year <= kLastYear; ++year) cmbYear_->addItem(QString::number(year));
-  cmbYear_->setCurrentIndex(today.year() - kFirstYear);
+  for (int year = kFirstYear; year <= kLastYear; ++year) yearList_->addItem(QString::number(year));
   const QLocale locale;
-  for (int month = 1; month <= 12; ++month)
-    cmbMonth_->addItem(locale.monthName(month, QLocale::LongFormat));
-  cmbMonth_->setCurrentIndex(today.month() - 1);
-  cal_->SetDateAsDate(today);
-  cal_->SetTag("");
+  for (int month = 1; month <= 12; ++month) monthList_->addItem(locale.monthName(month, QLocale::LongFormat));
+  SetDate(ProgramClock().Today());
 
-  connect(cmbMonth_, &QComboBox::currentIndexChanged, this, &QuickCalendar::ListChosen);
-  connect(cmbYear_, &QComboBox::currentIndexChanged, this, &QuickCalendar::ListChosen);
-  connect(cal_, &MonthGrid::MouseDown, cal_, &MonthGrid::DoClick);
-  connect(cal_, &MonthGrid::Click, this, &QuickCalendar::Click);
-  connect(cal_, &MonthGrid::DblClick, this, &QuickCalendar::DblClick);
+  // Only the user's choices move the grid, and every choice does, even of
+  // the entry a list already shows: the grid may have moved on since.
+  connect(monthList_, &QComboBox::activated, this, &QuickCalendar::ShowFirstOfChosenMonth);
+  connect(yearList_, &QComboBox::activated, this, &QuickCalendar::ShowFirstOfChosenMonth);
+  connect(grid_, &MonthGrid::DayPressed, this, &QuickCalendar::DayClicked);
+  connect(grid_, &MonthGrid::DayDoubleClicked, this, &QuickCalendar::DayDoubleClicked);
 
   resize(kDesignWidth, kDesignHeight);
   Lay();
 }
 
-void QuickCalendar::SetDate(const QDate& NewDate) {
-  if (!NewDate.isValid()) return;
-  cmbMonth_->setCurrentIndex(NewDate.month() - 1);
+void QuickCalendar::SetDate(const QDate& date) {
+  if (!date.isValid()) return;
+  monthList_->setCurrentIndex(date.month() - 1);
   // A year the list does not hold leaves the list as it is.
-  const int yearIndex = cmbYear_->findText(QString::number(NewDate.year()));
-  if (yearIndex >= 0) cmbYear_->setCurrentIndex(yearIndex);
-  cal_->SetDateAsDate(NewDate);
+  const int yearIndex = yearList_->findText(QString::number(date.year()));
+  if (yearIndex >= 0) yearList_->setCurrentIndex(yearIndex);
+  grid_->ShowDate(date);
 }
 
-QDate QuickCalendar::GetDate() const { return cal_->GetDateAsDate(); }
+QDate QuickCalendar::GetDate() const { return grid_->selectedDate(); }
 
-void QuickCalendar::ListChosen() {
-  if (cal_->Tag() == kLoadTag) return;
-  const int year = cmbYear_->currentText().toInt();
-  const int month = cmbMonth_->currentIndex() + 1;
-  cal_->SetDateAsDate(QDate(year, month, 1));
+void QuickCalendar::ShowFirstOfChosenMonth() {
+  const int year = yearList_->currentText().toInt();
+  const int month = monthList_->currentIndex() + 1;
+  grid_->ShowDate(QDate(year, month, 1));
 }
 
 void QuickCalendar::GoToToday() { SetDate(ProgramClock().Today()); }
 
 bool QuickCalendar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == label1_ && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == todayLink_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     GoToToday();
     return true;
@@ -113,27 +109,14 @@ void QuickCalendar::resizeEvent(QResizeEvent*) { Lay(); }
 
 void QuickCalendar::Lay() {
   const int w = width(), h = height();
-  picCal_->setGeometry(0, 0, w, h);
-  label1_->move(2 * kMargin, kMargin);
-  label1_->adjustSize();
-  cmbYear_->setGeometry(w - kMargin - kYearWidth, kListTop, kYearWidth, kListHeight);
-  cmbMonth_->setGeometry(cmbYear_->x() - kMargin - kMonthWidth, kListTop, kMonthWidth, kListHeight);
-  line1_->setGeometry(0, kLineY, w, 1);
+  background_->setGeometry(0, 0, w, h);
+  todayLink_->move(2 * kMargin, kMargin);
+  todayLink_->adjustSize();
+  yearList_->setGeometry(w - kMargin - kYearWidth, kListTop, kYearWidth, kListHeight);
+  monthList_->setGeometry(yearList_->x() - kMargin - kMonthWidth, kListTop, kMonthWidth, kListHeight);
+  separator_->setGeometry(0, kLineY, w, 1);
   // The grid fills the rest of the picker; its last week row stays inside.
-  cal_->setGeometry(0, kGridTop, w, std::max(0, h - kGridTop));
+  grid_->setGeometry(0, kGridTop, w, std::max(0, h - kGridTop));
 }
-
-template <typename T>
-void QuickCalendar::Store(T& field, const T& value, const char* name) {
-  field = value;
-  emit PropertyChanged(name);
-}
-
-void QuickCalendar::SetBackColor(int value) { Store(backColor_, value, "BackColor"); }
-void QuickCalendar::SetForeColor(int value) { Store(foreColor_, value, "ForeColor"); }
-void QuickCalendar::SetEnabled(bool value) { Store(enabled_, value, "Enabled"); }
-void QuickCalendar::SetFont(const QFont& value) { Store(font_, value, "Font"); }
-void QuickCalendar::SetBackStyle(short value) { Store(backStyle_, value, "BackStyle"); }
-void QuickCalendar::SetBorderStyle(short value) { Store(borderStyle_, value, "BorderStyle"); }
 
 }  // namespace brindale::datewheel

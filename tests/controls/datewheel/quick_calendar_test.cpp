@@ -1,11 +1,11 @@
-// The quick calendar driven offscreen: its lists, SetDate, "Go To Today!",
-// a press on a day, and the guard that keeps list filling from moving the
-// grid.
+// The quick calendar driven offscreen: its lists, SetDate, "Go To Today!"
+// and a press on a day.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "controls/datewheel/month_grid.h"
@@ -38,6 +38,19 @@ class PickerTest : public ::testing::Test {
     return {};
   }
 
+  // Picks the entry in the list's pop-up as the user would (moving to it and
+  // pressing Enter), even when the list already shows it.
+  static void Choose(QComboBox* list, const QString& text) {
+    const int row = list->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &enter);
+    ASSERT_FALSE(view->isVisible());
+  }
+
   FixedClock clock_{QDateTime(QDate(2024, 7, 9), QTime(10, 0))};
 };
 
@@ -56,7 +69,6 @@ TEST_F(PickerTest, ListsHoldTheMonthsAndTheYears1900To2100) {
   EXPECT_EQ(months->currentText(), "July");
   EXPECT_EQ(years->currentText(), "2024");
   EXPECT_EQ(picker.GetDate(), QDate(2024, 7, 9));
-  EXPECT_EQ(picker.Cal()->Tag(), "");
 }
 
 TEST_F(PickerTest, SetDateShowsMonthYearAndTheDay) {
@@ -75,27 +87,31 @@ TEST_F(PickerTest, SetDateShowsMonthYearAndTheDay) {
     EXPECT_EQ(picker.MonthList()->currentText(), row.month);
     EXPECT_EQ(picker.YearList()->currentText(), row.year);
     EXPECT_EQ(picker.GetDate(), row.date);
-    EXPECT_EQ(picker.Cal()->yearShown(), row.date.year());
-    EXPECT_EQ(picker.Cal()->monthShown(), row.date.month());
+    EXPECT_EQ(picker.Grid()->yearShown(), row.date.year());
+    EXPECT_EQ(picker.Grid()->monthShown(), row.date.month());
   }
 }
 
 TEST_F(PickerTest, ChoosingInAListMovesTheGridToTheFirst) {
   QuickCalendar picker;
+  picker.show();
   picker.SetDate(QDate(2012, 2, 20));
-  picker.YearList()->setCurrentIndex(picker.YearList()->findText("2100"));
+  Choose(picker.YearList(), "2100");
   EXPECT_EQ(picker.GetDate(), QDate(2100, 2, 1));
-  picker.MonthList()->setCurrentIndex(10);
+  Choose(picker.MonthList(), "November");
   EXPECT_EQ(picker.GetDate(), QDate(2100, 11, 1));
 }
 
-TEST_F(PickerTest, WhileTaggedLoadTheListsDoNotMoveTheGrid) {
+TEST_F(PickerTest, ChoosingTheShownMonthOrYearAgainStillMovesTheGrid) {
   QuickCalendar picker;
-  picker.SetDate(QDate(2012, 2, 20));
-  picker.Cal()->SetTag("Load");
-  picker.MonthList()->setCurrentIndex(5);
-  picker.YearList()->setCurrentIndex(0);
-  EXPECT_EQ(picker.GetDate(), QDate(2012, 2, 20));
+  picker.show();
+  picker.SetDate(QDate(2005, 3, 15));
+  picker.Grid()->ShowDate(QDate(2005, 4, 2));  // the lists stay on March 2005
+  Choose(picker.MonthList(), "March");
+  EXPECT_EQ(picker.GetDate(), QDate(2005, 3, 1));
+  picker.Grid()->ShowDate(QDate(2005, 4, 2));
+  Choose(picker.YearList(), "2005");
+  EXPECT_EQ(picker.GetDate(), QDate(2005, 3, 1));
 }
 
 TEST_F(PickerTest, GoToTodayShowsTodayEverywhere) {
@@ -115,20 +131,20 @@ TEST_F(PickerTest, APressOnADayPicksItAndReportsClick) {
   picker.SetDate(QDate(2005, 3, 1));
   int clicks = 0, doubles = 0;
   QDate seen;
-  QObject::connect(&picker, &QuickCalendar::Click, [&] {
+  QObject::connect(&picker, &QuickCalendar::DayClicked, [&] {
     ++clicks;
     seen = picker.GetDate();
   });
-  QObject::connect(&picker, &QuickCalendar::DblClick, [&] { ++doubles; });
+  QObject::connect(&picker, &QuickCalendar::DayDoubleClicked, [&] { ++doubles; });
 
-  QWidget* days = picker.Cal()->DayArea();
-  test::Press(days, CellOf(picker.Cal(), 17));
+  QWidget* days = picker.Grid()->DayArea();
+  test::Press(days, CellOf(picker.Grid(), 17));
   EXPECT_EQ(clicks, 1);  // on the press, before any release
   EXPECT_EQ(seen, QDate(2005, 3, 17));
-  test::Release(days, CellOf(picker.Cal(), 17));
+  test::Release(days, CellOf(picker.Grid(), 17));
   EXPECT_EQ(clicks, 1);
 
-  test::DoubleClick(days, CellOf(picker.Cal(), 22));
+  test::DoubleClick(days, CellOf(picker.Grid(), 22));
   EXPECT_EQ(doubles, 1);
   EXPECT_EQ(picker.GetDate(), QDate(2005, 3, 22));
   // A day picked in the grid does not move the lists.
@@ -143,23 +159,9 @@ TEST_F(PickerTest, ResizingKeepsTheListsAtTheRightEdge) {
   QComboBox* month = picker.MonthList();
   EXPECT_EQ(year->geometry().right() + 1, 420 - 8);
   EXPECT_EQ(month->geometry().right() + 1, year->x() - 8);
-  EXPECT_EQ(picker.Cal()->geometry(), QRect(0, 40, 420, 260));
-  EXPECT_EQ(picker.findChild<QFrame*>("Line1")->width(), 420);
-  EXPECT_EQ(picker.findChild<QWidget*>("picCal")->size(), QSize(420, 300));
-}
-
-TEST_F(PickerTest, PropertiesAreStoredAndReported) {
-  QuickCalendar picker;
-  QStringList changed;
-  QObject::connect(&picker, &QuickCalendar::PropertyChanged, [&](const QString& name) { changed << name; });
-  picker.SetBackColor(255);
-  picker.SetEnabled(true);
-  picker.SetBorderStyle(1);
-  EXPECT_EQ(picker.BackColor(), 255);
-  EXPECT_TRUE(picker.Enabled());
-  EXPECT_EQ(picker.BorderStyle(), 1);
-  EXPECT_EQ(changed, QStringList({"BackColor", "Enabled", "BorderStyle"}));
-  EXPECT_TRUE(picker.isEnabled());  // stored only: the picker still works
+  EXPECT_EQ(picker.Grid()->geometry(), QRect(0, 40, 420, 260));
+  EXPECT_EQ(picker.findChild<QFrame*>("separator")->width(), 420);
+  EXPECT_EQ(picker.findChild<QWidget*>("background")->size(), QSize(420, 300));
 }
 
 }  // namespace
