@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "controls/skinfold/skinfold_form.h"
-#include "controls/skinfold/trans_form.h"
+#include "controls/skinfold/window_shape.h"
 #include "render/frame_skin/csd_file.h"
 
 namespace {

@@ -25,7 +25,7 @@ namespace {
 constexpr int kSkinBackground = 10122061;  // the suite's default window colour
 
 void DrawHeading(SkinfoldForm& frame) {
-  QPainter p(frame.GetDC());
+  QPainter p(&frame.Surface());
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setPen(Qt::white);
   QFont font("Arial", 15, QFont::Bold);
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
                   QString(BRINDALE_STAGE_DIR) + "/data/brindale.csd"});
   args.addOption({"builtin", "Show the built-in skin."});
   args.addOption({"screenshot", "Save the window as a PNG and quit.", "file"});
-  args.addOption({"hover", "Show a button as under the mouse (picMin, picClose, ...).", "part"});
+  args.addOption({"hover", "Show a button as under the mouse (minimizeButton, closeButton, ...).", "part"});
   args.addOption({"maximized", "Start maximised."});
   args.addOption({"menu", "Open the system menu (use with --screen)."});
   args.addOption({"screen", "Take the screenshot of the whole screen."});

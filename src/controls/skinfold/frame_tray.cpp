@@ -4,13 +4,13 @@
 
 namespace brindale::skinfold {
 namespace {
-int MessageFor(QSystemTrayIcon::ActivationReason reason) {
+TrayClick ClickOf(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
-    case QSystemTrayIcon::Trigger: return kTrayLeftButtonUp;
-    case QSystemTrayIcon::DoubleClick: return kTrayLeftDoubleClick;
-    case QSystemTrayIcon::Context: return kTrayRightButtonUp;
-    case QSystemTrayIcon::MiddleClick: return kTrayMiddleButtonUp;
-    default: return kTrayMouseMove;
+    case QSystemTrayIcon::Trigger: return TrayClick::Left;
+    case QSystemTrayIcon::DoubleClick: return TrayClick::Double;
+    case QSystemTrayIcon::Context: return TrayClick::Right;
+    case QSystemTrayIcon::MiddleClick: return TrayClick::Middle;
+    default: return TrayClick::Other;
   }
 }
 }  // namespace
@@ -26,7 +26,7 @@ bool FrameTray::Add(const QIcon& icon, const QString& caption) {
   if (!icon_) {
     icon_ = new QSystemTrayIcon(this);
     connect(icon_, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { emit Message(MessageFor(reason)); });
+            [this](QSystemTrayIcon::ActivationReason reason) { emit Clicked(ClickOf(reason)); });
   }
   icon_->setIcon(icon);
   icon_->setToolTip(caption.left(kTrayTipLength));

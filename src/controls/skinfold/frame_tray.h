@@ -1,6 +1,5 @@
 #pragma once
-// The frame's icon in the notification area. Clicks on it come back as the
-// mouse messages the frame's tray events are defined by.
+// The frame's icon in the notification area and what the user does with it.
 #include <QIcon>
 #include <QObject>
 #include <QString>
@@ -9,11 +8,10 @@ class QSystemTrayIcon;
 
 namespace brindale::skinfold {
 
-inline constexpr int kTrayMouseMove = 512;
-inline constexpr int kTrayLeftButtonUp = 514;
-inline constexpr int kTrayLeftDoubleClick = 515;
-inline constexpr int kTrayRightButtonUp = 517;
-inline constexpr int kTrayMiddleButtonUp = 520;
+// Left, Right and Middle are released buttons; Double is a left double
+// click; Other is anything else the desktop reports about the icon.
+enum class TrayClick { Other, Left, Double, Right, Middle };
+
 // The tip shows at most this many characters of the caption.
 inline constexpr int kTrayTipLength = 63;
 
@@ -31,7 +29,7 @@ class FrameTray : public QObject {
   QSystemTrayIcon* icon() const { return icon_; }
 
  signals:
-  void Message(int message);
+  void Clicked(TrayClick click);
 
  private:
   QSystemTrayIcon* icon_ = nullptr;

@@ -9,10 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "controls/skinfold/frame_tray.h"
-#include "controls/skinfold/mouse_codes.h"
 #include "controls/skinfold/skin_part.h"
-#include "controls/skinfold/trans_form.h"
+#include "controls/skinfold/window_shape.h"
 #include "render/frame_skin/csd_file.h"
 
 namespace brindale::skinfold {
@@ -45,14 +43,14 @@ SkinfoldForm::SkinfoldForm(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   CreateParts();
   CreateSystemMenu();
-  tmrMinimize_ = new QTimer(this);
-  tmrMinimize_->setObjectName("tmrMinimize");
-  tmrMinimize_->setSingleShot(true);
-  connect(tmrMinimize_, &QTimer::timeout, this, [this] {
+  minimizeTimer_ = new QTimer(this);
+  minimizeTimer_->setObjectName("minimizeTimer");
+  minimizeTimer_->setSingleShot(true);
+  connect(minimizeTimer_, &QTimer::timeout, this, [this] {
     if (host_) host_->showMinimized();
   });
   tray_ = new FrameTray(this);
-  connect(tray_, &FrameTray::Message, this, &SkinfoldForm::HandleTrayMessage);
+  connect(tray_, &FrameTray::Clicked, this, &SkinfoldForm::HandleTrayClick);
   TakeHost();
   ApplyBuiltInSkin();
   // The property's stored value: the next skin loaded brings its own colour.
@@ -66,46 +64,46 @@ SkinfoldForm::~SkinfoldForm() {
 void SkinfoldForm::CreateParts() {
   // Created bottom to top: side bars under the title and bottom bars,
   // corners over the bars, buttons over everything.
-  picLBar_ = new SkinPart("picLBar", this);
-  picRBar_ = new SkinPart("picRBar", this);
-  picBBar_ = new SkinPart("picBBar", this);
-  picTBar_ = new SkinPart("picTBar", this);
-  lblCaption_ = new QLabel(picTBar_);
-  lblCaption_->setObjectName("lblCaption");
-  lblCaption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblCaption_->setTextFormat(Qt::PlainText);
-  picSystem_ = new SkinButton("picSystem", picTBar_);
-  picTray_ = new SkinButton("picTray", picTBar_);
-  picTL_ = new SkinPart("picTL", this);
-  picTR_ = new SkinPart("picTR", this);
-  picBL_ = new SkinPart("picBL", this);
-  picBR_ = new SkinPart("picBR", this);
-  picMin_ = new SkinButton("picMin", this);
-  picMax_ = new SkinButton("picMax", this);
-  picClose_ = new SkinButton("picClose", this);
-  lblStatus_ = new QLabel(this);
-  lblStatus_->setObjectName("lblStatus");
-  lblStatus_->setTextFormat(Qt::PlainText);
-  lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  leftBar_ = new SkinPart("leftBar", this);
+  rightBar_ = new SkinPart("rightBar", this);
+  bottomBar_ = new SkinPart("bottomBar", this);
+  titleBar_ = new SkinPart("titleBar", this);
+  caption_ = new QLabel(titleBar_);
+  caption_->setObjectName("caption");
+  caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  caption_->setTextFormat(Qt::PlainText);
+  systemButton_ = new SkinButton("systemButton", titleBar_);
+  trayButton_ = new SkinButton("trayButton", titleBar_);
+  topLeftCorner_ = new SkinPart("topLeftCorner", this);
+  topRightCorner_ = new SkinPart("topRightCorner", this);
+  bottomLeftCorner_ = new SkinPart("bottomLeftCorner", this);
+  bottomRightCorner_ = new SkinPart("bottomRightCorner", this);
+  minimizeButton_ = new SkinButton("minimizeButton", this);
+  maximizeButton_ = new SkinButton("maximizeButton", this);
+  closeButton_ = new SkinButton("closeButton", this);
+  status_ = new QLabel(this);
+  status_->setObjectName("status");
+  status_->setTextFormat(Qt::PlainText);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  for (QWidget* part : {static_cast<QWidget*>(picTBar_), static_cast<QWidget*>(picBBar_),
-                        static_cast<QWidget*>(picLBar_), static_cast<QWidget*>(picRBar_),
-                        static_cast<QWidget*>(picBL_), static_cast<QWidget*>(picBR_),
-                        static_cast<QWidget*>(lblCaption_)})
+  for (QWidget* part : {static_cast<QWidget*>(titleBar_), static_cast<QWidget*>(bottomBar_),
+                        static_cast<QWidget*>(leftBar_), static_cast<QWidget*>(rightBar_),
+                        static_cast<QWidget*>(bottomLeftCorner_), static_cast<QWidget*>(bottomRightCorner_),
+                        static_cast<QWidget*>(caption_)})
     part->installEventFilter(this);
-  for (SkinButton* button : {picSystem_, picTray_, picMin_, picMax_, picClose_})
+  for (SkinButton* button : {systemButton_, trayButton_, minimizeButton_, maximizeButton_, closeButton_})
     button->installEventFilter(this);
 }
 
 void SkinfoldForm::CreateSystemMenu() {
-  mnuSystem_ = new QMenu(this);
-  mnuSystem_->setObjectName("mnuSystem");
-  mnuTray_ = mnuSystem_->addAction("Minimize To Tray", this, [this] { AddSysTray(true); });
-  mnuMinimize_ = mnuSystem_->addAction("Minimize", this, [this] { Minimize(); });
-  mnuMaximize_ = mnuSystem_->addAction("Maximize/Restore", this, [this] { ToggleMaximize(); });
-  mnuSystem_->addSeparator();
-  mnuClose_ = mnuSystem_->addAction("&Close", this, [this] { emit OnClose(); });
-  mnuSystem_->setDefaultAction(mnuClose_);
+  systemMenu_ = new QMenu(this);
+  systemMenu_->setObjectName("systemMenu");
+  trayAction_ = systemMenu_->addAction("Minimize To Tray", this, [this] { AddSysTray(true); });
+  minimizeAction_ = systemMenu_->addAction("Minimize", this, [this] { Minimize(); });
+  maximizeAction_ = systemMenu_->addAction("Maximize/Restore", this, [this] { ToggleMaximize(); });
+  systemMenu_->addSeparator();
+  closeAction_ = systemMenu_->addAction("&Close", this, [this] { emit OnClose(); });
+  systemMenu_->setDefaultAction(closeAction_);
 }
 
 // ---- Properties ----------------------------------------------------------
@@ -118,14 +116,14 @@ void SkinfoldForm::SetAndLayOut(T& field, const T& value) {
   RefreshForm();
 }
 
-void SkinfoldForm::SetMaxButton(bool on) { SetAndLayOut(maxButton_, on); }
-void SkinfoldForm::SetMinButton(bool on) { SetAndLayOut(minButton_, on); }
-void SkinfoldForm::SetTrayButton(bool on) { SetAndLayOut(trayButton_, on); }
-void SkinfoldForm::SetSystemButton(bool on) { SetAndLayOut(systemButton_, on); }
+void SkinfoldForm::SetMaxButton(bool on) { SetAndLayOut(maxButtonShown_, on); }
+void SkinfoldForm::SetMinButton(bool on) { SetAndLayOut(minButtonShown_, on); }
+void SkinfoldForm::SetTrayButton(bool on) { SetAndLayOut(trayButtonShown_, on); }
+void SkinfoldForm::SetSystemButton(bool on) { SetAndLayOut(systemButtonShown_, on); }
 void SkinfoldForm::SetMoveable(bool on) { SetAndLayOut(moveable_, on); }
 void SkinfoldForm::SetSizable(bool on) { SetAndLayOut(sizable_, on); }
 void SkinfoldForm::SetCaptionBold(bool on) { SetAndLayOut(captionBold_, on); }
-void SkinfoldForm::SetCaption(const QString& caption) { SetAndLayOut(caption_, caption); }
+void SkinfoldForm::SetCaption(const QString& caption) { SetAndLayOut(captionText_, caption); }
 void SkinfoldForm::SetCaptionColor(int color) { SetAndLayOut(captionColor_, color); }
 void SkinfoldForm::SetCurrentBackColor(int color) {
   currentBackColor_ = color;
@@ -135,7 +133,7 @@ void SkinfoldForm::SetCurrentBackColor(int color) {
 
 // ---- Members -------------------------------------------------------------
 
-QImage* SkinfoldForm::GetDC() {
+QImage& SkinfoldForm::Surface() {
   if (surface_.width() < width() || surface_.height() < height()) {
     QImage grown(std::max(surface_.width(), width()), std::max(surface_.height(), height()),
                  QImage::Format_ARGB32_Premultiplied);
@@ -144,10 +142,10 @@ QImage* SkinfoldForm::GetDC() {
     p.drawImage(0, 0, surface_);
     surface_ = std::move(grown);
   }
-  return &surface_;
+  return surface_;
 }
 
-void SkinfoldForm::Cls() {
+void SkinfoldForm::ClearSurface() {
   surface_.fill(Qt::transparent);
   update();
 }
@@ -161,20 +159,20 @@ int SkinfoldForm::SkinHeightDifference() const {
   return 29 - TopBorderSize() - BottomBorderSize();
 }
 
-void SkinfoldForm::SetOwnerCaption(const QString& NewCaption) {
+void SkinfoldForm::SetOwnerCaption(const QString& caption) {
   if (!host_) return;
-  host_->setWindowTitle(NewCaption);
+  host_->setWindowTitle(caption);
   hostSetUp_ = false;
   SetUpHostOnce();
 }
 
-void SkinfoldForm::SetStatus(const QString& NewStatus) { lblStatus_->setText(NewStatus); }
+void SkinfoldForm::SetStatus(const QString& status) { status_->setText(status); }
 
-void SkinfoldForm::AddSysTray(bool HideForm) {
+void SkinfoldForm::AddSysTray(bool hideHost) {
   emit OnSysTray();
   // Without a notification area the window stays where the user can reach it.
-  if (!tray_->Add(TrayIcon(), host_ ? host_->windowTitle() : caption_)) return;
-  if (HideForm && host_) host_->hide();
+  if (!tray_->Add(TrayIcon(), host_ ? host_->windowTitle() : captionText_)) return;
+  if (hideHost && host_) host_->hide();
 }
 
 void SkinfoldForm::RemoveSysTray() {
@@ -185,20 +183,21 @@ void SkinfoldForm::RemoveSysTray() {
   if (host_) host_->show();
 }
 
-void SkinfoldForm::HandleTrayMessage(int message) {
-  emit OnMouseMove(0, 0, float(message), 0.0f);
-  switch (message) {
-    case kTrayLeftButtonUp: emit OnTrayLeftClick(); break;
-    case kTrayLeftDoubleClick: emit OnTrayDoubleClick(); break;
-    case kTrayRightButtonUp: emit OnTrayRightClick(); break;
-    default: break;
+void SkinfoldForm::HandleTrayClick(TrayClick click) {
+  emit OnTrayClick(click);
+  switch (click) {
+    case TrayClick::Left: emit OnTrayLeftClick(); break;
+    case TrayClick::Double: emit OnTrayDoubleClick(); break;
+    case TrayClick::Right: emit OnTrayRightClick(); break;
+    case TrayClick::Middle:
+    case TrayClick::Other: break;
   }
 }
 
 QIcon SkinfoldForm::TrayIcon() const {
   if (host_ && !host_->windowIcon().isNull()) return host_->windowIcon();
   if (!QApplication::windowIcon().isNull()) return QApplication::windowIcon();
-  return QIcon(QPixmap::fromImage(picSystem_->normalImage()));
+  return QIcon(QPixmap::fromImage(systemButton_->normalImage()));
 }
 
 void SkinfoldForm::CancelMove() {
@@ -207,9 +206,9 @@ void SkinfoldForm::CancelMove() {
 
 // ---- Skins ---------------------------------------------------------------
 
-void SkinfoldForm::LoadSkin(const QString& FileName) {
-  if (FileName.isEmpty()) return;
-  Result<SkinData> loaded = ReadCsdFile(FileName);
+void SkinfoldForm::LoadSkin(const QString& fileName) {
+  if (fileName.isEmpty()) return;
+  Result<SkinData> loaded = ReadCsdFile(fileName);
   if (!loaded) {
     emit OnSkinLoadFail();
     ApplyBuiltInSkin();
@@ -244,65 +243,65 @@ void SkinfoldForm::SizeParts() {
   const SkinData& s = skin_;
   const int screenWidth = screen() ? screen()->geometry().width() : 1600;
   const int screenHeight = screen() ? screen()->geometry().height() : 1200;
-  picTBar_->resize(screenWidth, s.element(kTitleBar).height());
-  picBBar_->resize(screenWidth, s.element(kBottomBar).height());
-  picLBar_->resize(s.element(kLeftBar).width(), screenHeight);
-  picRBar_->resize(s.element(kRightBar).width(), screenHeight);
-  for (SkinPart* bar : {picTBar_, picBBar_, picLBar_, picRBar_}) bar->show();
+  titleBar_->resize(screenWidth, s.element(kTitleBar).height());
+  bottomBar_->resize(screenWidth, s.element(kBottomBar).height());
+  leftBar_->resize(s.element(kLeftBar).width(), screenHeight);
+  rightBar_->resize(s.element(kRightBar).width(), screenHeight);
+  for (SkinPart* bar : {titleBar_, bottomBar_, leftBar_, rightBar_}) bar->show();
 
   const std::pair<SkinPart*, int> shaped[] = {
-      {picSystem_, kSystemButton}, {picTray_, kTrayButton},      {picMin_, kMinButton},
-      {picMax_, kMaxButton},       {picClose_, kCloseButton},    {picTL_, kTopLeftCorner},
-      {picTR_, kTopRightCorner},   {picBL_, kBottomLeftCorner}, {picBR_, kBottomRightCorner}};
+      {systemButton_, kSystemButton}, {trayButton_, kTrayButton},      {minimizeButton_, kMinButton},
+      {maximizeButton_, kMaxButton},       {closeButton_, kCloseButton},    {topLeftCorner_, kTopLeftCorner},
+      {topRightCorner_, kTopRightCorner},   {bottomLeftCorner_, kBottomLeftCorner}, {bottomRightCorner_, kBottomRightCorner}};
   for (const auto& [part, index] : shaped) {
     const SkinElement& e = s.element(index);
     part->resize(e.width(), e.height());
     part->setVisible(e.visible);
-    clsTransForm::UnShape(part, e.width(), e.height());
+    RemoveShape(part);
   }
 
   const SkinElement& caption = s.element(kCaptionArea);
-  lblCaption_->setGeometry(lblCaption_->x(), caption.top, lblCaption_->width(), caption.height());
-  lblCaption_->setFont(SkinFont(s.captionFontName, s.captionFontSize));
-  lblCaption_->setVisible(caption.visible);
+  caption_->setGeometry(caption_->x(), caption.top, caption_->width(), caption.height());
+  caption_->setFont(SkinFont(s.captionFontName, s.captionFontSize));
+  caption_->setVisible(caption.visible);
   const SkinElement& status = s.element(kStatusArea);
-  lblStatus_->setGeometry(status.left, status.top, lblStatus_->width(), status.height());
-  lblStatus_->setFont(SkinFont(s.statusFontName, s.statusFontSize));
-  lblStatus_->setVisible(status.visible);
+  status_->setGeometry(status.left, status.top, status_->width(), status.height());
+  status_->setFont(SkinFont(s.statusFontName, s.statusFontSize));
+  status_->setVisible(status.visible);
 }
 
 void SkinfoldForm::DrawParts() {
   const SkinData& s = skin_;
-  picTBar_->SetImage(s.ElementImage(kTitleBar), SkinPart::Tiling::Across);
-  picBBar_->SetImage(s.ElementImage(kBottomBar), SkinPart::Tiling::Across);
-  picLBar_->SetImage(s.ElementImage(kLeftBar), SkinPart::Tiling::Down);
-  picRBar_->SetImage(s.ElementImage(kRightBar), SkinPart::Tiling::Down);
+  titleBar_->SetImage(s.ElementImage(kTitleBar), SkinPart::Tiling::Across);
+  bottomBar_->SetImage(s.ElementImage(kBottomBar), SkinPart::Tiling::Across);
+  leftBar_->SetImage(s.ElementImage(kLeftBar), SkinPart::Tiling::Down);
+  rightBar_->SetImage(s.ElementImage(kRightBar), SkinPart::Tiling::Down);
 
   const auto images = [&s](int index) {
     return ButtonImages{s.ElementImage(index), s.ElementImage(index + kHoverOffset)};
   };
   maxImages_ = images(kMaxButton);
   restoreImages_ = images(kRestoreButton);
-  const std::pair<SkinButton*, int> buttons[] = {{picSystem_, kSystemButton},
-                                                 {picTray_, kTrayButton},
-                                                 {picMin_, kMinButton},
-                                                 {picMax_, kMaxButton},
-                                                 {picClose_, kCloseButton}};
+  const std::pair<SkinButton*, int> buttons[] = {{systemButton_, kSystemButton},
+                                                 {trayButton_, kTrayButton},
+                                                 {minimizeButton_, kMinButton},
+                                                 {maximizeButton_, kMaxButton},
+                                                 {closeButton_, kCloseButton}};
   for (const auto& [button, index] : buttons) {
     const ButtonImages b = images(index);
     button->SetImages(b.normal, b.hover);
   }
-  const std::pair<SkinPart*, int> corners[] = {{picTL_, kTopLeftCorner},
-                                               {picTR_, kTopRightCorner},
-                                               {picBL_, kBottomLeftCorner},
-                                               {picBR_, kBottomRightCorner}};
+  const std::pair<SkinPart*, int> corners[] = {{topLeftCorner_, kTopLeftCorner},
+                                               {topRightCorner_, kTopRightCorner},
+                                               {bottomLeftCorner_, kBottomLeftCorner},
+                                               {bottomRightCorner_, kBottomRightCorner}};
   for (const auto& [corner, index] : corners) corner->SetImage(s.ElementImage(index));
 
   if (!s.transparentButtons) return;
   for (const auto& [button, index] : buttons)
-    clsTransForm::ShapeMe(button, button->normalImage(), s.transparentColor);
+    CutOutTransparentColor(button, button->normalImage(), s.transparentColor);
   for (const auto& [corner, index] : corners)
-    clsTransForm::ShapeMe(corner, corner->image(), s.transparentColor);
+    CutOutTransparentColor(corner, corner->image(), s.transparentColor);
 }
 
 // ---- Host window ---------------------------------------------------------
@@ -325,8 +324,8 @@ void SkinfoldForm::SetUpHostOnce() {
   const Qt::WindowType type = host_->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
   Qt::WindowFlags flags = type | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
                           Qt::WindowSystemMenuHint;
-  if (minButton_) flags |= Qt::WindowMinimizeButtonHint;
-  if (maxButton_) flags |= Qt::WindowMaximizeButtonHint;
+  if (minButtonShown_) flags |= Qt::WindowMinimizeButtonHint;
+  if (maxButtonShown_) flags |= Qt::WindowMaximizeButtonHint;
   // Changing flags re-creates a shown window; a host is normally set up
   // before it is first shown.
   if (host_->windowFlags() != flags && !host_->isVisible()) host_->setWindowFlags(flags);
@@ -346,13 +345,13 @@ void SkinfoldForm::RefreshForm() {
     const QSize least = EnlargedToMinimum(host_->size());
     if (least != host_->size()) host_->resize(least);
   }
-  QFont font = lblCaption_->font();
+  QFont font = caption_->font();
   font.setBold(captionBold_);
-  lblCaption_->setFont(font);
-  lblCaption_->setText(caption_);
-  QPalette palette = lblCaption_->palette();
+  caption_->setFont(font);
+  caption_->setText(captionText_);
+  QPalette palette = caption_->palette();
   palette.setColor(QPalette::WindowText, ColorFromValue(captionColor_));
-  lblCaption_->setPalette(palette);
+  caption_->setPalette(palette);
   update();
 
   PlaceBarsAndCorners();
@@ -363,74 +362,74 @@ void SkinfoldForm::RefreshForm() {
 void SkinfoldForm::PlaceBarsAndCorners() {
   const int w = width(), h = height();
   const int bottomTop = h - BottomBorderSize();
-  picTBar_->setGeometry(0, 0, w, TopBorderSize());
-  picBBar_->setGeometry(0, bottomTop, w, BottomBorderSize());
-  picLBar_->setGeometry(0, 0, LeftBorderSize(), h);
-  picRBar_->setGeometry(w - RightBorderSize(), 0, RightBorderSize(), h);
+  titleBar_->setGeometry(0, 0, w, TopBorderSize());
+  bottomBar_->setGeometry(0, bottomTop, w, BottomBorderSize());
+  leftBar_->setGeometry(0, 0, LeftBorderSize(), h);
+  rightBar_->setGeometry(w - RightBorderSize(), 0, RightBorderSize(), h);
 
   if (HostVisible()) {
-    picTL_->setVisible(skin_.element(kTopLeftCorner).visible);
-    picTR_->setVisible(skin_.element(kTopRightCorner).visible);
-    picBL_->setVisible(skin_.element(kBottomLeftCorner).visible);
-    picBR_->setVisible(skin_.element(kBottomRightCorner).visible);
-    lblCaption_->setVisible(skin_.element(kCaptionArea).visible);
-    lblStatus_->setVisible(skin_.element(kStatusArea).visible);
+    topLeftCorner_->setVisible(skin_.element(kTopLeftCorner).visible);
+    topRightCorner_->setVisible(skin_.element(kTopRightCorner).visible);
+    bottomLeftCorner_->setVisible(skin_.element(kBottomLeftCorner).visible);
+    bottomRightCorner_->setVisible(skin_.element(kBottomRightCorner).visible);
+    caption_->setVisible(skin_.element(kCaptionArea).visible);
+    status_->setVisible(skin_.element(kStatusArea).visible);
   }
-  picTL_->move(0, 0);
-  picTR_->move(w - picTR_->width(), 0);
-  picBL_->move(0, h - picBL_->height());
-  picBR_->move(w - picBR_->width(), h - picBR_->height());
+  topLeftCorner_->move(0, 0);
+  topRightCorner_->move(w - topRightCorner_->width(), 0);
+  bottomLeftCorner_->move(0, h - bottomLeftCorner_->height());
+  bottomRightCorner_->move(w - bottomRightCorner_->width(), h - bottomRightCorner_->height());
 
   const SkinElement& caption = skin_.element(kCaptionArea);
-  lblCaption_->setGeometry(lblCaption_->x(), caption.top, lblCaption_->width(), caption.height());
-  lblStatus_->setGeometry(lblStatus_->x(), bottomTop,
-                          std::max(0, w - lblStatus_->x() - RightBorderSize()), BottomBorderSize());
+  caption_->setGeometry(caption_->x(), caption.top, caption_->width(), caption.height());
+  status_->setGeometry(status_->x(), bottomTop,
+                          std::max(0, w - status_->x() - RightBorderSize()), BottomBorderSize());
 }
 
 void SkinfoldForm::ShowMaximizeImages() {
   const ButtonImages& images = HostMaximized() ? restoreImages_ : maxImages_;
-  picMax_->SetImages(images.normal, images.hover);
+  maximizeButton_->SetImages(images.normal, images.hover);
 }
 
 void SkinfoldForm::PlaceButtons() {
   const bool hostVisible = HostVisible();
   // L and R close in from both sides as buttons take their places; the
   // caption gets what is left between them.
-  int left = picTL_->isHidden() ? 0 : picTL_->width();
-  int right = (hostVisible && !picTR_->isHidden()) ? picTR_->x() : 0;
-  const int closeWidth = picClose_->width();
+  int left = topLeftCorner_->isHidden() ? 0 : topLeftCorner_->width();
+  int right = (hostVisible && !topRightCorner_->isHidden()) ? topRightCorner_->x() : 0;
+  const int closeWidth = closeButton_->width();
 
-  if (hostVisible) picSystem_->setVisible(skin_.element(kSystemButton).visible && systemButton_);
-  picSystem_->move(picTL_->width(), skin_.element(kSystemButton).top);
-  if (!picSystem_->isHidden()) left += picSystem_->width();
-  lblCaption_->move(left + 6, lblCaption_->y());
+  if (hostVisible) systemButton_->setVisible(skin_.element(kSystemButton).visible && systemButtonShown_);
+  systemButton_->move(topLeftCorner_->width(), skin_.element(kSystemButton).top);
+  if (!systemButton_->isHidden()) left += systemButton_->width();
+  caption_->move(left + 6, caption_->y());
 
-  picClose_->move(right - closeWidth - 2, skin_.element(kCloseButton).top);
-  if (!picClose_->isHidden()) right = picClose_->x();
+  closeButton_->move(right - closeWidth - 2, skin_.element(kCloseButton).top);
+  if (!closeButton_->isHidden()) right = closeButton_->x();
 
   ShowMaximizeImages();
-  if (hostVisible) picMax_->setVisible(maxButton_);
-  picMax_->move(right - picMax_->width() - 2, skin_.element(kMaxButton).top);
-  if (!picMax_->isHidden()) right = picMax_->x();
+  if (hostVisible) maximizeButton_->setVisible(maxButtonShown_);
+  maximizeButton_->move(right - maximizeButton_->width() - 2, skin_.element(kMaxButton).top);
+  if (!maximizeButton_->isHidden()) right = maximizeButton_->x();
 
-  if (hostVisible) picMin_->setVisible(minButton_);
-  picMin_->move(right - closeWidth - 2, skin_.element(kMinButton).top);
-  if (!picMin_->isHidden()) right = picMin_->x();
+  if (hostVisible) minimizeButton_->setVisible(minButtonShown_);
+  minimizeButton_->move(right - closeWidth - 2, skin_.element(kMinButton).top);
+  if (!minimizeButton_->isHidden()) right = minimizeButton_->x();
 
-  if (hostVisible) picTray_->setVisible(skin_.element(kTrayButton).visible && trayButton_);
-  picTray_->move(right - closeWidth - 4, skin_.element(kTrayButton).top);
-  if (!picTray_->isHidden()) right = picTray_->x();
+  if (hostVisible) trayButton_->setVisible(skin_.element(kTrayButton).visible && trayButtonShown_);
+  trayButton_->move(right - closeWidth - 4, skin_.element(kTrayButton).top);
+  if (!trayButton_->isHidden()) right = trayButton_->x();
 
-  lblCaption_->resize(std::max(0, right - left - 10), lblCaption_->height());
+  caption_->resize(std::max(0, right - left - 10), caption_->height());
 }
 
 void SkinfoldForm::UpdatePointers() {
   const bool sizing = sizable_ && !HostMaximized();
-  SetPointer(picLBar_, sizing, Qt::SizeHorCursor);
-  SetPointer(picRBar_, sizing, Qt::SizeHorCursor);
-  SetPointer(picBBar_, sizing, Qt::SizeVerCursor);
-  SetPointer(picBL_, sizing, Qt::SizeBDiagCursor);
-  SetPointer(picBR_, sizing, Qt::SizeFDiagCursor);
+  SetPointer(leftBar_, sizing, Qt::SizeHorCursor);
+  SetPointer(rightBar_, sizing, Qt::SizeHorCursor);
+  SetPointer(bottomBar_, sizing, Qt::SizeVerCursor);
+  SetPointer(bottomLeftCorner_, sizing, Qt::SizeBDiagCursor);
+  SetPointer(bottomRightCorner_, sizing, Qt::SizeFDiagCursor);
 }
 
 // ---- Events --------------------------------------------------------------
@@ -460,8 +459,7 @@ void SkinfoldForm::mouseMoveEvent(QMouseEvent* event) {
   // Moves over the host's own controls arrive here too; only the frame's
   // own surface reports them.
   if (childAt(event->position().toPoint())) return;
-  emit OnMouseMove(ButtonMask(event->buttons()), ShiftMask(event->modifiers()),
-                   float(event->position().x()), float(event->position().y()));
+  emit OnMouseMove(event->buttons(), event->modifiers(), event->position());
 }
 
 bool SkinfoldForm::eventFilter(QObject* watched, QEvent* event) {
@@ -485,18 +483,18 @@ bool SkinfoldForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FramePart SkinfoldForm::PartOf(QObject* object) const {
-  if (object == picTBar_) return FramePart::TitleBar;
-  if (object == lblCaption_) return FramePart::Caption;
-  if (object == picLBar_) return FramePart::LeftBar;
-  if (object == picRBar_) return FramePart::RightBar;
-  if (object == picBBar_) return FramePart::BottomBar;
-  if (object == picBL_) return FramePart::BottomLeft;
-  if (object == picBR_) return FramePart::BottomRight;
+  if (object == titleBar_) return FramePart::TitleBar;
+  if (object == caption_) return FramePart::Caption;
+  if (object == leftBar_) return FramePart::LeftBar;
+  if (object == rightBar_) return FramePart::RightBar;
+  if (object == bottomBar_) return FramePart::BottomBar;
+  if (object == bottomLeftCorner_) return FramePart::BottomLeft;
+  if (object == bottomRightCorner_) return FramePart::BottomRight;
   return FramePart::None;
 }
 
 SkinButton* SkinfoldForm::ButtonOf(QObject* object) const {
-  for (SkinButton* button : {picSystem_, picTray_, picMin_, picMax_, picClose_})
+  for (SkinButton* button : {systemButton_, trayButton_, minimizeButton_, maximizeButton_, closeButton_})
     if (object == button) return button;
   return nullptr;
 }
@@ -513,7 +511,7 @@ bool SkinfoldForm::HandlePartMouse(FramePart part, QEvent* event) {
       EndPress();
       return true;
     case QEvent::MouseButtonDblClick:
-      if (!IsLeft(event) || !maxButton_) return true;
+      if (!IsLeft(event) || !maxButtonShown_) return true;
       if (part == FramePart::TitleBar) {
         ToggleMaximize();
       } else if (part == FramePart::Caption && host_) {
@@ -590,7 +588,7 @@ bool SkinfoldForm::HandleButtonMouse(SkinButton* button, QEvent* event) {
       return true;
     case QEvent::MouseButtonDblClick:
       if (!IsLeft(event)) return true;
-      if (button == picSystem_)
+      if (button == systemButton_)
         emit OnClose();
       else
         pressedButton_ = button;
@@ -608,21 +606,21 @@ bool SkinfoldForm::HandleButtonMouse(SkinButton* button, QEvent* event) {
 }
 
 void SkinfoldForm::HoverOnly(SkinButton* hovered) {
-  for (SkinButton* button : {picSystem_, picTray_, picMin_, picMax_, picClose_})
+  for (SkinButton* button : {systemButton_, trayButton_, minimizeButton_, maximizeButton_, closeButton_})
     button->ShowHover(button == hovered);
 }
 
 void SkinfoldForm::ClickButton(SkinButton* button) {
-  if (button == picClose_) {
+  if (button == closeButton_) {
     emit OnClose();
-  } else if (button == picSystem_) {
+  } else if (button == systemButton_) {
     emit OnSystemMenu();
     PopUpSystemMenu();
-  } else if (button == picMin_) {
+  } else if (button == minimizeButton_) {
     Minimize();
-  } else if (button == picMax_) {
+  } else if (button == maximizeButton_) {
     ToggleMaximize();
-  } else if (button == picTray_) {
+  } else if (button == trayButton_) {
     AddSysTray(true);
   }
 }
@@ -633,7 +631,7 @@ void SkinfoldForm::Minimize() {
   if (minimizeDelay_ <= 0)
     host_->showMinimized();
   else
-    tmrMinimize_->start(minimizeDelay_);
+    minimizeTimer_->start(minimizeDelay_);
 }
 
 void SkinfoldForm::ToggleMaximize() {
@@ -645,10 +643,10 @@ void SkinfoldForm::ToggleMaximize() {
 }
 
 void SkinfoldForm::PopUpSystemMenu() {
-  mnuMinimize_->setVisible(minButton_);
-  mnuTray_->setVisible(trayButton_);
-  mnuMaximize_->setVisible(maxButton_);
-  mnuSystem_->popup(mapToGlobal(QPoint(RightBorderSize(), TopBorderSize())));
+  minimizeAction_->setVisible(minButtonShown_);
+  trayAction_->setVisible(trayButtonShown_);
+  maximizeAction_->setVisible(maxButtonShown_);
+  systemMenu_->popup(mapToGlobal(QPoint(RightBorderSize(), TopBorderSize())));
 }
 
 }  // namespace brindale::skinfold

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "controls/skinfold/frame_geometry.h"
+#include "controls/skinfold/frame_tray.h"
 #include "render/frame_skin/skin_data.h"
 
 class QLabel;
@@ -19,14 +20,12 @@ namespace brindale::skinfold {
 
 class SkinPart;
 class SkinButton;
-class FrameTray;
 
 class SkinfoldForm : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int MinimizeDelay READ MinimizeDelay WRITE SetMinimizeDelay)
   Q_PROPERTY(bool MaxButton READ MaxButton WRITE SetMaxButton)
   Q_PROPERTY(bool MinButton READ MinButton WRITE SetMinButton)
-  Q_PROPERTY(bool CloseButton READ CloseButton WRITE SetCloseButton)
   Q_PROPERTY(bool TrayButton READ TrayButton WRITE SetTrayButton)
   Q_PROPERTY(bool SystemButton READ SystemButton WRITE SetSystemButton)
   Q_PROPERTY(bool Moveable READ Moveable WRITE SetMoveable)
@@ -44,16 +43,13 @@ class SkinfoldForm : public QWidget {
 
   int MinimizeDelay() const { return minimizeDelay_; }
   void SetMinimizeDelay(int milliseconds);
-  bool MaxButton() const { return maxButton_; }
+  bool MaxButton() const { return maxButtonShown_; }
   void SetMaxButton(bool on);
-  bool MinButton() const { return minButton_; }
+  bool MinButton() const { return minButtonShown_; }
   void SetMinButton(bool on);
-  // The close button shows by the skin alone; this is accepted and ignored.
-  bool CloseButton() const { return false; }
-  void SetCloseButton(bool) {}
-  bool TrayButton() const { return trayButton_; }
+  bool TrayButton() const { return trayButtonShown_; }
   void SetTrayButton(bool on);
-  bool SystemButton() const { return systemButton_; }
+  bool SystemButton() const { return systemButtonShown_; }
   void SetSystemButton(bool on);
   bool Moveable() const { return moveable_; }
   void SetMoveable(bool on);
@@ -61,36 +57,37 @@ class SkinfoldForm : public QWidget {
   void SetSizable(bool on);
   bool CaptionBold() const { return captionBold_; }
   void SetCaptionBold(bool on);
-  QString Caption() const { return caption_; }
+  QString Caption() const { return captionText_; }
   void SetCaption(const QString& caption);
   int CaptionColor() const { return captionColor_; }
   void SetCaptionColor(int color);
   int CurrentBackColor() const { return currentBackColor_; }
   void SetCurrentBackColor(int color);
 
-  // The frame's own drawing surface, painted under the host's controls.
-  QImage* GetDC();
+  // The frame's own drawing surface, painted under the host's controls and
+  // grown to the frame's size when asked for. Call update() after painting.
+  QImage& Surface();
+  void ClearSurface();
   int TopBorderSize() const;
-  void SetOwnerCaption(const QString& NewCaption);
+  void SetOwnerCaption(const QString& caption);
   int BottomBorderSize() const;
   int LeftBorderSize() const;
   int RightBorderSize() const;
   int SkinWidthDifference() const;
   int SkinHeightDifference() const;
-  void SetStatus(const QString& NewStatus);
-  void AddSysTray(bool HideForm);
+  void SetStatus(const QString& status);
+  void AddSysTray(bool hideHost);
   void RemoveSysTray();
   void RefreshForm();
-  void LoadSkin(const QString& FileName);
-  void Cls();
+  void LoadSkin(const QString& fileName);
   void CancelMove();
 
   QWidget* HostWindow() const { return host_; }
   const SkinData& skin() const { return skin_; }
-  QMenu* SystemMenu() const { return mnuSystem_; }
+  QMenu* SystemMenu() const { return systemMenu_; }
   FrameTray* Tray() const { return tray_; }
-  // A message of the notification-area icon (512 + the mouse message).
-  void HandleTrayMessage(int message);
+  // What the notification-area icon reported.
+  void HandleTrayClick(TrayClick click);
 
  signals:
   void OnMinimize();
@@ -104,7 +101,10 @@ class SkinfoldForm : public QWidget {
   void OnTrayDoubleClick();
   void OnSkinLoadOK();
   void OnSkinLoadFail();
-  void OnMouseMove(short Button, short Shift, float x, float y);
+  // Mouse moves over the frame's own surface (not over the host's controls).
+  void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF position);
+  // Every report of the notification-area icon, before the click's own event.
+  void OnTrayClick(TrayClick click);
 
  protected:
   bool event(QEvent* event) override;
@@ -162,41 +162,41 @@ class SkinfoldForm : public QWidget {
   bool hostSetUp_ = false;
 
   int minimizeDelay_ = 0;
-  bool maxButton_ = true;
-  bool minButton_ = true;
-  bool trayButton_ = false;
-  bool systemButton_ = true;
+  bool maxButtonShown_ = true;
+  bool minButtonShown_ = true;
+  bool trayButtonShown_ = false;
+  bool systemButtonShown_ = true;
   bool moveable_ = true;
   bool sizable_ = true;
   bool captionBold_ = false;
-  QString caption_ = "My Form";
+  QString captionText_ = "My Form";
   int captionColor_ = 0;
   int currentBackColor_ = kUseSkinBackColor;
 
   QImage surface_;
   QImage backgroundTile_;
 
-  SkinPart* picTBar_ = nullptr;
-  SkinPart* picBBar_ = nullptr;
-  SkinPart* picLBar_ = nullptr;
-  SkinPart* picRBar_ = nullptr;
-  SkinPart* picTL_ = nullptr;
-  SkinPart* picTR_ = nullptr;
-  SkinPart* picBL_ = nullptr;
-  SkinPart* picBR_ = nullptr;
-  SkinButton* picSystem_ = nullptr;
-  SkinButton* picTray_ = nullptr;
-  SkinButton* picMin_ = nullptr;
-  SkinButton* picMax_ = nullptr;
-  SkinButton* picClose_ = nullptr;
-  QLabel* lblCaption_ = nullptr;
-  QLabel* lblStatus_ = nullptr;
-  QMenu* mnuSystem_ = nullptr;
-  QAction* mnuTray_ = nullptr;
-  QAction* mnuMinimize_ = nullptr;
-  QAction* mnuMaximize_ = nullptr;
-  QAction* mnuClose_ = nullptr;
-  QTimer* tmrMinimize_ = nullptr;
+  SkinPart* titleBar_ = nullptr;
+  SkinPart* bottomBar_ = nullptr;
+  SkinPart* leftBar_ = nullptr;
+  SkinPart* rightBar_ = nullptr;
+  SkinPart* topLeftCorner_ = nullptr;
+  SkinPart* topRightCorner_ = nullptr;
+  SkinPart* bottomLeftCorner_ = nullptr;
+  SkinPart* bottomRightCorner_ = nullptr;
+  SkinButton* systemButton_ = nullptr;
+  SkinButton* trayButton_ = nullptr;
+  SkinButton* minimizeButton_ = nullptr;
+  SkinButton* maximizeButton_ = nullptr;
+  SkinButton* closeButton_ = nullptr;
+  QLabel* caption_ = nullptr;
+  QLabel* status_ = nullptr;
+  QMenu* systemMenu_ = nullptr;
+  QAction* trayAction_ = nullptr;
+  QAction* minimizeAction_ = nullptr;
+  QAction* maximizeAction_ = nullptr;
+  QAction* closeAction_ = nullptr;
+  QTimer* minimizeTimer_ = nullptr;
   FrameTray* tray_ = nullptr;
 
   ButtonImages maxImages_;

@@ -87,7 +87,7 @@ TEST_F(FrameTest, ButtonsTakeTheirPlacesFromTheRight) {
     frame->SetTrayButton(row.tray);
     frame->SetSystemButton(row.system);
     const std::pair<const char*, int> buttons[] = {
-        {"picClose", row.closeX}, {"picMax", row.maxX}, {"picMin", row.minX}, {"picTray", row.trayX}};
+        {"closeButton", row.closeX}, {"maximizeButton", row.maxX}, {"minimizeButton", row.minX}, {"trayButton", row.trayX}};
     for (const auto& [name, x] : buttons) {
       SkinButton* button = Part<SkinButton>(name);
       EXPECT_EQ(button->isVisible(), x >= 0) << name;
@@ -95,27 +95,27 @@ TEST_F(FrameTest, ButtonsTakeTheirPlacesFromTheRight) {
         EXPECT_EQ(button->x(), x) << name;
       }
     }
-    EXPECT_EQ(Part<SkinButton>("picSystem")->isVisible(), row.system);
-    QLabel* caption = Part<QLabel>("lblCaption");
+    EXPECT_EQ(Part<SkinButton>("systemButton")->isVisible(), row.system);
+    QLabel* caption = Part<QLabel>("caption");
     EXPECT_EQ(caption->x(), row.captionX);
     EXPECT_EQ(caption->width(), row.captionWidth);
   }
 }
 
 TEST_F(FrameTest, TheCloseButtonIsTheSkinsAlone) {
-  frame->SetCloseButton(true);
-  EXPECT_FALSE(frame->CloseButton());
-  frame->SetCloseButton(false);
-  EXPECT_TRUE(Part<SkinButton>("picClose")->isVisible());
+  frame->SetMaxButton(false);
+  frame->SetMinButton(false);
+  frame->SetSystemButton(false);
+  EXPECT_TRUE(Part<SkinButton>("closeButton")->isVisible());
 }
 
 TEST_F(FrameTest, TheFrameFollowsTheHostsSize) {
   host()->resize(600, 320);
   EXPECT_EQ(frame->size(), QSize(600, 320));
-  EXPECT_EQ(Part("picRBar")->x(), 596);
-  EXPECT_EQ(Part("picBBar")->y(), 316);
-  EXPECT_EQ(Part("picBR")->pos(), QPoint(595, 315));
-  EXPECT_EQ(Part<SkinButton>("picClose")->x(), 577);
+  EXPECT_EQ(Part("rightBar")->x(), 596);
+  EXPECT_EQ(Part("bottomBar")->y(), 316);
+  EXPECT_EQ(Part("bottomRightCorner")->pos(), QPoint(595, 315));
+  EXPECT_EQ(Part<SkinButton>("closeButton")->x(), 577);
 }
 
 TEST_F(FrameTest, BarsAndCornersSizeTheHostWithinItsMinimum) {
@@ -127,17 +127,17 @@ TEST_F(FrameTest, BarsAndCornersSizeTheHostWithinItsMinimum) {
     QRect expected;
   };
   const Row rows[] = {
-      {"picLBar", {-30, 7}, {70, 100, 430, 300}},
-      {"picRBar", {25, 40}, {100, 100, 425, 300}},
-      {"picBBar", {10, -50}, {100, 100, 400, 250}},
-      {"picBR", {-20, 30}, {100, 100, 380, 330}},
-      {"picBL", {40, 20}, {140, 100, 360, 320}},
-      {"picBL", {300, 20}, {100, 100, 400, 320}},  // past the least width: left edge stays too
-      {"picRBar", {-266, 0}, {100, 100, 134, 300}},
-      {"picRBar", {-267, 0}, {100, 100, 400, 300}},
-      {"picLBar", {267, 0}, {100, 100, 400, 300}},
-      {"picBBar", {0, -199}, {100, 100, 400, 101}},
-      {"picBBar", {0, -200}, {100, 100, 400, 300}},
+      {"leftBar", {-30, 7}, {70, 100, 430, 300}},
+      {"rightBar", {25, 40}, {100, 100, 425, 300}},
+      {"bottomBar", {10, -50}, {100, 100, 400, 250}},
+      {"bottomRightCorner", {-20, 30}, {100, 100, 380, 330}},
+      {"bottomLeftCorner", {40, 20}, {140, 100, 360, 320}},
+      {"bottomLeftCorner", {300, 20}, {100, 100, 400, 320}},  // past the least width: left edge stays too
+      {"rightBar", {-266, 0}, {100, 100, 134, 300}},
+      {"rightBar", {-267, 0}, {100, 100, 400, 300}},
+      {"leftBar", {267, 0}, {100, 100, 400, 300}},
+      {"bottomBar", {0, -199}, {100, 100, 400, 101}},
+      {"bottomBar", {0, -200}, {100, 100, 400, 300}},
   };
   for (const Row& row : rows) {
     host()->setGeometry(100, 100, 400, 300);
@@ -152,7 +152,7 @@ TEST_F(FrameTest, BarsAndCornersSizeTheHostWithinItsMinimum) {
 }
 
 TEST_F(FrameTest, DraggingInStepsKeepsToTheStartOfThePress) {
-  QWidget* corner = Part<QWidget>("picBL");
+  QWidget* corner = Part<QWidget>("bottomLeftCorner");
   const QPoint start = corner->mapToGlobal(QPoint(2, 2));
   Press(corner, QPoint(2, 2));
   DragTo(corner, start + QPoint(100, 0));  // 300 wide: fine
@@ -165,10 +165,10 @@ TEST_F(FrameTest, DraggingInStepsKeepsToTheStartOfThePress) {
 }
 
 TEST_F(FrameTest, ResizingNeedsSizableAndANormalWindow) {
-  QWidget* bar = Part<QWidget>("picRBar");
+  QWidget* bar = Part<QWidget>("rightBar");
   EXPECT_EQ(bar->cursor().shape(), Qt::SizeHorCursor);
-  EXPECT_EQ(Part<QWidget>("picBL")->cursor().shape(), Qt::SizeBDiagCursor);
-  EXPECT_EQ(Part<QWidget>("picBR")->cursor().shape(), Qt::SizeFDiagCursor);
+  EXPECT_EQ(Part<QWidget>("bottomLeftCorner")->cursor().shape(), Qt::SizeBDiagCursor);
+  EXPECT_EQ(Part<QWidget>("bottomRightCorner")->cursor().shape(), Qt::SizeFDiagCursor);
   frame->SetSizable(false);
   EXPECT_EQ(bar->cursor().shape(), Qt::ArrowCursor);
   const QPoint start = bar->mapToGlobal(QPoint(1, 50));
@@ -187,7 +187,7 @@ TEST_F(FrameTest, ResizingNeedsSizableAndANormalWindow) {
 }
 
 TEST_F(FrameTest, TheTitleBarAndCaptionMoveTheHost) {
-  for (const char* name : {"picTBar", "lblCaption"}) {
+  for (const char* name : {"titleBar", "caption"}) {
     host()->move(100, 100);
     QWidget* part = Part<QWidget>(name);
     const QPoint start = part->mapToGlobal(QPoint(30, 8));
@@ -202,7 +202,7 @@ TEST_F(FrameTest, TheTitleBarAndCaptionMoveTheHost) {
 
 TEST_F(FrameTest, CancelMoveAndMoveableStopDragging) {
   host()->move(100, 100);
-  QWidget* bar = Part<QWidget>("picTBar");
+  QWidget* bar = Part<QWidget>("titleBar");
   const QPoint start = bar->mapToGlobal(QPoint(60, 8));
   Press(bar, QPoint(60, 8));
   DragTo(bar, start + QPoint(10, 10));
@@ -220,7 +220,7 @@ TEST_F(FrameTest, CancelMoveAndMoveableStopDragging) {
 TEST_F(FrameTest, MinimiseAtOnceOrAfterTheDelay) {
   Count minimized;
   QObject::connect(frame, &SkinfoldForm::OnMinimize, std::ref(minimized));
-  SkinButton* button = Part<SkinButton>("picMin");
+  SkinButton* button = Part<SkinButton>("minimizeButton");
   Click(button, QPoint(5, 5));
   EXPECT_EQ(minimized.n, 1);
   EXPECT_TRUE(host()->isMinimized());
@@ -230,7 +230,7 @@ TEST_F(FrameTest, MinimiseAtOnceOrAfterTheDelay) {
   Click(button, QPoint(5, 5));
   EXPECT_EQ(minimized.n, 2);
   EXPECT_FALSE(host()->isMinimized());
-  auto* timer = frame->findChild<QTimer*>("tmrMinimize");
+  auto* timer = frame->findChild<QTimer*>("minimizeTimer");
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 300);
@@ -241,7 +241,7 @@ TEST_F(FrameTest, DoubleClicksMaximiseAndRestore) {
   Count maximized, restored;
   QObject::connect(frame, &SkinfoldForm::OnMaximize, std::ref(maximized));
   QObject::connect(frame, &SkinfoldForm::OnRestore, std::ref(restored));
-  QWidget* caption = Part<QWidget>("lblCaption");
+  QWidget* caption = Part<QWidget>("caption");
   DoubleClick(caption, QPoint(10, 5));
   EXPECT_TRUE(host()->isMaximized());
   EXPECT_EQ(maximized.n, 1);
@@ -250,9 +250,9 @@ TEST_F(FrameTest, DoubleClicksMaximiseAndRestore) {
   EXPECT_EQ(restored.n, 1);
 
   // The title bar toggles without telling.
-  DoubleClick(Part<QWidget>("picTBar"), QPoint(200, 5));
+  DoubleClick(Part<QWidget>("titleBar"), QPoint(200, 5));
   EXPECT_TRUE(host()->isMaximized());
-  DoubleClick(Part<QWidget>("picTBar"), QPoint(200, 5));
+  DoubleClick(Part<QWidget>("titleBar"), QPoint(200, 5));
   EXPECT_FALSE(host()->isMaximized());
   EXPECT_EQ(maximized.n + restored.n, 2);
 
@@ -263,7 +263,7 @@ TEST_F(FrameTest, DoubleClicksMaximiseAndRestore) {
 }
 
 TEST_F(FrameTest, TheMaximiseButtonShowsRestoreWhenMaximised) {
-  SkinButton* button = Part<SkinButton>("picMax");
+  SkinButton* button = Part<SkinButton>("maximizeButton");
   const SkinData& skin = frame->skin();
   Click(button, QPoint(5, 5));
   EXPECT_TRUE(host()->isMaximized());
@@ -275,8 +275,8 @@ TEST_F(FrameTest, TheMaximiseButtonShowsRestoreWhenMaximised) {
 }
 
 TEST_F(FrameTest, OneButtonAtATimeShowsItsImageUnderTheMouse) {
-  auto* min = Part<SkinButton>("picMin");
-  auto* max = Part<SkinButton>("picMax");
+  auto* min = Part<SkinButton>("minimizeButton");
+  auto* max = Part<SkinButton>("maximizeButton");
   test::Hover(min);
   EXPECT_TRUE(min->showsHover());
   EXPECT_EQ(min->image(), frame->skin().ElementImage(kMinButton + kHoverOffset));
@@ -294,7 +294,7 @@ TEST_F(FrameTest, TheSystemMenuOffersWhatTheFrameAllows) {
   QObject::connect(frame, &SkinfoldForm::OnClose, std::ref(closed));
   frame->SetMinButton(false);
   frame->SetTrayButton(true);
-  Click(Part<SkinButton>("picSystem"), QPoint(5, 5));
+  Click(Part<SkinButton>("systemButton"), QPoint(5, 5));
   EXPECT_EQ(opened.n, 1);
   QMenu* menu = frame->SystemMenu();
   ASSERT_TRUE(menu->isVisible());
@@ -309,31 +309,30 @@ TEST_F(FrameTest, TheSystemMenuOffersWhatTheFrameAllows) {
   EXPECT_EQ(closed.n, 1);
   EXPECT_TRUE(host()->isVisible());  // the frame closes nothing itself
 
-  DoubleClick(Part<SkinButton>("picSystem"), QPoint(5, 5));
+  DoubleClick(Part<SkinButton>("systemButton"), QPoint(5, 5));
   menu->hide();
   EXPECT_EQ(closed.n, 2);
-  Click(Part<SkinButton>("picClose"), QPoint(5, 5));
+  Click(Part<SkinButton>("closeButton"), QPoint(5, 5));
   EXPECT_EQ(closed.n, 3);
 }
 
-TEST_F(FrameTest, TrayMessagesRaiseMouseMoveThenTheirEvent) {
+TEST_F(FrameTest, TrayClicksAreReportedThenRaiseTheirEvent) {
   QStringList heard;
-  QObject::connect(frame, &SkinfoldForm::OnMouseMove, [&](short b, short s, float x, float y) {
-    heard << QString("move %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
-  });
+  QObject::connect(frame, &SkinfoldForm::OnTrayClick,
+                   [&](TrayClick click) { heard << QString("tray %1").arg(int(click)); });
   QObject::connect(frame, &SkinfoldForm::OnTrayLeftClick, [&] { heard << "left"; });
   QObject::connect(frame, &SkinfoldForm::OnTrayDoubleClick, [&] { heard << "double"; });
   QObject::connect(frame, &SkinfoldForm::OnTrayRightClick, [&] { heard << "right"; });
-  for (int message : {517, 514, 515, 512}) frame->HandleTrayMessage(message);
-  EXPECT_EQ(heard, QStringList({"move 0 0 517 0", "right", "move 0 0 514 0", "left",
-                                "move 0 0 515 0", "double", "move 0 0 512 0"}));
+  for (TrayClick click : {TrayClick::Right, TrayClick::Left, TrayClick::Double, TrayClick::Other})
+    frame->HandleTrayClick(click);
+  EXPECT_EQ(heard, QStringList({"tray 3", "right", "tray 1", "left", "tray 2", "double", "tray 0"}));
 }
 
 TEST_F(FrameTest, WithoutANotificationAreaTheWindowStaysReachable) {
   Count tray;
   QObject::connect(frame, &SkinfoldForm::OnSysTray, std::ref(tray));
   frame->SetTrayButton(true);
-  Click(Part<SkinButton>("picTray"), QPoint(5, 5));
+  Click(Part<SkinButton>("trayButton"), QPoint(5, 5));
   frame->AddSysTray(true);
   EXPECT_EQ(tray.n, 2);
   EXPECT_TRUE(host()->isVisible());
@@ -356,7 +355,7 @@ TEST_F(FrameTest, LoadingASkinAppliesItsPartsAndColours) {
   EXPECT_EQ(ok.n, 1);
   EXPECT_EQ(frame->skin().name, "Taller");
   EXPECT_EQ(frame->TopBorderSize(), 30);
-  EXPECT_EQ(Part("picTBar")->height(), 30);
+  EXPECT_EQ(Part("titleBar")->height(), 30);
   EXPECT_EQ(frame->LeftBorderSize(), 6);
   EXPECT_EQ(frame->SkinWidthDifference(), 8 - 6 - 4);
   EXPECT_EQ(frame->SkinHeightDifference(), 29 - 30 - 4);
@@ -379,8 +378,8 @@ TEST_F(FrameTest, LoadingASkinAppliesItsPartsAndColours) {
 
 TEST_F(FrameTest, TransparentButtonsAreShapedAndUnshapedWithTheSkin) {
   // The built-in buttons have their corner pixels in the key colour.
-  auto* min = Part<SkinButton>("picMin");
-  auto* corner = Part<SkinPart>("picTL");
+  auto* min = Part<SkinButton>("minimizeButton");
+  auto* corner = Part<SkinPart>("topLeftCorner");
   EXPECT_FALSE(min->mask().contains(QPoint(0, 0)));
   EXPECT_TRUE(min->mask().contains(QPoint(8, 8)));
   EXPECT_EQ(corner->mask(), QRegion(corner->rect()));
@@ -410,12 +409,12 @@ TEST_F(FrameTest, TheBackgroundPictureShowsOnlyWhenTiled) {
 TEST_F(FrameTest, TheHostDrawsOnTheFramesSurface) {
   frame->SetCurrentBackColor(255);  // red
   {
-    QPainter p(frame->GetDC());
+    QPainter p(&frame->Surface());
     p.fillRect(100, 100, 20, 20, Qt::green);
   }
   frame->update();
   EXPECT_EQ(frame->grab().toImage().pixel(110, 110), qRgb(0, 255, 0));
-  frame->Cls();
+  frame->ClearSurface();
   EXPECT_EQ(frame->grab().toImage().pixel(110, 110), qRgb(255, 0, 0));
 }
 
@@ -423,20 +422,20 @@ TEST_F(FrameTest, CaptionFollowsItsProperties) {
   frame->SetCaption("Journal -- Brindale\u2122 v 2.5");
   frame->SetCaptionColor(255);
   frame->SetCaptionBold(true);
-  QLabel* caption = Part<QLabel>("lblCaption");
+  QLabel* caption = Part<QLabel>("caption");
   EXPECT_EQ(caption->text(), "Journal -- Brindale\u2122 v 2.5");
   EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_TRUE(caption->font().bold());
   frame->SetOwnerCaption("Brindale Alarm");
   EXPECT_EQ(host()->windowTitle(), "Brindale Alarm");
   frame->SetStatus("Saved.");
-  EXPECT_EQ(Part<QLabel>("lblStatus")->text(), "Saved.");
+  EXPECT_EQ(Part<QLabel>("status")->text(), "Saved.");
 }
 
 TEST_F(FrameTest, MouseMovesOverTheFramesOwnSurfaceOnly) {
   std::vector<QPointF> moves;
   QObject::connect(frame, &SkinfoldForm::OnMouseMove,
-                   [&](short, short, float x, float y) { moves.emplace_back(x, y); });
+                   [&](Qt::MouseButtons, Qt::KeyboardModifiers, QPointF at) { moves.push_back(at); });
   auto* label = new QLabel("covered", frame);
   label->setGeometry(50, 50, 60, 20);
   label->show();

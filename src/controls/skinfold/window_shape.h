@@ -23,14 +23,11 @@ std::vector<TransparentRun> TransparentRuns(const QImage& image, int transparent
 // The image's rectangle without its transparent pixels.
 QRegion ShapeRegion(const QImage& image, int transparentColor);
 
-class clsTransForm {
- public:
-  // Gives `target` the shape of `image` (what it shows) without the pixels
-  // of `transparentColor`. A target left with no pixels draws nothing and
-  // takes no clicks.
-  static void ShapeMe(QWidget* target, const QImage& image, int transparentColor);
-  // The whole rectangle shows again; the size plays no part.
-  static void UnShape(QWidget* target, int width = 0, int height = 0);
-};
+// Gives `target` the shape of `image` (what it shows) without the pixels of
+// `transparentColor`. A target left with no pixels draws nothing and takes
+// no clicks.
+void CutOutTransparentColor(QWidget* target, const QImage& image, int transparentColor);
+// The whole rectangle shows again.
+void RemoveShape(QWidget* target);
 
 }  // namespace brindale::skinfold

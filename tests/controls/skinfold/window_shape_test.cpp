@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "controls/skinfold/trans_form.h"
+#include "controls/skinfold/window_shape.h"
 #include "render/frame_skin/skin_data.h"
 
 namespace brindale::skinfold {
@@ -25,7 +25,7 @@ QImage Picture(const QStringList& rows) {
   return image;
 }
 
-TEST(TransForm, RunsEndAtTheirRowsEdge) {
+TEST(WindowShape, RunsEndAtTheirRowsEdge) {
   struct Row {
     const char* name;
     QStringList picture;
@@ -42,7 +42,7 @@ TEST(TransForm, RunsEndAtTheirRowsEdge) {
     EXPECT_EQ(TransparentRuns(Picture(row.picture), kBlueKey), row.runs) << row.name;
 }
 
-TEST(TransForm, ShapeIsTheRectangleWithoutTheRuns) {
+TEST(WindowShape, ShapeIsTheRectangleWithoutTheRuns) {
   EXPECT_EQ(ShapeRegion(Picture({"....", "...."}), kBlueKey), QRegion(0, 0, 4, 2));
   EXPECT_TRUE(ShapeRegion(Picture({"xx", "xx"}), kBlueKey).isEmpty());
   const QRegion shape = ShapeRegion(Picture({"x..x", "...x"}), kBlueKey);
@@ -59,21 +59,21 @@ struct Shaped {
   QWidget* At(int x, int y) { return parent.childAt(5 + x, 5 + y); }
 };
 
-TEST(TransForm, CutPixelsPassClicksToWhatIsBehind) {
+TEST(WindowShape, CutPixelsPassClicksToWhatIsBehind) {
   Shaped s;
-  clsTransForm::ShapeMe(s.button, Picture({"x...", "...x"}), kBlueKey);
+  CutOutTransparentColor(s.button, Picture({"x...", "...x"}), kBlueKey);
   EXPECT_EQ(s.At(0, 0), nullptr);
   EXPECT_EQ(s.At(1, 0), s.button);
   EXPECT_EQ(s.At(3, 1), nullptr);
 
-  clsTransForm::UnShape(s.button, 4, 2);
+  RemoveShape(s.button);
   EXPECT_EQ(s.At(0, 0), s.button);
   EXPECT_EQ(s.At(3, 1), s.button);
 }
 
-TEST(TransForm, APictureOfOnlyTheKeyColourTakesNoClicks) {
+TEST(WindowShape, APictureOfOnlyTheKeyColourTakesNoClicks) {
   Shaped s;
-  clsTransForm::ShapeMe(s.button, Picture({"xxxx", "xxxx"}), kBlueKey);
+  CutOutTransparentColor(s.button, Picture({"xxxx", "xxxx"}), kBlueKey);
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 2; ++y) EXPECT_EQ(s.At(x, y), nullptr) << x << "," << y;
 }

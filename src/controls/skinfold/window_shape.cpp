@@ -1,4 +1,4 @@
-#include "controls/skinfold/trans_form.h"
+#include "controls/skinfold/window_shape.h"
 
 #include <QWidget>
 
@@ -39,7 +39,7 @@ QRegion ShapeRegion(const QImage& image, int transparentColor) {
   return QRegion(image.rect()).subtracted(cutRegion);
 }
 
-void clsTransForm::ShapeMe(QWidget* target, const QImage& image, int transparentColor) {
+void CutOutTransparentColor(QWidget* target, const QImage& image, int transparentColor) {
   const QRegion shape = ShapeRegion(image, transparentColor);
   // An empty mask means "no mask" to Qt, so a target with no pixels left
   // gets a one-pixel shape outside itself: nothing inside draws or clicks.
@@ -47,7 +47,7 @@ void clsTransForm::ShapeMe(QWidget* target, const QImage& image, int transparent
   target->update();
 }
 
-void clsTransForm::UnShape(QWidget* target, int, int) {
+void RemoveShape(QWidget* target) {
   target->clearMask();
   target->update();
 }
