@@ -1,12 +1,8 @@
 #include "render/colors.h"
 
-#include "core/skins/skin_settings.h"
-
 namespace brindale::render {
 
 QColor SkinColor(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-QString ColorToHex(int colour) { return ColorToHex(colour, skins::CurrentSkin().BackgroundColor); }
 
 QString ColorToHex(int colour, int backgroundColor) {
   if (colour == -1) colour = backgroundColor;

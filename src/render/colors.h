@@ -9,8 +9,8 @@ namespace brindale::render {
 QColor SkinColor(int colour);
 
 // Six upper-case hex digits, red first. -1 stands for the skin's
-// BackgroundColor; only the low 24 bits of other values count.
-QString ColorToHex(int colour);
+// background colour, given as backgroundColor; only the low 24 bits of
+// other values count.
 QString ColorToHex(int colour, int backgroundColor);
 
 // Opaque ARGB as a signed 32-bit value: white is -1.

@@ -6,6 +6,7 @@
 #include "app/startup/program_startup_windows.h"
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
+#include "core/skins/skin_settings.h"
 #include "core/startup/single_instance.h"
 #include "core/startup/startup.h"
 #include "core/util/file_helpers.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
   brindale::ProgramSettings settings;
   brindale::SingleInstance instance(QStringLiteral("brindale"));
   instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
-  brindale::app::ProgramStartupWindows windows(paths, settings);
+  brindale::skins::SkinSettings skin;  // the look every window of this run takes
+  brindale::app::ProgramStartupWindows windows(paths, settings, skin);
   brindale::Startup startup(paths, settings, brindale::platform::LinuxServices(), &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
   if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends

@@ -13,8 +13,9 @@ const QString kVersion = QStringLiteral("2.5");
 QString DisplayCaption() { return QStringLiteral("Invalid Display Settings -- Brindale v ") + kVersion; }
 }  // namespace
 
-ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings)
-    : paths_(std::move(paths)), settings_(settings) {}
+ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings,
+                                             skins::SkinSettings& skin)
+    : paths_(std::move(paths)), settings_(settings), skin_(skin) {}
 
 void ProgramStartupWindows::ShowDatabaseError() {
   QMessageBox::critical(nullptr, QStringLiteral("Additional Data Drivers Required"),
@@ -43,7 +44,7 @@ void ProgramStartupWindows::CheckForUpdates(bool) {
   // The update check comes with the update window.
 }
 
-void ProgramStartupWindows::LoadDefaultSkin() { skins::LoadDefaultSkin(skins::CurrentSkin(), paths_.Root()); }
+void ProgramStartupWindows::LoadDefaultSkin() { skins::LoadDefaultSkin(skin_, paths_.Root()); }
 
 void ProgramStartupWindows::LoadFontList() {
   render::InstallFontSubstitutes();

@@ -3,13 +3,16 @@
 // windows exist these are plain message boxes with the same texts.
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
+#include "core/skins/skin_settings.h"
 #include "core/startup/startup.h"
 
 namespace brindale::app {
 
 class ProgramStartupWindows final : public StartupWindows {
  public:
-  ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings);
+  // `skin` is the program's skin record; the login window and the windows
+  // after it read it.
+  ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin);
   void ShowDatabaseError() override;
   void ShowResolutionError() override;
   bool ShowDpiError() override;
@@ -21,6 +24,7 @@ class ProgramStartupWindows final : public StartupWindows {
  private:
   InstallPaths paths_;
   ProgramSettings& settings_;
+  skins::SkinSettings& skin_;
 };
 
 }  // namespace brindale::app

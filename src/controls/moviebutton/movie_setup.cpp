@@ -10,8 +10,7 @@
 namespace brindale::moviebutton {
 namespace {
 
-const QString& SkinField(ButtonKind kind) {
-  const skins::SkinSettings& skin = skins::CurrentSkin();
+const QString& SkinField(ButtonKind kind, const skins::SkinSettings& skin) {
   switch (kind) {
     case ButtonKind::LeftArrow: return skin.LeftArrowMovie;
     case ButtonKind::RightArrow: return skin.RightArrowMovie;
@@ -22,11 +21,11 @@ const QString& SkinField(ButtonKind kind) {
 
 bool Usable(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-void Setup(MovieButton& button, ButtonKind kind, const QString& caption, const QString& colourText,
-           const QString& moviePath) {
+void Setup(MovieButton& button, ButtonKind kind, const skins::SkinSettings& skin, const QString& caption,
+           const QString& colourText, const QString& moviePath) {
   button.SetKind(kind);
-  button.SetMovie(ChooseMovie(kind, moviePath, InstallFolder()));
-  button.SetBGColor(colourText.isEmpty() ? render::ColorToHex(skins::CurrentSkin().BackgroundColor)
+  button.SetMovie(ChooseMovie(kind, moviePath, skin, InstallFolder()));
+  button.SetBGColor(colourText.isEmpty() ? render::ColorToHex(skin.BackgroundColor, skin.BackgroundColor)
                                          : colourText);
   button.SetVariable("btncaption", caption);
 }
@@ -40,22 +39,25 @@ QString DefaultMovie(ButtonKind kind, const QString& installFolder) {
   return InstallPaths(installFolder).SkinFolder() + folder + "/default.swf";
 }
 
-QString ChooseMovie(ButtonKind kind, const QString& moviePath, const QString& installFolder) {
-  const QString& candidate = moviePath.isEmpty() ? SkinField(kind) : moviePath;
+QString ChooseMovie(ButtonKind kind, const QString& moviePath, const skins::SkinSettings& skin,
+                    const QString& installFolder) {
+  const QString& candidate = moviePath.isEmpty() ? SkinField(kind, skin) : moviePath;
   return Usable(candidate) ? candidate : DefaultMovie(kind, installFolder);
 }
 
-void SetupButtonMovie(MovieButton& button, const QString& caption, const QString& colourText,
-                      const QString& moviePath) {
-  Setup(button, ButtonKind::Command, caption, colourText, moviePath);
+void SetupButtonMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& caption,
+                      const QString& colourText, const QString& moviePath) {
+  Setup(button, ButtonKind::Command, skin, caption, colourText, moviePath);
 }
 
-void SetupLeftArrowMovie(MovieButton& button, const QString& colourText, const QString& moviePath) {
-  Setup(button, ButtonKind::LeftArrow, "<", colourText, moviePath);
+void SetupLeftArrowMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& colourText,
+                         const QString& moviePath) {
+  Setup(button, ButtonKind::LeftArrow, skin, "<", colourText, moviePath);
 }
 
-void SetupRightArrowMovie(MovieButton& button, const QString& colourText, const QString& moviePath) {
-  Setup(button, ButtonKind::RightArrow, ">", colourText, moviePath);
+void SetupRightArrowMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& colourText,
+                          const QString& moviePath) {
+  Setup(button, ButtonKind::RightArrow, skin, ">", colourText, moviePath);
 }
 
 }  // namespace brindale::moviebutton

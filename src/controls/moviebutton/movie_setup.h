@@ -5,20 +5,23 @@
 #include <QString>
 
 #include "controls/moviebutton/movie_button.h"
+#include "core/skins/skin_settings.h"
 
 namespace brindale::moviebutton {
 
 // skin/button/default.swf and friends under the install folder.
 QString DefaultMovie(ButtonKind kind, const QString& installFolder);
 
-// The file a button of this kind plays, by the rules above; the skin field
-// is taken from the current skin.
-QString ChooseMovie(ButtonKind kind, const QString& moviePath, const QString& installFolder);
+// The file a button of this kind plays, by the rules above.
+QString ChooseMovie(ButtonKind kind, const QString& moviePath, const skins::SkinSettings& skin,
+                    const QString& installFolder);
 
 // colourText: RRGGBB; empty means the skin's BackgroundColor.
-void SetupButtonMovie(MovieButton& button, const QString& caption, const QString& colourText = {},
-                      const QString& moviePath = {});
-void SetupLeftArrowMovie(MovieButton& button, const QString& colourText = {}, const QString& moviePath = {});
-void SetupRightArrowMovie(MovieButton& button, const QString& colourText = {}, const QString& moviePath = {});
+void SetupButtonMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& caption,
+                      const QString& colourText = {}, const QString& moviePath = {});
+void SetupLeftArrowMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& colourText = {},
+                         const QString& moviePath = {});
+void SetupRightArrowMovie(MovieButton& button, const skins::SkinSettings& skin, const QString& colourText = {},
+                          const QString& moviePath = {});
 
 }  // namespace brindale::moviebutton

@@ -46,9 +46,4 @@ SkinSettings DefaultSkin(const QString& installFolder, int backgroundVisibility)
   return s;
 }
 
-SkinSettings& CurrentSkin() {
-  static SkinSettings skin;
-  return skin;
-}
-
 }  // namespace brindale::skins

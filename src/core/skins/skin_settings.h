@@ -60,7 +60,4 @@ bool HasBackgroundPicture(const SkinSettings& skin);
 void LoadDefaultSkin(SkinSettings& skin, const QString& installFolder);
 SkinSettings DefaultSkin(const QString& installFolder, int backgroundVisibility = 0);
 
-// The one skin record of the main program, read by every window.
-SkinSettings& CurrentSkin();
-
 }  // namespace brindale::skins

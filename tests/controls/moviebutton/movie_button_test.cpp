@@ -14,7 +14,6 @@
 #include "render/colors.h"
 
 using namespace brindale::moviebutton;
-using brindale::skins::CurrentSkin;
 
 namespace {
 
@@ -152,22 +151,25 @@ TEST(MovieSetup, ChoosesTheFileByTheRules) {
   const QString install = dir.path() + "/";
   const QString mine = WriteFile(dir, "skin/button/mine.swf", BuiltInButtonStyleText(ButtonKind::Command));
   const QString skinLeft = WriteFile(dir, "skin/larrow/blue.swf", BuiltInButtonStyleText(ButtonKind::LeftArrow));
-  CurrentSkin().ButtonMovie = "";
-  CurrentSkin().LeftArrowMovie = skinLeft;
-  CurrentSkin().RightArrowMovie = install + "skin/rarrow/missing.swf";
-  EXPECT_EQ(ChooseMovie(ButtonKind::Command, mine, install), mine);
-  EXPECT_EQ(ChooseMovie(ButtonKind::Command, install + "nope.swf", install), install + "skin/button/default.swf");
-  EXPECT_EQ(ChooseMovie(ButtonKind::Command, "", install), install + "skin/button/default.swf");
-  EXPECT_EQ(ChooseMovie(ButtonKind::LeftArrow, "", install), skinLeft);
-  EXPECT_EQ(ChooseMovie(ButtonKind::RightArrow, "", install), install + "skin/rarrow/default.swf");
+  brindale::skins::SkinSettings skin;
+  skin.ButtonMovie = "";
+  skin.LeftArrowMovie = skinLeft;
+  skin.RightArrowMovie = install + "skin/rarrow/missing.swf";
+  EXPECT_EQ(ChooseMovie(ButtonKind::Command, mine, skin, install), mine);
+  EXPECT_EQ(ChooseMovie(ButtonKind::Command, install + "nope.swf", skin, install),
+            install + "skin/button/default.swf");
+  EXPECT_EQ(ChooseMovie(ButtonKind::Command, "", skin, install), install + "skin/button/default.swf");
+  EXPECT_EQ(ChooseMovie(ButtonKind::LeftArrow, "", skin, install), skinLeft);
+  EXPECT_EQ(ChooseMovie(ButtonKind::RightArrow, "", skin, install), install + "skin/rarrow/default.swf");
 }
 
 TEST(MovieSetup, ArrowsShowTheirSignsInTheSkinColour) {
-  CurrentSkin().BackgroundColor = 10122061;
+  brindale::skins::SkinSettings skin;
+  skin.BackgroundColor = 10122061;
   MovieButton left, right, command;
-  SetupLeftArrowMovie(left);
-  SetupRightArrowMovie(right, "112233");
-  SetupButtonMovie(command, "Apply Changes");
+  SetupLeftArrowMovie(left, skin);
+  SetupRightArrowMovie(right, skin, "112233");
+  SetupButtonMovie(command, skin, "Apply Changes");
   EXPECT_EQ(left.Caption(), "<");
   EXPECT_EQ(left.Kind(), ButtonKind::LeftArrow);
   EXPECT_EQ(left.BGColor(), "4D739A");

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "controls/cache_progress/frm_cache.h"
+#include "controls/cache_progress/cache_progress_window.h"
 #include "render/colors.h"
 
 using namespace brindale;
 
 namespace {
 
-TEST(FrmCacheTest, ShowsStatusAndBarInTheSkinColours) {
+TEST(CacheProgressWindowTest, ShowsStatusAndBarInTheSkinColours) {
   skins::SkinSettings skin = skins::DefaultSkin("/i/");
   skin.FrameTextColor = 255;  // red bar
-  cache_progress::FrmCache window(nullptr, skin);
+  cache_progress::CacheProgressWindow window(nullptr, skin);
   int closes = 0;
-  QObject::connect(&window, &cache_progress::FrmCache::closed, [&] { ++closes; });
+  QObject::connect(&window, &cache_progress::CacheProgressWindow::closed, [&] { ++closes; });
   window.Open("Initializing Month's Graphics...");
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(322, 57));

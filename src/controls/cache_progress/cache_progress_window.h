@@ -1,5 +1,5 @@
 #pragma once
-// frmCache: the small borderless progress window shown while the month's
+// The small borderless progress window shown while the month's
 // graphics are composed and while the font list is read. It takes its
 // colours from the skin and closes by itself when the work ends.
 #include <QWidget>
@@ -9,12 +9,12 @@
 
 namespace brindale::cache_progress {
 
-class FrmCache final : public QWidget, public render::ProgressReporter {
+class CacheProgressWindow final : public QWidget, public render::ProgressReporter {
   Q_OBJECT
 
  public:
   // owner: the skin editor when it is open, else the month view, else none.
-  explicit FrmCache(QWidget* owner = nullptr, const skins::SkinSettings& skin = skins::CurrentSkin());
+  CacheProgressWindow(QWidget* owner, const skins::SkinSettings& skin);
 
   void Open(const QString& status) override;
   void SetStatus(const QString& status) override;

@@ -1,4 +1,4 @@
-#include "controls/cache_progress/frm_cache.h"
+#include "controls/cache_progress/cache_progress_window.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,16 +17,16 @@ const QRect kTrack(12, 32, kWindow.width() - 24, 13);
 
 }  // namespace
 
-FrmCache::FrmCache(QWidget* owner, const skins::SkinSettings& skin)
+CacheProgressWindow::CacheProgressWindow(QWidget* owner, const skins::SkinSettings& skin)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), skin_(skin) {
   setFixedSize(kWindow);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setWindowTitle("Brindale");
 }
 
-int FrmCache::TrackWidth() const { return kTrack.width(); }
+int CacheProgressWindow::TrackWidth() const { return kTrack.width(); }
 
-void FrmCache::Open(const QString& status) {
+void CacheProgressWindow::Open(const QString& status) {
   status_ = status;
   barWidth_ = 1;  // 15 twips
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -35,31 +35,31 @@ void FrmCache::Open(const QString& status) {
   Repaint();
 }
 
-void FrmCache::SetStatus(const QString& status) {
+void CacheProgressWindow::SetStatus(const QString& status) {
   status_ = status;
   Repaint();
 }
 
-void FrmCache::SetPercent(double percent) {
+void CacheProgressWindow::SetPercent(double percent) {
   barWidth_ = int(kTrack.width() * std::clamp(percent, 0.0, 100.0) / 100.0);
   Repaint();
 }
 
-void FrmCache::SetBarTwips(int twips) {
+void CacheProgressWindow::SetBarTwips(int twips) {
   barWidth_ = std::clamp(twips / kTwipsPerPixel, 0, kTrack.width());
   Repaint();
 }
 
-void FrmCache::Close() {
+void CacheProgressWindow::Close() {
   hide();
   emit closed();
 }
 
-void FrmCache::Repaint() {
+void CacheProgressWindow::Repaint() {
   if (isVisible()) repaint();
 }
 
-void FrmCache::paintEvent(QPaintEvent*) {
+void CacheProgressWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), render::SkinColor(skin_.BackgroundColor));
   p.setPen(render::SkinColor(skin_.FrameColor));
