@@ -1,7 +1,5 @@
 #include "render/drawing.h"
 
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QSaveFile>
 #include <cmath>
@@ -24,18 +22,6 @@ bool DrawImageFile(QPainter& painter, const QString& path, int& width, int& heig
     painter.restore();
   }
   return true;
-}
-
-QImage MakeCachedIcon(const QString& path, int width, int height) {
-  QImage image(path);
-  if (image.isNull()) return {};
-  if (image.size() != QSize(width, height))
-    image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-void DrawCachedIcon(QPainter& painter, const QImage& icon, int x, int y) {
-  if (!icon.isNull()) painter.drawImage(x, y, icon);
 }
 
 QFont MakeFont(const QString& name, int pixelSize, bool bold, bool italic, bool underline) {
@@ -91,13 +77,6 @@ Status SaveImageAsPng(const QImage& image, const QString& path) {
   }
   if (!file.commit()) return MakeError(1, "Cannot write " + path + ": " + file.errorString());
   return Status::Ok();
-}
-
-int FindImageEncoder(const QString& mimeType) {
-  const QList<QByteArray> types = QImageWriter::supportedMimeTypes();
-  for (int i = 0; i < types.size(); ++i)
-    if (QString::fromLatin1(types[i]).compare(mimeType, Qt::CaseInsensitive) == 0) return i + 1;
-  return -1;
 }
 
 }  // namespace brindale::render

@@ -14,11 +14,6 @@ namespace brindale::render {
 // written back (callers centre pictures with it). False when nothing loaded.
 bool DrawImageFile(QPainter& painter, const QString& path, int& width, int& height, int x, int y);
 
-// A small picture (icons drawn on every cell) scaled once so that drawing it
-// costs no decoding. Null when the file cannot be loaded.
-QImage MakeCachedIcon(const QString& path, int width, int height);
-void DrawCachedIcon(QPainter& painter, const QImage& icon, int x, int y);
-
 struct TextStyle {
   QString fontName;
   int pixelSize = 12;
@@ -46,9 +41,5 @@ void BlendImage(QPainter& destination, int x, int y, const QImage& source, const
 
 // PNG is the only format the program saves in.
 Status SaveImageAsPng(const QImage& image, const QString& path);
-
-// Position (from 1) of the first writable image type whose MIME type equals
-// the given one without regard to case, or -1.
-int FindImageEncoder(const QString& mimeType);
 
 }  // namespace brindale::render

@@ -1,7 +1,5 @@
 #include "render/icons.h"
 
-#include <QAbstractFileIconProvider>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -18,6 +16,32 @@ QImage ImageOf(const QIcon& icon, int size) {
   if (icon.isNull()) return {};
   const int px = IconPixels(size);
   return icon.pixmap(px, px).toImage();
+}
+
+// A white page with a folded corner; the large one carries the extension.
+// Types the desktop's icon theme has nothing for (or a desktop without a
+// theme) still get a file-like icon.
+QImage DrawnFileTypeIcon(const QString& extension, int px) {
+  QImage icon(px, px, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal left = px * 0.15, right = px * 0.85, fold = px * 0.25;
+  QPolygonF page;
+  page << QPointF(left, 0.5) << QPointF(right - fold, 0.5) << QPointF(right, fold + 0.5)
+       << QPointF(right, px - 0.5) << QPointF(left, px - 0.5);
+  p.setPen(QPen(QColor(110, 110, 110), 1));
+  p.setBrush(Qt::white);
+  p.drawPolygon(page);
+  p.drawPolyline(QPolygonF() << QPointF(right - fold, 0.5) << QPointF(right - fold, fold + 0.5)
+                             << QPointF(right, fold + 0.5));
+  if (px >= 32 && !extension.isEmpty()) {
+    QFont font = MakeFont("Arial", px / 4, true);
+    p.setFont(font);
+    p.setPen(QColor(40, 70, 120));
+    p.drawText(QRectF(0, px * 0.45, px, px * 0.4), Qt::AlignCenter, extension.left(4).toUpper());
+  }
+  return icon;
 }
 
 QIcon IconOfMimeType(const QMimeType& type) {
@@ -39,16 +63,10 @@ QImage LoadIcon(const QString& path, int colour) {
   return icon;
 }
 
-QImage GetFileIcon(const QString& path, int size) {
-  QAbstractFileIconProvider provider;
-  QIcon icon = provider.icon(QFileInfo(path));
-  if (icon.isNull()) icon = IconOfMimeType(QMimeDatabase().mimeTypeForFile(path));
-  return ImageOf(icon, size);
-}
-
 QImage GetFileTypeIcon(const QString& extension, int size) {
   const QMimeType type = QMimeDatabase().mimeTypeForFile("file." + extension, QMimeDatabase::MatchExtension);
-  return ImageOf(IconOfMimeType(type), size);
+  const QImage themed = ImageOf(IconOfMimeType(type), size);
+  return themed.isNull() ? DrawnFileTypeIcon(extension, IconPixels(size)) : themed;
 }
 
 }  // namespace brindale::render

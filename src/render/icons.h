@@ -1,6 +1,6 @@
 #pragma once
 // Icons for lists: skin icons flattened onto a colour, and the desktop's
-// icons of files and file types.
+// icons of file types (the journal's attachments).
 #include <QImage>
 #include <QString>
 
@@ -13,10 +13,9 @@ inline constexpr int kIconKeyColor = 130816;
 // scaled to fit. A file that cannot be loaded leaves the plain colour.
 QImage LoadIcon(const QString& path, int colour = -1);
 
-// The desktop's icon of the file (size 2: large, 32 px; else small, 16 px);
-// a null image when the desktop has none.
-QImage GetFileIcon(const QString& path, int size);
-// The same for a file type, by extension ("pdf", "txt"); needs no file.
+// The desktop's icon of a file type, by extension ("pdf", "txt"), at 32
+// pixels for size 2 and 16 for any other size. Where the desktop's icon
+// theme has none, a drawn page (with the extension on the large one).
 QImage GetFileTypeIcon(const QString& extension, int size);
 
 }  // namespace brindale::render

@@ -1,10 +1,7 @@
 #include "core/accounts/rc4.h"
 
-#include <QFile>
 #include <array>
 #include <utility>
-
-#include "core/util/file_helpers.h"
 
 namespace brindale {
 
@@ -27,18 +24,6 @@ QByteArray Rc4(const QByteArray& data, const QByteArray& key) {
     out[n] = static_cast<char>(static_cast<unsigned char>(out[n]) ^ s[(s[i] + s[j]) & 0xFF]);
   }
   return out;
-}
-
-Status CryptFile(const QString& source, const QString& target, const QByteArray& key) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly))
-    return MakeError(1, QStringLiteral("The file \"%1\" cannot be read.").arg(source));
-  const QByteArray bytes = Rc4(in.readAll(), key);
-  in.close();
-  QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-  if (!WriteFileAtomically(target, bytes))
-    return MakeError(2, QStringLiteral("The file \"%1\" cannot be written.").arg(target));
-  return Status::Ok();
 }
 
 }  // namespace brindale

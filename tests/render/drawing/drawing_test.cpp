@@ -148,15 +148,24 @@ TEST(LoadIconTest, FlattensOntoTheKeyColourAndScales) {
   EXPECT_EQ(LoadIcon(dir.filePath("none.png"), 255).pixelColor(5, 5), QColor(Qt::red));
 }
 
-TEST(SavePng, WritesAReadablePngAndFindsItsEncoder) {
+TEST(Icons, FileTypesGetAnIconOfTheAskedSize) {
+  // The tests run without an icon theme, so these are the drawn pages.
+  const QImage large = GetFileTypeIcon("pdf", 2);
+  ASSERT_EQ(large.size(), QSize(32, 32));
+  EXPECT_EQ(GetFileTypeIcon("pdf", 1).size(), QSize(16, 16));
+  EXPECT_EQ(GetFileTypeIcon("", 0).size(), QSize(16, 16));
+  EXPECT_NE(large, GetFileTypeIcon("txt", 2));  // the large one names its type
+  EXPECT_EQ(large.pixelColor(16, 8), QColor(Qt::white));  // the page
+  EXPECT_EQ(large.pixelColor(0, 16).alpha(), 0);          // around it
+}
+
+TEST(SavePng, WritesAReadablePng) {
   QTemporaryDir dir;
   const QImage image = Filled({12, 9}, QColor(1, 2, 3));
   ASSERT_TRUE(SaveImageAsPng(image, dir.filePath("x.ccc")).ok());
   QImage back(dir.filePath("x.ccc"), "png");
   EXPECT_EQ(back.size(), QSize(12, 9));
   EXPECT_EQ(back.pixelColor(11, 8), QColor(1, 2, 3));
-  EXPECT_GT(FindImageEncoder("IMAGE/PNG"), 0);
-  EXPECT_EQ(FindImageEncoder("image/x-nothing"), -1);
   EXPECT_FALSE(SaveImageAsPng(image, dir.filePath("no/such/folder/x.ccc")).ok());
 }
 
