@@ -80,11 +80,23 @@ QString FormatNumber(int value) {
   return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value) + ' ';
 }
 
+// The marker stands for the install folder at the start of a path only; a
+// path that merely holds the folder's text further in is stored as it is.
+QString StorePath(const QString& path, const QString& installFolder) {
+  if (installFolder.isEmpty() || !path.startsWith(installFolder)) return path;
+  const QString rest = path.mid(installFolder.size());
+  // After the marker, backslashes without any '/' are read as the folder
+  // separators of the original platform's files; such a name keeps its
+  // full path so it reads back as it was.
+  if (rest.contains('\\') && !rest.contains('/')) return path;
+  return kInstallFolderMarker + rest;
+}
+
 QString FormatBackgroundForTheme(const QString& path, const QString& installFolder) {
   const QString lower = path.toLower();
   // "", "None Selected..." or a bare name: no picture for a theme.
   if (lower.indexOf('/', 1) < 0) return {};
-  return QString(lower).replace(installFolder.toLower(), kInstallFolderMarker);
+  return StorePath(lower, installFolder.toLower());
 }
 
 QString FormatLine(const SkinSettings& skin, int line, const QString& installFolder, SkinFileKind kind) {
@@ -97,7 +109,7 @@ QString FormatLine(const SkinSettings& skin, int line, const QString& installFol
         if constexpr (std::is_same_v<F, PathField>) {
           if (kind == SkinFileKind::Theme && line == kBackgroundPictureLine)
             return FormatBackgroundForTheme(skin.*f.member, installFolder);
-          return QString(skin.*f.member).replace(installFolder, kInstallFolderMarker);
+          return StorePath(skin.*f.member, installFolder);
         }
       },
       kFields[line - 1]);
@@ -122,9 +134,10 @@ std::optional<bool> ParseBool(const QString& text) {
 
 QString ExpandPath(const QString& stored, const QString& installFolder) {
   if (!stored.startsWith(kInstallFolderMarker)) return stored;
-  // Files made on the original platform separate folders with backslashes.
   QString rest = stored.mid(kInstallFolderMarker.size());
-  rest.replace('\\', '/');
+  // Files made on the original platform separate folders with backslashes;
+  // ours always hold a '/' after the marker when they have folders.
+  if (!rest.contains('/')) rest.replace('\\', '/');
   return installFolder + rest;
 }
 

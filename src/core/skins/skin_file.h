@@ -1,8 +1,9 @@
 #pragma once
 // Skin files (.csk, per user) and theme files (.thm, shared): 37 lines of
 // text, CR LF, one field a line in the order of SkinSettings. Paths inside
-// the install folder are stored with the "~~~cd~~~" marker in its place so
-// the files survive a move of the install folder.
+// the install folder are stored with the "~~~cd~~~" marker in place of the
+// leading install folder, so the files survive a move of the install
+// folder; every other path is stored as it is.
 #include <QByteArray>
 #include <QString>
 

@@ -70,6 +70,47 @@ TEST(SkinFile, MarkerReplacementOnWriteIsCaseSensitiveForUserSkins) {
   EXPECT_EQ(LinesOf(FormatSkinFile(skin, "/Opt/B/", SkinFileKind::UserSkin))[13], "/opt/b/skin/border/x.png");
 }
 
+TEST(SkinFile, EveryPathReadsBackAsItWasWritten) {
+  // Only a leading install folder becomes the marker; the folder's text
+  // further inside a path is part of that path.
+  const struct {
+    const char* path;
+    const char* stored;
+  } cases[] = {
+      {"/opt/b/skin/border/x.png", "~~~cd~~~skin/border/x.png"},
+      {"/home/u/opt/b/x.jpg", "/home/u/opt/b/x.jpg"},
+      {"/opt/b/opt/b/x.jpg", "~~~cd~~~opt/b/x.jpg"},
+      {"/opt/b/x.jpg", "~~~cd~~~x.jpg"},
+      {"/opt/b/", "~~~cd~~~"},
+      {"/opt/bx/y.png", "/opt/bx/y.png"},
+      {"/opt/b/sub\\dir/y.png", "~~~cd~~~sub\\dir/y.png"},
+      {"/opt/b/odd\\name.png", "/opt/b/odd\\name.png"},  // would read as folders of an old file
+      {"/srv/a\\b.png", "/srv/a\\b.png"},
+      {"", ""},
+      {"None Selected...", "None Selected..."},
+  };
+  for (const auto& c : cases) {
+    SkinSettings skin = DefaultSkin("/opt/b/");
+    skin.ButtonMovie = c.path;
+    skin.BackgroundPicture = c.path;
+    skin.DayViewBoxPicture = c.path;
+    const QByteArray bytes = FormatSkinFile(skin, "/opt/b/", SkinFileKind::UserSkin);
+    const QStringList lines = LinesOf(bytes);
+    EXPECT_EQ(lines[11], c.stored) << c.path;
+    EXPECT_EQ(lines[14], c.stored) << c.path;
+    EXPECT_EQ(ParseSkinFile(bytes, "/opt/b/", SkinSettings{}), skin) << c.path;
+  }
+}
+
+TEST(SkinFile, FilesOfTheOriginalPlatformStillRead) {
+  QStringList lines = LinesOf(FormatSkinFile(DefaultSkin("/i/"), "/i/", SkinFileKind::UserSkin));
+  lines[13] = "~~~cd~~~skin\\border\\Old.png";
+  lines[14] = "~~~cd~~~skin\\backgrounds\\sea.jpg";
+  const SkinSettings read = ParseSkinFile((lines.join("\r\n") + "\r\n").toUtf8(), "/new/", SkinSettings{});
+  EXPECT_EQ(read.BorderPicture, "/new/skin/border/Old.png");
+  EXPECT_EQ(read.BackgroundPicture, "/new/skin/backgrounds/sea.jpg");
+}
+
 struct ThemeBackgroundCase {
   const char* name;
   const char* picture;
@@ -83,6 +124,7 @@ TEST(SkinFile, ThemeFilesStoreTheBackgroundPictureInLowerCaseOrEmpty) {
       {"bare name", "Beach.JPG", ""},
       {"inside install", "/Opt/Brindale/skin/backgrounds/Beach.JPG", "~~~cd~~~skin/backgrounds/beach.jpg"},
       {"outside install", "/home/Ann/Pictures/Sea.png", "/home/ann/pictures/sea.png"},
+      {"install folder inside", "/home/Ann/Opt/Brindale/Sea.png", "/home/ann/opt/brindale/sea.png"},
   };
   for (const auto& c : cases) {
     SkinSettings skin = DefaultSkin("/Opt/Brindale/");
@@ -92,7 +134,8 @@ TEST(SkinFile, ThemeFilesStoreTheBackgroundPictureInLowerCaseOrEmpty) {
     // Other paths of a theme keep their case; user skins keep line 15 as is.
     EXPECT_EQ(theme[13], "~~~cd~~~skin/border/default.png") << c.name;
     const QStringList user = LinesOf(FormatSkinFile(skin, "/Opt/Brindale/", SkinFileKind::UserSkin));
-    EXPECT_EQ(user[14], QString(c.picture).replace("/Opt/Brindale/", "~~~cd~~~")) << c.name;
+    const QString picture = c.picture;
+    EXPECT_EQ(user[14], picture.startsWith("/Opt/Brindale/") ? "~~~cd~~~" + picture.mid(14) : picture) << c.name;
   }
 }
 
