@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "render/fast_png.h"
+#include "render/picture_file.h"
 
 namespace brindale::render {
 
 bool DrawImageFile(QPainter& painter, const QString& path, int& width, int& height, int x, int y) {
-  const QImage image(path);
+  const QImage image = LoadPicture(path);
   if (image.isNull()) return false;
   if (width == -1) width = image.width();
   if (height == -1) height = image.height();

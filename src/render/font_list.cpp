@@ -1,9 +1,9 @@
 #include "render/font_list.h"
 
 #include "core/paths/install_paths.h"
+#include "core/util/regular_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -55,13 +55,16 @@ void ReportRow(ProgressReporter& progress, int row, int count) { progress.SetPer
 
 QStringList ReadFontFile(const QString& path, int count, ProgressReporter& progress) {
   QStringList fonts;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fonts;
-  while (fonts.size() < count && !file.atEnd()) {
-    QString line = QString::fromUtf8(file.readLine());
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+  const Result<QByteArray> content = ReadRegularFile(path);
+  if (!content) return fonts;
+  const QList<QByteArray> lines = content->split('\n');
+  // The piece after the last line end is a line only when it holds text.
+  const qsizetype lineCount = lines.size() - (lines.last().isEmpty() ? 1 : 0);
+  for (qsizetype i = 0; i < lineCount && fonts.size() < count; ++i) {
+    QString line = QString::fromUtf8(lines[i]);
+    while (line.endsWith('\r')) line.chop(1);
     fonts << line;
-    ReportRow(progress, fonts.size(), count);
+    ReportRow(progress, int(fonts.size()), count);
   }
   return fonts;
 }

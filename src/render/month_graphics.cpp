@@ -4,10 +4,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "render/colors.h"
 #include "render/drawing.h"
+#include "render/picture_file.h"
 
 namespace brindale::render {
 namespace {
@@ -58,8 +58,7 @@ QImage DecodeCachedMonth(const QString& cacheFile) {
   const QString key = info.absoluteFilePath() + '\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) +
                       '\n' + QString::number(info.size());
   if (const QImage* hit = decoded.object(key)) return *hit;
-  QImageReader reader(cacheFile, "png");
-  QImage image = reader.read();
+  QImage image = LoadPicture(cacheFile, "png");
   if (!image.isNull()) decoded.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));
   return image;
 }

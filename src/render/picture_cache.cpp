@@ -3,6 +3,8 @@
 #include <QFile>
 #include <sys/stat.h>
 
+#include "render/picture_file.h"
+
 namespace brindale::render {
 
 PictureCache::PictureCache(int maxKiB) : entries_(maxKiB) {}
@@ -28,7 +30,7 @@ QImage PictureCache::Lookup(const QString& key, const QString& path, const std::
 }
 
 QImage PictureCache::Original(const QString& path) {
-  return Lookup(path, path, [&] { return QImage(path); });
+  return Lookup(path, path, [&] { return LoadPicture(path); });
 }
 
 QImage PictureCache::Scaled(const QString& path, QSize size) {

@@ -1,9 +1,10 @@
 #include "controls/moviebutton/button_style.h"
 
-#include <QFile>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QStringList>
+
+#include "core/util/regular_file.h"
 
 namespace brindale::moviebutton {
 namespace {
@@ -184,9 +185,9 @@ std::optional<ButtonStyle> ParseButtonStyle(const QByteArray& content) {
 }
 
 std::optional<ButtonStyle> LoadButtonStyle(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024) return std::nullopt;
-  return ParseButtonStyle(file.readAll());
+  const Result<QByteArray> text = ReadRegularFile(path, 64 * 1024);
+  if (!text) return std::nullopt;
+  return ParseButtonStyle(*text);
 }
 
 QByteArray BuiltInButtonStyleText(ButtonKind kind) {

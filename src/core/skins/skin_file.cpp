@@ -1,12 +1,12 @@
 #include "core/skins/skin_file.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 #include <variant>
 
 #include "core/skins/path_case.h"
+#include "core/util/regular_file.h"
 
 namespace brindale::skins {
 namespace {
@@ -73,6 +73,8 @@ const Field kFields[kSkinFieldCount] = {
 };
 
 constexpr int kBackgroundPictureLine = 15;
+// 37 short lines; far more than any skin file holds.
+constexpr qint64 kMaxSkinFileBytes = 1024 * 1024;
 
 // A non-negative number is written with a blank in the sign position and a
 // blank after it; a negative one with its sign and the trailing blank.
@@ -202,10 +204,9 @@ SkinSettings ParseSkinFile(const QByteArray& content, const QString& installFold
 }
 
 Status ReadSkinFile(const QString& path, const QString& installFolder, SkinSettings& skin) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return MakeError(1, "Cannot read the skin file " + path + ": " + file.errorString());
-  skin = ParseSkinFile(file.readAll(), installFolder, DefaultSkin(installFolder, skin.BackgroundVisibility));
+  const Result<QByteArray> content = ReadRegularFile(path, kMaxSkinFileBytes);
+  if (!content) return MakeError(1, "Cannot read the skin file " + path + ": " + content.error().message);
+  skin = ParseSkinFile(*content, installFolder, DefaultSkin(installFolder, skin.BackgroundVisibility));
   ResolvePathCase(skin);
   return Status::Ok();
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 #include "core/calendar/month_model.h"
 #include "core/storage/database.h"
@@ -108,6 +109,25 @@ TEST_F(MonthRenderTest, UsesTheCachedBackgroundWhenGiven) {
   const QImage view = render::RenderMonthView(model, skin, options, pictures);
   const QRect today = model.Cell(model.todayCell).rect.translated(layout.CalendarBoxPosition());
   EXPECT_EQ(view.pixelColor(today.topLeft()), QColor(10, 200, 30));
+}
+
+TEST_F(MonthRenderTest, PicturesThatAreFifosDrawNothing) {
+  // Opening a FIFO for reading waits for a writer; the month must not.
+  const QString fifo = install.root() + "pipe.png";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  skin.BackgroundColor = 255;
+  skin.BorderPicture = skin.ActiveDayPicture = skin.InactiveDayPicture = skin.DateBoxPicture = fifo;
+  skin.BackgroundPicture = fifo;
+  QStringList reported;
+  render::MonthViewPicture options;
+  options.reportMissingPicture = [&](const QString& message) { reported << message; };
+  options.cacheFile = fifo;  // a cache file that is a FIFO is no cache
+  render::PictureCache pictures;
+  const calendar::MonthModel model = Model(skins::LayoutClass::k800);
+  const skins::MonthLayout& layout = skins::LayoutFor(skins::LayoutClass::k800);
+  const QImage view = render::RenderMonthView(model, skin, options, pictures);
+  EXPECT_EQ(view.pixelColor(layout.CalendarBoxPosition() + layout.CellRect(1).center()), QColor(255, 0, 0));
+  EXPECT_EQ(reported.size(), 1);  // the background picture, as a missing one
 }
 
 TEST(MonthFonts, MissingTitleFontsBecomeArial) {
