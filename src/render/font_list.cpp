@@ -27,7 +27,10 @@ const QList<Substitute>& Substitutes() {
       {"Palatino Linotype", {"P052", "TeX Gyre Pagella", "URW Palladio L", "Palatino"}},
       {"Verdana", {"DejaVu Sans"}},
       {"Tahoma", {"DejaVu Sans"}},
-      {"Small Fonts", {"DejaVu Sans"}},
+      // A small sans whose line box leaves a blank row above and below its
+      // glyphs at 8 pixels, as the original's bitmap font did: the month
+      // view's 800 layout steps its label lines one pixel less than a line.
+      {"Small Fonts", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
   };
   return table;
 }

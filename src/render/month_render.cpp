@@ -4,6 +4,7 @@
 
 #include "render/colors.h"
 #include "render/drawing.h"
+#include "render/fitted_line.h"
 #include "render/font_list.h"
 #include "render/text_measure/qt_text_measure.h"
 
@@ -16,6 +17,10 @@ using skins::MonthLayout;
 using skins::SkinSettings;
 
 inline const QString kFallbackFont = QStringLiteral("Arial");
+
+QString MonthTitleText(QDate month) { return QLocale::c().toString(month, "MMMM, yyyy"); }
+// Column 0 is Sunday.
+QString WeekdayName(int column) { return QLocale::c().dayName(column == 0 ? 7 : column); }
 
 void DrawDayNumbers(QPainter& box, const MonthModel& model, const SkinSettings& skin, const MonthLayout& layout) {
   box.setFont(CalendarFont({"Verdana", layout.dayNumberFontSize, true}));
@@ -89,19 +94,33 @@ void ReplaceMissingFonts(SkinSettings& skin, const QStringList& fonts) {
   if (!IsFontInList(fonts, skin.MonthFontName)) skin.MonthFontName = kFallbackFont;
 }
 
+QRect VisibleWeekdayBand(const MonthLayout& layout, int column) {
+  QRect band = layout.WeekdayRect(column);
+  band.setBottom(std::min(band.bottom(), layout.CalendarBoxPosition().y() - 1));
+  return band;
+}
+
 void DrawMonthTitle(QPainter& window, QDate month, const SkinSettings& skin, const MonthLayout& layout) {
-  const qint32 text = ColorToArgb(skin.TextColor);
-  TextStyle title{skin.MonthFontName, skins::ScaleMonthFontSize(skin.MonthFontSize, layout.layoutClass),
-                  skin.MonthFontBold, skin.MonthFontItalic, skin.MonthFontUnderline, true, true};
-  const QRect t = layout.monthTitle;
-  DrawTextBox(window, QLocale::c().toString(month, "MMMM, yyyy"), text, title, t.x(), t.y(), t.width(), t.height());
-  TextStyle weekday{skin.WeekdayFontName, skins::ScaleWeekdayFontSize(skin.WeekdayFontSize, layout.layoutClass),
-                    skin.WeekdayFontBold, skin.WeekdayFontItalic, skin.WeekdayFontUnderline, true, true};
-  for (int column = 0; column < 7; ++column) {
-    const QRect r = layout.WeekdayRect(column);
-    const QString name = QLocale::c().dayName(column == 0 ? 7 : column);
-    DrawTextBox(window, name, text, weekday, r.x(), r.y(), r.width(), r.height());
-  }
+  window.save();
+  window.setPen(SkinColor(skin.TextColor));
+  // Every month of the year shares the title's baseline, and every weekday
+  // the weekdays' one, whatever letters each name has.
+  QStringList titles;
+  for (int m = 1; m <= 12; ++m) titles << MonthTitleText(QDate(month.year(), m, 1));
+  const QFont titleFont = MakeFont(skin.MonthFontName, skins::ScaleMonthFontSize(skin.MonthFontSize, layout.layoutClass),
+                                   skin.MonthFontBold, skin.MonthFontItalic, skin.MonthFontUnderline);
+  const FittedLine title = FitLineToBand(titleFont, titles, layout.monthTitle.height());
+  DrawFittedLine(window, title, MonthTitleText(month), layout.monthTitle);
+
+  QStringList names;
+  for (int column = 0; column < 7; ++column) names << WeekdayName(column);
+  const QFont weekdayFont =
+      MakeFont(skin.WeekdayFontName, skins::ScaleWeekdayFontSize(skin.WeekdayFontSize, layout.layoutClass),
+               skin.WeekdayFontBold, skin.WeekdayFontItalic, skin.WeekdayFontUnderline);
+  const FittedLine weekday = FitLineToBand(weekdayFont, names, VisibleWeekdayBand(layout, 0).height());
+  for (int column = 0; column < 7; ++column)
+    DrawFittedLine(window, weekday, names[column], VisibleWeekdayBand(layout, column));
+  window.restore();
 }
 
 QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,

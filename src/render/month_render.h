@@ -26,7 +26,11 @@ void ReplaceMissingFonts(skins::SkinSettings& skin, const QStringList& fonts);
 
 // "mmmm, yyyy" in the month font, then "Sunday" to "Saturday" in the
 // weekday font, at the sizes scaled for the layout, on the window surface.
+// Each is centred by its glyphs in its band (the weekday bands end where the
+// calendar box begins), made smaller where its glyphs would not fit.
 void DrawMonthTitle(QPainter& window, QDate month, const skins::SkinSettings& skin, const skins::MonthLayout& layout);
+// The part of a weekday name's rectangle not under the calendar box.
+QRect VisibleWeekdayBand(const skins::MonthLayout& layout, int column);
 
 struct MonthViewPicture {
   QString cacheFile;      // a cached background to use when present, or ""
