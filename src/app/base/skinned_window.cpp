@@ -113,7 +113,7 @@ void SkinnedWindow::SetUpButton(moviebutton::MovieButton& button, const QString&
   const QString movie = look == ButtonLook::Skin && !skinMovie.isEmpty()
                             ? skinMovie
                             : moviebutton::DefaultMovie(ButtonKind::Command, root);
-  moviebutton::SetupButtonMovie(button, caption, render::ColorToHex(BackColor(), BackColor()), movie);
+  moviebutton::SetupButtonMovie(button, context_.skin, caption, render::ColorToHex(BackColor(), BackColor()), movie);
 }
 
 moviebutton::MovieButton* SkinnedWindow::MakeButton(const QString& caption, ButtonLook look) {
