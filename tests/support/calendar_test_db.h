@@ -92,6 +92,9 @@ class CalendarDb {
   std::shared_ptr<storage::Database> db_;
 };
 
-inline QDateTime At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+// A wall-clock time as the calendar keeps it (floating).
+inline QDateTime At(int y, int m, int d, int h = 0, int min = 0) {
+  return storage::FloatingDateTime(QDate(y, m, d), QTime(h, min));
+}
 
 }  // namespace brindale::test

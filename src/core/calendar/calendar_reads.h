@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/storage/db_datetime.h"
 #include "core/util/result.h"
 
 namespace brindale::storage {
@@ -29,7 +30,7 @@ struct EventRow {
   qint32 backColor = 1;
   QString icon;
 
-  QDateTime Time() const { return QDateTime(day, time); }
+  QDateTime Time() const { return storage::FloatingDateTime(day, time); }
 };
 
 // The shown events of the type whose time falls on a day from first to last,

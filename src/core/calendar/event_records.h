@@ -22,7 +22,7 @@ struct EventInput {
   EventKind kind = EventKind::Daily;
   QString keywords;  // description
   QString details;
-  QDateTime when;
+  QDateTime when;        // its date and time of day count, not its zone
   qint32 foreColor = 1;  // daily events: 1 is the skin's text colour
   qint32 backColor = 1;  // daily events: 1 is no highlight
   QString icon;          // special events
@@ -35,7 +35,7 @@ struct EventRecord {
   QString type;
   QString description;
   QString details;
-  QDateTime when;
+  QDateTime when;  // floating (storage/db_datetime.h)
   qint32 foreColor = 1;
   qint32 backColor = 1;
   QString icon;

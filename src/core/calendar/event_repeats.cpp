@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/storage/db_datetime.h"
+
 namespace brindale::calendar {
 namespace {
 
@@ -13,20 +15,18 @@ Error BadCount() {
                    QStringLiteral("Invalid Entry..."));
 }
 
-// Wall-clock arithmetic: an occurrence keeps the clock time it was given,
-// whatever daylight saving does in between.
+// Wall-clock arithmetic on floating times: an occurrence keeps the clock
+// time it was given, and hours are clock hours, whatever daylight saving
+// does in between.
 QDateTime Step(const QDateTime& first, RepeatKind kind, int i) {
   const QDate d = first.date();
   const QTime t = first.time();
   switch (kind) {
-    case RepeatKind::Hourly: {
-      const QDateTime naive = QDateTime(d, t, Qt::UTC).addSecs(3600LL * i);
-      return QDateTime(naive.date(), naive.time());
-    }
-    case RepeatKind::Daily: return QDateTime(d.addDays(i), t);
-    case RepeatKind::Weekly: return QDateTime(d.addDays(7LL * i), t);
-    case RepeatKind::Monthly: return QDateTime(d.addMonths(i), t);  // clamps to the month's last day
-    case RepeatKind::Yearly: return QDateTime(d.addYears(i), t);
+    case RepeatKind::Hourly: return first.addSecs(3600LL * i);
+    case RepeatKind::Daily: return storage::FloatingDateTime(d.addDays(i), t);
+    case RepeatKind::Weekly: return storage::FloatingDateTime(d.addDays(7LL * i), t);
+    case RepeatKind::Monthly: return storage::FloatingDateTime(d.addMonths(i), t);  // clamps to the last day
+    case RepeatKind::Yearly: return storage::FloatingDateTime(d.addYears(i), t);
     case RepeatKind::OneTime: break;
   }
   return first;
@@ -53,7 +53,8 @@ Result<int> ParseRepeatCount(const QString& text) {
   return static_cast<int>(rounded);
 }
 
-std::vector<QDateTime> OccurrenceTimes(const QDateTime& first, RepeatKind kind, int count) {
+std::vector<QDateTime> OccurrenceTimes(const QDateTime& start, RepeatKind kind, int count) {
+  const QDateTime first = storage::FloatingDateTime(start.date(), start.time());
   std::vector<QDateTime> times{first};
   if (kind == RepeatKind::OneTime) return times;
   for (int i = 1; i <= count; ++i) times.push_back(Step(first, kind, i));
@@ -62,7 +63,7 @@ std::vector<QDateTime> OccurrenceTimes(const QDateTime& first, RepeatKind kind, 
 
 QDateTime ComposeEventTime(QDate day, int hour12, int minute, bool pm) {
   const int hour = hour12 % 12 + (pm ? 12 : 0);
-  return QDateTime(day, QTime(hour, minute));
+  return storage::FloatingDateTime(day, QTime(hour, minute));
 }
 
 }  // namespace brindale::calendar

@@ -33,10 +33,12 @@ Result<int> ParseRepeatCount(const QString& text);
 // The first date-time and, unless the kind is "One Time" or the count is
 // below 1, `count` more: the first plus i steps for i = 1 to count, each from
 // the first. A month or year step onto a day the month lacks lands on its
-// last day; the clock time stays.
-std::vector<QDateTime> OccurrenceTimes(const QDateTime& first, RepeatKind kind, int count);
+// last day; the clock time stays. Only the start's date and time of day
+// count; the times are floating (storage/db_datetime.h).
+std::vector<QDateTime> OccurrenceTimes(const QDateTime& start, RepeatKind kind, int count);
 
-// The date at the editor's 12-hour clock time (12 AM is midnight, 12 PM noon).
+// The date at the editor's 12-hour clock time (12 AM is midnight, 12 PM
+// noon), floating.
 QDateTime ComposeEventTime(QDate day, int hour12, int minute, bool pm);
 
 }  // namespace brindale::calendar

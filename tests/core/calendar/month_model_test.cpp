@@ -6,6 +6,7 @@
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/month_model.h"
 #include "support/calendar_test_db.h"
+#include "support/scoped_time_zone.h"
 
 namespace brindale::calendar {
 namespace {
@@ -342,6 +343,43 @@ TEST(MonthModel, CountsBelongToTheirDayAtTheMonthsEdges) {
   EXPECT_EQ(journals, 1);
   EXPECT_EQ(alarms, 1);
   EXPECT_EQ(reminders, 1);
+}
+
+// Items at times a zone skips or repeats land on their day with their
+// clock time, and the counts of the days around the change are whole.
+TEST(MonthCells, ItemsNearAChangeOfOffsetInEveryZone) {
+  for (const char* zone : test::kZonesWithShifts) {
+    SCOPED_TRACE(zone);
+    test::ScopedTimeZone inZone(zone);
+    CalendarDb cal;
+    cal.AddJournal(At(2004, 4, 4));
+    cal.AddAlarm(At(2004, 4, 4, 2, 30));
+    cal.AddAlarm(At(2004, 4, 3, 23, 59));
+    cal.AddDaily(At(2004, 4, 4, 2, 30), "Gap");
+    cal.AddDaily(At(2004, 4, 5, 0, 0), "Next");
+    cal.AddReminder(At(2004, 10, 31, 1, 30));
+    cal.AddDaily(At(2004, 10, 31, 1, 30), "Twice");
+    cal.AddSpecial(At(2004, 3, 28, 1, 30), "Clocks");
+
+    const MonthModel april = Build(cal, QDate(2004, 4, 1));  // the 1st is cell 5
+    const DayCell& fourth = april.Cell(8);
+    EXPECT_EQ(fourth.journalCount, 1);
+    EXPECT_EQ(fourth.alarmCount, 1);
+    ASSERT_EQ(fourth.events.size(), 1u);
+    EXPECT_EQ(fourth.events[0].caption, "2:30 AM Gap");
+    EXPECT_EQ(april.Cell(7).alarmCount, 1);
+    ASSERT_EQ(april.Cell(9).events.size(), 1u);
+    EXPECT_EQ(april.Cell(9).events[0].caption, "12:00 AM Next");
+
+    const MonthModel october = Build(cal, QDate(2004, 10, 1));  // the 31st is cell 36
+    EXPECT_EQ(october.Cell(36).reminderCount, 1);
+    ASSERT_EQ(october.Cell(36).events.size(), 1u);
+    EXPECT_EQ(october.Cell(36).events[0].caption, "1:30 AM Twice");
+
+    const MonthModel march = Build(cal, QDate(2004, 3, 1));  // the 28th is cell 29
+    ASSERT_EQ(march.Cell(29).specials.size(), 1u);
+    EXPECT_EQ(march.Cell(29).specials[0].text, "1:30 AM Clocks");
+  }
 }
 
 // The range read must give what reading every row of the type and keeping

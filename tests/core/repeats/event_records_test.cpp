@@ -3,6 +3,7 @@
 #include "core/calendar/event_records.h"
 #include "core/calendar/event_repeats.h"
 #include "support/calendar_test_db.h"
+#include "support/scoped_time_zone.h"
 
 namespace brindale::calendar {
 namespace {
@@ -59,8 +60,30 @@ TEST(Repeats, OccurrencesAreStepsFromTheFirst) {
       {"one time ignores the count", At(2004, 3, 15, 10), RepeatKind::OneTime, 5, {At(2004, 3, 15, 10)}},
       {"count 0", At(2004, 3, 15, 10), RepeatKind::Daily, 0, {At(2004, 3, 15, 10)}},
       {"negative count", At(2004, 3, 15, 10), RepeatKind::Weekly, -3, {At(2004, 3, 15, 10)}},
+      // Clock times stay through changes of offset (2004: New York and
+      // London change on 4 April / 28 March and 31 October, Lord Howe by
+      // half an hour on 28 March and 31 October).
+      {"daily into New York's spring gap", At(2004, 4, 3, 2, 30), RepeatKind::Daily, 2,
+       {At(2004, 4, 3, 2, 30), At(2004, 4, 4, 2, 30), At(2004, 4, 5, 2, 30)}},
+      {"hourly through New York's spring gap", At(2004, 4, 4, 0, 30), RepeatKind::Hourly, 3,
+       {At(2004, 4, 4, 0, 30), At(2004, 4, 4, 1, 30), At(2004, 4, 4, 2, 30), At(2004, 4, 4, 3, 30)}},
+      {"hourly through the autumn overlap", At(2004, 10, 31, 0, 30), RepeatKind::Hourly, 2,
+       {At(2004, 10, 31, 0, 30), At(2004, 10, 31, 1, 30), At(2004, 10, 31, 2, 30)}},
+      {"weekly into London's gap", At(2004, 3, 21, 1, 15), RepeatKind::Weekly, 1,
+       {At(2004, 3, 21, 1, 15), At(2004, 3, 28, 1, 15)}},
+      {"monthly into Lord Howe's half-hour gap", At(2004, 8, 31, 2, 15), RepeatKind::Monthly, 2,
+       {At(2004, 8, 31, 2, 15), At(2004, 9, 30, 2, 15), At(2004, 10, 31, 2, 15)}},
   };
-  for (const auto& c : cases) EXPECT_EQ(OccurrenceTimes(c.first, c.kind, c.count), c.expected) << c.name;
+  for (const char* zone : test::kZonesWithShifts) {
+    test::ScopedTimeZone inZone(zone);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(zone) + ": " + c.name);
+      EXPECT_EQ(OccurrenceTimes(c.first, c.kind, c.count), c.expected);
+      // A start in the local zone (a skipped time is an invalid QDateTime)
+      // counts by its clock.
+      EXPECT_EQ(OccurrenceTimes(QDateTime(c.first.date(), c.first.time()), c.kind, c.count), c.expected);
+    }
+  }
 }
 
 TEST(Repeats, CountBoxReadsWholeNumbersRoundingHalvesToEven) {
@@ -146,6 +169,29 @@ TEST(EventRecords, SavedTextsAndKinds) {
   EXPECT_EQ(opened->when, At(2004, 3, 15, 14, 30));
   EXPECT_EQ(opened->description, "Say ''cheese''");
   EXPECT_FALSE(OpenEventByID(cal.db(), 99999).ok());
+}
+
+// The rows of a series keep the clock time the user gave, in any zone: no
+// occurrence is lost in a spring gap or moved by an autumn overlap.
+TEST(EventRecords, SeriesKeepTheirClockTimeInEveryZone) {
+  for (const char* zone : test::kZonesWithShifts) {
+    SCOPED_TRACE(zone);
+    test::ScopedTimeZone inZone(zone);
+    test::CalendarDb cal;
+    ASSERT_TRUE(SaveNewEvent(cal.db(), Daily("Feed cat", At(2004, 4, 3, 2, 30)), RepeatKind::Daily, "1").ok());
+    ASSERT_TRUE(SaveNewEvent(cal.db(), Daily("Log", At(2004, 4, 4, 0, 30)), RepeatKind::Hourly, "3").ok());
+    ASSERT_TRUE(SaveNewEvent(cal.db(), Daily("Back", At(2004, 10, 31, 1, 30)), RepeatKind::OneTime, "").ok());
+    QStringList stored;
+    for (const StoredRow& r : UserEvents(cal.db())) stored << r.time;
+    EXPECT_EQ(stored, QStringList({"2004-04-03 02:30:00", "2004-04-04 02:30:00", "2004-04-04 00:30:00",
+                                   "2004-04-04 01:30:00", "2004-04-04 02:30:00", "2004-04-04 03:30:00",
+                                   "2004-10-31 01:30:00"}));
+    const auto rows = UserEvents(cal.db());
+    auto opened = OpenEventByID(cal.db(), rows[1].eventID);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened->when, At(2004, 4, 4, 2, 30));
+    EXPECT_EQ(storage::ToDbText(opened->when), "2004-04-04 02:30:00");
+  }
 }
 
 TEST(EventRecords, RefusalsWriteNothing) {

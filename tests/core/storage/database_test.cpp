@@ -9,6 +9,7 @@
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/storage/schema.h"
+#include "support/scoped_time_zone.h"
 #include "support/temp_install.h"
 
 namespace brindale::storage {
@@ -78,7 +79,9 @@ TEST(RecordSet, AddEditDeleteByFieldNamesInAnyCase) {
   auto found = db->OpenTable(QStringLiteral("tblAlarms"), QStringLiteral("subject = ?"), {hostile});
   ASSERT_EQ(found->RecordCount(), 1);
   EXPECT_EQ(found->Field(QStringLiteral("alarmid")).toLongLong(), id);
-  EXPECT_EQ(found->Field(QStringLiteral("delivertime")).toDateTime(), QDateTime(QDate(2004, 3, 1), QTime(7, 30)));
+  // Read back as the wall-clock time it was written as.
+  EXPECT_EQ(found->Field(QStringLiteral("delivertime")).toDateTime(),
+            FloatingDateTime(QDate(2004, 3, 1), QTime(7, 30)));
   EXPECT_FALSE(found->Field(QStringLiteral("details")).isValid());  // unset reads as null
 
   ASSERT_TRUE(found->Edit().ok());
@@ -103,25 +106,58 @@ TEST(RecordSet, QuerySetsAreReadOnlyAndUnknownTablesFail) {
   EXPECT_FALSE(db->Execute(QStringLiteral("SELECT * FROM tblNothing")).ok());
 }
 
-TEST(DbDateTime, SerialDayNumbersMatchTheCalendarsArithmetic) {
-  struct Row {
-    QDateTime when;
+// Stored times are wall-clock times: what was written reads back, in every
+// zone, including times a zone skips (spring gap) or repeats (autumn
+// overlap), and the serial day numbers stay the calendar's arithmetic.
+TEST(DbDateTime, WallClockTimesSurviveEveryZone) {
+  const struct {
+    const char* text;
     double serial;
+  } rows[] = {
+      {"1899-12-30 00:00:00", 0.0},
+      {"1900-01-01 00:00:00", 2.0},
+      {"1980-01-01 00:00:00", 29221.0},
+      {"2004-03-01 12:00:00", 38047.5},
+      {"2004-03-01 18:00:00", 38047.75},
+      {"2004-04-04 02:30:00", 38081.0 + 2.5 / 24},   // skipped in New York
+      {"2004-10-31 01:30:00", 38291.0 + 1.5 / 24},   // twice in New York and London
+      {"2004-03-28 01:30:00", 38074.0 + 1.5 / 24},   // skipped in London, twice on Lord Howe
+      {"2004-10-31 02:15:00", 38291.0 + 2.25 / 24},  // skipped on Lord Howe
   };
-  const Row rows[] = {
-      {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
-      {QDateTime(QDate(1900, 1, 1), QTime(0, 0)), 2.0},
-      {QDateTime(QDate(1980, 1, 1), QTime(0, 0)), 29221.0},
-      {QDateTime(QDate(2004, 3, 1), QTime(12, 0)), 38047.5},
-      {QDateTime(QDate(2004, 3, 1), QTime(18, 0)), 38047.75},
-  };
-  for (const Row& r : rows) {
-    EXPECT_DOUBLE_EQ(SerialDayNumber(r.when), r.serial) << r.when.toString().toStdString();
-    EXPECT_EQ(FromSerialDayNumber(r.serial), r.when);
-    EXPECT_EQ(FromDbText(ToDbText(r.when)), r.when);
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  for (const char* zone : test::kZonesWithShifts) {
+    test::ScopedTimeZone inZone(zone);
+    if (QByteArray(zone) == "America/New_York") {  // the zone is in force
+      ASSERT_FALSE(QDateTime(QDate(2004, 4, 4), QTime(2, 30)).isValid());
+    }
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(zone) + " " + r.text);
+      const QDateTime read = FromDbText(QString::fromLatin1(r.text));
+      ASSERT_TRUE(read.isValid());
+      EXPECT_EQ(ToDbText(read), r.text);
+      EXPECT_DOUBLE_EQ(SerialDayNumber(read), r.serial);
+      EXPECT_EQ(FromSerialDayNumber(r.serial), read);
+      // A local time from elsewhere is written as its clock shows it.
+      const QDateTime local(read.date(), read.time());
+      EXPECT_EQ(ToDbText(local), r.text);
+
+      ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM tblJournal")).ok());
+      const QString insert = QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'x')");
+      ASSERT_TRUE(db->Execute(insert, {local}).ok());
+      auto stored =
+          db->Query(QStringLiteral("SELECT \"Date\", CAST(\"Date\" AS TEXT), cdbl(\"Date\") FROM tblJournal"));
+      ASSERT_TRUE(stored.ok());
+      EXPECT_EQ(stored->Field(0).toDateTime(), read);
+      EXPECT_EQ(stored->Field(1).toString(), r.text);
+      EXPECT_DOUBLE_EQ(stored->Field(2).toDouble(), r.serial);
+    }
   }
   EXPECT_FALSE(FromDbText(QStringLiteral("Day~3~Sun~Jun")).isValid());
-  EXPECT_EQ(FromDbText(QStringLiteral("2004-03-01")), QDateTime(QDate(2004, 3, 1), QTime(0, 0)));
+  EXPECT_FALSE(FromDbText(QStringLiteral("2004-03-01 25:00:00")).isValid());
+  EXPECT_EQ(FromDbText(QStringLiteral("2004-03-01")), FloatingDateTime(QDate(2004, 3, 1), QTime(0, 0)));
+  EXPECT_EQ(FromDbText(QStringLiteral("2004-03-01T10:15")), FloatingDateTime(QDate(2004, 3, 1), QTime(10, 15)));
+  EXPECT_EQ(ToDbText(QDateTime()), QString());
 }
 
 TEST(Database, LockedDatabaseIsAnErrorNotAHang) {
