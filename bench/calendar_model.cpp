@@ -16,6 +16,7 @@
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "render/text_measure/qt_text_measure.h"
+#include "support/bench_main.h"
 #include "support/temp_install.h"
 
 namespace {
@@ -37,6 +38,9 @@ QDateTime RandomTime(QRandomGenerator& random) {
 
 void Fill(storage::Database& db, int events) {
   QRandomGenerator random(20040315);
+  const auto execute = [&](const QString& sql, const QVariantList& values) {
+    bench::MustSucceed(db.Execute(sql, values));
+  };
   storage::Transaction tx(db);
   const QString insertEvent = QStringLiteral(
       "INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
@@ -55,27 +59,27 @@ void Fill(storage::Database& db, int events) {
                                    storage::ToDbText(first.addDays(7 * i)), daily ? 255 : 1,
                                    daily && written % 4 == 0 ? 65535 : 1,
                                    daily ? QVariant() : QVariant(QStringLiteral("star.png"))};
-      db.Execute(insertEvent, values);
+      execute(insertEvent, values);
       if (series && i == 0) {
         base = db.LastInsertId();
-        db.Execute(QStringLiteral("UPDATE tblEvents SET BaseID = ? WHERE EventID = ?"), {base, base});
+        execute(QStringLiteral("UPDATE tblEvents SET BaseID = ? WHERE EventID = ?"), {base, base});
       }
       ++written;
     }
   }
   for (int i = 0; i < 10000; ++i) {
-    db.Execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
+    execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
                {storage::ToDbText(kFirstDay.addDays(random.bounded(kDays)))});
-    db.Execute(QStringLiteral("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'alarm')"),
+    execute(QStringLiteral("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'alarm')"),
                {storage::ToDbText(RandomTime(random))});
-    db.Execute(QStringLiteral("INSERT INTO tblReminders (delivertime, subject) VALUES (?, 'mail')"),
+    execute(QStringLiteral("INSERT INTO tblReminders (delivertime, subject) VALUES (?, 'mail')"),
                {storage::ToDbText(RandomTime(random))});
   }
   for (int i = 0; i < 500; ++i)
-    db.Execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, 1)"),
+    execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, 1)"),
                {QStringLiteral("Contact %1").arg(i),
                 storage::ToDbText(QDate(1940, 1, 1).addDays(random.bounded(60 * 365)))});
-  tx.Commit();
+  bench::MustSucceed(tx.Commit());
 }
 
 BusyUser& UserWith(int events) {

@@ -20,6 +20,7 @@
 #include "render/month_graphics.h"
 #include "render/month_render.h"
 #include "render/text_measure/qt_text_measure.h"
+#include "support/bench_main.h"
 #include "support/temp_install.h"
 
 namespace {
@@ -37,7 +38,7 @@ skins::SkinSettings ThemeSkin() {
   skins::SkinSettings skin = ShippedSkin();
   QDir themes(kStage + "skin/themes");
   const QStringList found = themes.entryList({"Brindale-Dec-*.thm"});
-  if (!found.isEmpty()) skins::ReadSkinFile(themes.filePath(found.first()), kStage, skin);
+  if (!found.isEmpty()) bench::MustSucceed(skins::ReadSkinFile(themes.filePath(found.first()), kStage, skin));
   return skin;
 }
 
@@ -69,7 +70,7 @@ QImage Composed(int width) {
 void BM_WriteMonthCache(benchmark::State& state) {
   const QImage image = Composed(int(state.range(0)));
   QTemporaryDir dir;
-  for (auto _ : state) render::SaveImageAsPng(image, dir.filePath("032024.ccc"));
+  for (auto _ : state) bench::MustSucceed(render::SaveImageAsPng(image, dir.filePath("032024.ccc")));
   state.counters["bytes"] = QFileInfo(dir.filePath("032024.ccc")).size();
 }
 BENCHMARK(BM_WriteMonthCache)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond);
@@ -80,7 +81,7 @@ void ShowCached(benchmark::State& state, bool firstTime) {
   const skins::MonthLayout& layout = skins::LayoutFor(LayoutOf(int(state.range(0))));
   QTemporaryDir dir;
   const QString file = dir.filePath("032024.ccc");
-  render::SaveImageAsPng(Composed(int(state.range(0))), file);
+  bench::MustSucceed(render::SaveImageAsPng(Composed(int(state.range(0))), file));
   QImage box(layout.calendarBox, QImage::Format_RGB32);
   int i = 0;
   for (auto _ : state) {
@@ -106,16 +107,17 @@ BENCHMARK(BM_ShowCachedMonthAgain)->Arg(800)->Arg(1024)->Arg(1280)->Arg(1600)->U
 std::shared_ptr<storage::Database> BusyDatabase(const test::TempInstall& install) {
   auto db = *storage::Database::Open(install.AddUser(QStringLiteral("busy")));
   QRandomGenerator random(1600);
-  db->Begin();
+  bench::MustSucceed(db->Begin());
   for (int i = 0; i < 10000; ++i) {
     const bool daily = i % 2 == 0;
     const QDateTime when(QDate(2019, 1, 1).addDays(random.bounded(3650)), QTime(random.bounded(24), 0));
-    db->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, \"Time\", ForeColor, BackColor, Icon, "
-                               "showoncalendar) VALUES (?, ?, ?, 1, ?, ?, 1)"),
-                {daily ? "daily" : "special", QStringLiteral("Event %1 of the busy user").arg(i),
-                 storage::ToDbText(when), i % 6 == 0 ? 10092543 : 1, daily ? QVariant() : QVariant("star.png")});
+    bench::MustSucceed(db->Execute(
+        QStringLiteral("INSERT INTO tblEvents (type, description, \"Time\", ForeColor, BackColor, Icon, "
+                       "showoncalendar) VALUES (?, ?, ?, 1, ?, ?, 1)"),
+        {daily ? "daily" : "special", QStringLiteral("Event %1 of the busy user").arg(i), storage::ToDbText(when),
+         i % 6 == 0 ? 10092543 : 1, daily ? QVariant() : QVariant("star.png")}));
   }
-  db->Commit();
+  bench::MustSucceed(db->Commit());
   return db;
 }
 

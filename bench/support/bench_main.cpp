@@ -40,6 +40,10 @@ int RunChild(int argc, char** argv) {
 
 BenchChildRegistration::BenchChildRegistration(const char* name, BenchChildMain run) { Children()[name] = run; }
 
+void MustSucceed(const Status& status) {
+  if (!status) qFatal("%s", qPrintable(status.error().message));
+}
+
 QStringList BenchChildArguments(const QString& name, const QStringList& args) {
   return QStringList{QString::fromLatin1(kChildFlag), name} + args;
 }

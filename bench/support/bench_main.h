@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/util/result.h"
+
 namespace brindale::bench {
 
 using BenchChildMain = int (*)(const QStringList& args);
@@ -17,5 +19,9 @@ struct BenchChildRegistration {
 // The arguments that start this program as the child `name` with `args`
 // (the program itself is QCoreApplication::applicationFilePath()).
 QStringList BenchChildArguments(const QString& name, const QStringList& args);
+
+// Stops the program when a step of a benchmark's set-up fails: a half-made
+// fixture would measure something else.
+void MustSucceed(const Status& status);
 
 }  // namespace brindale::bench

@@ -67,7 +67,8 @@ void StoreInCache(const QImage& image, const QString& cacheFile, ProgressReporte
   progress.SetPercent(90);
   QDir().mkpath(QFileInfo(cacheFile).absolutePath());
   progress.SetPercent(95);
-  SaveImageAsPng(image, cacheFile);  // a month that cannot be cached is composed again next time
+  // A month that cannot be cached is composed again next time.
+  [[maybe_unused]] const Status cached = SaveImageAsPng(image, cacheFile);
 }
 
 }  // namespace

@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
   const auto report = brindale::RunUpgrade(brindale::InstallPaths(install), width);
   QTextStream err(stderr);
   for (const QString& line : report.skipped) err << "upgrader: skipped " << line << "\n";
-  return 0;
+  // Whoever runs it by hand learns that something was left as it was.
+  return report.complete() ? 0 : 1;
 }

@@ -2,16 +2,32 @@
 
 #include <QFile>
 #include <QList>
+#include <QStringDecoder>
+#include <algorithm>
 
 #include "core/accounts/rc4.h"
 #include "core/util/file_helpers.h"
 
 namespace brindale {
 namespace {
-// Account files are written in the Windows code page of the original
-// program; Latin-1 keeps every byte of such a file and of ours.
-QByteArray ToFileText(const QString& s) { return s.toLatin1(); }
-QString FromFileText(const QByteArray& b) { return QString::fromLatin1(b); }
+// Account files were written in the Windows code page of the original
+// program, and text Latin-1 holds is still written that way, byte for byte.
+// Other text goes in UTF-8 rather than losing characters. A line is read as
+// UTF-8 only when it is valid UTF-8 holding a character beyond Latin-1:
+// every line written in UTF-8 is, and a Latin-1 line would have to be an
+// unlikely run of accented letters and symbols to look like one.
+bool BeyondLatin1(const QString& s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() > 0xFF; });
+}
+
+QByteArray ToFileText(const QString& s) { return BeyondLatin1(s) ? s.toUtf8() : s.toLatin1(); }
+
+QString FromFileText(const QByteArray& b) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(b);
+  if (!utf8.hasError() && BeyondLatin1(decoded)) return decoded;
+  return QString::fromLatin1(b);
+}
 }  // namespace
 
 QByteArray FormatAccountFile(const AccountFile& a) {
@@ -48,9 +64,8 @@ Result<AccountFile> ReadAccountFile(const QString& path, const QByteArray& key) 
 }
 
 Status WriteAccountFile(const QString& path, const AccountFile& account, const QByteArray& key) {
-  if (!WriteFileAtomically(path, Rc4(FormatAccountFile(account), key)))
+  if (!WritePrivateFileAtomically(path, Rc4(FormatAccountFile(account), key)))
     return MakeError(kAccountFileUnwritable, QStringLiteral("The account file of this user cannot be written."));
-  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   return Status::Ok();
 }
 

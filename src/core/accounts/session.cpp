@@ -2,21 +2,26 @@
 
 #include <QFileInfo>
 
+#include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
 #include "platform/sound.h"
 
 namespace brindale {
+namespace {
+namespace us = storage::user_settings;
+}  // namespace
 
 Session::Session(UserAccounts& accounts, platform::Sound& sound, const Clock& clock)
     : accounts_(accounts), sound_(sound), clock_(clock) {}
 
 void Session::MakeUserFolders(const QString& name) {
   const InstallPaths& p = accounts_.paths();
-  MakeFolder(p.UserFolder(name));
-  MakeFolder(p.UserSkinsFolder(name));
-  MakeFolder(p.UserCacheFolder(name));
-  MakeFolder(p.PersonalFolder(name));
-  for (const QString& sub : InstallPaths::PersonalSubfolders()) MakeFolder(p.PersonalFolder(name) + sub);
+  // Each may exist already; a missing one shows when it is used.
+  MakePrivateFolder(p.UserFolder(name));
+  MakePrivateFolder(p.UserSkinsFolder(name));
+  MakePrivateFolder(p.UserCacheFolder(name));
+  MakePrivateFolder(p.PersonalFolder(name));
+  for (const QString& sub : InstallPaths::PersonalSubfolders()) MakePrivateFolder(p.PersonalFolder(name) + sub);
 }
 
 Result<Session::FirstWindow> Session::StartSession(const QString& name, const AccountFile& account) {
@@ -24,16 +29,15 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   sound_.PlayOnce(p.UserLoginSound(name));
   AccountFile updated = account;
   updated.lastLogin = GeneralDateTimeText(clock_.Now());
-  MakeFolder(p.UserFolder(name));
-  // The login still goes on when the account file cannot be rewritten.
-  accounts_.WriteAccount(name, updated);
+  MakePrivateFolder(p.UserFolder(name));
+  lastLoginRecorded_ = accounts_.WriteAccount(name, updated);
   currentUser_ = name;
   userFolder_ = p.UserFolder(name);
   userDatabasePath_ = p.UserDatabase(name);
   MakeUserFolders(name);
   if (Status opened = OpenUserDatabase(); !opened) return opened.error();
-  const bool show = settings_.Field(QStringLiteral("showdayinhist")).toBool();
-  const QDate shownOn = settings_.Field(QStringLiteral("currentdayinhist")).toDateTime().date();
+  const bool show = settings_.Field(storage::SchemaName(us::kShowDayInHistory)).toBool();
+  const QDate shownOn = settings_.Field(storage::SchemaName(us::kCurrentDayInHistory)).toDateTime().date();
   if (!show || shownOn == clock_.Today()) return FirstWindow::MonthView;
   return FirstWindow::TodayInHistory;
 }
@@ -41,12 +45,12 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
 Status Session::OpenUserDatabase() {
   auto db = storage::Database::Open(userDatabasePath_);
   if (!db) return db.error();
-  auto settings = (*db)->OpenTable(QStringLiteral("tblUserSettings"));
+  auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
   if (!settings) return settings.error();
   if (!settings->IsEmpty()) {
     settings->MoveFirst();
-    settings->Edit();
-    settings->SetField(QStringLiteral("lastlogin"), clock_.Now());
+    if (Status s = settings->Edit(); !s) return s;
+    if (Status s = settings->SetField(storage::SchemaName(us::kLastLogin), clock_.Now()); !s) return s;
     if (Status s = settings->Update(); !s) return s;
   }
   db_ = std::move(*db);
@@ -65,12 +69,12 @@ void Session::CloseUserDatabase() {
   referenceDb_.reset();
 }
 
-void Session::EndSession(bool exiting) {
-  DeleteFolderTree(accounts_.paths().TempFolder());
+Status Session::EndSession(bool exiting) {
   if (!exiting) {
     currentUser_.clear();
     userDatabasePath_.clear();
   }
+  return DeleteFolderTree(accounts_.paths().TempFolder());
 }
 
 }  // namespace brindale

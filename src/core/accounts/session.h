@@ -24,16 +24,19 @@ class Session {
 
   // The session set-up after a successful login with the account as the
   // login window holds it: login sound, account file rewritten with this
-  // login's time, folders, database. Tells which window comes first.
+  // login's time, folders, database. Tells which window comes first. The
+  // login goes on when the account file cannot be rewritten; then
+  // LastLoginRecorded() tells why.
   Result<FirstWindow> StartSession(const QString& name, const AccountFile& account);
+  const Status& LastLoginRecorded() const { return lastLoginRecorded_; }
 
   // Opens the database at UserDatabasePath() with its settings record set
   // (and sets lastlogin), and the reference database when the install has one.
   Status OpenUserDatabase();
   void CloseUserDatabase();
   // Log out (false) or exit (true): the scratch folder goes; log out also
-  // forgets the user.
-  void EndSession(bool exiting);
+  // forgets the user. The user is forgotten even when the folder stays.
+  Status EndSession(bool exiting);
 
   const QString& CurrentUser() const { return currentUser_; }
   const QString& UserFolder() const { return userFolder_; }
@@ -52,6 +55,7 @@ class Session {
   QString currentUser_;
   QString userFolder_;
   QString userDatabasePath_;
+  Status lastLoginRecorded_;
   std::shared_ptr<storage::Database> db_;
   std::shared_ptr<storage::Database> referenceDb_;
   storage::RecordSet settings_;

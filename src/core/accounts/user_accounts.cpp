@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
 
+#include "core/accounts/accounts_lock.h"
 #include "core/storage/database.h"
 #include "core/storage/record_set.h"
+#include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
 
 namespace brindale {
@@ -16,6 +20,21 @@ constexpr int kMaxAnswer = 50;
 
 Error Refusal(int code, const char* text, const char* title) {
   return MakeError(code, QString::fromUtf8(text), QString::fromUtf8(title));
+}
+
+const QString kCreateTitle = QStringLiteral("Create New User");
+const QString kDeleteTitle = QStringLiteral("Delete User");
+
+Error CreateFailed(const QString& why) { return MakeError(kUserCreateFailed, why, kCreateTitle); }
+Error DeleteFailed(const QString& why) { return MakeError(kUserDeleteFailed, why, kDeleteTitle); }
+
+// The account file keeps one text a line.
+bool HasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\r'); }
+
+// Hidden names for files on their way in or out: no user name begins with
+// ".", and "*.dat" never lists them.
+QString HiddenName(const InstallPaths& paths, const QString& user, const char* what) {
+  return paths.UsersFolder() + u'.' + user + u'.' + QLatin1String(what);
 }
 
 }  // namespace
@@ -73,9 +92,8 @@ Status UserAccounts::CheckNewUser(const NewUser& u) const {
                    "User names and passwords can be at most 25 characters long, questions and answers at most 50.",
                    "Too Long");
   if (Status valid = ValidateUserName(name); !valid) return valid;
-  if (!FindUser(name).isEmpty())
-    return Refusal(kUserNameTaken, "Sorry, that username is already taken, please choose another!",
-                   "User Name in Use");
+  if (HasLineBreak(u.password) || HasLineBreak(u.question) || HasLineBreak(u.answer))
+    return Refusal(kUserTextInvalid, "A password, question or answer cannot hold a line break.", "Create New User");
   return Status::Ok();
 }
 
@@ -86,60 +104,108 @@ Status UserAccounts::CreateUser(const NewUser& user) {
     return MakeError(kUserTemplateMissing, QStringLiteral("The user database template \"%1\" is missing.")
                                                .arg(paths_.TemplateDatabase()));
   QDir().mkpath(paths_.UsersFolder());
-  Status made = MakeUserFiles(name, user);
-  if (!made) {
-    storage::RemoveDatabaseFiles(paths_.UserDatabase(name));
-    DeleteFolderTree(paths_.UserFolder(name));
-  }
-  return made;
+  auto lock = LockAccounts(paths_, kUserCreateFailed, kCreateTitle);
+  if (!lock) return lock.error();
+  // Checked under the lock: no other process can add "Bob" beside "bob" now.
+  if (!FindUser(name).isEmpty())
+    return Refusal(kUserNameTaken, "Sorry, that username is already taken, please choose another!",
+                   "User Name in Use");
+  MadePaths made;
+  if (Status s = MakeUserFiles(name, user, made); !s) return s;
+  made.Keep();
+  return Status::Ok();
 }
 
-Status UserAccounts::MakeUserFiles(const QString& name, const NewUser& user) {
-  auto failed = [&](const QString& why) { return MakeError(kUserCreateFailed, why, QStringLiteral("Create New User")); };
-  // Copy under a temporary name so a half-made user never appears in the list.
+Status UserAccounts::MakeUserFolder(const QString& folder, MadePaths& made) const {
+  if (MakePrivateFolder(folder)) {
+    made.Add(folder);
+    return Status::Ok();
+  }
+  // A folder an earlier user of that name left behind is used as it is.
+  if (!QFileInfo(folder).isDir()) return CreateFailed(QStringLiteral("The folder \"%1\" cannot be made.").arg(folder));
+  return Status::Ok();
+}
+
+Result<QString> UserAccounts::CopyTemplate(const QString& name, MadePaths& made) const {
+  const auto failed = [&] {
+    return CreateFailed(QStringLiteral("The user database \"%1\" cannot be made.").arg(paths_.UserDatabase(name)));
+  };
+  // A name of this attempt's own: another process adding the same name
+  // never writes into it, and this one never removes the other's.
+  QTemporaryFile partial(HiddenName(paths_, name, "XXXXXX.new"));
+  partial.setAutoRemove(false);
+  if (!partial.open()) return failed();
+  made.Add(storage::DatabaseFiles(partial.fileName()));
+  QFile source(paths_.TemplateDatabase());
+  if (!source.open(QIODevice::ReadOnly)) return failed();
+  const QByteArray bytes = source.readAll();
+  if (partial.write(bytes) != bytes.size() || !partial.flush()) return failed();
+  return partial.fileName();
+}
+
+Status UserAccounts::CopyInstallFiles(const QString& name, MadePaths& made) const {
+  const std::pair<QString, QString> copies[] = {{paths_.TodayInHistory(), paths_.UserTodayInHistory(name)},
+                                                {paths_.LoginSound(), paths_.UserLoginSound(name)},
+                                                {paths_.LogoutSound(), paths_.UserLogoutSound(name)}};
+  for (const auto& [from, to] : copies) {
+    if (!QFileInfo::exists(from)) continue;  // an install without it plays no sound, shows no history
+    if (!QFileInfo::exists(to)) made.Add(to);
+    if (!CopyFileOver(from, to)) return CreateFailed(QStringLiteral("\"%1\" cannot be copied.").arg(to));
+  }
+  return Status::Ok();
+}
+
+Status UserAccounts::MakeUserFiles(const QString& name, const NewUser& user, MadePaths& made) const {
   const QString dbPath = paths_.UserDatabase(name);
-  const QString partial = dbPath + QStringLiteral(".new");
-  QFile::remove(partial);
-  if (!QFile::copy(paths_.TemplateDatabase(), partial))
-    return failed(QStringLiteral("The user database \"%1\" cannot be made.").arg(dbPath));
-  QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner);
-  MakeFolder(paths_.UserFolder(name));
-  MakeFolder(paths_.UserSoundsFolder(name));
-  CopyFileOver(paths_.TodayInHistory(), paths_.UserTodayInHistory(name));
-  CopyFileOver(paths_.LoginSound(), paths_.UserLoginSound(name));
-  CopyFileOver(paths_.LogoutSound(), paths_.UserLogoutSound(name));
-  {
-    auto db = storage::Database::Open(partial);
-    if (!db) return failed(db.error().message);
-    auto settings = (*db)->OpenTable(QStringLiteral("tblUserSettings"));
-    if (!settings) return failed(settings.error().message);
-    settings->AddNew();
-    settings->SetField(QStringLiteral("Password"), user.password);
-    settings->SetField(QStringLiteral("requirepassword"), user.requirePassword);
-    settings->SetField(QStringLiteral("Question"), user.question);
-    settings->SetField(QStringLiteral("Answer"), user.answer);
-    settings->SetField(QStringLiteral("lastlogin"), clock_.Now());
-    settings->SetField(QStringLiteral("showdayinhist"), true);
-    settings->SetField(QStringLiteral("savewallpaper"), false);
-    settings->SetField(QStringLiteral("wallpaperwarning"), false);
-    settings->SetField(QStringLiteral("currentdayinhist"), QDate(1980, 1, 1));
-    settings->SetField(QStringLiteral("skin"), QStringLiteral("default"));
-    if (Status s = settings->Update(); !s) return failed(s.error().message);
-    // Fold the write-ahead log back so the file is whole before it is renamed.
-    (*db)->ExecuteScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
-  }
-  QFile::remove(partial + QStringLiteral("-wal"));
-  QFile::remove(partial + QStringLiteral("-shm"));
-  AccountFile account{user.requirePassword, user.password, GeneralDateTimeText(clock_.Now()), user.question,
-                      user.answer};
-  if (Status s = WriteAccount(name, account); !s) {
-    QFile::remove(partial);
-    return failed(s.error().message);
-  }
-  if (!QFile::rename(partial, dbPath)) {
-    QFile::remove(partial);
-    return failed(QStringLiteral("The user database \"%1\" cannot be made.").arg(dbPath));
-  }
+  // The database is renamed into the list last, so a half-made user never
+  // appears in it.
+  auto partial = CopyTemplate(name, made);
+  if (!partial) return partial.error();
+  if (Status s = MakeUserFolder(paths_.UserFolder(name), made); !s) return s;
+  if (Status s = MakeUserFolder(paths_.UserSoundsFolder(name), made); !s) return s;
+  if (Status s = CopyInstallFiles(name, made); !s) return s;
+  if (Status s = AddSettingsRecord(*partial, user); !s) return s;
+  // The log was folded back in; what SQLite left beside the file goes.
+  for (const QString& journal : storage::DatabaseFiles(*partial).mid(1))
+    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+      return CreateFailed(QStringLiteral("\"%1\" cannot be deleted.").arg(journal));
+
+  const AccountFile account{user.requirePassword, user.password, GeneralDateTimeText(clock_.Now()), user.question,
+                            user.answer};
+  if (!QFileInfo::exists(paths_.AccountFile(name))) made.Add(paths_.AccountFile(name));
+  if (Status s = WriteAccount(name, account); !s) return CreateFailed(s.error().message);
+  // Journals a deleted namesake may have left would be read into the new file.
+  if (Status s = storage::RemoveDatabaseFiles(dbPath); !s) return CreateFailed(s.error().message);
+  if (!QFile::rename(*partial, dbPath))
+    return CreateFailed(QStringLiteral("The user database \"%1\" cannot be made.").arg(dbPath));
+  return Status::Ok();
+}
+
+Status UserAccounts::AddSettingsRecord(const QString& database, const NewUser& user) const {
+  namespace us = storage::user_settings;
+  auto db = storage::Database::Open(database);
+  if (!db) return CreateFailed(db.error().message);
+  auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
+  if (!settings) return CreateFailed(settings.error().message);
+  const std::pair<const char*, QVariant> fields[] = {
+      {us::kPassword, user.password},
+      {us::kRequirePassword, user.requirePassword},
+      {us::kQuestion, user.question},
+      {us::kAnswer, user.answer},
+      {us::kLastLogin, clock_.Now()},
+      {us::kShowDayInHistory, true},
+      {us::kSaveWallpaper, false},
+      {us::kWallpaperWarning, false},
+      {us::kCurrentDayInHistory, QDate(1980, 1, 1)},
+      {us::kSkin, QStringLiteral("default")},
+  };
+  if (Status s = settings->AddNew(); !s) return CreateFailed(s.error().message);
+  for (const auto& [column, value] : fields)
+    if (Status s = settings->SetField(storage::SchemaName(column), value); !s) return CreateFailed(s.error().message);
+  if (Status s = settings->Update(); !s) return CreateFailed(s.error().message);
+  // Fold the write-ahead log back so the file is whole before it is renamed.
+  if (Status s = (*db)->ExecuteScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")); !s)
+    return CreateFailed(s.error().message);
   return Status::Ok();
 }
 
@@ -154,25 +220,66 @@ Status UserAccounts::WriteAccount(const QString& name, const AccountFile& accoun
 Result<QString> UserAccounts::StoredPassword(const QString& name) const {
   if (auto account = ReadAccount(name)) return account->password;
   // A lost or damaged account file still leaves the copy in the settings record.
-  auto db = storage::Database::Open(paths_.UserDatabase(name));
+  auto db = storage::Database::Open(paths_.UserDatabase(name), storage::Database::Mode::ReadOnly);
   if (!db) return db.error();
-  auto password = (*db)->Scalar(QStringLiteral("SELECT Password FROM tblUserSettings LIMIT 1"));
+  auto password = (*db)->Scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" LIMIT 1")
+                                    .arg(storage::SchemaName(storage::user_settings::kPassword),
+                                         storage::SchemaName(storage::user_settings::kTable)));
   if (!password) return password.error();
   return password->toString();
 }
 
 Status UserAccounts::DeleteUser(const QString& name, const QString& password) {
-  const QString user = FindUser(name);
-  if (user.isEmpty() || ValidateUserName(user).ok() == false)
-    return MakeError(kUserUnknown, QStringLiteral("There is no user named \"%1\".").arg(name), QStringLiteral("Delete User"));
+  auto unknown = [&] {
+    return MakeError(kUserUnknown, QStringLiteral("There is no user named \"%1\".").arg(name), kDeleteTitle);
+  };
+  if (FindUser(name).isEmpty() || !ValidateUserName(name)) return unknown();
   if (password.isEmpty())
     return Refusal(kUserDeletePasswordEmpty, "You must enter your password to delete this user!", "Enter Password");
+  auto lock = LockAccounts(paths_, kUserDeleteFailed, kDeleteTitle);
+  if (!lock) return lock.error();
+  // Looked up again under the lock: the list may have changed meanwhile.
+  const QString user = FindUser(name);
+  if (user.isEmpty() || !ValidateUserName(user)) return unknown();
   auto stored = StoredPassword(user);
   if (!stored || *stored != password)
     return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
-  storage::RemoveDatabaseFiles(paths_.UserDatabase(user));
-  DeleteFolderTree(paths_.UserFolder(user));
+  return RemoveUserFiles(user);
+}
+
+Status UserAccounts::RemoveUserFiles(const QString& user) const {
+  const QString dbPath = paths_.UserDatabase(user);
+  // Out of the list first, in one step that can be undone.
+  const QString leaving = HiddenName(paths_, user, "") +
+                          QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".deleting");
+  if (!QFile::rename(dbPath, leaving))
+    return DeleteFailed(QStringLiteral("The user \"%1\" was not deleted: \"%2\" cannot be removed.").arg(user, dbPath));
+  if (Status s = RemoveUserFolder(user); !s) {
+    if (!QFile::rename(leaving, dbPath))
+      return DeleteFailed(QStringLiteral("The user \"%1\" was deleted only in part: %2 Its database is \"%3\".")
+                              .arg(user, s.error().message, leaving));
+    return DeleteFailed(QStringLiteral("The user \"%1\" was not deleted: %2").arg(user, s.error().message));
+  }
+  for (const QString& database : {leaving, dbPath})
+    if (Status s = storage::RemoveDatabaseFiles(database); !s)
+      return DeleteFailed(QStringLiteral("The user \"%1\" was deleted, but %2").arg(user, s.error().message));
   return Status::Ok();
+}
+
+Status UserAccounts::RemoveUserFolder(const QString& user) const {
+  QString folder = paths_.UserFolder(user);
+  folder.chop(1);
+  const QFileInfo info(folder);
+  // A link in place of the folder goes as a link; its target is not ours.
+  if (info.isSymLink() || !info.isDir()) return DeleteFolderTree(folder);
+  // The account file goes last: until then the user can still log in and
+  // be deleted again.
+  const QString account = paths_.AccountFile(user);
+  const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& entry : entries)
+    if (entry.filePath() != account)
+      if (Status s = DeleteFolderTree(entry.filePath()); !s) return s;
+  return DeleteFolderTree(folder);
 }
 
 }  // namespace brindale

@@ -1,7 +1,8 @@
 #pragma once
 // The users of one install: a user exists exactly when users/NAME.dat
 // exists. Creating and deleting users with the refusals the login and
-// new-user windows show (message text and title in the Error).
+// new-user windows show (message text and title in the Error). Both hold
+// the accounts lock, so other processes see a user whole or not at all.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "core/settings/program_settings.h"
 #include "core/util/clock.h"
 #include "core/util/date_text.h"
+#include "core/util/made_paths.h"
 #include "core/util/result.h"
 
 namespace brindale {
@@ -36,6 +38,8 @@ enum UserError {
   kUserDeletePasswordEmpty,
   kUserDeletePasswordWrong,
   kUserUnknown,
+  kUserTextInvalid,
+  kUserDeleteFailed,
 };
 
 class UserAccounts {
@@ -54,6 +58,8 @@ class UserAccounts {
   // record and the account file. Nothing is left behind when it fails.
   Status CreateUser(const NewUser& user);
   // Deletes the database and the user folder once the password matches.
+  // When a removal fails the user stays, account file and database intact;
+  // links in the user's folder are removed, never followed.
   Status DeleteUser(const QString& name, const QString& password);
 
   Result<AccountFile> ReadAccount(const QString& name) const;
@@ -63,8 +69,14 @@ class UserAccounts {
 
  private:
   Status CheckNewUser(const NewUser& user) const;
-  Status MakeUserFiles(const QString& name, const NewUser& user);
+  Status MakeUserFiles(const QString& name, const NewUser& user, MadePaths& made) const;
+  Result<QString> CopyTemplate(const QString& name, MadePaths& made) const;
+  Status CopyInstallFiles(const QString& name, MadePaths& made) const;
+  Status MakeUserFolder(const QString& folder, MadePaths& made) const;
+  Status AddSettingsRecord(const QString& database, const NewUser& user) const;
   Result<QString> StoredPassword(const QString& name) const;
+  Status RemoveUserFiles(const QString& user) const;
+  Status RemoveUserFolder(const QString& user) const;
 
   InstallPaths paths_;
   QByteArray key_;

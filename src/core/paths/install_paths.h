@@ -30,6 +30,8 @@ class InstallPaths {
   QString BackgroundsFolder() const { return SkinFolder() + QStringLiteral("backgrounds/"); }
 
   QString UsersFolder() const { return root_ + QStringLiteral("users/"); }
+  // No user name begins with ".", so this never names a user's file.
+  QString AccountsLockFile() const { return UsersFolder() + QStringLiteral(".accounts.lock"); }
   QString UserDatabase(const QString& user) const { return UsersFolder() + user + QStringLiteral(".dat"); }
   QString UserFolder(const QString& user) const { return UsersFolder() + user + u'/'; }
   QString AccountFile(const QString& user) const { return UserFolder(user) + user + QStringLiteral(".cli"); }

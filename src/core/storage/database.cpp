@@ -76,8 +76,9 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   if (!create && !QFileInfo(path).isFile())
     return MakeError(kDbCannotOpen, QStringLiteral("The database \"%1\" does not exist.").arg(path));
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
-  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+  const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                            : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, access | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
     sqlite3_close_v2(raw);
@@ -87,17 +88,24 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   sqlite3_extended_result_codes(raw, 0);
   // Reading the schema is the first touch of the file: garbage fails here.
-  rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
-    return MakeError(kDbNotADatabase, QStringLiteral("The file \"%1\" is not a Brindale database or is damaged.").arg(path));
-  if (rc != SQLITE_OK) return db->LastError(rc);
-  rc = EnableWal(raw);
-  if (rc != SQLITE_OK) return db->LastError(rc);
-  sqlite3_exec(raw, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+  auto tables = db->Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+  if (!tables) {
+    if (tables.error().code == kDbNotADatabase) return NotABrindaleDatabase(path);
+    return tables.error();
+  }
+  if (!create && tables->toLongLong() == 0) return NotABrindaleDatabase(path);
   sqlite3_create_function(raw, "cdbl", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSerialDayNumber, nullptr,
                           nullptr);
+  if (mode == Mode::ReadOnly) return db;
+  rc = EnableWal(raw);
+  if (rc != SQLITE_OK) return db->LastError(rc);
+  if (Status s = db->ExecuteScript(QStringLiteral("PRAGMA synchronous=NORMAL;")); !s) return s.error();
   if (create) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   return db;
+}
+
+Error NotABrindaleDatabase(const QString& path) {
+  return MakeError(kDbNotADatabase, QStringLiteral("The file \"%1\" is not a Brindale database or is damaged.").arg(path));
 }
 
 Error Database::LastError(int code) const {
@@ -276,7 +284,11 @@ int Database::ChangedRows() const { return sqlite3_changes(db_); }
 Status Database::Begin() { return ExecuteScript(QStringLiteral("BEGIN IMMEDIATE;")); }
 Status Database::Commit() { return ExecuteScript(QStringLiteral("COMMIT;")); }
 void Database::Rollback() {
-  if (!sqlite3_get_autocommit(db_)) ExecuteScript(QStringLiteral("ROLLBACK;"));
+  if (sqlite3_get_autocommit(db_)) return;
+  // Called while unwinding from a failure that is already being reported;
+  // a rollback SQLite refuses leaves the transaction to end with the
+  // connection, which undoes it as well.
+  [[maybe_unused]] const Status undone = ExecuteScript(QStringLiteral("ROLLBACK;"));
 }
 
 bool Database::HasTable(const QString& table) {
@@ -298,8 +310,16 @@ Result<QStringList> Database::Columns(const QString& table) {
   return names;
 }
 
-void RemoveDatabaseFiles(const QString& path) {
-  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) QFile::remove(path + QLatin1String(suffix));
+QStringList DatabaseFiles(const QString& path) {
+  return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path + QStringLiteral("-journal")};
+}
+
+Status RemoveDatabaseFiles(const QString& path) {
+  // The database first: when it stays, so do the journals it may need.
+  for (const QString& file : DatabaseFiles(path))
+    if (QFileInfo(file).exists() && !QFile::remove(file))
+      return MakeError(kDbCannotOpen, QStringLiteral("\"%1\" cannot be deleted.").arg(file));
+  return Status::Ok();
 }
 
 Transaction::Transaction(Database& db) : db_(db) { started_ = db_.Begin().ok(); }

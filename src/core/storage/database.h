@@ -16,8 +16,6 @@ struct sqlite3_stmt;
 
 namespace brindale::storage {
 
-
-
 enum DbErrorCode {
   kDbCannotOpen = 1,
   kDbNotADatabase = 2,
@@ -31,9 +29,13 @@ enum DbErrorCode {
 
 class Database : public std::enable_shared_from_this<Database> {
  public:
-  enum class Mode { OpenExisting, CreateNew };
+  // ReadOnly never writes the file: no journal switch, no schema change,
+  // for commands that only read.
+  enum class Mode { OpenExisting, CreateNew, ReadOnly };
 
   // Opens a database file shared with other processes (WAL, busy timeout).
+  // An existing file without a single table is refused untouched: SQLite
+  // would take an empty or zero-byte file for a new database and write to it.
   // The connect string of older installs (";pwd=...") is accepted and not
   // used: SQLite files carry no password, they are made owner-readable.
   static Result<std::shared_ptr<Database>> Open(const QString& path, Mode mode = Mode::OpenExisting,
@@ -88,8 +90,13 @@ class Database : public std::enable_shared_from_this<Database> {
   std::unordered_map<std::string, QStringList> columns_;       // per table, lower-case key
 };
 
-// Deletes a database file with the journal files SQLite keeps beside it.
-void RemoveDatabaseFiles(const QString& path);
+// The refusal of a file that is not a database of this program.
+Error NotABrindaleDatabase(const QString& path);
+
+// A database file and the journal files SQLite keeps beside it.
+QStringList DatabaseFiles(const QString& path);
+// Deletes those that exist; names the first that stayed.
+Status RemoveDatabaseFiles(const QString& path);
 
 // Commits on Commit(); rolls back when it goes out of scope uncommitted.
 class Transaction {

@@ -10,17 +10,17 @@ using K = ColumnKind;
 
 const std::vector<TableDef>& UserTables() {
   static const std::vector<TableDef> tables = {
-      {"tblUserSettings",
-       {{"Password", K::Text, 25},
-        {"requirepassword", K::Boolean, 0, "0"},
-        {"Question", K::Text, 50},
-        {"Answer", K::Text, 50},
-        {"lastlogin", K::Date},
-        {"showdayinhist", K::Boolean, 0, "0"},
-        {"currentdayinhist", K::Date},
-        {"savewallpaper", K::Boolean, 0, "0"},
-        {"wallpaperwarning", K::Boolean, 0, "0"},
-        {"skin", K::Text, 50},
+      {user_settings::kTable,
+       {{user_settings::kPassword, K::Text, 25},
+        {user_settings::kRequirePassword, K::Boolean, 0, "0"},
+        {user_settings::kQuestion, K::Text, 50},
+        {user_settings::kAnswer, K::Text, 50},
+        {user_settings::kLastLogin, K::Date},
+        {user_settings::kShowDayInHistory, K::Boolean, 0, "0"},
+        {user_settings::kCurrentDayInHistory, K::Date},
+        {user_settings::kSaveWallpaper, K::Boolean, 0, "0"},
+        {user_settings::kWallpaperWarning, K::Boolean, 0, "0"},
+        {user_settings::kSkin, K::Text, 50},
         {"autotimesync", K::Boolean, 0, "0"},
         {"SMTPServer", K::Text, 255},
         {"email", K::Text, 255},
@@ -28,13 +28,13 @@ const std::vector<TableDef>& UserTables() {
         {"ReminderSubject", K::Text, 255},
         {"AutoSurvey", K::Boolean, 0, "0"},
         {"DoneSurvey", K::Boolean, 0, "0"}}},
-      {"tblEvents",
+      {events::kTable,
        {{"EventID", K::Counter},
         {"BaseID", K::Long, 0, "0"},
-        {"type", K::Text, 50},
-        {"description", K::Text, 255},
+        {events::kType, K::Text, 50},
+        {events::kDescription, K::Text, 255},
         {"details", K::Memo},
-        {"Time", K::Text, 50},
+        {events::kTime, K::Text, 50},
         {"ForeColor", K::Long, 0, "1"},
         {"BackColor", K::Long, 0, "1"},
         {"Icon", K::Text, 255},
@@ -169,6 +169,13 @@ const std::vector<QString>& UserIndexesSql() {
 Status EnsureUserIndexes(Database& db) {
   for (const QString& sql : UserIndexesSql())
     if (Status s = db.Execute(sql); !s) return s;
+  return Status::Ok();
+}
+
+Status CheckUserSchema(Database& db) {
+  for (const char* table : {user_settings::kTable, events::kTable})
+    if (!db.HasTable(QLatin1String(table)))
+      return NotABrindaleDatabase(db.path());
   return Status::Ok();
 }
 

@@ -10,6 +10,33 @@ namespace brindale::storage {
 
 class Database;
 
+// Names of the tables and columns other code writes into statements or reads
+// by name; the schema table below is made from them, so a name is spelt once.
+namespace user_settings {
+inline constexpr char kTable[] = "tblUserSettings";
+inline constexpr char kPassword[] = "Password";
+inline constexpr char kRequirePassword[] = "requirepassword";
+inline constexpr char kQuestion[] = "Question";
+inline constexpr char kAnswer[] = "Answer";
+inline constexpr char kLastLogin[] = "lastlogin";
+inline constexpr char kShowDayInHistory[] = "showdayinhist";
+inline constexpr char kCurrentDayInHistory[] = "currentdayinhist";
+inline constexpr char kSaveWallpaper[] = "savewallpaper";
+inline constexpr char kWallpaperWarning[] = "wallpaperwarning";
+inline constexpr char kSkin[] = "skin";
+}  // namespace user_settings
+
+namespace events {
+inline constexpr char kTable[] = "tblEvents";
+inline constexpr char kType[] = "type";
+inline constexpr char kDescription[] = "description";
+inline constexpr char kTime[] = "Time";
+inline constexpr char kHolidayType[] = "holiday";  // the type of holiday rows
+}  // namespace events
+
+// One of those names as the QString the database calls take.
+inline QString SchemaName(const char* name) { return QLatin1String(name); }
+
 enum class ColumnKind { Counter, Long, Byte, Currency, Double, Boolean, Date, Text, Memo };
 
 struct ColumnDef {
@@ -33,6 +60,10 @@ QString SqlType(const ColumnDef& column);
 QString CreateTableSql(const TableDef& table);
 // Indexes behind the calendar's date-range reads.
 const std::vector<QString>& UserIndexesSql();
+
+// Fails unless the database holds the tables every user database and the
+// template have, so a foreign or empty file is never taken for one of ours.
+Status CheckUserSchema(Database& db);
 
 // Makes every table and index in an empty database.
 Status CreateUserSchema(Database& db);

@@ -28,7 +28,7 @@ Result<QList<HolidayRow>> ReadHolidayList(const QString& path) {
 }
 
 Status BuildTemplateDatabase(const QString& path, const QList<HolidayRow>& holidays) {
-  RemoveDatabaseFiles(path);
+  if (Status s = RemoveDatabaseFiles(path); !s) return s;
   auto db = Database::Open(path, Database::Mode::CreateNew);
   if (!db) return db.error();
   if (Status s = CreateUserSchema(**db); !s) return s;

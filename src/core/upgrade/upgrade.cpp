@@ -43,40 +43,44 @@ void ResetGraphicsCache(const QString& userDatabase, int screenWidth, const Cloc
   WriteFileAtomically(cache + QString::number(screenWidth) + QStringLiteral(".ccc"), stamp);
 }
 
-bool FixFathersDay(const QString& database, QString* why) {
-  auto db = storage::Database::Open(database);
-  if (!db) {
-    if (why) *why = db.error().message;
-    return false;
+namespace {
+// A file is looked at read-only first, so one that is not a user database
+// (empty, damaged, someone else's) is left exactly as it was.
+Result<std::shared_ptr<storage::Database>> OpenUserDatabase(const QString& path) {
+  {
+    auto look = storage::Database::Open(path, storage::Database::Mode::ReadOnly);
+    if (!look) return look.error();
+    if (Status s = storage::CheckUserSchema(**look); !s) return s.error();
   }
-  auto rows = (*db)->OpenTable(QStringLiteral("tblEvents"), QStringLiteral("description = ?"),
-                               {QStringLiteral("Father's Day")}, QStringLiteral("rowid"));
-  if (!rows) {
-    if (why) *why = rows.error().message;
-    return false;
-  }
-  if (rows->IsEmpty()) {
-    if (why) *why = QStringLiteral("no \"Father's Day\" row");
-    return false;
-  }
+  return storage::Database::Open(path);
+}
+}  // namespace
+
+Status FixFathersDay(const QString& database) {
+  namespace ev = storage::events;
+  auto db = OpenUserDatabase(database);
+  if (!db) return db.error();
+  auto rows = (*db)->OpenTable(storage::SchemaName(ev::kTable),
+                               QStringLiteral("\"%1\" = ? AND \"%2\" = ?")
+                                   .arg(storage::SchemaName(ev::kType), storage::SchemaName(ev::kDescription)),
+                               {storage::SchemaName(ev::kHolidayType), QStringLiteral("Father's Day")},
+                               QStringLiteral("rowid"));
+  if (!rows) return rows.error();
+  if (rows->IsEmpty()) return MakeError(1, QStringLiteral("no \"Father's Day\" row"));
   rows->MoveFirst();
-  rows->Edit();
-  rows->SetField(QStringLiteral("Time"), QStringLiteral("Day~3~Sun~Jun"));
-  if (Status s = rows->Update(); !s) {
-    if (why) *why = s.error().message;
-    return false;
-  }
-  return true;
+  if (Status s = rows->Edit(); !s) return s;
+  if (Status s = rows->SetField(storage::SchemaName(ev::kTime), QStringLiteral("Day~3~Sun~Jun")); !s) return s;
+  return rows->Update();
 }
 
-void UpgradeSchema(const QString& database, QString* why) {
-  auto db = storage::Database::Open(database);
-  if (!db) {
-    if (why) *why = db.error().message;
-    return;
+Status UpgradeSchema(const QString& database) {
+  auto db = OpenUserDatabase(database);
+  if (!db) return db.error();
+  for (const QString& sql : SchemaStatements()) {
+    // "Already there" is expected on every run after the first.
+    [[maybe_unused]] const Status added = (*db)->Execute(sql);
   }
-  for (const QString& sql : SchemaStatements()) (*db)->Execute(sql);  // "already there" is expected
-  storage::EnsureUserIndexes(**db);
+  return storage::EnsureUserIndexes(**db);
 }
 
 UpgradeReport RunUpgrade(const InstallPaths& paths, int screenWidth, const Clock& clock) {
@@ -85,17 +89,16 @@ UpgradeReport RunUpgrade(const InstallPaths& paths, int screenWidth, const Clock
   for (const QString& db : users) ResetGraphicsCache(db, screenWidth, clock);
   QStringList all = users;
   all << paths.TemplateDatabase();
-  for (const QString& db : all) {
-    QString why;
-    if (!FixFathersDay(db, &why)) report.skipped << QFileInfo(db).fileName() + QStringLiteral(": ") + why;
-  }
+  auto skip = [&](const QString& db, const Status& why) {
+    report.skipped << QFileInfo(db).fileName() + QStringLiteral(": ") + why.error().message;
+  };
+  for (const QString& db : all)
+    if (Status fixed = FixFathersDay(db); !fixed) skip(db, fixed);
   for (const QString& db : users) {
-    QString why;
-    UpgradeSchema(db, &why);
-    if (why.isEmpty())
-      report.upgraded << db;
+    if (Status upgraded = UpgradeSchema(db); !upgraded)
+      skip(db, upgraded);
     else
-      report.skipped << QFileInfo(db).fileName() + QStringLiteral(": ") + why;
+      report.upgraded << db;
   }
   return report;
 }

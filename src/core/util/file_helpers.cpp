@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace brindale {
 
@@ -20,10 +25,36 @@ void MakeFolder(const QString& path) {
 
 bool TryDeleteFile(const QString& path) { return QFile::remove(path); }
 
-int DeleteFolderTree(const QString& path) {
-  QDir dir(path);
-  if (!dir.exists()) return 0;
-  return dir.removeRecursively() ? 0 : 1;
+bool MakePrivateFolder(const QString& path) {
+  return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+namespace {
+// Removes `path` and, for a real folder (not a link to one), all below it.
+// The first entry that stayed, or empty when everything went.
+QString RemoveTree(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink() || !info.isDir()) return QFile::remove(path) ? QString() : path;
+  QString stayed;
+  const auto entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& entry : entries) {
+    const QString failed = RemoveTree(entry.filePath());
+    if (stayed.isEmpty()) stayed = failed;
+  }
+  if (!QDir().rmdir(path) && stayed.isEmpty()) stayed = path;
+  return stayed;
+}
+}  // namespace
+
+Status DeleteFolderTree(const QString& path) {
+  // "link/" would name what the link points to, not the link.
+  QString entry = path;
+  while (entry.size() > 1 && entry.endsWith(u'/')) entry.chop(1);
+  const QFileInfo info(entry);
+  if (!info.isSymLink() && !info.exists()) return Status::Ok();
+  if (const QString stayed = RemoveTree(entry); !stayed.isEmpty())
+    return MakeError(1, QStringLiteral("\"%1\" cannot be deleted.").arg(stayed));
+  return Status::Ok();
 }
 
 QString FileNameOfPath(const QString& path) {
@@ -66,6 +97,24 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     return false;
   }
   return file.commit();
+}
+
+Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes) {
+  const auto failed = [&](const QString& why) {
+    return MakeError(1, QStringLiteral("\"%1\" cannot be written: %2").arg(path, why));
+  };
+  // QTemporaryFile makes its file 0600; QSaveFile would make it 0666 less
+  // the umask until it is renamed.
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return failed(file.errorString());
+  if (file.write(bytes) != bytes.size() || !file.flush()) return failed(file.errorString());
+  if (::fsync(file.handle()) != 0) return failed(QStringLiteral("not written to disk"));
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                          error);
+  if (error) return failed(QString::fromStdString(error.message()));
+  file.setAutoRemove(false);
+  return Status::Ok();
 }
 
 }  // namespace brindale

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers over files, folders and addresses shared by every program.
+#include <QByteArray>
 #include <QString>
+
+#include "core/util/result.h"
 
 namespace brindale {
 
@@ -9,10 +12,16 @@ QString InstallFolder();
 // Makes the one folder named; every failure (exists, no parent, no right)
 // is ignored and no parent is made.
 void MakeFolder(const QString& path);
+// Makes the one folder named, readable by its owner alone (0700). True only
+// when this call made it, so a caller knows what it may take away again.
+bool MakePrivateFolder(const QString& path);
 // True when the file was deleted.
 bool TryDeleteFile(const QString& path);
-// Deletes a folder with everything in it, permanently; 0 on success.
-int DeleteFolderTree(const QString& path);
+// Deletes a folder with everything in it, permanently; nothing there is no
+// error. Links are removed as links: what a link points to is never touched,
+// also when `path` itself is one. Goes on past a failure and names the first
+// entry it could not remove.
+Status DeleteFolderTree(const QString& path);
 // The text after the last "/"; the whole text when it has none or when its
 // only "/" is its first character.
 QString FileNameOfPath(const QString& path);
@@ -25,5 +34,8 @@ QString TempFolder();
 bool CopyFileOver(const QString& from, const QString& to);
 // Writes bytes through a temporary file so a crash never leaves half a file.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file only its owner may read: the temporary file is 0600
+// from the moment it exists, and so is the file it becomes.
+Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace brindale

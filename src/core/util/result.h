@@ -13,8 +13,9 @@ struct Error {
   QString title;    // the message box title, where the window has one
 };
 
+// Both are [[nodiscard]]: a failure is handled or passed on, never dropped.
 template <typename T>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : data_(std::move(value)) {}
   Result(Error error) : data_(std::move(error)) {}
@@ -35,7 +36,7 @@ class Result {
 };
 
 // Result of an operation that gives nothing back but may fail.
-class Status {
+class [[nodiscard]] Status {
  public:
   Status() = default;
   Status(Error error) : error_(std::move(error)) {}

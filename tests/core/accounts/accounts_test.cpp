@@ -55,6 +55,35 @@ TEST(AccountFile, IsEncipheredOnDiskAndReadsBackInMemory) {
   EXPECT_EQ(read->answer, QStringLiteral(" Rex "));
 }
 
+TEST(AccountFile, TextBeyondLatin1IsKeptAndLatin1FilesStayByteForByte) {
+  struct Row {
+    const char* name;
+    QString text;
+    QByteArray onDisk;
+  };
+  const Row rows[] = {
+      {"Latin-1, as files were always written", QStringLiteral("Gr\u00fc\u00dfe \u00e9"), QByteArray("Gr\xfc\xdf" "e \xe9")},
+      {"beyond Latin-1, in UTF-8", QStringLiteral("\u65e5\u672c\u8a9e"), QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e")},
+      {"Latin-1 that is also valid UTF-8", QStringLiteral("\u00c3\u00a9"), QByteArray("\xc3\xa9")},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Kei.cli"));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(WriteAccountFile(path, {false, r.text, "d", r.text, r.text}, "tormvale").ok());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = Rc4(f.readAll(), "tormvale").split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[1], r.onDisk + "\r");
+    auto read = ReadAccountFile(path, "tormvale");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read->password, r.text);
+    EXPECT_EQ(read->question, r.text);
+    EXPECT_EQ(read->answer, r.text);
+  }
+}
+
 TEST(AccountFile, DamagedFilesAreRefusedNotCrashed) {
   struct Row {
     const char* name;
@@ -97,7 +126,14 @@ TEST_F(UserAccountsTest, CreatingAUserMakesEverythingTheLoginNeeds) {
   const InstallPaths& p = install.paths();
   EXPECT_EQ(accounts.ListUsers(), QStringList{QStringLiteral("Ann")});  // stored trimmed
   EXPECT_TRUE(QFileInfo(p.UserSoundsFolder("Ann")).isDir());
-  EXPECT_EQ(QFileInfo(p.UserDatabase("Ann")).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+  // The owner's alone; nothing of the making is left beside them.
+  const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+  EXPECT_EQ(QFileInfo(p.UserDatabase("Ann")).permissions(), ownerOnly);
+  EXPECT_EQ(QFileInfo(p.AccountFile("Ann")).permissions(), ownerOnly);
+  for (const QString& folder : {p.UserFolder("Ann"), p.UserSoundsFolder("Ann")})
+    EXPECT_EQ(QFileInfo(folder).permissions(), ownerOnly | QFile::ExeOwner | QFile::ExeUser) << folder.toStdString();
+  EXPECT_EQ(QDir(p.UsersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann.dat")}));
 
   auto db = storage::Database::Open(p.UserDatabase("Ann"));
   ASSERT_TRUE(db.ok());
@@ -137,6 +173,8 @@ TEST_F(UserAccountsTest, RefusalsComeInTheWindowsOrderWithTheirTexts) {
       {{".hidden", "p", "q", "a"}, kUserNameInvalid, "Invalid User Name"},
       {{"tab\there", "p", "q", "a"}, kUserNameInvalid, "Invalid User Name"},
       {{QString(26, u'x'), "p", "q", "a"}, kUserTextTooLong, "Too Long"},
+      {{"Cy", "p\nq", "q", "a"}, kUserTextInvalid, "Create New User"},
+      {{"Cy", "p", "q", "a\r"}, kUserTextInvalid, "Create New User"},
   };
   for (const Row& r : rows) {
     const Status s = accounts.CreateUser(r.user);
@@ -150,16 +188,29 @@ TEST_F(UserAccountsTest, RefusalsComeInTheWindowsOrderWithTheirTexts) {
   EXPECT_FALSE(QFileInfo::exists(install.root() + QStringLiteral("evil.dat")));
 }
 
-TEST_F(UserAccountsTest, AMissingTemplateLeavesNoHalfMadeUser) {
-  QFile::remove(install.paths().TemplateDatabase());
+TEST_F(UserAccountsTest, AFailedCreationTakesAwayOnlyWhatItMade) {
+  const InstallPaths& p = install.paths();
+  QFile::remove(p.TemplateDatabase());
   EXPECT_EQ(accounts.CreateUser({"Ann", "p", "q", "a"}).error().code, kUserTemplateMissing);
-  QFile junk(install.paths().TemplateDatabase());
+  QFile junk(p.TemplateDatabase());
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write(QByteArray(4096, 'j'));
   junk.close();
   EXPECT_EQ(accounts.CreateUser({"Ann", "p", "q", "a"}).error().code, kUserCreateFailed);
   EXPECT_TRUE(accounts.ListUsers().isEmpty());
-  EXPECT_FALSE(QFileInfo::exists(install.paths().UserFolder("Ann")));
+  EXPECT_TRUE(QDir(p.UsersFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+  // A folder an earlier Bob left behind was not this attempt's to remove.
+  QDir().mkpath(p.UserFolder("Bob"));
+  QFile kept(p.UserFolder("Bob") + "notes.txt");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  EXPECT_EQ(accounts.CreateUser({"Bob", "p", "q", "a"}).error().code, kUserCreateFailed);
+  EXPECT_TRUE(QFileInfo(kept.fileName()).isFile());
+  EXPECT_EQ(QDir(p.UsersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Bob")});
+  EXPECT_EQ(QDir(p.UserFolder("Bob")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("notes.txt")});
 }
 
 TEST_F(UserAccountsTest, DeletingNeedsThePasswordEvenWhenLoginDoesNot) {
@@ -192,13 +243,13 @@ TEST_F(UserAccountsTest, StartSessionRecordsTheLoginAndChoosesTheFirstWindow) {
   EXPECT_EQ(session.settings().Field("lastlogin").toDateTime(), clock.Now());
   EXPECT_EQ(session.UserDatabasePath(), install.paths().UserDatabase("Ann"));
 
-  session.settings().Edit();
-  session.settings().SetField("currentdayinhist", clock.Now());
-  session.settings().Update();
+  ASSERT_TRUE(session.settings().Edit().ok());
+  ASSERT_TRUE(session.settings().SetField("currentdayinhist", clock.Now()).ok());
+  ASSERT_TRUE(session.settings().Update().ok());
   EXPECT_EQ(*session.StartSession(QStringLiteral("Ann"), *account), Session::FirstWindow::MonthView);
 
   QDir().mkpath(install.paths().TempFolder());
-  session.EndSession(false);
+  EXPECT_TRUE(session.EndSession(false).ok());
   EXPECT_TRUE(session.CurrentUser().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(install.paths().TempFolder()));
 }

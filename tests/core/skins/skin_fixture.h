@@ -23,7 +23,7 @@ class SkinFolders {
   void WriteSkin(const QString& path, int textColor, SkinFileKind kind = SkinFileKind::UserSkin) const {
     SkinSettings skin = DefaultSkin(where.installFolder);
     skin.TextColor = textColor;
-    WriteSkinFile(path, where.installFolder, skin, kind);
+    ASSERT_TRUE(WriteSkinFile(path, where.installFolder, skin, kind).ok()) << path.toStdString();
   }
 
   static void Touch(const QString& path) {
@@ -33,7 +33,7 @@ class SkinFolders {
 
   SkinSettings ReadBack(const QString& path) const {
     SkinSettings skin;
-    ReadSkinFile(path, where.installFolder, skin);
+    EXPECT_TRUE(ReadSkinFile(path, where.installFolder, skin).ok()) << path.toStdString();
     return skin;
   }
 

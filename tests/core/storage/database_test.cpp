@@ -85,7 +85,7 @@ TEST(RecordSet, AddEditDeleteByFieldNamesInAnyCase) {
   EXPECT_FALSE(found->Field(QStringLiteral("details")).isValid());  // unset reads as null
 
   ASSERT_TRUE(found->Edit().ok());
-  found->SetField(QStringLiteral("DELIVERED"), true);
+  ASSERT_TRUE(found->SetField(QStringLiteral("DELIVERED"), true).ok());
   ASSERT_TRUE(found->Update().ok());
   EXPECT_EQ(db->Scalar(QStringLiteral("SELECT delivered FROM tblAlarms"))->toInt(), 1);
 

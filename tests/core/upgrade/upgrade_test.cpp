@@ -12,8 +12,14 @@ namespace {
 
 QString FathersDayRule(const QString& dbPath) {
   auto db = storage::Database::Open(dbPath);
-  auto rule = (*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"});
+  auto rule = (*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE type = 'holiday' AND description = ?"),
+                            {"Father's Day"});
   return rule.ok() ? rule->toString() : QString();
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
 // A database as an older version left it: no expense or mileage tables, no
@@ -53,9 +59,10 @@ TEST_F(UpgradeTest, BringsAnOldDatabaseUpToDateAndASecondRunChangesNothing) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
 
-  RunUpgrade(install.paths(), 1024, clock);
+  EXPECT_TRUE(RunUpgrade(install.paths(), 1024, clock).complete());
   EXPECT_EQ(FathersDayRule(ann), QStringLiteral("Day~3~Sun~Jun"));
   EXPECT_EQ(FathersDayRule(install.paths().TemplateDatabase()), QStringLiteral("Day~3~Sun~Jun"));
+
   EXPECT_EQ(QDir(cache).entryList(QDir::Files, QDir::Name), (QStringList{"1024.ccc", "keep.png"}));
   QFile marker(cache + QStringLiteral("1024.ccc"));
   ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
@@ -89,25 +96,44 @@ TEST_F(UpgradeTest, AnUpgraderKilledHalfWayFinishesOnTheNextRun) {
   EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("DoneSurvey")));
 }
 
-TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReason) {
+TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReasonAndLeftUntouched) {
   const QString ann = install.AddUser(QStringLiteral("Ann"));
   {
     auto db = storage::Database::Open(ann);
     ASSERT_TRUE((*db)->Execute(QStringLiteral("DELETE FROM tblEvents WHERE description = ?"), {"Father's Day"}).ok());
+    // The user's own event of that name is no holiday to correct.
+    ASSERT_TRUE((*db)->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, Time) VALUES (?, ?, ?)"),
+                               {"event", "Father's Day", "2026-06-21 12:00:00"}).ok());
   }
-  QFile broken(install.paths().UserDatabase(QStringLiteral("Broken")));
-  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-  broken.write(QByteArray(4096, 'b'));
-  broken.close();
+  const QString foreign = install.paths().UserDatabase(QStringLiteral("foreign"));
+  {  // someone else's SQLite file, in the default rollback-journal mode
+    auto db = storage::Database::Open(foreign, storage::Database::Mode::CreateNew);
+    ASSERT_TRUE((*db)->ExecuteScript(QStringLiteral("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT);")).ok());
+  }
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } unusable[] = {{"broken", QByteArray(4096, 'b')}, {"zero", QByteArray()}, {"foreign", Bytes(foreign)}};
+  for (const auto& u : unusable) {
+    QFile f(install.paths().UserDatabase(QLatin1String(u.name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(u.bytes);
+  }
 
   const UpgradeReport report = RunUpgrade(install.paths(), 1280, clock);
   EXPECT_TRUE(report.upgraded.contains(ann));
-  ASSERT_EQ(report.skipped.size(), 3);  // Ann's missing row; Broken twice
-  EXPECT_TRUE(report.skipped[0].startsWith(QStringLiteral("Ann.dat: no \"Father's Day\" row")) ||
-              report.skipped[1].startsWith(QStringLiteral("Ann.dat: no \"Father's Day\" row")));
-  QFile again(broken.fileName());
-  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-  EXPECT_EQ(again.readAll(), QByteArray(4096, 'b'));  // untouched
+  EXPECT_FALSE(report.complete());
+  EXPECT_EQ(report.skipped.size(), 7);  // Ann's missing row; each unusable file twice
+  EXPECT_TRUE(report.skipped.contains(QStringLiteral("Ann.dat: no \"Father's Day\" row")));
+  EXPECT_EQ((*storage::Database::Open(ann))->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE type = 'event'"))->toString(),
+            QStringLiteral("2026-06-21 12:00:00"));
+  for (const auto& u : unusable) {
+    SCOPED_TRACE(u.name);
+    const QString path = install.paths().UserDatabase(QLatin1String(u.name));
+    EXPECT_EQ(Bytes(path), u.bytes);
+    for (const QString& journal : storage::DatabaseFiles(path).mid(1)) EXPECT_FALSE(QFileInfo::exists(journal));
+    EXPECT_EQ(report.skipped.filter(QStringLiteral("%1.dat: ").arg(QLatin1String(u.name))).size(), 2);
+  }
 }
 
 TEST_F(UpgradeTest, WithNoUsersOnlyTheTemplateIsFixed) {

@@ -47,7 +47,7 @@ TEST(FileHelpers, FoldersAndFilesFailQuietly) {
   QDir().mkpath(dir.filePath(QStringLiteral("a/b")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  EXPECT_EQ(DeleteFolderTree(existing), 0);
+  EXPECT_TRUE(DeleteFolderTree(existing).ok());
   EXPECT_FALSE(QFileInfo::exists(existing));
   EXPECT_TRUE(TempFolder().endsWith(u'/'));
   EXPECT_TRUE(InstallFolder().endsWith(u'/'));

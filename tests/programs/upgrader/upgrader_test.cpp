@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "core/settings/program_settings.h"
 #include "core/storage/database.h"
 #include "support/temp_install.h"
 
@@ -48,6 +49,35 @@ TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
   ASSERT_EQ(cache.size(), 1);
   EXPECT_TRUE(cache[0].endsWith(QStringLiteral(".ccc")));
   EXPECT_NE(cache[0], QStringLiteral("0305.ccc"));
+}
+
+// Run by hand, it tells through its exit status that it left a database as
+// it was.
+TEST(Upgrader, ExitsNonZeroWhenItSkippedADatabase) {
+  test::TempInstall install;
+  install.AddUser(QStringLiteral("Ann"));
+  QFile zero(install.paths().UserDatabase(QStringLiteral("zero")));
+  ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
+  zero.close();
+  ProgramSettings settings;
+  settings.SetText(settings_keys::kInstallPath, install.root());
+  auto run = [] {
+    QProcess upgrader;
+    upgrader.start(QStringLiteral(BRINDALE_TOOLS_DIR "/upgrader"), {});
+    EXPECT_TRUE(upgrader.waitForFinished(60000));
+    return std::pair{upgrader.exitCode(), QString::fromUtf8(upgrader.readAllStandardError())};
+  };
+
+  const auto [skippedStatus, skippedErr] = run();
+  EXPECT_EQ(skippedStatus, 1);
+  EXPECT_TRUE(skippedErr.startsWith(QStringLiteral("upgrader: skipped zero.dat: "))) << skippedErr.toStdString();
+  EXPECT_EQ(QFileInfo(zero.fileName()).size(), 0);
+
+  ASSERT_TRUE(QFile::remove(zero.fileName()));
+  const auto [cleanStatus, cleanErr] = run();
+  EXPECT_EQ(cleanStatus, 0);
+  EXPECT_TRUE(cleanErr.isEmpty()) << cleanErr.toStdString();
+  settings.Remove(settings_keys::kInstallPath);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "support/cli_run.h"
 #include "support/temp_install.h"
 
+#include <QTemporaryDir>
+
 namespace brindale {
 namespace {
 
@@ -130,6 +132,112 @@ TEST_F(CliUsers, DeleteWithTheRightPasswordRemovesDatabaseAndFolder) {
   EXPECT_FALSE(QFileInfo::exists(install.paths().UserFolder("Carol")));
   EXPECT_EQ(Run("users", {}).out, "Dave\n");
   EXPECT_TRUE(QFileInfo(install.paths().AccountFile("Dave")).isFile());
+}
+
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Two processes adding a user of one name at once, on fresh installs: one
+// wins whole, the other is refused, and nothing else is left on disk.
+TEST(CliUsersAtOnce, TwoAddsOfOneNameLeaveExactlyOneWholeUser) {
+  for (int round = 0; round < 30; ++round) {
+    SCOPED_TRACE(round);
+    test::TempInstall install;
+    const QStringList names = round % 2 ? QStringList{"Bob", "bob"} : QStringList{"bob", "bob"};
+    std::vector<QStringList> lines;
+    for (int i = 0; i < 2; ++i)
+      lines.push_back({"add-user", names[i], "--password", QStringLiteral("pw%1").arg(i), "--question", "q",
+                       "--answer", "a", "--install", install.root()});
+    const std::vector<CliRun> runs = test::RunClisAtOnce(lines);
+    const int winner = runs[0].exitCode == 0 ? 0 : 1;
+    const CliRun& won = runs[winner];
+    const CliRun& lost = runs[1 - winner];
+    ASSERT_EQ(won.exitCode, 0) << won.err.toStdString();
+    EXPECT_EQ(won.out, QStringLiteral("Added user %1\n").arg(names[winner]));
+    EXPECT_EQ(lost.exitCode, 1);
+    EXPECT_EQ(lost.err, "Sorry, that username is already taken, please choose another!\n");
+
+    const QString name = names[winner];
+    EXPECT_EQ(Entries(install.paths().UsersFolder()), (QStringList{name, name + ".dat"}));
+    auto account = UserAccounts(install.paths(), settings_keys::kDefaultAccountKey).ReadAccount(name);
+    ASSERT_TRUE(account.ok()) << account.error().message.toStdString();
+    EXPECT_EQ(account->password, QStringLiteral("pw%1").arg(winner));
+    auto db = storage::Database::Open(install.paths().UserDatabase(name));
+    ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+    EXPECT_EQ((*db)->Scalar("SELECT Password FROM tblUserSettings")->toString(), account->password);
+  }
+}
+
+// Each case makes one folder read-only to the deleting process: it says
+// the user was not deleted, and the user is whole and can be deleted later.
+TEST_F(CliUsers, ADeleteThatCannotFinishLeavesTheUserWhole) {
+  const InstallPaths& p = install.paths();
+  install.AddUser("rou", "pw");
+  QFile sound(p.UserLoginSound("rou"));
+  ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+  sound.write("RIFF");
+  sound.close();
+  const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser;
+  const auto writable = readOnly | QFile::WriteOwner | QFile::WriteUser;
+  for (const QString& folder : {p.UsersFolder(), p.UserSoundsFolder("rou")}) {
+    SCOPED_TRACE(folder.toStdString());
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    const CliRun run = test::RunCliBoundByFileModes("delete-user", {"rou", "--password", "pw", "--install", install.root()});
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_EQ(Accounts().ListUsers(), QStringList{"rou"});
+    auto account = Accounts().ReadAccount("rou");
+    ASSERT_TRUE(account.ok()) << account.error().message.toStdString();
+    EXPECT_EQ(account->password, "pw");
+    EXPECT_TRUE(QFileInfo(sound.fileName()).isFile());
+    EXPECT_TRUE(storage::Database::Open(p.UserDatabase("rou")).ok());
+    EXPECT_EQ(Entries(p.UsersFolder()), (QStringList{"rou", "rou.dat"}));
+  }
+  const CliRun run = Run("delete-user", {"rou", "--password", "pw"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(Entries(p.UsersFolder()).isEmpty());
+}
+
+// Links in or in place of the user's folder are removed as links; what they
+// point to is not the user's.
+TEST_F(CliUsers, DeleteRemovesLinksNeverWhatTheyPointTo) {
+  QTemporaryDir elsewhere;
+  QFile file(elsewhere.filePath("file.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const InstallPaths& p = install.paths();
+  install.AddUser("victim", "pw");
+  install.AddUser("inner", "pw");
+  ASSERT_TRUE(QDir(p.UserFolder("victim")).removeRecursively());
+  ASSERT_TRUE(QFile::link(elsewhere.path(), p.UsersFolder() + "victim"));
+  ASSERT_TRUE(QFile::link(elsewhere.path(), p.UserFolder("inner") + "out"));
+  ASSERT_TRUE(QFile::link(file.fileName(), p.UserFolder("inner") + "file.txt"));
+
+  for (const char* user : {"victim", "inner"}) {
+    const CliRun run = Run("delete-user", {user, "--password", "pw"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(file.fileName()).isFile());
+  EXPECT_EQ(Entries(elsewhere.path()), QStringList{"file.txt"});
+  EXPECT_TRUE(Entries(p.UsersFolder()).isEmpty());
+}
+
+// A secret outside Latin-1 is kept as typed: its look-alike of question
+// marks does not open the account, the real one does.
+TEST_F(CliUsers, SecretsBeyondLatin1AreKeptAsTyped) {
+  const QString secret = QStringLiteral("\u65e5\u672c\u8a9e");
+  const CliRun added = Run("add-user", {"Kei", "--password", secret, "--question", secret, "--answer", secret});
+  ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+  auto account = Accounts().ReadAccount("Kei");
+  ASSERT_TRUE(account.ok());
+  EXPECT_EQ(account->password, secret);
+  EXPECT_EQ(account->answer, secret);
+  EXPECT_EQ(Run("delete-user", {"Kei", "--password", "???"}).err, "The password you entered was invalid!\n");
+  EXPECT_EQ(Run("delete-user", {"Kei", "--password", secret}).exitCode, 0);
+  EXPECT_TRUE(Accounts().ListUsers().isEmpty());
 }
 
 TEST_F(CliUsers, AccountFilesUseTheProgramsAccountKey) {
