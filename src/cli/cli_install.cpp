@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/settings/program_settings.h"
+#include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
 
 namespace brindale::cli {
@@ -32,6 +33,13 @@ Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name) {
   if (found.isEmpty())
     return MakeError(1, QStringLiteral("unknown user \"%1\" (no database in %2)").arg(name, accounts.paths().UsersFolder()));
   return found;
+}
+
+Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path) {
+  auto db = storage::Database::Open(path, storage::Database::Mode::ReadOnly);
+  if (!db) return db.error();
+  if (Status s = storage::CheckUserSchema(**db); !s) return s.error();
+  return db;
 }
 
 }  // namespace brindale::cli

@@ -8,6 +8,7 @@
 
 #include "core/accounts/user_accounts.h"
 #include "core/paths/install_paths.h"
+#include "core/storage/database.h"
 #include "core/util/result.h"
 
 namespace brindale::cli {
@@ -25,5 +26,9 @@ Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder);
 
 // The list's spelling of `name` (letter case ignored), or why there is none.
 Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name);
+
+// A user database (or the template) for a command that only reads: opened
+// read-only, so an empty, damaged or foreign file is reported, not changed.
+Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path);
 
 }  // namespace brindale::cli

@@ -83,7 +83,7 @@ class CalendarCommand {
       Fail(kFailure, QStringLiteral("missing database %1").arg(path));
       return std::nullopt;
     }
-    auto db = storage::Database::Open(path);
+    auto db = CliReadDatabase(path);
     if (!db) {
       Fail(kFailure, db.error().message);
       return std::nullopt;

@@ -18,6 +18,7 @@
 #include "core/skins/graphics_cache.h"
 #include "core/skins/month_skin.h"
 #include "core/storage/database.h"
+#include "core/storage/schema.h"
 #include "core/util/clock.h"
 #include "core/util/file_helpers.h"
 #include "render/drawing.h"
@@ -68,7 +69,7 @@ QString UsableCacheFile(const skins::SkinLocations& where, QDate month, int layo
 }
 
 QString ThemeFrequencyOf(storage::Database& db) {
-  auto settings = db.OpenTable("tblUserSettings");
+  auto settings = db.OpenTable(storage::SchemaName(storage::user_settings::kTable));
   return settings ? skins::ReadThemeFrequency(*settings) : QString();
 }
 
@@ -77,13 +78,17 @@ int Render(CliContext& context, const RenderArgs& r) {
     context.err << "render: " << message << "\n";
     return kFailure;
   };
+  // The picture is written beside the target and renamed over it, which
+  // would put a file in place of a device, a pipe or a folder.
+  if (const QFileInfo target(r.out); target.exists() && !target.isFile())
+    return fail(QStringLiteral("\"%1\" is not a regular file; it is left as it is").arg(r.out));
   auto accounts = CliUserAccounts(r.install);
   if (!accounts) return fail(accounts.error().message);
   auto found = CliFindUser(*accounts, r.user);
   if (!found) return fail(found.error().message);
   const QString user = *found;
   const InstallPaths& paths = accounts->paths();
-  auto db = storage::Database::Open(paths.UserDatabase(user));
+  auto db = CliReadDatabase(paths.UserDatabase(user));
   if (!db) return fail(db.error().message);
 
   render::InstallFontSubstitutes();

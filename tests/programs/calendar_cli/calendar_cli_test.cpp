@@ -162,5 +162,39 @@ TEST_F(CalendarCli, ErrorsSayWhatIsWrong) {
   }
 }
 
+// Commands that only read report a file that is no user database and leave
+// it byte for byte as it was, without journals beside it.
+TEST_F(CalendarCli, ReadingCommandsNeverChangeADamagedDatabase) {
+  const QString foreign = install_.paths().UserDatabase("foreign");
+  {  // someone else's SQLite file, in the default rollback-journal mode
+    auto db = storage::Database::Open(foreign, storage::Database::Mode::CreateNew);
+    ASSERT_TRUE((*db)->ExecuteScript("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT);").ok());
+  }
+  QFile zero(install_.paths().UserDatabase("zero"));
+  ASSERT_TRUE(zero.open(QIODevice::WriteOnly));
+  zero.close();
+  const QString out = install_.root() + "month.png";
+  for (const char* user : {"zero", "foreign"}) {
+    const QString path = install_.paths().UserDatabase(user);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    for (const QStringList& command : {QStringList{"month", "2004-03"}, QStringList{"holidays", "2004"},
+                                       QStringList{"render", "2004-03", "--out", out}}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(command[0], user).toStdString());
+      const CliRun run = RunCli(With(command) << "--user" << user);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_TRUE(run.err.contains(QStringLiteral("\"%1\" is not a Brindale database or is damaged").arg(path)))
+          << run.err.toStdString();
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), before);
+      file.close();
+      for (const QString& journal : storage::DatabaseFiles(path).mid(1)) EXPECT_FALSE(QFile::exists(journal));
+      EXPECT_FALSE(QFile::exists(out));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brindale
