@@ -39,12 +39,10 @@ TodayInHistoryPresenter::Closed TodayInHistoryPresenter::Close(bool keepShowing)
   introductionShown_ = false;
   settings_.MoveFirst();
   Status saved = settings_.Edit();
-  if (saved) {
-    settings_.SetField(kLastShownField, clock_.Today());
-    settings_.SetField(kShowField, keepShowing);
-    saved = settings_.Update();
-    if (!saved) settings_.CancelUpdate();
-  }
+  if (saved) saved = settings_.SetField(kLastShownField, clock_.Today());
+  if (saved) saved = settings_.SetField(kShowField, keepShowing);
+  if (saved) saved = settings_.Update();
+  if (!saved) settings_.CancelUpdate();
   return {saved, openHelp};
 }
 

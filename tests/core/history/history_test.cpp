@@ -128,8 +128,8 @@ class TodayInHistoryTest : public ::testing::Test {
     return std::move(*again);
   }
   void SetLastShown(QDate day) {
-    settings_.Edit();
-    settings_.SetField(QStringLiteral("currentdayinhist"), day);
+    ASSERT_TRUE(settings_.Edit().ok());
+    ASSERT_TRUE(settings_.SetField(QStringLiteral("currentdayinhist"), day).ok());
     ASSERT_TRUE(settings_.Update().ok());
   }
 
