@@ -8,7 +8,7 @@ packages=(
   libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
-  python3-aiosmtpd xinetd
+  python3-aiosmtpd xinetd remind
 )
 missing=()
 for p in "${packages[@]}"; do

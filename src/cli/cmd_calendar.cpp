@@ -13,11 +13,11 @@
 #include "cli_dates.h"
 #include "cli_install.h"
 #include "core/calendar/holidays.h"
+#include "core/calendar/text_measure.h"
 #include "core/paths/install_paths.h"
 #include "core/storage/database.h"
 #include "core/util/clock.h"
 #include "model_output.h"
-#include "render/text_measure/qt_text_measure.h"
 
 namespace brindale::cli {
 namespace {
@@ -147,9 +147,13 @@ int RunView(CliContext& context, const ViewCommand& view,
   if (!date.isValid()) return command.Fail(kUsageError, view.badDate.arg(*dateText));
   const auto layout = ParseLayout(layoutText.value_or(QStringLiteral("1024")));
   if (!layout) return command.Fail(kUsageError, QStringLiteral("--layout takes 800, 1024, 1280 or 1600"));
+  // The JSON model holds the shortened labels and where they stand, measured
+  // as the picture draws them; the text calendar prints neither.
+  if (json && !context.fontMeasure) return context.runElsewhere(CliProgram::Drawing);
+  const calendar::FontFreeMeasure fontFree;
+  const calendar::TextMeasure& measure = json ? *context.fontMeasure : fontFree;
   auto source = command.Open(install, user, false);
   if (!source) return user ? kFailure : kUsageError;
-  render::QtTextMeasure measure;
   auto model = build(*source->db, *source->paths, date, *layout, measure);
   if (!model) return command.Fail(kFailure, model.error().message);
   if (json) command.PrintJson(toJson(*model));

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
-constexpr char kUsage[] =
-    "render YYYY-MM --user NAME [--layout 800|1024|1280|1600] --out FILE.png   the month view as a picture";
 
 struct RenderArgs {
   QDate month;
@@ -120,7 +118,7 @@ int RunRender(CliContext& context) {
   return Render(context, std::get<RenderArgs>(parsed));
 }
 
-const CliCommandRegistration kRender{{"render", kUsage, RunRender}};
+const CliCommandRegistration kRender{{"render", usage::kRender, RunRender}};
 
 }  // namespace
 }  // namespace brindale::cli

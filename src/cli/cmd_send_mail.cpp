@@ -99,13 +99,7 @@ int RunSendMail(CliContext& context) {
   return 1;
 }
 
-const CliCommandRegistration kRegistration{
-    {"send-mail",
-     "send-mail --server HOST [--port N] [--timeout S] --from ADDR --to ADDRS [--cc ADDRS] "
-     "[--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "
-     "unless told otherwise) and prints the mail log; the body file may hold at most 10 MiB; "
-     "each server reply must come within the time-out and the whole session within ten of them",
-     RunSendMail}};
+const CliCommandRegistration kRegistration{{"send-mail", usage::kSendMail, RunSendMail}};
 
 }  // namespace
 }  // namespace brindale::cli

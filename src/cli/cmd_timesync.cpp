@@ -7,7 +7,7 @@
 #include "core/timesync/sync_runner.h"
 #include "core/timesync/tickwell.h"
 #include "core/timesync/time_servers.h"
-#include "platform/linux/linux_services.h"
+#include "platform/linux/linux_system_clock.h"
 #include "platform/system_clock.h"
 
 namespace brindale::cli {
@@ -50,7 +50,8 @@ int RunTimeSync(CliContext& context) {
     return 2;
   }
 
-  RecordedClock clock(printOnly ? nullptr : platform::LinuxServices().systemClock);
+  platform::LinuxSystemClock systemClock;
+  RecordedClock clock(printOnly ? nullptr : &systemClock);
   timesync::Tickwell tickwell(clock);
   tickwell.SetTimeServerPort(static_cast<quint16>(port));
   tickwell.SetBackupServerPort(static_cast<quint16>(port));
@@ -79,9 +80,7 @@ int RunTimeSync(CliContext& context) {
   return 0;
 }
 
-const CliCommandRegistration kRegistration{
-    {"timesync", "timesync [--server HOST] [--port N] [--print-only]   how far off the clock is; sets it unless --print-only",
-     RunTimeSync}};
+const CliCommandRegistration kRegistration{{"timesync", usage::kTimeSync, RunTimeSync}};
 
 }  // namespace
 }  // namespace brindale::cli

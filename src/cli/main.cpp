@@ -1,54 +1,48 @@
 // brindale-cli: the suite's command line for people who administer or
-// script their calendar. Each subcommand is a file of its own.
+// script their calendar. Each subcommand is a file of its own. This program
+// runs the text commands on Qt Core alone and hands the others to the
+// companion that links what they need (cli_command.h).
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QFile>
 #include <QTextStream>
-#include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "cli_command.h"
 
 namespace brindale::cli {
-
-std::vector<CliCommand>& CliCommands() {
-  static std::vector<CliCommand> commands;
-  return commands;
-}
-
 namespace {
-int PrintHelp(QTextStream& out) {
-  auto commands = CliCommands();
-  std::sort(commands.begin(), commands.end(),
-            [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
-  out << "usage: brindale-cli COMMAND [ARGS]\n\ncommands:\n";
-  for (const CliCommand& c : commands) out << "  " << c.usage << "\n";
-  return 0;
+
+QString CompanionName(CliProgram program) {
+  switch (program) {
+    case CliProgram::Drawing: return QStringLiteral("brindale-cli-draw");
+    case CliProgram::Network: return QStringLiteral("brindale-cli-net");
+    case CliProgram::Text: break;
+  }
+  return QStringLiteral("brindale-cli");
 }
+
+// Replaces this process with the companion, which sits beside brindale-cli,
+// given the same arguments: the caller sees one process, its output and its
+// exit status. Returns only when the companion cannot be started.
+int RunInCompanion(CliProgram program, char** argv) {
+  const QString path = QCoreApplication::applicationDirPath() + u'/' + CompanionName(program);
+  const QByteArray file = QFile::encodeName(path);
+  argv[0] = const_cast<char*>(file.constData());
+  execv(file.constData(), argv);
+  QTextStream(stderr) << "brindale-cli: cannot start " << path << ": " << QString::fromLocal8Bit(std::strerror(errno))
+                      << "\n";
+  return 1;
+}
+
 }  // namespace
 }  // namespace brindale::cli
 
 int main(int argc, char** argv) {
   using namespace brindale::cli;
-  // Rendering needs fonts and pictures but never a screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  QStringList args = app.arguments().mid(1);
-  if (args.isEmpty() || args.first() == "help" || args.first() == "--help") {
-    const int rc = PrintHelp(args.isEmpty() ? err : out);
-    return args.isEmpty() ? 2 : rc;
-  }
-  const QString name = args.takeFirst();
-  for (const CliCommand& command : CliCommands()) {
-    if (command.name != name) continue;
-    CliContext context{args, out, err};
-    const int rc = command.run(context);
-    out.flush();
-    err.flush();
-    return rc;
-  }
-  err << "brindale-cli: unknown command \"" << name << "\" (try brindale-cli help)\n";
-  return 2;
+  SilenceQtNotices();
+  QCoreApplication app(argc, argv);
+  return RunCommandLine(app.arguments().mid(1), nullptr,
+                        [argv](CliProgram program) { return RunInCompanion(program, argv); });
 }

@@ -86,6 +86,9 @@ void WriteFontFile(const QString& path, const QStringList& fonts, ProgressReport
 }  // namespace
 
 void InstallFontSubstitutes() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
   const QStringList families = QFontDatabase::families();
   for (const Substitute& s : Substitutes()) {
     const QStringList found = InstalledOf(s.candidates, families);

@@ -11,7 +11,10 @@ namespace brindale::render {
 
 // Skins name the fonts of the original platform; each resolves to a
 // metric-compatible free font where one is installed ("Arial" to Liberation
-// Sans, "Book Antiqua" to P052, ...). Call once before drawing text.
+// Sans, "Book Antiqua" to P052, ...), whatever the system's font
+// configuration makes of the name. The one font set-up of every path that
+// measures or draws text, so the models' measured labels and the pictures
+// agree on every machine; QtTextMeasure calls it. Later calls do nothing.
 void InstallFontSubstitutes();
 
 // Installed families, plus the platform names above whose substitute is

@@ -5,6 +5,11 @@
 
 namespace brindale::calendar {
 
+QSizeF FontFreeMeasure::TextSize(const TextFont& font, const QString& text) const {
+  const double em = font.pointSize * 96.0 / 72.0;
+  return {0.55 * em * double(text.size()), 1.25 * em};
+}
+
 FittedText FitTextWithEllipsisSized(const TextMeasure& measure, const TextFont& font, const QString& text,
                                     double maxWidth) {
   const QSizeF whole = measure.TextSize(font, text);

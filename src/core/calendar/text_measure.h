@@ -24,6 +24,15 @@ class TextMeasure {
   virtual QSizeF TextSize(const TextFont& font, const QString& text) const = 0;
 };
 
+// Sizes reckoned from the number of characters, with no font loaded, for
+// output that shows neither where labels stand nor how they were shortened
+// (the command line's text calendars): a character 0.55 em wide, a line
+// 1.25 em high, the em being the font's size in pixels.
+class FontFreeMeasure final : public TextMeasure {
+ public:
+  QSizeF TextSize(const TextFont& font, const QString& text) const override;
+};
+
 // When the text is wider than maxWidth, the longest beginning of it followed
 // by "..." whose width is below maxWidth; the text unchanged when it fits or
 // when not even one character and "..." fit.

@@ -1,5 +1,7 @@
 #include "render/text_measure/qt_text_measure.h"
 
+#include "render/font_list.h"
+
 namespace brindale::render {
 namespace {
 // Enough for every label of a few months; past it the sizes start afresh.
@@ -12,6 +14,8 @@ QFont CalendarFont(const calendar::TextFont& font) {
   f.setBold(font.bold);
   return f;
 }
+
+QtTextMeasure::QtTextMeasure() { InstallFontSubstitutes(); }
 
 QtTextMeasure::Entry& QtTextMeasure::EntryFor(const calendar::TextFont& font) const {
   for (Entry& e : fonts_)

@@ -19,6 +19,10 @@ QFont CalendarFont(const calendar::TextFont& font);
 // "..." of every shortened label, cost one shaping each instead of many.
 class QtTextMeasure final : public calendar::TextMeasure {
  public:
+  // Installs the font stand-ins first (InstallFontSubstitutes), so whatever
+  // measures with this (the windows, brindale-cli render and --json) sees
+  // the fonts the pictures are drawn with. Needs a QGuiApplication.
+  QtTextMeasure();
   QSizeF TextSize(const calendar::TextFont& font, const QString& text) const override;
 
  private:

@@ -1,0 +1,18 @@
+// The commands brindale-cli lists but leaves to a companion program, which
+// links the libraries they need.
+#include "cli_command.h"
+
+namespace brindale::cli {
+namespace {
+
+CliCommand RunsIn(CliProgram program, const char* name, const char* usage) {
+  return {QString::fromLatin1(name), QString::fromLatin1(usage),
+          [program](CliContext& context) { return context.runElsewhere(program); }};
+}
+
+const CliCommandRegistration kRender{RunsIn(CliProgram::Drawing, "render", usage::kRender)};
+const CliCommandRegistration kSendMail{RunsIn(CliProgram::Network, "send-mail", usage::kSendMail)};
+const CliCommandRegistration kTimeSync{RunsIn(CliProgram::Network, "timesync", usage::kTimeSync)};
+
+}  // namespace
+}  // namespace brindale::cli
