@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "core/calendar/view_years.h"
+
 namespace brindale::cli {
 
 QDate ParseDay(const QString& text) {
@@ -14,6 +16,14 @@ QDate ParseMonth(const QString& text) {
   static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}$"));
   if (!form.match(text).hasMatch()) return {};
   return QDate::fromString(text + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<QString> OutsideViewYears(const QString& argument, QDate date) {
+  if (calendar::IsInViewYears(date)) return std::nullopt;
+  return QStringLiteral("\"%1\" is outside the years %2 to %3")
+      .arg(argument)
+      .arg(calendar::kFirstViewYear)
+      .arg(calendar::kLastViewYear);
 }
 
 std::optional<skins::LayoutClass> ParseLayout(const QString& text) {

@@ -11,6 +11,9 @@ namespace brindale::cli {
 
 QDate ParseDay(const QString& text);    // YYYY-MM-DD; invalid QDate when not
 QDate ParseMonth(const QString& text);  // YYYY-MM, the first of the month
+// What to say about a date argument outside the years the views show
+// ("\"0001-01-01\" is outside the years 1753 to 9999"), or nothing.
+std::optional<QString> OutsideViewYears(const QString& argument, QDate date);
 // 800, 1024, 1280 or 1600.
 std::optional<skins::LayoutClass> ParseLayout(const QString& text);
 

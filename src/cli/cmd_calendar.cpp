@@ -111,8 +111,8 @@ int RunHolidays(CliContext& context) {
   if (!yearText) return kUsageError;
   bool ok = false;
   const int year = yearText->toInt(&ok);
-  if (!ok || year < 1 || year > 9999 || yearText->size() > 4)
-    return command.Fail(kUsageError, QStringLiteral("bad year \"%1\" (1 to 9999)").arg(*yearText));
+  if (!ok || yearText->size() > 4) return command.Fail(kUsageError, QStringLiteral("bad year \"%1\"").arg(*yearText));
+  if (const auto outside = OutsideViewYears(*yearText, QDate(year, 1, 1))) return command.Fail(kUsageError, *outside);
   auto source = command.Open(install, user, true);
   if (!source) return kFailure;
   auto rows = calendar::ReadHolidayRows(*source->db, true);
@@ -145,6 +145,7 @@ int RunView(CliContext& context, const ViewCommand& view,
   if (!dateText) return kUsageError;
   const QDate date = view.parse(*dateText);
   if (!date.isValid()) return command.Fail(kUsageError, view.badDate.arg(*dateText));
+  if (const auto outside = OutsideViewYears(*dateText, date)) return command.Fail(kUsageError, *outside);
   const auto layout = ParseLayout(layoutText.value_or(QStringLiteral("1024")));
   if (!layout) return command.Fail(kUsageError, QStringLiteral("--layout takes 800, 1024, 1280 or 1600"));
   // The JSON model holds the shortened labels and where they stand, measured

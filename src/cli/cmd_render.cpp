@@ -52,6 +52,7 @@ std::variant<RenderArgs, QString> ParseArgs(const QStringList& list) {
   if (args.Rest().size() != 1) return QStringLiteral("expected a month YYYY-MM (try brindale-cli help)");
   r.month = ParseMonth(args.Rest().first());
   if (!r.month.isValid()) return "bad month \"" + args.Rest().first() + "\" (YYYY-MM)";
+  if (const auto outside = OutsideViewYears(args.Rest().first(), r.month)) return *outside;
   if (!layout) return QStringLiteral("--layout takes 800, 1024, 1280 or 1600");
   if (r.user.isEmpty()) return QStringLiteral("--user NAME is required");
   if (r.out.isEmpty()) return QStringLiteral("--out FILE.png is required");

@@ -10,7 +10,7 @@ namespace brindale::calendar {
 namespace {
 
 QJsonValue DateJson(QDate date) {
-  if (!date.isValid() || date == EmptyCellDate()) return QJsonValue::Null;
+  if (!date.isValid()) return QJsonValue::Null;
   return date.toString(Qt::ISODate);
 }
 

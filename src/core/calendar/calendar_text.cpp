@@ -4,7 +4,6 @@
 
 namespace brindale::calendar {
 
-QDate EmptyCellDate() { return QDate(1101, 1, 1); }
 
 QString ShortDateText(QDate day) {
   if (!day.isValid()) return {};

@@ -14,9 +14,6 @@ inline const QString kNoteletHeading = QStringLiteral("Notelet\u2122:\r\n");
 inline const QString kNoPicture = QStringLiteral("None Selected...");
 inline constexpr int kDefaultPictureOpacity = 115;
 
-// The date a cell outside the shown month holds ("Jan/01/1101").
-QDate EmptyCellDate();
-
 // The short date of region keys and captions: month/day/year without
 // leading zeros ("3/15/2004"). FromShortDateText reads it back (null date
 // when the text is no date).

@@ -7,6 +7,7 @@
 namespace brindale::calendar {
 
 DayCell* CellOfDate(std::span<DayCell> cells, QDate date) {
+  if (date.isNull()) return nullptr;
   for (DayCell& cell : cells)
     if (cell.date == date) return &cell;
   return nullptr;
@@ -26,7 +27,7 @@ void AddBirthdayItems(storage::Database& db, std::span<DayCell> cells, QDate fir
   if (!birthdays) return;
   for (const Birthday& b : *birthdays) {
     for (DayCell& cell : cells) {
-      if (cell.date == EmptyCellDate() || cell.date.month() != b.birthdate.month() ||
+      if (cell.date.isNull() || cell.date.month() != b.birthdate.month() ||
           cell.date.day() != b.birthdate.day() || b.birthdate.year() > cell.date.year())
         continue;
       AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.date.year() - b.birthdate.year()), kBirthdayIconFile);

@@ -15,7 +15,8 @@ class Database;
 
 namespace brindale::calendar {
 
-// The cell holding the date among `cells`, or nullptr.
+// The cell holding the date among `cells`, or nullptr (always for a null
+// date: empty cells hold none).
 DayCell* CellOfDate(std::span<DayCell> cells, QDate date);
 
 // A special event or birthday (eventID 0, shown without a time), and a daily

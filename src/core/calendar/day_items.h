@@ -103,7 +103,7 @@ struct PlacedLabel {
 // One day of a view.
 struct DayCell {
   QRect rect;  // on the drawing
-  QDate date;  // EmptyCellDate() for a cell outside the month
+  QDate date;  // null for a cell outside the month: no real day is
   int journalCount = 0;
   int alarmCount = 0;
   int reminderCount = 0;

@@ -8,6 +8,7 @@
 #include "core/calendar/cell_placement.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/icon_path.h"
+#include "core/calendar/view_years.h"
 
 namespace brindale::calendar {
 namespace {
@@ -72,6 +73,7 @@ TextFont DayLabelFont() { return {QStringLiteral("Verdana"), 8, true}; }
 
 Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths, QDate day,
                                const TextMeasure& measure) {
+  if (Status s = CheckViewYears(day); !s) return s.error();
   DayModel model;
   model.day = day;
   model.caption = FrameCaption(ShortDateText(day) + QStringLiteral(" Day View"));

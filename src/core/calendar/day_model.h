@@ -42,6 +42,7 @@ struct DayModel {
   std::vector<Clickable> regions;
 };
 
+// Fails for a day outside the years the views show and when a read fails.
 Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths, QDate day,
                                const TextMeasure& measure);
 

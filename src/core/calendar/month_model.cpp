@@ -3,6 +3,7 @@
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/cell_items.h"
+#include "core/calendar/view_years.h"
 
 namespace brindale::calendar {
 namespace {
@@ -26,7 +27,7 @@ void PlaceCells(MonthModel& model, const skins::MonthLayout& layout, const CellP
 void ApplyCounts(MonthModel& model, const DayCounts& counts, const CellPlacer& placer, const MonthRequest& request) {
   for (int n = 1; n <= kMonthCells; ++n) {
     DayCell& cell = model.cells[n - 1];
-    if (cell.date == EmptyCellDate()) continue;
+    if (cell.date.isNull()) continue;
     cell.journalCount = counts.journal.value(cell.date);
     cell.alarmCount = counts.alarms.value(cell.date);
     cell.reminderCount = counts.reminders.value(cell.date);
@@ -66,7 +67,7 @@ std::array<QDate, kMonthCells> AssignCellDates(QDate anyDayOfMonth) {
   const int w = first.dayOfWeek() % 7 + 1;  // 1 = Sunday ... 7 = Saturday
   for (int n = 1; n <= kMonthCells; ++n) {
     const int day = n - w + 1;
-    dates[n - 1] = day >= 1 && day <= first.daysInMonth() ? first.addDays(day - 1) : EmptyCellDate();
+    dates[n - 1] = day >= 1 && day <= first.daysInMonth() ? first.addDays(day - 1) : QDate();
   }
   return dates;
 }
@@ -94,6 +95,7 @@ CellRules MonthCellRules(const skins::MonthLayout& layout) {
 
 Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& paths, const MonthRequest& request,
                                    const TextMeasure& measure) {
+  if (Status s = CheckViewYears(request.month); !s) return s.error();
   const skins::MonthLayout& layout = skins::LayoutFor(request.layoutClass);
   const CellRules rules = MonthCellRules(layout);
   MonthModel model;

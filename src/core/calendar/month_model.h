@@ -26,7 +26,7 @@ namespace brindale::calendar {
 inline constexpr int kMonthCells = skins::kMonthCellCount;
 
 // Dates of cells 1 to 37 (index 0 is cell 1): Sunday-first rows from the
-// first of the month, EmptyCellDate() before the first and after the last.
+// first of the month, null (no day) before the first and after the last.
 std::array<QDate, kMonthCells> AssignCellDates(QDate anyDayOfMonth);
 
 // "Small Fonts" 6 in the 800 class, else "Verdana" 8 bold.
@@ -55,12 +55,13 @@ struct MonthModel {
   std::vector<HolidayItem> holidays;  // as GetHolidays gave them
 
   const DayCell& Cell(int n) const { return cells[n - 1]; }
-  bool IsEmptyCell(int n) const { return Cell(n).date == EmptyCellDate(); }
+  bool IsEmptyCell(int n) const { return Cell(n).date.isNull(); }
 };
 
 // Builds the month from the user database; icons are looked for under the
-// install's icons folder. Fails only when a read fails (birthdays excepted:
-// a failing birthday read leaves the month without birthdays).
+// install's icons folder. Fails for a month outside the years the views
+// show and when a read fails (birthdays excepted: a failing birthday read
+// leaves the month without birthdays).
 Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& paths, const MonthRequest& request,
                                    const TextMeasure& measure);
 

@@ -4,6 +4,7 @@
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/cell_items.h"
 #include "core/calendar/holidays.h"
+#include "core/calendar/view_years.h"
 
 namespace brindale::calendar {
 namespace {
@@ -43,6 +44,7 @@ QPoint WeekBoxPosition(int n) {
 
 Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& paths, QDate anyDayOfWeek,
                                  const TextMeasure& measure) {
+  if (Status s = CheckViewYears(anyDayOfWeek); !s) return s.error();
   static const CellRules rules = WeekCellRules();
   WeekModel model;
   model.weekStart = WeekStartOf(anyDayOfWeek);

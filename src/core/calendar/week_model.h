@@ -48,6 +48,7 @@ struct WeekModel {
 
 inline constexpr QPoint kWeekHeadingOffset{33, 7};
 
+// Fails for a day outside the years the views show and when a read fails.
 Result<WeekModel> BuildWeekModel(storage::Database& db, const InstallPaths& paths, QDate anyDayOfWeek,
                                  const TextMeasure& measure);
 

@@ -4,7 +4,10 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
+#include "core/calendar/day_model.h"
 #include "core/calendar/month_model.h"
+#include "core/calendar/view_years.h"
+#include "core/calendar/week_model.h"
 #include "support/calendar_test_db.h"
 #include "support/scoped_time_zone.h"
 
@@ -44,6 +47,7 @@ TEST(MonthCells, DatesForMonthsStartingOnEveryWeekdayAndBothFebruaries) {
       {2004, 2, 1, 29},   // leap February from Sunday
       {2009, 2, 1, 28},   // common February from Sunday
       {2008, 2, 6, 34},   // leap February from Friday
+      {1101, 1, 3, 33},   // once the empty cells' date: the 1st is a day like any
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.year).arg(c.month).toStdString());
@@ -51,7 +55,7 @@ TEST(MonthCells, DatesForMonthsStartingOnEveryWeekdayAndBothFebruaries) {
     const auto dates = AssignCellDates(QDate(c.year, c.month, 17));
     for (int n = 1; n <= kMonthCells; ++n) {
       const QDate expected =
-          n < c.firstCell || n > c.lastCell ? EmptyCellDate() : QDate(c.year, c.month, n - c.firstCell + 1);
+          n < c.firstCell || n > c.lastCell ? QDate() : QDate(c.year, c.month, n - c.firstCell + 1);
       EXPECT_EQ(dates[n - 1], expected) << "cell " << n;
     }
   }
@@ -343,6 +347,46 @@ TEST(MonthModel, CountsBelongToTheirDayAtTheMonthsEdges) {
   EXPECT_EQ(journals, 1);
   EXPECT_EQ(alarms, 1);
   EXPECT_EQ(reminders, 1);
+}
+
+// The views show 1753 to 9999: the edge months are whole, with their
+// holidays on the right cells and nothing in the empty ones; past them
+// every way into a view is refused.
+TEST(ViewYears, EdgeMonthsAreWholeAndBeyondIsRefused) {
+  CalendarDb cal;
+  const MonthModel first = Build(cal, QDate(1753, 1, 1));  // a Monday: cell 2
+  EXPECT_TRUE(first.IsEmptyCell(1));
+  EXPECT_TRUE(first.Cell(1).drawnIcons.empty());
+  EXPECT_EQ(first.Cell(2).date, QDate(1753, 1, 1));
+  ASSERT_FALSE(first.Cell(2).drawnIcons.empty());
+  EXPECT_EQ(first.Cell(2).drawnIcons[0].role, IconRole::Holiday);
+  const MonthModel last = Build(cal, QDate(9999, 12, 1));  // a Wednesday: cell 4
+  EXPECT_EQ(last.Cell(34).date, QDate(9999, 12, 31));
+  EXPECT_EQ(last.Cell(34).drawnIcons.back().role, IconRole::Holiday);
+  EXPECT_TRUE(last.IsEmptyCell(35));
+
+  FixedWidthMeasure measure;
+  const QString message = "The calendar shows the years 1753 to 9999.";
+  for (QDate outside : {QDate(1752, 12, 31), QDate(10000, 1, 1), QDate(1101, 1, 1), QDate()}) {
+    SCOPED_TRACE(outside.toString(Qt::ISODate).toStdString());
+    auto month = BuildMonthModel(cal.db(), cal.paths(), {outside, LayoutClass::k1024, {}, {}}, measure);
+    ASSERT_FALSE(month.ok());
+    EXPECT_EQ(month.error().code, kDateOutsideViewYears);
+    EXPECT_EQ(month.error().message, message);
+    EXPECT_FALSE(BuildWeekModel(cal.db(), cal.paths(), outside, measure).ok());
+    EXPECT_FALSE(BuildDayModel(cal.db(), cal.paths(), outside, measure).ok());
+  }
+  // The first week reaches back into 1752 for its Sunday.
+  auto week = BuildWeekModel(cal.db(), cal.paths(), QDate(1753, 1, 1), measure);
+  ASSERT_TRUE(week.ok());
+  EXPECT_EQ(week->weekStart, QDate(1752, 12, 31));
+
+  // Previous and next month stop at the edges.
+  EXPECT_EQ(*ShiftMonth(QDate(2004, 1, 31), 1), QDate(2004, 2, 1));
+  EXPECT_EQ(*ShiftMonth(QDate(2004, 1, 15), -1), QDate(2003, 12, 1));
+  EXPECT_EQ(*ShiftMonth(QDate(1753, 2, 28), -1), QDate(1753, 1, 1));
+  EXPECT_EQ(ShiftMonth(QDate(1753, 1, 1), -1).error().message, message);
+  EXPECT_EQ(ShiftMonth(QDate(9999, 12, 31), 1).error().message, message);
 }
 
 // Items at times a zone skips or repeats land on their day with their
