@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "core/accounts/account_file.h"
@@ -211,6 +212,21 @@ TEST_F(UserAccountsTest, AFailedCreationTakesAwayOnlyWhatItMade) {
             QStringList{QStringLiteral("Bob")});
   EXPECT_EQ(QDir(p.UserFolder("Bob")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{QStringLiteral("notes.txt")});
+}
+
+TEST_F(UserAccountsTest, ALockLeftByAProcessThatDiedIsTakenOver) {
+  QProcess gone;
+  gone.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(gone.waitForStarted());
+  const qint64 pid = gone.processId();
+  ASSERT_TRUE(gone.waitForFinished());
+  QFile lock(install.paths().AccountsLockFile());
+  ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  lock.write(QByteArray::number(pid) + "\nbrindale-cli\n\n");
+  lock.close();
+  ASSERT_TRUE(accounts.CreateUser({"Ann", "p", "q", "a"}).ok());
+  EXPECT_EQ(accounts.ListUsers(), QStringList{QStringLiteral("Ann")});
+  EXPECT_FALSE(QFileInfo::exists(lock.fileName()));
 }
 
 TEST_F(UserAccountsTest, DeletingNeedsThePasswordEvenWhenLoginDoesNot) {
