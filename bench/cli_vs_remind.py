@@ -6,6 +6,7 @@ Makes a throw-away install whose users hold 10,000 and 100,000 random events
 the same events as remind files, then times whole processes in pairs, the two
 commands of a pair in alternating order, and prints the medians and ratios:
 
+  help           brindale-cli --help               against /bin/true
   bare command   brindale-cli holidays 2026        against /bin/true
   day            brindale-cli day, 10,000 events   against remind -q
   month          brindale-cli month, 100,000       against remind -c1
@@ -130,6 +131,8 @@ def main():
 
         year, month = (int(x) for x in MONTH.split("-"))
         cases = [
+            # The least any program linking Qt Core costs, for reading the next line.
+            ("help (no database)", [cli, "--help"], [true], "brindale / true", "none"),
             ("bare command", brindale("holidays", "2026"), [true], "brindale / true", "at most 4"),
             ("day, 10,000 events", brindale("day", DAY, user="bench10000"), [remind, "-q", files[10_000], DAY],
              "brindale / remind -q", "at most 1"),
