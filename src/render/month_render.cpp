@@ -123,29 +123,40 @@ void DrawMonthTitle(QPainter& window, QDate month, const SkinSettings& skin, con
   window.restore();
 }
 
+QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, const CalendarBoxPicture& options,
+                         PictureCache& pictures) {
+  const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
+  QImage box(layout.calendarBox, QImage::Format_RGB32);
+  box.fill(SkinColor(skin.BackgroundColor));
+  QPainter painter(&box);
+  if (options.cacheFile.isEmpty() || !LoadCachedBackground(painter, options.cacheFile, layout.calendarBox)) {
+    MonthGraphicsJob job(skin, layout, ActiveCellsOf(model));
+    job.pictures = &pictures;
+    job.cache = options.writeCache && !options.cacheFile.isEmpty();
+    job.cacheFile = options.cacheFile;
+    job.progress = options.progress;
+    job.reportMissingPicture = options.reportMissingPicture;
+    painter.drawImage(0, 0, ComposeMonthGraphics(job));
+  }
+  DrawMonthContent(painter, model, skin, pictures);
+  DrawNotes(painter, model.notesBox, options.notes);
+  if (options.todayOutline) DrawTodayOutline(painter, model, skin);
+  return box;
+}
+
 QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
                        PictureCache& pictures) {
   const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
   QImage window(layout.LayoutWidth, layout.LayoutHeight - 30, QImage::Format_RGB32);
   window.fill(SkinColor(skin.BackgroundColor));
   if (!options.fonts.isEmpty()) ReplaceMissingFonts(skin, options.fonts);
-
-  QImage box(layout.calendarBox, QImage::Format_RGB32);
-  box.fill(SkinColor(skin.BackgroundColor));
-  {
-    QPainter painter(&box);
-    if (options.cacheFile.isEmpty() || !LoadCachedBackground(painter, options.cacheFile, layout.calendarBox)) {
-      MonthGraphicsJob job(skin, layout, ActiveCellsOf(model));
-      job.pictures = &pictures;
-      job.reportMissingPicture = options.reportMissingPicture;
-      painter.drawImage(0, 0, ComposeMonthGraphics(job));
-    }
-    DrawMonthContent(painter, model, skin, pictures);
-    DrawNotes(painter, model.notesBox, options.notes);
-    if (options.todayOutline) DrawTodayOutline(painter, model, skin);
-  }
+  CalendarBoxPicture box;
+  box.cacheFile = options.cacheFile;
+  box.reportMissingPicture = options.reportMissingPicture;
+  box.notes = options.notes;
+  box.todayOutline = options.todayOutline;
   QPainter painter(&window);
-  painter.drawImage(layout.CalendarBoxPosition(), box);
+  painter.drawImage(layout.CalendarBoxPosition(), RenderCalendarBox(model, skin, box, pictures));
   DrawMonthTitle(painter, model.monthDate, skin, layout);
   return window;
 }

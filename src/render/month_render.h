@@ -32,6 +32,20 @@ void DrawMonthTitle(QPainter& window, QDate month, const skins::SkinSettings& sk
 // The part of a weekday name's rectangle not under the calendar box.
 QRect VisibleWeekdayBand(const skins::MonthLayout& layout, int column);
 
+// The calendar box of the month view: the month's background (read from
+// the cache when present, else composed, and then cached when asked), the
+// day content over it, the notes and today's outline.
+struct CalendarBoxPicture {
+  QString cacheFile;        // a cached background to use when present, or ""
+  bool writeCache = false;  // a composed background is written to cacheFile
+  ProgressReporter* progress = nullptr;
+  std::function<void(const QString& message)> reportMissingPicture;
+  QString notes;            // drawn in the notes box when not empty
+  bool todayOutline = true;
+};
+QImage RenderCalendarBox(const calendar::MonthModel& model, const skins::SkinSettings& skin,
+                         const CalendarBoxPicture& options, PictureCache& pictures);
+
 struct MonthViewPicture {
   QString cacheFile;      // a cached background to use when present, or ""
   QString notes;          // the month notes box's text, drawn when not empty

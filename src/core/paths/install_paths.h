@@ -24,6 +24,8 @@ class InstallPaths {
   QString SoundsFolder() const { return DataFolder() + QStringLiteral("sounds/"); }
   QString GlobalCacheFolder() const { return DataFolder() + QStringLiteral("globalcache/"); }
   QString FontListCache() const { return GlobalCacheFolder() + QStringLiteral("fonts.ccc"); }
+  // The user's manual, opened in the browser.
+  QString Manual() const { return DataFolder() + QStringLiteral("help/index.html"); }
 
   QString SkinFolder() const { return root_ + QStringLiteral("skin/"); }
   QString ThemesFolder() const { return SkinFolder() + QStringLiteral("themes/"); }

@@ -1,0 +1,47 @@
+#pragma once
+// The month view's menus as lists of entries: the four menus of the drawn
+// menu bar and the context menu of the calendar. An entry is "|" and the
+// item's text; a separator is "|" and a run of bullets; a command is the
+// entry without its "|", in lower case.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/calendar/day_items.h"
+
+namespace brindale::monthview {
+
+struct MenuBarMenu {
+  QString caption;
+  QRect box;          // on the menu bar
+  QStringList items;  // "-" is a separator
+};
+
+inline constexpr int kMenuBarHeight = 20;
+inline constexpr int kBarSeparatorBullets = 18;
+inline constexpr int kContextSeparatorBullets = 16;
+
+// "User", "Events", "Utilities" and "Help!"; the Help! menu offers
+// "Customer Survey" only until the user has done it.
+std::vector<MenuBarMenu> MenuBarMenus(bool doneSurvey);
+
+QStringList ListEntries(const QStringList& items, int separatorBullets);
+bool IsSeparatorEntry(const QString& entry);
+QString CommandOf(const QString& entry);
+
+// The context menu for a right click on `hit` (null: empty calendar
+// space), separator and "|Cancel" included.
+QStringList ContextMenuEntries(const calendar::Clickable* hit);
+
+// Index of the menu whose box holds the point, or -1.
+int MenuAt(const std::vector<MenuBarMenu>& menus, QPoint onBar);
+
+// The entry under a click `y` pixels down a list of entries `entryHeight`
+// high, or -1 when the click falls past the last one.
+int EntryAt(int y, int entryHeight, int entryCount);
+
+// A week row's kind is its prefix and a date; the other kinds are whole.
+bool IsWeekRowKind(const QString& kind);
+
+}  // namespace brindale::monthview

@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+#include "core/calendar/calendar_text.h"
+#include "core/monthview/month_view_presenter.h"
+#include "core/skins/skin_settings.h"
+#include "support/calendar_test_db.h"
+
+namespace brindale::monthview {
+namespace {
+
+using calendar::Clickable;
+using test::At;
+using test::CalendarDb;
+
+class RecordingHost final : public MonthViewHost {
+ public:
+  void ShowMonth(const calendar::MonthModel& model, const QString& notes) override {
+    shownMonths.push_back(model.monthDate);
+    shownNotes = notes;
+    notesText = notes;
+  }
+  QString NotesText() const override { return notesText; }
+  void ShowHover(const Clickable* region) override { hovers.push_back(region ? region->kind : QString()); }
+  void FlashSelection() override { ++flashes; }
+  void ShowBarMenu(int menu, const QStringList& entries) override {
+    barMenu = menu;
+    menuEntries = entries;
+  }
+  void ShowContextMenu(const QStringList& entries) override { menuEntries = entries; }
+  void CloseMenus() override { ++closes; }
+  void PlayTick() override { ++ticks; }
+  bool Ask(const Prompt& prompt) override {
+    prompts.push_back(prompt);
+    if (answers.empty()) return !prompt.yesNo;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void OpenAddress(const QString& target) override { addresses.push_back(target); }
+  void Perform(const ViewRequest& request) override { requests.push_back(request); }
+
+  std::vector<QDate> shownMonths;
+  QString shownNotes, notesText;
+  std::vector<QString> hovers;
+  int flashes = 0, closes = 0, ticks = 0, barMenu = -1;
+  QStringList menuEntries;
+  std::deque<bool> answers;
+  std::vector<Prompt> prompts;
+  std::vector<QString> addresses;
+  std::vector<ViewRequest> requests;
+};
+
+// Ann's March 2004, seen on the 15th: one item of every kind.
+class PresenterTest : public ::testing::Test {
+ protected:
+  PresenterTest() {
+    staff = cal.AddDaily(At(2004, 3, 10, 9), "Staff meeting");
+    dentist = cal.AddSpecial(At(2004, 3, 12, 14, 30), "Dentist");
+    cal.AddJournal(At(2004, 3, 3));
+    cal.AddAlarm(At(2004, 3, 4, 8));
+    cal.AddReminder(At(2004, 3, 5, 8));
+    cal.AddContact("Bob", QDate(1970, 3, 20));
+    cal.Run("UPDATE tblAddresses SET email = 'bob@example.org/bob@work.example/' WHERE display = 'Bob'");
+    cal.ShowOnlyHolidays({"St. Patrick's Day"});
+    presenter.ChangeMonth(QDate(2004, 3, 15));
+  }
+
+  std::shared_ptr<storage::Database> SharedDb() {
+    return std::shared_ptr<storage::Database>(&cal.db(), [](storage::Database*) {});
+  }
+  // A point inside the first region of the kind that no earlier region covers.
+  QPoint On(const QString& kind, const QString& key = {}) {
+    const auto& regions = presenter.Model()->regions;
+    for (size_t i = 0; i < regions.size(); ++i) {
+      const Clickable& r = regions[i];
+      if (!r.kind.startsWith(kind) || (!key.isEmpty() && r.key != key)) continue;
+      for (int y = r.rect.top() + 1; y < r.rect.bottom(); ++y)
+        for (int x = r.rect.left() + 1; x < r.rect.right(); ++x)
+          if (calendar::FindRegion(regions, {x, y}) == int(i)) return {x, y};
+    }
+    ADD_FAILURE() << "no region " << kind.toStdString();
+    return {};
+  }
+  void LeftClick(QPoint at) { presenter.CalendarReleased(at, Qt::LeftButton); }
+  QStringList RightClick(QPoint at) {
+    presenter.CalendarReleased(at, Qt::RightButton);
+    return presenter.OpenMenuEntries();
+  }
+  void ContextCommand(QPoint at, const QString& entry) {
+    const int index = int(RightClick(at).indexOf(entry));
+    ASSERT_GE(index, 0) << entry.toStdString();
+    presenter.ContextMenuClicked(index);
+  }
+  int Count(const char* sql) { return cal.db().Scalar(QString::fromUtf8(sql))->toInt(); }
+
+  CalendarDb cal;
+  int staff = 0, dentist = 0;
+  test::FixedWidthMeasure measure;
+  FixedClock clock{At(2004, 3, 15, 10)};
+  ProgramSettings settings;
+  skins::SkinSettings skin;
+  RecordingHost host;
+  MonthViewPresenter presenter{host, {SharedDb(), cal.paths(), "ann", skin, measure, settings, clock}};
+};
+
+TEST(MonthMenus, BarMenusSeparatorsAndTheSurveyEntry) {
+  const auto menus = MenuBarMenus(false);
+  ASSERT_EQ(menus.size(), 4u);
+  EXPECT_EQ(menus[0].caption, "User");
+  EXPECT_EQ(menus[1].box, QRect(58, 0, 60, 20));
+  EXPECT_EQ(menus[2].items.size(), 13);
+  EXPECT_EQ(menus[3].caption, "Help!");
+  EXPECT_EQ(menus[3].items.size(), 8);
+  EXPECT_EQ(menus[3].items.last(), "Customer Survey");
+  EXPECT_EQ(MenuBarMenus(true)[3].items.size(), 7);
+  EXPECT_FALSE(MenuBarMenus(true)[3].items.contains("Customer Survey"));
+
+  const QStringList entries = ListEntries(menus[0].items, kBarSeparatorBullets);
+  EXPECT_EQ(entries[0], "|Options");
+  EXPECT_EQ(entries[3], "|" + QString(18, QChar(0x2022)));
+  EXPECT_TRUE(IsSeparatorEntry(entries[3]));
+  EXPECT_EQ(CommandOf(entries[6]), "log out");
+  EXPECT_EQ(ContextMenuEntries(nullptr),
+            QStringList({"|Edit Skin...", "|" + QString(16, QChar(0x2022)), "|Cancel"}));
+  EXPECT_EQ(MenuAt(menus, {60, 10}), 1);
+  EXPECT_EQ(MenuAt(menus, {55, 10}), -1);
+  EXPECT_EQ(EntryAt(39, 20, 2), 1);
+  EXPECT_EQ(EntryAt(40, 20, 2), -1);
+}
+
+TEST_F(PresenterTest, ContextMenuEntriesPerKind) {
+  const struct {
+    QString kind, key;
+    QStringList entries;
+  } cases[] = {
+      {"journal", {}, {"|Journal Manager"}},
+      {"alarm", {}, {"|Alarm Manager"}},
+      {"reminder", {}, {"|Reminder Manager"}},
+      {"holiday", {}, {"|Hide Holiday", "|Holiday Details"}},
+      {"event", "0", {"|Open Contact", "|Email Contact", "|Hide Birthday"}},
+      {"event", QString::number(staff), {"|Edit Event", "|Delete Event", "|Delete All Repeats"}},
+      {"DayView", {}, {"|Open Day View", "|Schedule Event", "|Journal Entry"}},
+      {"WeekView - ", {}, {"|Open Week View"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind.toStdString());
+    QStringList entries = RightClick(On(c.kind, c.key));
+    ASSERT_EQ(entries.size(), c.entries.size() + 2);
+    EXPECT_EQ(entries.mid(0, c.entries.size()), c.entries);
+    EXPECT_EQ(entries.last(), "|Cancel");
+  }
+  // Cell 1 of March 2004 is empty and no region lies on it.
+  EXPECT_EQ(RightClick({30, 30}).first(), "|Edit Skin...");
+}
+
+TEST_F(PresenterTest, BarMenuEntriesRouteByTheirText) {
+  const struct {
+    int menu;
+    QString entry;
+    std::optional<Request> request;
+    QString address;
+  } cases[] = {
+      {0, "|Options", Request::Options, {}},
+      {0, "|Edit Skin", Request::SkinEditor, {}},
+      {0, "|Personal Folders", {}, cal.paths().PersonalFolder("ann")},
+      {0, "|Print Month View", Request::PrintMonth, {}},
+      {0, "|Log Out", Request::LogOut, {}},
+      {0, "|Exit", Request::Exit, {}},
+      {1, "|Schedule Event", Request::NewEvent, {}},
+      {1, "|Import/Export", Request::Exchange, {}},
+      {1, "|Alarm Manager", Request::AlarmManager, {}},
+      {1, "|Email Reminders", Request::ReminderManager, {}},
+      {1, "|Holiday Manager", Request::HolidayManager, {}},
+      {2, "|Journal Manager", Request::JournalManager, {}},
+      {2, QStringLiteral("|Vaultrix\u2122"), Request::PasswordBook, {}},
+      {2, "|Address Book", Request::AddressBook, {}},
+      {2, QStringLiteral("|Windbreaker\u2122"), Request::WindbreakOptions, {}},
+      {2, "|Expense Tracker", Request::ExpenseTracker, {}},
+      {2, "|Mileage Calculator", Request::MileageCalculator, {}},
+      {2, "|Area Code Finder", Request::AreaCodes, {}},
+      {2, "|Save as Wallpaper", Request::SaveWallpaper, {}},
+      {2, "|Synchronize Time", Request::SynchronizeTime, {}},
+      {2, QStringLiteral("|Update Brindale\u2122"), Request::CheckForUpdates, {}},
+      {3, "|Help Menu", Request::HelpMenu, {}},
+      {3, "|User's Manual (F1)", {}, cal.paths().Manual()},
+      {3, "|Visit Lounge", {}, "https://brindale.invalid/lounge/login.asp"},
+      {3, "|Visit Website", {}, "https://brindale.invalid"},
+      {3, QStringLiteral("|About Brindale\u2122"), Request::About, {}},
+      {3, "|Customer Survey", Request::Survey, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry.toStdString());
+    host.requests.clear();
+    host.addresses.clear();
+    presenter.OpenBarMenu(c.menu);
+    const int ticks = host.ticks;
+    presenter.BarMenuClicked(int(host.menuEntries.indexOf(c.entry)));
+    EXPECT_EQ(host.ticks, ticks + 1);
+    EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kNoMenu);
+    if (c.request) {
+      ASSERT_EQ(host.requests.size(), 1u);
+      EXPECT_EQ(host.requests[0].what, *c.request);
+    } else {
+      EXPECT_EQ(host.addresses, std::vector<QString>{c.address});
+    }
+  }
+  // A separator or a click past the last entry runs nothing and keeps the menu.
+  host.requests.clear();
+  presenter.OpenBarMenu(0);
+  presenter.BarMenuClicked(3);
+  presenter.BarMenuClicked(8);
+  EXPECT_TRUE(host.requests.empty());
+  EXPECT_EQ(presenter.OpenMenu(), 0);
+}
+
+TEST_F(PresenterTest, HoveringAnotherMenuOpensItOnlyWhileAMenuIsOpen) {
+  EXPECT_TRUE(presenter.MenuBarMoved({60, 10}));
+  EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kNoMenu);
+  presenter.MenuBarReleased({10, 10});
+  EXPECT_EQ(host.barMenu, 0);
+  presenter.MenuBarMoved({130, 10});
+  EXPECT_EQ(host.barMenu, 2);
+  EXPECT_EQ(host.menuEntries.first(), "|Journal Manager");
+  EXPECT_FALSE(presenter.MenuBarMoved({400, 10}));
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kNoMenu);
+  EXPECT_FALSE(presenter.KeyPressed(Qt::Key_Escape, Qt::NoModifier));
+}
+
+TEST_F(PresenterTest, LeftClicksByKind) {
+  const struct {
+    QString kind, key;
+    std::optional<ViewRequest> request;
+    QString message;
+  } cases[] = {
+      {"journal", {}, ViewRequest{Request::JournalManager, QDate(2004, 3, 3)}, {}},
+      {"alarm", {}, ViewRequest{Request::AlarmManager, QDate(2004, 3, 4)}, {}},
+      {"reminder", {}, ViewRequest{Request::ReminderManager, QDate(2004, 3, 5)}, {}},
+      {"holiday", {}, {}, "St. Patrick's Day - The feast of the patron saint of Ireland."},
+      {"event", "0", {}, "You clicked on: Bob's Birthday! (34 years)"},
+      {"event", QString::number(staff), ViewRequest{Request::EditEvent, {}, staff}, {}},
+      {"event", QString::number(dentist), ViewRequest{Request::EditEvent, {}, dentist}, {}},
+      {"DayView", "3/9/2004", ViewRequest{Request::DayView, QDate(2004, 3, 9)}, {}},
+      {"WeekView - ", "3/1/2004", ViewRequest{Request::WeekView, QDate(2004, 3, 1)}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind.toStdString());
+    host.requests.clear();
+    host.prompts.clear();
+    const int flashes = host.flashes;
+    LeftClick(On(c.kind, c.key));
+    EXPECT_EQ(host.flashes, flashes + 1);
+    if (c.request) {
+      EXPECT_EQ(host.requests, std::vector<ViewRequest>{*c.request});
+    } else {
+      ASSERT_EQ(host.prompts.size(), 1u);
+      EXPECT_EQ(host.prompts[0], (Prompt{c.message, {}, PromptIcon::Information, false}));
+    }
+  }
+}
+
+TEST_F(PresenterTest, HoverReportsOnlyChangesOfRegion) {
+  const QPoint label = On("event", QString::number(staff));
+  presenter.CalendarMoved(label);
+  presenter.CalendarMoved(label + QPoint(1, 0));
+  presenter.CalendarMoved({30, 30});
+  presenter.CalendarMoved({31, 30});
+  EXPECT_EQ(host.hovers, (std::vector<QString>{"event", QString()}));
+  EXPECT_EQ(presenter.CurrentRegion(), -1);
+}
+
+TEST_F(PresenterTest, DeletingAnEventAsksAndRedrawsTheMonth) {
+  const QString key = QString::number(staff);
+  host.answers = {false};
+  ContextCommand(On("event", key), "|Delete Event");
+  EXPECT_EQ(host.prompts.back(), (Prompt{"Are you sure you want to delete this event?", "Delete Event?",
+                                         PromptIcon::Critical, true}));
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily'"), 1);
+  const size_t shown = host.shownMonths.size();
+  host.answers = {true};
+  ContextCommand(On("event", key), "|Delete Event");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily'"), 0);
+  EXPECT_EQ(host.shownMonths.size(), shown + 1);
+}
+
+TEST_F(PresenterTest, DeleteAllRepeatsDeletesTheSeriesOrTheLoneEvent) {
+  // A weekly series of three around the lone events of the fixture.
+  const int first = cal.AddEvent("daily", At(2004, 3, 2, 8), "Yoga");
+  cal.Run("UPDATE tblEvents SET BaseID = EventID WHERE EventID = ?", {first});
+  cal.AddEvent("daily", At(2004, 3, 9, 8), "Yoga", 1, 1, {}, true, first);
+  cal.AddEvent("daily", At(2004, 3, 16, 8), "Yoga", 1, 1, {}, true, first);
+  presenter.ChangeMonth(QDate(2004, 3, 1));
+
+  host.answers = {true, true};
+  ContextCommand(On("event", QString::number(staff)), "|Delete All Repeats");
+  EXPECT_EQ(host.prompts.back().title, "Delete All Repeated Events?");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE description = 'Yoga'"), 3);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE description = 'Staff meeting'"), 0);
+  ContextCommand(On("event", QString::number(first)), "|Delete All Repeats");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE description = 'Yoga'"), 0);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'special'"), 1);
+}
+
+TEST_F(PresenterTest, HidingAndLookingUpThroughTheContextMenu) {
+  // An event named like the holiday is not the holiday.
+  cal.AddDaily(At(2004, 3, 20, 9), "St. Patrick's Day");
+  ContextCommand(On("holiday"), "|Hide Holiday");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE description = 'St. Patrick''s Day' AND showoncalendar"), 1);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily' AND showoncalendar"), 2);
+
+  ContextCommand(On("event", "0"), "|Email Contact");
+  EXPECT_EQ(host.addresses.back(), "mailto:bob@example.org");
+  ContextCommand(On("event", "0"), "|Open Contact");
+  EXPECT_EQ(host.requests.back(), (ViewRequest{Request::AddressBook, {}, 0, "Bob"}));
+  cal.Run("UPDATE tblAddresses SET email = 'no slash here'");
+  ContextCommand(On("event", "0"), "|Email Contact");
+  EXPECT_EQ(host.prompts.back(), (Prompt{"You don't have an email address entered for that contact!",
+                                         "No Email Address Found!", PromptIcon::Warning, false}));
+  ContextCommand(On("event", "0"), "|Hide Birthday");
+  EXPECT_EQ(Count("SELECT count(*) FROM tblAddresses WHERE showbirthday"), 0);
+  for (const Clickable& r : presenter.Model()->regions) EXPECT_NE(r.kind + r.key, "event0");
+
+  ContextCommand(On("DayView", "3/9/2004"), "|Schedule Event");
+  EXPECT_EQ(host.requests.back(), (ViewRequest{Request::NewEvent, QDate(2004, 3, 9)}));
+  ContextCommand(On("DayView", "3/9/2004"), "|Journal Entry");
+  EXPECT_EQ(host.requests.back(), (ViewRequest{Request::NewJournalEntry, QDate(2004, 3, 9)}));
+  const size_t requests = host.requests.size();
+  ContextCommand({30, 30}, "|Cancel");
+  EXPECT_EQ(host.requests.size(), requests);
+  ContextCommand({30, 30}, "|Edit Skin...");
+  EXPECT_EQ(host.requests.back().what, Request::SkinEditor);
+}
+
+TEST_F(PresenterTest, NavigationAcrossYearEndsKeysAndTheSupportedRange) {
+  const struct {
+    QDate from;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QDate shown;  // null: refused
+  } cases[] = {
+      {QDate(2004, 12, 31), Qt::Key_PageDown, Qt::NoModifier, QDate(2005, 1, 31)},
+      {QDate(2005, 1, 10), Qt::Key_PageUp, Qt::NoModifier, QDate(2004, 12, 10)},
+      {QDate(2004, 3, 31), Qt::Key_Right, Qt::ControlModifier, QDate(2004, 4, 30)},
+      {QDate(2004, 3, 31), Qt::Key_Left, Qt::ControlModifier, QDate(2004, 2, 29)},
+      {QDate(2010, 6, 1), Qt::Key_Home, Qt::NoModifier, QDate(2004, 3, 15)},
+      {QDate(2100, 12, 1), Qt::Key_PageDown, Qt::NoModifier, {}},
+      {QDate(1900, 1, 1), Qt::Key_PageUp, Qt::NoModifier, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString());
+    presenter.QuickJump(c.from);
+    EXPECT_EQ(presenter.SelectedDate(), c.from);
+    host.prompts.clear();
+    EXPECT_TRUE(presenter.KeyPressed(c.key, c.modifiers));
+    if (c.shown.isNull()) {
+      ASSERT_EQ(host.prompts.size(), 1u);
+      EXPECT_EQ(host.prompts[0].text, "Brindale shows the months from January 1900 to December 2100.");
+      EXPECT_EQ(presenter.CurrentMonthDate(), c.from);
+      EXPECT_EQ(presenter.SelectedDate(), c.from);
+    } else {
+      EXPECT_TRUE(host.prompts.empty());
+      EXPECT_EQ(presenter.CurrentMonthDate(), c.shown);
+      EXPECT_EQ(presenter.SelectedDate(), QDate());
+      EXPECT_EQ(host.shownMonths.back(), QDate(c.shown.year(), c.shown.month(), 1));
+    }
+  }
+  EXPECT_FALSE(presenter.KeyPressed(Qt::Key_Left, Qt::NoModifier));
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_F1, Qt::NoModifier));
+  EXPECT_EQ(host.addresses.back(), cal.paths().Manual());
+}
+
+TEST_F(PresenterTest, NotesAreKeptWhenTheMonthChangesAndRefreshWaitsForActivation) {
+  host.notesText = "Notelet\u2122:\r\nPlant the tulips";
+  presenter.NextMonth();
+  EXPECT_EQ(host.shownNotes, calendar::kNoteletHeading);
+  presenter.PreviousMonth();
+  EXPECT_EQ(host.shownNotes, "Notelet\u2122:\r\nPlant the tulips");
+
+  const size_t shown = host.shownMonths.size();
+  presenter.SetNeedsRefreshed(true);
+  presenter.Activated(true);  // the options window is open
+  EXPECT_EQ(host.shownMonths.size(), shown);
+  presenter.Activated();
+  presenter.Activated();
+  EXPECT_EQ(host.shownMonths.size(), shown + 1);
+  EXPECT_FALSE(presenter.NeedsRefreshed());
+}
+
+}  // namespace
+}  // namespace brindale::monthview
