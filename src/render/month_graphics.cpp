@@ -65,10 +65,8 @@ QImage DecodeCachedMonth(const QString& cacheFile) {
 
 void StoreInCache(const QImage& image, const QString& cacheFile, ProgressReporter& progress) {
   progress.SetPercent(90);
-  QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+  WriteCachedMonth(image, cacheFile);
   progress.SetPercent(95);
-  // A month that cannot be cached is composed again next time.
-  [[maybe_unused]] const Status cached = SaveImageAsPng(image, cacheFile);
 }
 
 }  // namespace
@@ -119,6 +117,12 @@ QImage ComposeMonthGraphics(const MonthGraphicsJob& job) {
   if (job.cache) StoreInCache(box, job.cacheFile, progress);
   progress.Close();
   return box;
+}
+
+void WriteCachedMonth(const QImage& background, const QString& cacheFile) {
+  QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+  // A month that cannot be cached is composed again next time.
+  [[maybe_unused]] const Status cached = SaveImageAsPng(background, cacheFile);
 }
 
 bool LoadCachedBackground(QPainter& painter, const QString& cacheFile, QSize box) {

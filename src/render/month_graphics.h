@@ -47,6 +47,10 @@ struct MonthGraphicsJob {
 // first) and writes it to the cache when the job says so.
 QImage ComposeMonthGraphics(const MonthGraphicsJob& job);
 
+// Writes a composed background as the month's cache file (making the
+// cache folder). A month that cannot be written is composed again next time.
+void WriteCachedMonth(const QImage& background, const QString& cacheFile);
+
 // Draws the cached month onto the calendar box scaled to `box`; false when
 // there is no usable cache file.
 bool LoadCachedBackground(QPainter& painter, const QString& cacheFile, QSize box);

@@ -132,11 +132,14 @@ QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, cons
   if (options.cacheFile.isEmpty() || !LoadCachedBackground(painter, options.cacheFile, layout.calendarBox)) {
     MonthGraphicsJob job(skin, layout, ActiveCellsOf(model));
     job.pictures = &pictures;
-    job.cache = options.writeCache && !options.cacheFile.isEmpty();
+    const bool cache = options.writeCache && !options.cacheFile.isEmpty();
+    job.cache = cache && !options.storeComposed;
     job.cacheFile = options.cacheFile;
     job.progress = options.progress;
     job.reportMissingPicture = options.reportMissingPicture;
-    painter.drawImage(0, 0, ComposeMonthGraphics(job));
+    const QImage background = ComposeMonthGraphics(job);
+    painter.drawImage(0, 0, background);
+    if (cache && options.storeComposed) options.storeComposed(background, options.cacheFile);
   }
   DrawMonthContent(painter, model, skin, pictures);
   DrawNotes(painter, model.notesBox, options.notes);

@@ -38,6 +38,9 @@ QRect VisibleWeekdayBand(const skins::MonthLayout& layout, int column);
 struct CalendarBoxPicture {
   QString cacheFile;        // a cached background to use when present, or ""
   bool writeCache = false;  // a composed background is written to cacheFile
+  // Set: a background to be cached is handed here instead of written at
+  // once (the month view writes it once the month is on the screen).
+  std::function<void(const QImage& background, const QString& cacheFile)> storeComposed;
   ProgressReporter* progress = nullptr;
   std::function<void(const QString& message)> reportMissingPicture;
   QString notes;            // drawn in the notes box when not empty

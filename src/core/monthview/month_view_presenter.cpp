@@ -117,7 +117,7 @@ void MonthViewPresenter::QuickJump(QDate day) {
 bool MonthViewPresenter::Refuse(QDate month) {
   if (IsSupportedDate(month)) return false;
   Tell(QStringLiteral("Brindale shows the months from January %1 to December %2.").arg(kFirstYear).arg(kLastYear),
-       QStringLiteral("Brindale"), PromptIcon::Information);
+       {}, PromptIcon::Information);
   return true;
 }
 

@@ -22,8 +22,6 @@ const MonthLayout kLayouts[] = {
      8, 7, {42, 13}, 7, -25, -25, -3},
 };
 
-int TwipsToPixels(int twips) { return int(RoundHalfEven(twips, kTwipsPerPixel)); }
-
 // Month and weekday sizes per layout, as fractions of the 1600 size.
 struct FontRatio {
   int month;    // of 48
@@ -40,6 +38,13 @@ FontRatio RatioFor(LayoutClass c) {
 }
 
 }  // namespace
+
+int TwipsToPixels(int twips) { return int(RoundHalfEven(twips, kTwipsPerPixel)); }
+
+QRect TwipsToPixels(const QRect& twips) {
+  return {TwipsToPixels(twips.x()), TwipsToPixels(twips.y()), TwipsToPixels(twips.width()),
+          TwipsToPixels(twips.height())};
+}
 
 long long RoundHalfEven(long long numerator, long long denominator) {
   if (denominator < 0) numerator = -numerator, denominator = -denominator;

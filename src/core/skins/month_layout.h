@@ -55,6 +55,10 @@ int ScaleWeekdayFontSize(int size, LayoutClass layoutClass);
 int UnscaleMonthFontSize(int size, LayoutClass layoutClass);
 int UnscaleWeekdayFontSize(int size, LayoutClass layoutClass);
 
+// Window positions are given in twips, 15 to the pixel; halves round to even.
+int TwipsToPixels(int twips);
+QRect TwipsToPixels(const QRect& twips);
+
 // numerator / denominator rounded to the nearest integer, halves to even.
 long long RoundHalfEven(long long numerator, long long denominator);
 

@@ -1,0 +1,52 @@
+#pragma once
+// An open menu of the month view: a picture holding an owner-drawn list of
+// entries ("|" and the text, separators as runs of bullets). The entry
+// under the mouse is drawn in reversed colours; a click reports the entry's
+// index from the click's height (-1 below the last). The menu closes when
+// it loses the focus.
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+namespace brindale::app {
+
+class MenuList final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `width`: the picture's width; the list inside is 2 pixels narrower.
+  MenuList(QWidget* parent, int width, const QString& name);
+
+  // Fills the list, sizes the picture to its entries and shows it at `at`
+  // (in the parent) with the focus.
+  void Open(const QStringList& entries, int backColor, int textColor, QPoint at);
+  // The picture's height for `count` entries.
+  int HeightFor(int count) const;
+  int EntryHeight() const;
+  const QStringList& Entries() const { return entries_; }
+  int Hovered() const { return hovered_; }
+  // Where entry `index` lies, in the picture.
+  QRect EntryRect(int index) const;
+
+ signals:
+  void EntryClicked(int index);
+  void Closed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int EntryAtY(int y) const;
+
+  QFont font_;
+  QStringList entries_;
+  int backColor_ = 0;
+  int textColor_ = 0;
+  int hovered_ = -1;
+};
+
+}  // namespace brindale::app

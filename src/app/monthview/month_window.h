@@ -1,0 +1,137 @@
+#pragma once
+// MonthWindow: the logged-in user's main window. It covers the screen for
+// its layout class and shows one month with the drawn menu bar, the
+// previous and next buttons, the quick-jump calendar, the month notes box
+// and the hover selection box; its menus open the other windows. What the
+// input means is decided by the MonthViewPresenter; this class draws and
+// turns widget events into presenter calls.
+#include <QDate>
+#include <QImage>
+#include <memory>
+
+#include "app/base/skinned_window.h"
+#include "core/monthview/month_view_presenter.h"
+#include "render/text_measure/qt_text_measure.h"
+
+class QLineEdit;
+class QTextEdit;
+class QTimer;
+
+namespace brindale {
+class ProgramSettings;
+}
+namespace brindale::storage {
+class Database;
+}
+namespace brindale::datewheel {
+class QuickCalendar;
+}
+
+namespace brindale::app {
+
+class CalendarBox;
+class MenuBar;
+class MenuList;
+class OutlineShape;
+class PictureButton;
+class WorkWindow;
+
+class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost {
+  Q_OBJECT
+
+ public:
+  // `sessionSkin` is the session's skin record (the one `context` shows):
+  // each month the view shows chooses it anew, and the windows opened from
+  // here read it. `db` is the logged-in user's open database.
+  MonthWindow(const WindowContext& context, skins::SkinSettings& sessionSkin, const QString& user,
+              std::shared_ptr<storage::Database> db, const ProgramSettings& settings, QWidget* parent = nullptr);
+  ~MonthWindow() override;
+
+  // For the windows that change what a month shows.
+  QDate CurrentMonthDate() const { return presenter_->CurrentMonthDate(); }
+  bool ChangeMonth(QDate month) { return presenter_->ChangeMonth(month); }
+  void SetNeedsRefreshed(bool needed) { presenter_->SetNeedsRefreshed(needed); }
+  bool NeedsRefreshed() const { return presenter_->NeedsRefreshed(); }
+  // Lays the window out for the screen's layout class again when that
+  // class changed (the layout watch asks this every second).
+  void CheckScreen();
+
+  monthview::MonthViewPresenter& Presenter() const { return *presenter_; }
+  WorkWindow& Work() const { return *work_; }
+  CalendarBox* Calendar() const { return calendar_; }
+  MenuBar* Bar() const { return menuBar_; }
+  MenuList* BarMenu() const { return barMenu_; }
+  MenuList* ContextMenu() const { return contextMenu_; }
+  OutlineShape* SelectionBox() const { return selection_; }
+  QTextEdit* Notes() const { return notes_; }
+  PictureButton* QuickJumpButton() const { return quickJump_; }
+  datewheel::QuickCalendar* QuickJumpCalendar() const { return quickCalendar_; }
+  QWidget* PreviousButton() const;
+  QWidget* NextButton() const;
+
+ signals:
+  void LogOutRequested();
+  void ExitRequested();
+  // Every request of the menus and clicks, also those whose windows are
+  // not part of the program yet (they do nothing else).
+  void Requested(const brindale::monthview::ViewRequest& request);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void FrameCloseRequested() override;
+
+ private:
+  // MonthViewHost
+  void ShowMonth(const calendar::MonthModel& model, const QString& notes) override;
+  QString NotesText() const override;
+  void ShowHover(const calendar::Clickable* region) override;
+  void FlashSelection() override;
+  void ShowBarMenu(int menu, const QStringList& entries) override;
+  void ShowContextMenu(const QStringList& entries) override;
+  void CloseMenus() override;
+  void PlayTick() override;
+  bool Ask(const monthview::Prompt& prompt) override;
+  void OpenAddress(const QString& target) override;
+  void Perform(const monthview::ViewRequest& request) override;
+
+  void CreateControls();
+  void LayOut(skins::LayoutClass layoutClass);
+  void ApplySkin();
+  QImage DrawCalendarBox(const calendar::MonthModel& model);
+  void DrawMonthTitle(QDate month);
+  void PlaceNotes(const QRect& box, const QString& notes);
+  void MenuBarMoved(QPoint at);
+  void ShowQuickCalendar();
+  void HideQuickCalendar();
+  QSize ScreenSize() const;
+
+  skins::SkinSettings& skin_;
+  QString user_;
+  const ProgramSettings& settings_;
+  render::QtTextMeasure measure_;
+  std::unique_ptr<WorkWindow> work_;
+  std::unique_ptr<monthview::MonthViewPresenter> presenter_;
+  bool initialLoad_ = true;
+  QPoint lastCalendarRelease_;
+  QStringList fonts_;  // the month title falls back to Arial for a font not in it
+
+  MenuBar* menuBar_ = nullptr;
+  MenuList* barMenu_ = nullptr;
+  CalendarBox* calendar_ = nullptr;
+  MenuList* contextMenu_ = nullptr;
+  OutlineShape* selection_ = nullptr;
+  QTextEdit* notes_ = nullptr;
+  QWidget* previous_ = nullptr;
+  QWidget* next_ = nullptr;
+  PictureButton* quickJump_ = nullptr;
+  QWidget* quickPicture_ = nullptr;
+  datewheel::QuickCalendar* quickCalendar_ = nullptr;
+  QLineEdit* marker_ = nullptr;
+  QTimer* checkScreen_ = nullptr;
+  QTimer* selectionFlash_ = nullptr;
+};
+
+}  // namespace brindale::app

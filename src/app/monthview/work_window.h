@@ -1,0 +1,54 @@
+#pragma once
+// The hidden work window the month view keeps while a user is logged in:
+// it hosts the clock synchronisation control and the mail control, and
+// watches for newly installed themes. It is never shown.
+#include <QString>
+#include <QWidget>
+
+#include "app/base/window_context.h"
+
+namespace brindale {
+class ProgramSettings;
+}
+namespace brindale::controls {
+class TickwellControl;
+}
+namespace brindale::mail {
+class PostriderMail;
+}
+namespace brindale::skins {
+class NewThemesWatch;
+}
+
+namespace brindale::app {
+
+class WorkWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Synchronises the clock at once when the user asked for it at every login.
+  WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin,
+             QWidget* parent = nullptr);
+  ~WorkWindow() override;
+
+  controls::TickwellControl& TimeSynchronizer() const { return *timeSynchronizer_; }
+  mail::PostriderMail& Mail() const { return *mail_; }
+  skins::NewThemesWatch& NewThemes() const { return *newThemes_; }
+
+  // A synchronisation the user asked for from the menu: its outcome is told.
+  void ForceTimeSync();
+  // "force" while a synchronisation the user asked for runs, else empty.
+  const QString& TimeSyncTag() const { return tag_; }
+
+ private:
+  void SyncComplete(int secondsOff);
+  void SyncFailed();
+
+  WindowContext context_;
+  controls::TickwellControl* timeSynchronizer_ = nullptr;
+  mail::PostriderMail* mail_ = nullptr;
+  skins::NewThemesWatch* newThemes_ = nullptr;
+  QString tag_;
+};
+
+}  // namespace brindale::app

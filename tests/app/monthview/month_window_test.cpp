@@ -1,0 +1,219 @@
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/base/scripted_message_boxes.h"
+#include "app/monthview/calendar_box.h"
+#include "app/monthview/menu_bar.h"
+#include "app/monthview/menu_list.h"
+#include "app/monthview/month_window.h"
+#include "app/monthview/outline_shape.h"
+#include "app/startup/month_view_marker.h"
+#include "controls/moviebutton/movie_button.h"
+#include "controls/skinfold/skinfold_form.h"
+#include "core/skins/graphics_cache.h"
+#include "render/colors.h"
+#include "render/month_render.h"
+#include "render/picture_cache.h"
+#include "support/calendar_test_db.h"
+#include "support/fake_platform.h"
+#include "support/widget_mouse.h"
+
+namespace brindale::app {
+namespace {
+
+using calendar::Clickable;
+using monthview::Request;
+using monthview::ViewRequest;
+using test::At;
+
+// Ann's month view on 15 March 2004, with a daily event, a birthday and a
+// holiday, on a 1024x768 screen.
+class MonthWindowTest : public ::testing::Test {
+ protected:
+  MonthWindowTest() {
+    SetProgramClock(&clock_);
+    staff_ = cal_.AddDaily(At(2004, 3, 10, 9), "Staff meeting", 255);
+    cal_.AddContact("Bob", QDate(1970, 3, 20));
+    cal_.ShowOnlyHolidays({"St. Patrick's Day"});
+    skin_ = skins::DefaultSkin(cal_.paths().Root());
+    window_ = std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_,
+                                            "ann", SharedDb(), settings_);
+    QObject::connect(window_.get(), &MonthWindow::Requested,
+                     [this](const ViewRequest& request) { requests_.push_back(request); });
+  }
+  ~MonthWindowTest() override {
+    window_.reset();
+    SetProgramClock(nullptr);
+  }
+
+  std::shared_ptr<storage::Database> SharedDb() {
+    return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});
+  }
+  const calendar::MonthModel& Model() const { return *window_->Presenter().Model(); }
+  const Clickable& Region(const QString& kind, const QString& key = {}) const {
+    for (const Clickable& r : Model().regions)
+      if (r.kind.startsWith(kind) && (key.isEmpty() || r.key == key)) return r;
+    ADD_FAILURE() << "no region " << kind.toStdString();
+    return Model().regions.front();
+  }
+  QPoint Inside(const Clickable& region) const { return region.rect.topLeft() + QPoint(2, 2); }
+  void MoveOver(QPoint at) { test::SendMouse(window_->Calendar(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+  void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    test::SendMouse(window_->Calendar(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  }
+  void ClickEntry(MenuList* menu, const QString& entry) {
+    const int index = int(menu->Entries().indexOf(entry));
+    ASSERT_GE(index, 0) << entry.toStdString();
+    test::Release(menu, menu->EntryRect(index).center());
+  }
+  int Count(const char* sql) { return cal_.db().Scalar(QString::fromUtf8(sql))->toInt(); }
+
+  FixedClock clock_{At(2004, 3, 15, 10)};
+  test::CalendarDb cal_;
+  int staff_ = 0;
+  test::FakeServices fakes_;
+  ScriptedMessageBoxes messages_;
+  ProgramSettings settings_;
+  skins::SkinSettings skin_;
+  std::unique_ptr<MonthWindow> window_;
+  std::vector<ViewRequest> requests_;
+};
+
+TEST_F(MonthWindowTest, FillsTheScreenOfItsLayoutAndCarriesTheMarker) {
+  EXPECT_EQ(window_->geometry(), QRect(0, 0, 1024, 738));
+  EXPECT_EQ(window_->Calendar()->geometry(), QRect(6, 138, 1012, 594));
+  EXPECT_EQ(window_->Frame()->Caption(), QString::fromUtf8("March 2004 Month View -- Brindale\u2122 v 2.5"));
+  EXPECT_EQ(window_->windowTitle(), "March 2004 Month View -- Brindale v 2.5");
+  EXPECT_EQ(window_->PreviousButton()->toolTip(), "Previous Month");
+  EXPECT_EQ(window_->findChild<QLineEdit*>("txtQH")->text(), "QHBrindale");
+  window_->show();
+  EXPECT_TRUE(ShowMarkedMonthView());
+  EXPECT_EQ(window_->Notes()->geometry(), Model().notesBox.adjusted(4, 4, -4, -4));
+}
+
+TEST_F(MonthWindowTest, HoverPlacesTheSelectionBoxAndAClickTurnsItRed) {
+  const Clickable& label = Region("event", QString::number(staff_));
+  MoveOver(Inside(label));
+  OutlineShape* box = window_->SelectionBox();
+  EXPECT_TRUE(box->isVisibleTo(window_.get()));
+  EXPECT_EQ(box->geometry(), label.rect.adjusted(-3, -3, 3, 3));
+  EXPECT_EQ(box->BorderColor(), render::SkinColor(skin_.SelectionBoxColor));
+  EXPECT_EQ(window_->Calendar()->toolTip(), label.tooltip);
+
+  const Clickable& dayBox = Region("DayView", "3/9/2004");
+  MoveOver(Inside(dayBox));
+  EXPECT_EQ(box->BorderWidth(), 3);
+  MoveOver({30, 30});  // empty cell 1
+  EXPECT_FALSE(box->isVisibleTo(window_.get()));
+
+  Release(Inside(label));
+  EXPECT_EQ(box->BorderColor(), QColor(255, 0, 0));
+  EXPECT_TRUE(window_->findChild<QTimer*>("tmrSel")->isActive());
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::EditEvent, {}, staff_)});
+}
+
+TEST_F(MonthWindowTest, ClicksOnKindsAskOrRequestTheirWindows) {
+  Release(Inside(Region("event", "0")));
+  Release(Inside(Region("holiday")));
+  Release(Inside(Region("DayView", "3/9/2004")));
+  ASSERT_EQ(messages_.asked().size(), 2);
+  EXPECT_EQ(messages_.asked()[0].text, "You clicked on: Bob's Birthday! (34 years)");
+  EXPECT_EQ(messages_.asked()[0].icon, MessageIcon::Information);
+  EXPECT_EQ(messages_.asked()[1].text, "St. Patrick's Day - The feast of the patron saint of Ireland.");
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::DayView, QDate(2004, 3, 9))});
+}
+
+TEST_F(MonthWindowTest, ContextMenusOpenAtTheMouseAndRunTheirEntries) {
+  Release({30, 30}, Qt::RightButton);
+  MenuList* menu = window_->ContextMenu();
+  EXPECT_TRUE(menu->isVisibleTo(window_.get()));
+  EXPECT_EQ(menu->pos(), QPoint(30, 30));
+  EXPECT_EQ(menu->Entries().first(), "|Edit Skin...");
+  EXPECT_EQ(menu->height(), menu->EntryHeight() * 3 + 4);
+  EXPECT_EQ(fakes_.sound.calls.back().path, cal_.paths().TickSound());
+
+  // Near the bottom right corner the menu opens up and to the left.
+  const QPoint corner(1000, 590);
+  Release(corner, Qt::RightButton);
+  EXPECT_EQ(menu->geometry().bottomRight(), corner - QPoint(1, 1));
+
+  messages_.Script({MessageAnswer::Yes});
+  Release(Inside(Region("event", QString::number(staff_))), Qt::RightButton);
+  EXPECT_EQ(menu->Entries().size(), 5);
+  const QImage before = window_->Calendar()->Picture();
+  ClickEntry(menu, "|Delete Event");
+  EXPECT_FALSE(menu->isVisibleTo(window_.get()));
+  EXPECT_EQ(messages_.asked().back().title, "Delete Event?");
+  EXPECT_EQ(messages_.asked().back().defaultButton, MessageAnswer::No);
+  EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily'"), 0);
+  EXPECT_NE(window_->Calendar()->Picture(), before);
+}
+
+TEST_F(MonthWindowTest, BarMenusOpenUnderTheirCaptionAndFollowTheMouse) {
+  int logOuts = 0;
+  QObject::connect(window_.get(), &MonthWindow::LogOutRequested, [&] { ++logOuts; });
+  test::Release(window_->Bar(), {10, 10});
+  MenuList* menu = window_->BarMenu();
+  EXPECT_TRUE(menu->isVisibleTo(window_.get()));
+  EXPECT_EQ(menu->geometry().topLeft(), QPoint(9, 48));
+  EXPECT_EQ(menu->width(), 150);
+  EXPECT_EQ(menu->Entries().size(), 8);
+  test::SendMouse(window_->Bar(), QEvent::MouseMove, {70, 10}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(menu->Entries().first(), "|Schedule Event");
+  EXPECT_EQ(menu->x(), 64);
+
+  test::SendMouse(menu, QEvent::MouseMove, menu->EntryRect(1).center(), Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(menu->Hovered(), 1);
+  test::Release(window_->Bar(), {10, 10});
+  ClickEntry(menu, "|Log Out");
+  EXPECT_EQ(logOuts, 1);
+}
+
+TEST_F(MonthWindowTest, NextMonthRedrawsAndKeepsTheNotes) {
+  window_->Notes()->setPlainText("Notelet\u2122:\nPlant the tulips");
+  const QImage march = window_->Calendar()->Picture();
+  static_cast<moviebutton::MovieButton*>(window_->NextButton())->Click();
+  EXPECT_EQ(window_->Frame()->Caption(), QString::fromUtf8("April 2004 Month View -- Brindale\u2122 v 2.5"));
+  EXPECT_NE(window_->Calendar()->Picture(), march);
+  EXPECT_EQ(window_->Notes()->toPlainText(), "Notelet\u2122:\n");
+  EXPECT_EQ(cal_.db().Scalar("SELECT notes FROM tblMonthNotes WHERE Month = '0304'")->toString(),
+            "Notelet\u2122:\r\nPlant the tulips");
+  // The month just shown was composed and is cached once it is on the screen.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(QFileInfo::exists(skins::MonthCacheFile({cal_.paths().Root(), "ann"}, QDate(2004, 4, 1))));
+}
+
+TEST_F(MonthWindowTest, ShowsTheMonthAsTheCommandLineDrawsIt) {
+  render::MonthViewPicture options;
+  options.cacheFile = skins::MonthCacheFile({cal_.paths().Root(), "ann"}, QDate(2004, 3, 1));
+  const QImage drawn = render::RenderMonthView(Model(), skin_, options, render::PictureCache::Shared());
+  const QRect box = window_->Calendar()->geometry();
+  EXPECT_EQ(drawn.copy(box).convertToFormat(QImage::Format_RGB32),
+            window_->Calendar()->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(MonthWindowTest, TheLayoutFollowsAChangeOfLayoutClassOnly) {
+  fakes_.display.screen = {1152, 864, 32, 96, 96};
+  window_->CheckScreen();
+  EXPECT_EQ(window_->width(), 1024);
+  fakes_.display.screen = {1600, 1200, 32, 96, 96};
+  window_->CheckScreen();
+  EXPECT_EQ(window_->geometry(), QRect(0, 0, 1600, 1170));
+  EXPECT_EQ(window_->Calendar()->size(), QSize(1584, 1026));
+  EXPECT_EQ(Model().layoutClass, skins::LayoutClass::k1600);
+  EXPECT_TRUE(QFileInfo::exists(skins::LayoutMarkerFile({cal_.paths().Root(), "ann"}, 1600)));
+}
+
+TEST_F(MonthWindowTest, KeysTurnTheMonthEvenFromTheNotesBox) {
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_->Notes(), &pageDown);
+  EXPECT_EQ(window_->CurrentMonthDate(), QDate(2004, 4, 15));
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_.get(), &home);
+  EXPECT_EQ(window_->CurrentMonthDate(), QDate(2004, 3, 15));
+}
+
+}  // namespace
+}  // namespace brindale::app
