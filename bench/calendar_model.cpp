@@ -4,10 +4,7 @@
 // 500 contacts with birthdays. Each iteration shows another month (week,
 // day), as navigating does. Text is measured with the real fonts, by a
 // measurer made afresh for each build, so no sizes are kept from before.
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/day_model.h"
@@ -16,82 +13,17 @@
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "render/text_measure/qt_text_measure.h"
-#include "support/bench_main.h"
-#include "support/temp_install.h"
+#include "support/busy_user.h"
 
 namespace {
 
 using namespace brindale;
 
-const QDate kFirstDay(2000, 1, 1);
-constexpr int kDays = 20 * 365;
-constexpr int kSeriesLength = 10;
+using bench::BusyUser;
+using bench::kDays;
+using bench::kFirstDay;
 
-struct BusyUser {
-  std::unique_ptr<test::TempInstall> install;
-  std::shared_ptr<storage::Database> db;
-};
-
-QDateTime RandomTime(QRandomGenerator& random) {
-  return QDateTime(kFirstDay.addDays(random.bounded(kDays)), QTime(random.bounded(24), 15 * random.bounded(4)));
-}
-
-void Fill(storage::Database& db, int events) {
-  QRandomGenerator random(20040315);
-  const auto execute = [&](const QString& sql, const QVariantList& values) {
-    bench::MustSucceed(db.Execute(sql, values));
-  };
-  storage::Transaction tx(db);
-  const QString insertEvent = QStringLiteral(
-      "INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
-      "showoncalendar) VALUES (?, ?, ?, ' ', ?, ?, ?, ?, 1)");
-  int written = 0;
-  while (written < events) {
-    const bool daily = written % 2 == 0;
-    const QString type = daily ? QStringLiteral("daily") : QStringLiteral("special");
-    const QDateTime first = RandomTime(random);
-    // Every third block of rows is a weekly series.
-    const bool series = (written / kSeriesLength) % 3 == 0;
-    const int rows = series ? std::min(kSeriesLength, events - written) : 1;
-    qint64 base = 0;
-    for (int i = 0; i < rows; ++i) {
-      const QVariantList values = {base, type, QStringLiteral("Event number %1 with some words").arg(written),
-                                   storage::ToDbText(first.addDays(7 * i)), daily ? 255 : 1,
-                                   daily && written % 4 == 0 ? 65535 : 1,
-                                   daily ? QVariant() : QVariant(QStringLiteral("star.png"))};
-      execute(insertEvent, values);
-      if (series && i == 0) {
-        base = db.LastInsertId();
-        execute(QStringLiteral("UPDATE tblEvents SET BaseID = ? WHERE EventID = ?"), {base, base});
-      }
-      ++written;
-    }
-  }
-  for (int i = 0; i < 10000; ++i) {
-    execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
-               {storage::ToDbText(kFirstDay.addDays(random.bounded(kDays)))});
-    execute(QStringLiteral("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'alarm')"),
-               {storage::ToDbText(RandomTime(random))});
-    execute(QStringLiteral("INSERT INTO tblReminders (delivertime, subject) VALUES (?, 'mail')"),
-               {storage::ToDbText(RandomTime(random))});
-  }
-  for (int i = 0; i < 500; ++i)
-    execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, 1)"),
-               {QStringLiteral("Contact %1").arg(i),
-                storage::ToDbText(QDate(1940, 1, 1).addDays(random.bounded(60 * 365)))});
-  bench::MustSucceed(tx.Commit());
-}
-
-BusyUser& UserWith(int events) {
-  static std::map<int, BusyUser> users;
-  auto found = users.find(events);
-  if (found != users.end()) return found->second;
-  BusyUser user;
-  user.install = std::make_unique<test::TempInstall>();
-  user.db = *storage::Database::Open(user.install->AddUser(QStringLiteral("busy")));
-  Fill(*user.db, events);
-  return users.emplace(events, std::move(user)).first->second;
-}
+BusyUser& UserWith(int events) { return bench::BusyUserWith(events); }
 
 void BM_MonthModel(benchmark::State& state) {
   BusyUser& user = UserWith(int(state.range(0)));

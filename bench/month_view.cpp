@@ -1,0 +1,117 @@
+// The month view of a user with 100,000 events: a month change from the
+// click on the next or previous button until the window is painted, at the
+// 1024 and 1600 layouts, with the month read from the graphics cache and
+// with it composed (and written to the cache) on the way; and the resident
+// memory of the process once the month view has shown a few months.
+#include <QCoreApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+#include "app/base/scripted_message_boxes.h"
+#include "app/monthview/month_window.h"
+#include "controls/moviebutton/movie_button.h"
+#include "core/skins/graphics_cache.h"
+#include "support/busy_user.h"
+#include "support/fake_platform.h"
+
+namespace {
+
+using namespace brindale;
+
+constexpr int kEvents = 100000;
+const QDate kToday(2010, 6, 15);
+
+// The staged install's skin, icons and frame skin, under the busy user's install.
+void LinkStagedSkin(const InstallPaths& paths) {
+  const QString stage = QStringLiteral(BRINDALE_STAGE_DIR "/");
+  QFile::link(stage + "skin", paths.SkinFolder().chopped(1));
+  QFile::remove(paths.FrameSkin());
+  QFile::link(stage + "data/brindale.csd", paths.FrameSkin());
+  QFile::link(stage + "data/icons", paths.IconsFolder().chopped(1));
+}
+
+struct ShownMonthView {
+  explicit ShownMonthView(int layoutWidth) : user(bench::BusyUserWith(kEvents)) {
+    SetProgramClock(&clock);
+    LinkStagedSkin(user.install->paths());
+    fakes.display.screen = layoutWidth == 1600 ? platform::ScreenInfo{1600, 1200, 32, 96, 96}
+                                               : platform::ScreenInfo{1024, 768, 32, 96, 96};
+    skin = skins::DefaultSkin(user.install->paths().Root());
+    window = std::make_unique<app::MonthWindow>(
+        app::WindowContext{user.install->paths(), skin, messages, fakes.services()}, skin, "busy", user.db, settings);
+    window->show();
+    window->repaint();
+  }
+  ~ShownMonthView() {
+    window.reset();
+    SetProgramClock(nullptr);
+  }
+  void Click(QWidget* button) {
+    static_cast<moviebutton::MovieButton*>(button)->Click();
+    window->repaint();
+  }
+  QString CacheFile(QDate month) const {
+    return skins::MonthCacheFile({user.install->paths().Root(), "busy"}, month);
+  }
+
+  FixedClock clock{QDateTime(kToday, QTime(10, 0))};
+  bench::BusyUser& user;
+  test::FakeServices fakes;
+  app::ScriptedMessageBoxes messages;
+  ProgramSettings settings;
+  skins::SkinSettings skin;
+  std::unique_ptr<app::MonthWindow> window;
+};
+
+// Back and forth between this month and the next; `composed` removes both
+// months from the cache before each click, so every month is composed.
+void MonthChange(benchmark::State& state, bool composed) {
+  ShownMonthView view(int(state.range(0)));
+  view.Click(view.window->NextButton());  // both months composed and cached once
+  QCoreApplication::processEvents();
+  bool forward = false;
+  for (auto _ : state) {
+    view.Click(forward ? view.window->NextButton() : view.window->PreviousButton());
+    forward = !forward;
+    // What waits for the event loop (the cache written after the paint) is
+    // not part of the change the user waits for.
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    if (composed) {
+      QFile::remove(view.CacheFile(kToday));
+      QFile::remove(view.CacheFile(kToday.addMonths(1)));
+    }
+    state.ResumeTiming();
+  }
+  if (!view.messages.asked().isEmpty()) state.SkipWithError(view.messages.asked().first().text.toStdString().c_str());
+}
+
+void BM_MonthChangeCached(benchmark::State& state) { MonthChange(state, false); }
+BENCHMARK(BM_MonthChangeCached)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_MonthChangeComposed(benchmark::State& state) { MonthChange(state, true); }
+BENCHMARK(BM_MonthChangeComposed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+long ResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  return 0;
+}
+
+// Resident memory after showing a year of months at 1600 (the counter;
+// the time is of no interest).
+void BM_MonthViewResidentMemory(benchmark::State& state) {
+  ShownMonthView view(1600);
+  for (auto _ : state) {
+    for (int i = 0; i < 12; ++i) {
+      view.Click(view.window->NextButton());
+      QCoreApplication::processEvents();
+    }
+  }
+  state.counters["resident_MiB"] = double(ResidentKiB()) / 1024.0;
+}
+BENCHMARK(BM_MonthViewResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
