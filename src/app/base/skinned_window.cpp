@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 
@@ -85,10 +86,16 @@ void SkinnedWindow::CloseSoon() { unloadTimer_->start(); }
 
 bool SkinnedWindow::ClosingSoon() const { return unloadTimer_->isActive(); }
 
-void SkinnedWindow::SizeToBody(QSize least) {
+void SkinnedWindow::SizeToBody(int windowWidth) {
   const QSize borders(frame_->LeftBorderSize() + frame_->RightBorderSize(),
                       frame_->TopBorderSize() + frame_->BottomBorderSize());
-  resize((body_->sizeHint().expandedTo(body_->minimumSizeHint()) + borders).expandedTo(least));
+  const QSize preferred = body_->sizeHint().expandedTo(body_->minimumSizeHint());
+  const int bodyWidth = std::max(windowWidth - borders.width(), body_->minimumSizeHint().width());
+  QSize body = windowWidth > 0 ? QSize(bodyWidth, preferred.height()) : preferred;
+  // Word-wrapped texts are as tall as the width leaves them.
+  if (QLayout* layout = body_->layout(); layout && layout->hasHeightForWidth())
+    body.setHeight(std::max(body.height(), layout->totalHeightForWidth(body.width())));
+  resize(body + borders);
 }
 
 void SkinnedWindow::ShowModal() {

@@ -58,9 +58,10 @@ class SkinnedWindow : public QWidget {
   void CloseSoon();
   bool ClosingSoon() const;
 
-  // Sizes the window so the body's controls fit at their preferred size,
-  // and at least `least` (the whole window, frame included).
-  void SizeToBody(QSize least = {});
+  // Sizes the window so the body's controls fit: `windowWidth` wide (frame
+  // included; 0 for the body's preferred width) and as tall as the body
+  // needs at that width.
+  void SizeToBody(int windowWidth = 0);
 
   // Shows the window modal to the whole program and returns once it has
   // closed.

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   brindale::SingleInstance instance(QStringLiteral("brindale"));
   instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
   brindale::skins::SkinSettings skin;  // the look every window of this run takes
-  brindale::app::ProgramStartupWindows windows(paths, settings, skin);
+  brindale::app::ProgramStartupWindows windows(paths, settings, skin, brindale::platform::LinuxServices());
   brindale::Startup startup(paths, settings, brindale::platform::LinuxServices(), &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
   if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends

@@ -1,43 +1,47 @@
 #include "app/startup/program_startup_windows.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QTextStream>
 
-#include "core/skins/skin_settings.h"
+#include "app/startup/database_error_window.h"
+#include "app/startup/dpi_error_window.h"
+#include "app/startup/flash_error_window.h"
+#include "app/startup/movie_player_check.h"
+#include "app/startup/resolution_error_window.h"
 #include "render/font_list.h"
 
 namespace brindale::app {
-namespace {
-const QString kVersion = QStringLiteral("2.5");
-QString DisplayCaption() { return QStringLiteral("Invalid Display Settings -- Brindale v ") + kVersion; }
-}  // namespace
 
 ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings,
-                                             skins::SkinSettings& skin)
-    : paths_(std::move(paths)), settings_(settings), skin_(skin) {}
+                                             skins::SkinSettings& skin, platform::Services services)
+    : paths_(std::move(paths)),
+      settings_(settings),
+      skin_(skin),
+      services_(services),
+      builtInSkin_(skins::DefaultSkin(paths_.Root())) {}
+
+WindowContext ProgramStartupWindows::CheckWindowContext() { return {paths_, builtInSkin_, messages_, services_}; }
+
+bool ProgramStartupWindows::CheckMoviePlayer() {
+  if (MoviePlayerUsable(paths_)) return true;
+  FlashErrorWindow window(CheckWindowContext(), settings_);
+  window.ShowModal();
+  return false;
+}
 
 void ProgramStartupWindows::ShowDatabaseError() {
-  QMessageBox::critical(nullptr, QStringLiteral("Additional Data Drivers Required"),
-                        QStringLiteral("Brindale™ cannot open its user database template \"%1\". "
-                                       "Please reinstall Brindale™ and run it again.")
-                            .arg(paths_.TemplateDatabase()));
+  DatabaseErrorWindow window(CheckWindowContext(), settings_);
+  window.ShowModal();
 }
 
 void ProgramStartupWindows::ShowResolutionError() {
-  QMessageBox::critical(nullptr, DisplayCaption(),
-                        QStringLiteral("Brindale™ Version ") + kVersion +
-                            QStringLiteral(" must be run in at least 800x600 resolution, with 16-bit or better "
-                                           "color depth..."));
+  ResolutionErrorWindow window(CheckWindowContext(), printer_);
+  window.ShowModal();
 }
 
 bool ProgramStartupWindows::ShowDpiError() {
-  const auto answer = QMessageBox::warning(
-      nullptr, DisplayCaption(),
-      QStringLiteral("Brindale™ currently only supports 96 DPI systems, it appears your computer is running at a "
-                     "different DPI..."),
-      QMessageBox::Ignore | QMessageBox::Close, QMessageBox::Close);
-  return answer == QMessageBox::Ignore;
+  DpiErrorWindow window(CheckWindowContext(), printer_);
+  window.ShowModal();
+  return !window.EndsProgram();
 }
 
 void ProgramStartupWindows::CheckForUpdates(bool) {

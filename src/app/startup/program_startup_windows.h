@@ -1,10 +1,14 @@
 #pragma once
-// The windows the main program's start-up shows. Until the skinned check
-// windows exist these are plain message boxes with the same texts.
+// The windows the main program's start-up shows: the check windows when
+// the computer fails a check, then the login window.
+#include "app/base/message_boxes.h"
+#include "app/base/window_context.h"
+#include "app/base/window_printer.h"
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/skin_settings.h"
 #include "core/startup/startup.h"
+#include "platform/services.h"
 
 namespace brindale::app {
 
@@ -12,7 +16,9 @@ class ProgramStartupWindows final : public StartupWindows {
  public:
   // `skin` is the program's skin record; the login window and the windows
   // after it read it.
-  ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin);
+  ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
+                        platform::Services services);
+  bool CheckMoviePlayer() override;
   void ShowDatabaseError() override;
   void ShowResolutionError() override;
   bool ShowDpiError() override;
@@ -22,9 +28,17 @@ class ProgramStartupWindows final : public StartupWindows {
   void LoadLogin() override;
 
  private:
+  // The checks run before any skin is read: their windows take the
+  // built-in one.
+  WindowContext CheckWindowContext();
+
   InstallPaths paths_;
   ProgramSettings& settings_;
   skins::SkinSettings& skin_;
+  platform::Services services_;
+  skins::SkinSettings builtInSkin_;
+  QtMessageBoxes messages_;
+  QtWindowPrinter printer_;
 };
 
 }  // namespace brindale::app

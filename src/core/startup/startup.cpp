@@ -75,6 +75,7 @@ StartupOutcome Startup::Run() {
   if (instance_ && !instance_->TryBecomePrimary() &&
       instance_->AskRunningToShow() == SingleInstance::Running::ShownMonthView)
     return StartupOutcome::AlreadyRunning;
+  if (!windows_.CheckMoviePlayer()) return StartupOutcome::EndedByCheck;
   if (!TemplateDatabaseUsable(paths_)) {
     windows_.ShowDatabaseError();
     return StartupOutcome::EndedByCheck;

@@ -17,6 +17,9 @@ class SingleInstance;
 class StartupWindows {
  public:
   virtual ~StartupWindows() = default;
+  // False when the buttons' movie player is missing; its window has told
+  // the user, and the program ends.
+  virtual bool CheckMoviePlayer() = 0;
   virtual void ShowDatabaseError() = 0;    // the program ends after it
   virtual void ShowResolutionError() = 0;  // the program ends after it
   virtual bool ShowDpiError() = 0;         // true: the user chose to go on

@@ -20,6 +20,10 @@ namespace {
 
 class RecordingWindows : public StartupWindows {
  public:
+  bool CheckMoviePlayer() override {
+    if (!moviePlayerWorks) calls << "movie player error";
+    return moviePlayerWorks;
+  }
   void ShowDatabaseError() override { calls << "db error"; }
   void ShowResolutionError() override { calls << "resolution error"; }
   bool ShowDpiError() override {
@@ -32,6 +36,7 @@ class RecordingWindows : public StartupWindows {
   void LoadLogin() override { calls << "login"; }
   QStringList calls;
   bool dpiGoesOn = false;
+  bool moviePlayerWorks = true;
 };
 
 void MakeExecutable(const QString& path) {
@@ -136,6 +141,15 @@ TEST_F(StartupTest, AMissingOrForeignTemplateShowsTheDatabaseError) {
     EXPECT_EQ(windows.calls, QStringList{"db error"});
     EXPECT_TRUE(fakes.shell.calls.empty());
   }
+}
+
+TEST_F(StartupTest, AMissingMoviePlayerEndsTheStartBeforeAnyOtherCheck) {
+  QFile::remove(install.paths().TemplateDatabase());
+  fakes.display.screen = {640, 480, 8, 120, 120};
+  windows.moviePlayerWorks = false;
+  EXPECT_EQ(Run(), StartupOutcome::EndedByCheck);
+  EXPECT_EQ(windows.calls, QStringList{"movie player error"});
+  EXPECT_EQ(settings.Text("InstallPath"), install.root());
 }
 
 TEST_F(StartupTest, APendingUpgraderRunsToItsEndAndIsRemoved) {

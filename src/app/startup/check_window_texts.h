@@ -1,0 +1,30 @@
+#pragma once
+// The texts of the windows start-up shows when the computer fails one of
+// its checks. Texts of several lines break them with CR LF.
+#include <QString>
+
+namespace brindale::app {
+
+// "Invalid Display Settings -- Brindale™ v 2.5", both display windows.
+QString DisplayErrorCaption();
+
+struct ResolutionTexts {
+  QString message1;
+  QString resolutions;
+  QString message2;
+};
+// What the resolution window says when start-up finds the screen too small.
+ResolutionTexts StartupResolutionTexts();
+
+struct DpiTexts {
+  QString message1;
+  QString message2;
+};
+DpiTexts StartupDpiTexts();
+
+QString DatabaseErrorCaption();
+QString DatabaseErrorText();
+QString FlashErrorCaption();
+QString FlashErrorText();
+
+}  // namespace brindale::app

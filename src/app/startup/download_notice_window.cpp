@@ -1,0 +1,49 @@
+#include "app/startup/download_notice_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/startup/check_window_look.h"
+#include "app/startup/product_site.h"
+#include "platform/shell.h"
+
+namespace brindale::app {
+
+DownloadNoticeWindow::DownloadNoticeWindow(const WindowContext& context, const ProgramSettings& settings,
+                                           const QString& caption, const QString& text, const QString& pagePath,
+                                           QWidget* parent)
+    : SkinnedWindow(context, parent), page_(ProductPage(settings, pagePath)) {
+  SetBackColor(kCheckWindowBackColor);
+  SetCaption(caption);
+  lblText_ = MakeCheckLabel(*this, QStringLiteral("lblText"));
+  lblText_->setText(text);
+  cmdOK_ = new QPushButton(QStringLiteral("&OK"), Body());
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK_->setFont(TextFont());
+  cmdOK_->setDefault(true);
+  cmdOK_->setMinimumWidth(88);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK_);
+  buttons->addStretch();
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kCheckWindowMargins);
+  column->setSpacing(14);
+  column->addWidget(lblText_);
+  column->addStretch();
+  column->addLayout(buttons);
+  connect(cmdOK_, &QPushButton::clicked, this, &DownloadNoticeWindow::OpenPage);
+  SizeToBody(kCheckWindowWidth);
+}
+
+QString DownloadNoticeWindow::Text() const { return lblText_->text(); }
+
+void DownloadNoticeWindow::OpenPage() {
+  if (context().services.shell) context().services.shell->Open(page_);
+  close();
+}
+
+}  // namespace brindale::app
