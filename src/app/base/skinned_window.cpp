@@ -78,6 +78,11 @@ void SkinnedWindow::SetCaption(const QString& frameCaption) {
   setWindowTitle(WindowTitleOf(frameCaption));
 }
 
+void SkinnedWindow::KeepSize() {
+  frame_->SetMaxButton(false);
+  frame_->SetSizable(false);
+}
+
 void SkinnedWindow::SetBackColor(int colour) { frame_->SetCurrentBackColor(colour); }
 
 int SkinnedWindow::BackColor() const { return frame_->CurrentBackColor(); }
@@ -94,7 +99,7 @@ void SkinnedWindow::SizeToBody(int windowWidth) {
   QSize body = windowWidth > 0 ? QSize(bodyWidth, preferred.height()) : preferred;
   // Word-wrapped texts are as tall as the width leaves them.
   if (QLayout* layout = body_->layout(); layout && layout->hasHeightForWidth())
-    body.setHeight(std::max(body.height(), layout->totalHeightForWidth(body.width())));
+    body.setHeight(layout->totalHeightForWidth(body.width()));
   resize(body + borders);
 }
 

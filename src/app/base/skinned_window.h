@@ -58,6 +58,9 @@ class SkinnedWindow : public QWidget {
   void CloseSoon();
   bool ClosingSoon() const;
 
+  // For small windows laid out once: no maximise button, no sizing by the
+  // frame's bars.
+  void KeepSize();
   // Sizes the window so the body's controls fit: `windowWidth` wide (frame
   // included; 0 for the body's preferred width) and as tall as the body
   // needs at that width.

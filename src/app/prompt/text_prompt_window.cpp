@@ -17,6 +17,7 @@ TextPromptWindow::TextPromptWindow(const WindowContext& context, const QString& 
                                    QWidget* parent)
     : SkinnedWindow(context, parent) {
   SetCaption(caption);
+  KeepSize();
   lblCaption_ = new QLabel(question, Body());
   lblCaption_->setObjectName(QStringLiteral("lblCaption"));
   lblCaption_->setTextFormat(Qt::PlainText);

@@ -20,6 +20,7 @@ DisplayErrorWindow::DisplayErrorWindow(const WindowContext& context, WindowPrint
     : SkinnedWindow(context, parent), printer_(printer) {
   SetBackColor(kCheckWindowBackColor);
   SetCaption(DisplayErrorCaption());
+  KeepSize();
 
   lblMSG1_ = MakeCheckLabel(*this, QStringLiteral("lblMSG1"));
   QFont bold = lblMSG1_->font();

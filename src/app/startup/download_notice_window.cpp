@@ -17,6 +17,7 @@ DownloadNoticeWindow::DownloadNoticeWindow(const WindowContext& context, const P
     : SkinnedWindow(context, parent), page_(ProductPage(settings, pagePath)) {
   SetBackColor(kCheckWindowBackColor);
   SetCaption(caption);
+  KeepSize();
   lblText_ = MakeCheckLabel(*this, QStringLiteral("lblText"));
   lblText_->setText(text);
   cmdOK_ = new QPushButton(QStringLiteral("&OK"), Body());
