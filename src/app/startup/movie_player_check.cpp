@@ -1,13 +1,15 @@
 #include "app/startup/movie_player_check.h"
 
 #include "controls/moviebutton/button_style.h"
-#include "controls/moviebutton/movie_setup.h"
 
 namespace brindale::app {
 
-bool MoviePlayerUsable(const InstallPaths& paths) {
-  using moviebutton::ButtonKind;
-  return moviebutton::LoadButtonStyle(moviebutton::DefaultMovie(ButtonKind::Command, paths.Root())).has_value();
+bool MoviePlayerUsable(const QByteArray& builtInStyle) {
+  return moviebutton::ParseButtonStyle(builtInStyle).has_value();
+}
+
+bool MoviePlayerUsable() {
+  return MoviePlayerUsable(moviebutton::BuiltInButtonStyleText(moviebutton::ButtonKind::Command));
 }
 
 }  // namespace brindale::app

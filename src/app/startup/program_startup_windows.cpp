@@ -22,7 +22,7 @@ ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings
 WindowContext ProgramStartupWindows::CheckWindowContext() { return {paths_, builtInSkin_, messages_, services_}; }
 
 bool ProgramStartupWindows::CheckMoviePlayer() {
-  if (MoviePlayerUsable(paths_)) return true;
+  if (MoviePlayerUsable()) return true;
   FlashErrorWindow window(CheckWindowContext(), settings_);
   window.ShowModal();
   return false;

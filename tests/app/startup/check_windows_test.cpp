@@ -1,6 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -223,22 +221,18 @@ TEST(DisplaySettings, FirstInstalledSettingsProgramWins) {
   }
 }
 
-TEST(MoviePlayerCheck, PassesOnlyWithTheInstallsButtonStyle) {
-  QTemporaryDir dir;
-  const InstallPaths paths(dir.path() + "/");
-  const QString movie = moviebutton::DefaultMovie(moviebutton::ButtonKind::Command, paths.Root());
-  EXPECT_FALSE(MoviePlayerUsable(paths));
-  QDir().mkpath(QFileInfo(movie).path());
-  const QByteArray contents[] = {QByteArray("FWS\x06 a flash movie"), QByteArray("BrindaleButtonStyle 2\n"),
-                                 moviebutton::BuiltInButtonStyleText(moviebutton::ButtonKind::Command)};
-  const bool usable[] = {false, false, true};
-  for (int i = 0; i < 3; ++i) {
-    QFile file(movie);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents[i]);
-    file.close();
-    EXPECT_EQ(MoviePlayerUsable(paths), usable[i]) << contents[i].constData();
-  }
+TEST(MoviePlayerCheck, PlaysOnlyTheStyleVersionItKnows) {
+  EXPECT_TRUE(MoviePlayerUsable());
+  const struct {
+    QByteArray style;
+    bool usable;
+  } rows[] = {
+      {moviebutton::BuiltInButtonStyleText(moviebutton::ButtonKind::Command), true},
+      {"BrindaleButtonStyle 2\nshape = rounded\n", false},
+      {"FWS\x06 a flash movie", false},
+      {"", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(MoviePlayerUsable(row.style), row.usable) << row.style.constData();
 }
 
 }  // namespace
