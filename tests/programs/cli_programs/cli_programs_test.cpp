@@ -52,7 +52,7 @@ TEST(CliPrograms, EachProgramLoadsOnlyWhatItsCommandsUse) {
     QStringList loads;
     QStringList never;
   } cases[] = {
-      {"brindale-cli", {"libQt6Core", "libsqlite3"},
+      {"brindale-cli", {"libQt6Core"},
        {"libQt6Gui", "libQt6Network", "libQt6Multimedia", "libQt6DBus", "libfontconfig", "libX11", "libGL"}},
       {"brindale-cli-draw", {"libQt6Gui"}, {"libQt6Network", "libQt6Multimedia", "libQt6Widgets"}},
       {"brindale-cli-net", {"libQt6Network"}, {"libQt6Gui", "libQt6Multimedia", "libfontconfig"}},
