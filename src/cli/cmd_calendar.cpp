@@ -12,6 +12,7 @@
 #include "cli_command.h"
 #include "cli_dates.h"
 #include "cli_install.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/text_measure.h"
 #include "core/paths/install_paths.h"
@@ -118,7 +119,7 @@ int RunHolidays(CliContext& context) {
   auto rows = calendar::ReadHolidayRows(*source->db, true);
   if (!rows) return command.Fail(kFailure, rows.error().message);
   for (const calendar::HolidayItem& h : calendar::HolidaysOfYear(*rows, year))
-    command.out() << h.date.toString(Qt::ISODate) << '\t' << h.description << '\n';
+    command.out() << h.date.toString(Qt::ISODate) << '\t' << calendar::SingleLineText(h.description) << '\n';
   return 0;
 }
 

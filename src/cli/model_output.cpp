@@ -108,6 +108,8 @@ QStringList DayLines(const DayCell& cell, const QStringList& holidays) {
   for (const DayIcon& i : cell.specials)
     if (i.eventID >= 0) lines << QStringLiteral("  * ") + i.text;
   for (const DayLabel& l : cell.events) lines << QStringLiteral("  - ") + l.caption;
+  // The user's texts never start a line of their own.
+  for (QString& line : lines) line = SingleLineText(line);
   return lines;
 }
 

@@ -1,9 +1,39 @@
 #include "core/calendar/calendar_text.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace brindale::calendar {
+namespace {
 
+bool BreaksTheLine(QChar c) {
+  switch (c.unicode()) {
+    case u'\t':
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case u'\u0085':  // next line
+    case u'\u2028':  // line separator
+    case u'\u2029':  // paragraph separator
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString SingleLineText(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), BreaksTheLine)) return text;
+  QString line;
+  line.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // CR LF is one line end
+    line += BreaksTheLine(text[i]) ? QChar(u' ') : text[i];
+  }
+  return line;
+}
 
 QString ShortDateText(QDate day) {
   if (!day.isValid()) return {};

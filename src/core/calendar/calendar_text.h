@@ -25,6 +25,12 @@ QString MonthDayYearText(QDate day);
 
 // The time as "h:mm AMPM" ("2:30 PM", "12:05 AM").
 QString ClockText(QTime time);
+// The text as one line: each line end (CR LF, CR, LF, and the other line
+// and paragraph breaks) and each tab becomes one space. What the views
+// measure, draw and print of the user's texts, so a caption is measured as
+// it is drawn and cannot start a line of its own in line-oriented output.
+QString SingleLineText(const QString& text);
+
 // An event's line on the calendar: the clock time, a space, the text.
 QString TimedText(QTime time, const QString& text);
 

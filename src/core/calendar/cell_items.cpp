@@ -14,12 +14,12 @@ DayCell* CellOfDate(std::span<DayCell> cells, QDate date) {
 }
 
 void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile) {
-  cell.specials.push_back({eventID == 0 ? text : TimedText(time, text), iconFile, eventID});
+  cell.specials.push_back({SingleLineText(eventID == 0 ? text : TimedText(time, text)), iconFile, eventID});
 }
 
 void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
                    qint32 backColor) {
-  cell.events.push_back({TimedText(time, caption), backColor, foreColor, eventID});
+  cell.events.push_back({SingleLineText(TimedText(time, caption)), backColor, foreColor, eventID});
 }
 
 void AddBirthdayItems(storage::Database& db, std::span<DayCell> cells, QDate first, QDate last) {

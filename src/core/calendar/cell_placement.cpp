@@ -72,7 +72,7 @@ void CellPlacer::PlaceHolidayIcon(DayCell& cell, const HolidayItem& holiday) con
   const int x = cell.RightEdge() + rules_.holidayFromRight - kIconStep * cell.holidayIconCount;
   const int y = cell.BottomEdge() + rules_.bottomOffset;
   AddIcon(cell, QRect(x, y, kIconSize, kIconSize), icons_.InIconsFolder(holiday.icon), IconRole::Holiday,
-          holiday.description, region_kind::kHoliday, ShortDateText(cell.date));
+          SingleLineText(holiday.description), region_kind::kHoliday, ShortDateText(cell.date));
   ++cell.holidayIconCount;
 }
 

@@ -97,7 +97,7 @@ Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths,
   auto holidayRows = ReadHolidayRows(db);
   if (!holidayRows) return holidayRows.error();
   for (const HolidayItem& holiday : SelectHolidays(*holidayRows, day, HolidayMode::OneDay, day))
-    cell.specials.push_back({holiday.description, paths.IconsFolder() + holiday.icon, kHolidayItem});
+    cell.specials.push_back({SingleLineText(holiday.description), paths.IconsFolder() + holiday.icon, kHolidayItem});
 
   if (Status events = AddEventItems(db, {&cell, 1}, day, day); !events) return events.error();
 

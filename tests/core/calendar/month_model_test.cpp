@@ -219,6 +219,36 @@ TEST(MonthModel, OverflowMarkersPerLayoutClass) {
   }
 }
 
+// Line ends and tabs in the user's texts show as spaces, so a label is
+// measured and fitted as the one line that is drawn.
+TEST(MonthModel, LineEndsInTextsShowAsSpaces) {
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {{"a\r\nb", "a b"},   {"a\n\rb", "a  b"},       {"a\rb\tc", "a b c"},
+               {"a\vb\fc", "a b c"}, {"a\u2028b\u0085c", "a b c"}, {"plain", "plain"}};
+  for (const auto& c : cases) EXPECT_EQ(SingleLineText(QString::fromUtf8(c.text)), c.line) << c.text;
+
+  CalendarDb cal;
+  cal.AddDaily(At(2004, 3, 10, 9), "Tea\r\nat\t4");
+  cal.AddDaily(At(2004, 3, 10, 10), "Quarterly\r\nplanning\r\nwith\r\nthe\r\nwhole\r\nregional team");
+  cal.AddSpecial(At(2004, 3, 10, 14, 30), "Dentist\nbring card");
+  cal.AddHoliday("Two\r\nlines", "Date~03/10");
+  const MonthModel model = Build(cal, QDate(2004, 3, 1));
+  const DayCell& tenth = model.Cell(11);
+  ASSERT_EQ(tenth.events.size(), 2u);
+  EXPECT_EQ(tenth.events[0].caption, "9:00 AM Tea at 4");
+  ASSERT_EQ(tenth.drawnLabels.size(), 2u);
+  EXPECT_EQ(tenth.drawnLabels[0].text, tenth.events[0].caption);
+  EXPECT_EQ(tenth.drawnLabels[0].rect.width(), 16 * FixedWidthMeasure::kCharWidth);
+  EXPECT_EQ(tenth.drawnLabels[1].text, "10:00 AM Quarterly...");  // fitted as one line
+  EXPECT_EQ(tenth.specials[0].text, "2:30 PM Dentist bring card");
+  const auto holiday = std::find_if(model.regions.begin(), model.regions.end(),
+                                    [](const Clickable& r) { return r.kind == region_kind::kHoliday && r.key == "3/10/2004"; });
+  ASSERT_NE(holiday, model.regions.end());
+  EXPECT_EQ(holiday->tooltip, "Two lines");
+}
+
 TEST(MonthModel, LongCaptionsAreShortenedToTheCellWithTheFullTextAsTooltip) {
   const struct {
     LayoutClass layout;

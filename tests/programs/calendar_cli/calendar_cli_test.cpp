@@ -125,6 +125,28 @@ TEST_F(CalendarCli, TextCalendarsAndWeekAndDayJson) {
   EXPECT_EQ(dayJson["regions"].toArray().size(), 2);
 }
 
+// Names and captions holding line ends or tabs cannot forge lines of the
+// line-oriented outputs: they show as spaces there (JSON escapes them).
+TEST_F(CalendarCli, LineEndsInNamesShowAsSpacesInTextOutput) {
+  Run("INSERT INTO tblEvents (type, description, \"Time\", Icon) VALUES ('holiday', ?, 'Date~03/14', 'star.png')",
+      {"Pi Day\n2005-12-25\tForged"});
+  Run("INSERT INTO tblEvents (type, description, details, \"Time\", showoncalendar) "
+      "VALUES ('daily', ?, ' ', '2005-03-14 09:00:00', 1)",
+      {"Bake\r\n  - 10:00 AM forged\ttoo"});
+  const CliRun holidays = RunCli(With({"holidays", "2005", "--user", "ann"}));
+  ASSERT_EQ(holidays.exitCode, 0) << holidays.err.toStdString();
+  EXPECT_TRUE(holidays.out.contains("2005-03-14\tPi Day 2005-12-25 Forged\n")) << holidays.out.toStdString();
+  EXPECT_FALSE(holidays.out.contains("\n2005-12-25\tForged"));
+
+  const QString day = "Monday March 14, 2005\n  holiday: Pi Day 2005-12-25 Forged\n  - 9:00 AM Bake   - 10:00 AM forged too\n";
+  const CliRun dayText = RunCli(With({"day", "2005-03-14", "--user", "ann"}));
+  EXPECT_EQ(dayText.out, day);
+  const CliRun month = RunCli(With({"month", "2005-03", "--user", "ann"}));
+  EXPECT_TRUE(month.out.contains(day.mid(day.indexOf('\n') + 1))) << month.out.toStdString();
+  const CliRun week = RunCli(With({"week", "2005-03-14", "--user", "ann"}));
+  EXPECT_TRUE(week.out.contains(day.mid(day.indexOf('\n') + 1))) << week.out.toStdString();
+}
+
 TEST_F(CalendarCli, ErrorsSayWhatIsWrong) {
   QFile garbage(install_.paths().UserDatabase("bob"));
   ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
