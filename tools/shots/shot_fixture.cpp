@@ -4,6 +4,9 @@
 #include <QFile>
 
 #include "core/accounts/user_accounts.h"
+#include "core/calendar/event_records.h"
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 
@@ -43,6 +46,36 @@ QString PrepareInstall(const QTemporaryDir& dir, const QString& stage) {
   return root;
 }
 
+QDateTime At(int day, int hour, int minute = 0) {
+  return storage::FloatingDateTime(QDate(2026, 3, day), QTime(hour, minute));
+}
+
+// What a month of a person who uses the calendar holds.
+void AddFixtureItems(storage::Database& db) {
+  using calendar::EventInput;
+  using calendar::EventKind;
+  using calendar::RepeatKind;
+  const struct {
+    EventInput input;
+    RepeatKind repeat;
+    const char* count;
+  } events[] = {
+      {{EventKind::Daily, "Staff meeting", " ", At(2, 9), 255, 1, {}}, RepeatKind::Weekly, "4"},
+      {{EventKind::Daily, "Dentist", " ", At(18, 14, 30), 1, 65535, {}}, RepeatKind::OneTime, ""},
+      {{EventKind::Daily, "Pay rent", " ", At(1, 8), 1, 1, {}}, RepeatKind::Monthly, "2"},
+      {{EventKind::Special, "Road trip to the coast", " ", At(21, 7), 1, 1, QStringLiteral("car.png")},
+       RepeatKind::OneTime, ""},
+  };
+  for (const auto& event : events) {
+    const auto saved = calendar::SaveNewEvent(db, event.input, event.repeat, QString::fromLatin1(event.count));
+    if (!saved.ok()) qWarning("a fixture event was not saved: %s", qPrintable(saved.error().message));
+  }
+  const Status birthday = db.Execute(
+      QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, ?)"),
+      {QStringLiteral("Bob"), storage::ToDbText(QDate(1970, 3, 20)), true});
+  if (!birthday.ok()) qWarning("the fixture birthday was not saved: %s", qPrintable(birthday.error().message));
+}
+
 }  // namespace
 
 struct ShotFixture::Services {
@@ -61,9 +94,16 @@ ShotFixture::ShotFixture(const QString& stage)
   const Status made = accounts.CreateUser({user_, QStringLiteral("secret"), QStringLiteral("Pet"),
                                            QStringLiteral("Rex"), false});
   if (!made.ok()) qWarning("the fixture user could not be made: %s", qPrintable(made.error().message));
+  auto opened = storage::Database::Open(paths_.UserDatabase(user_));
+  if (!opened.ok()) qFatal("the fixture user's database does not open: %s", qPrintable(opened.error().message));
+  db_ = *opened;
+  AddFixtureItems(*db_);
+  // Pictures of the same windows look the same on every day they are taken.
+  clock_ = std::make_unique<FixedClock>(At(15, 10));
+  SetProgramClock(clock_.get());
 }
 
-ShotFixture::~ShotFixture() = default;
+ShotFixture::~ShotFixture() { SetProgramClock(nullptr); }
 
 app::WindowContext ShotFixture::Context() {
   platform::Services services;

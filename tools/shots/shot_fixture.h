@@ -16,6 +16,11 @@
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/skin_settings.h"
+#include "core/util/clock.h"
+
+namespace brindale::storage {
+class Database;
+}
 
 namespace brindale::shots {
 
@@ -26,8 +31,12 @@ class ShotFixture {
   ~ShotFixture();
 
   const InstallPaths& paths() const { return paths_; }
-  // The fixture user, made as the new-user window makes users.
+  // The fixture user, made as the new-user window makes users, with a few
+  // events, a birthday and the shipped holidays in March 2026, the month
+  // "now" is pinned to.
   const QString& user() const { return user_; }
+  // The user's database, open as after login.
+  std::shared_ptr<storage::Database> Database() const { return db_; }
   skins::SkinSettings& skin() { return skin_; }
   ProgramSettings& settings() { return settings_; }
   app::ScriptedMessageBoxes& messages() { return messages_; }
@@ -47,6 +56,8 @@ class ShotFixture {
   ProgramSettings settings_;
   app::ScriptedMessageBoxes messages_;
   std::unique_ptr<Services> services_;
+  std::shared_ptr<storage::Database> db_;
+  std::unique_ptr<FixedClock> clock_;
   class NoPrinter final : public app::WindowPrinter {
     void PrintWindowImage(const QImage&) override {}
   } printer_;
