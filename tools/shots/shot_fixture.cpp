@@ -9,6 +9,7 @@
 #include "core/storage/db_datetime.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/system_clock.h"
 
 namespace brindale::shots {
 namespace {
@@ -27,6 +28,15 @@ class NoSound final : public platform::Sound {
   void PlayLoop(const QString&) override {}
   void PlayAndWait(const QString&) override {}
   void Stop() override {}
+};
+
+// Nor set the computer's clock.
+class NoSystemClock final : public platform::SystemClock {
+ public:
+  bool SetTime(const QDateTime&, QString* error) override {
+    if (error) *error = QStringLiteral("the gallery leaves the clock alone");
+    return false;
+  }
 };
 
 // The install reads the staged files through links; what the program
@@ -81,6 +91,7 @@ void AddFixtureItems(storage::Database& db) {
 struct ShotFixture::Services {
   NoShell shell;
   NoSound sound;
+  NoSystemClock systemClock;
 };
 
 ShotFixture::ShotFixture(const QString& stage)
@@ -109,6 +120,7 @@ app::WindowContext ShotFixture::Context() {
   platform::Services services;
   services.shell = &services_->shell;
   services.sound = &services_->sound;
+  services.systemClock = &services_->systemClock;
   return {paths_, skin_, messages_, services};
 }
 

@@ -1,0 +1,101 @@
+// The month view of a fixture user whose month holds every kind of item:
+// daily events (one coloured, one too long for its cell, a day with more
+// than fit), special events (a day with more icons than fit), a birthday,
+// a holiday, journal entries, alarms and reminders, and month notes. Shown
+// as it opens, with a menu of the menu bar open, and with a context menu.
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "app/monthview/calendar_box.h"
+#include "app/monthview/month_window.h"
+#include "core/calendar/calendar_notes.h"
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+#include "core/util/clock.h"
+#include "shot_fixture.h"
+
+namespace brindale::shots {
+namespace {
+
+using app::MonthWindow;
+
+QDate Day(int day) {
+  const QDate today = ProgramClock().Today();
+  return QDate(today.year(), today.month(), std::min(day, today.daysInMonth()));
+}
+
+void Add(storage::Database& db, const QString& type, QDate day, int hour, const QString& text, qint32 fore = 1,
+         qint32 back = 1, const QString& icon = {}) {
+  (void)db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
+                                  "BackColor, Icon, showoncalendar) VALUES (0, ?, ?, ' ', ?, ?, ?, ?, 1)"),
+                   {type, text, storage::ToDbText(QDateTime(day, QTime(hour, 0))), fore, back, icon});
+}
+
+void FillMonth(storage::Database& db) {
+  const QString daily = QStringLiteral("daily");
+  const QString special = QStringLiteral("special");
+  Add(db, daily, Day(5), 9, QStringLiteral("Staff meeting"));
+  Add(db, daily, Day(5), 12, QStringLiteral("Lunch with Dana"), 255, 10092543);
+  Add(db, daily, Day(9), 14, QStringLiteral("Quarterly planning review with the whole department"));
+  for (int hour = 8; hour < 14; ++hour) Add(db, daily, Day(18), hour, QStringLiteral("Interview %1").arg(hour - 7));
+  Add(db, special, Day(11), 15, QStringLiteral("Dentist"), 1, 1, QStringLiteral("star.png"));
+  const QStringList icons{"star.png", "bell.png", "anniversary.png", "star.png", "bell.png", "star.png", "bell.png"};
+  for (int i = 0; i < icons.size(); ++i) Add(db, special, Day(25), 8 + i, QStringLiteral("Festival day %1").arg(i + 1), 1, 1, icons[i]);
+  (void)db.Execute(QStringLiteral("INSERT INTO tblEvents (type, description, details, \"Time\", Icon, showoncalendar) "
+                                  "VALUES ('holiday', 'Founders Day', 'The day the town was founded.', ?, "
+                                  "'flag.png', 1)"),
+                   {QStringLiteral("Date~%1/%2").arg(Day(14).month(), 2, 10, QChar(u'0')).arg(14, 2, 10, QChar(u'0'))});
+  (void)db.Execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday, email) VALUES "
+                                  "('Robin Hale', ?, 1, 'robin@example.org/')"),
+                   {storage::ToDbText(QDate(1975, Day(21).month(), Day(21).day()))});
+  for (const QString& table : {QStringLiteral("tblAlarms"), QStringLiteral("tblReminders")})
+    (void)db.Execute(QStringLiteral("INSERT INTO %1 (delivertime, subject) VALUES (?, 'shot')").arg(table),
+                     {storage::ToDbText(QDateTime(Day(3), QTime(7, 30)))});
+  (void)db.Execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
+                   {storage::ToDbText(Day(3))});
+  (void)db.Execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
+                   {storage::ToDbText(Day(22))});
+  (void)calendar::SaveMonthNotes(db, Day(1), QStringLiteral("Notelet\u2122:\r\nBook the hall for the festival.\r\n"
+                                                            "Renew the car insurance."));
+}
+
+std::unique_ptr<MonthWindow> MakeMonthView(ShotFixture& f) {
+  auto db = storage::Database::Open(f.paths().UserDatabase(f.user()));
+  if (!db) qFatal("the fixture user's database: %s", qPrintable(db.error().message));
+  static bool filled = false;
+  if (!filled) FillMonth(**db);
+  filled = true;
+  return std::make_unique<MonthWindow>(f.Context(), f.skin(), f.user(), *db, f.settings());
+}
+
+// A point of the first region of the kind that no earlier region covers.
+QPoint On(const MonthWindow& window, const QString& kind) {
+  const auto& regions = window.Presenter().Model()->regions;
+  for (size_t i = 0; i < regions.size(); ++i)
+    if (regions[i].kind == kind) return regions[i].rect.center();
+  return {};
+}
+
+BRINDALE_SHOT("month_view", [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeMonthView(f); });
+
+BRINDALE_SHOT("month_view_menu", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
+  auto window = MakeMonthView(f);
+  window->Presenter().OpenBarMenu(2);
+  return window;
+});
+
+BRINDALE_SHOT("month_view_context_menu", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
+  auto window = MakeMonthView(f);
+  QWidget* calendar = window->Calendar();
+  const QPoint event = On(*window, QStringLiteral("event"));
+  for (const auto& [type, button] : {std::pair{QEvent::MouseMove, Qt::NoButton},
+                                     std::pair{QEvent::MouseButtonRelease, Qt::RightButton}}) {
+    QMouseEvent mouse(type, QPointF(event), calendar->mapToGlobal(QPointF(event)), button, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(calendar, &mouse);
+  }
+  return window;
+});
+
+}  // namespace
+}  // namespace brindale::shots
