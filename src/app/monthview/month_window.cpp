@@ -15,7 +15,9 @@
 #include "app/monthview/outline_shape.h"
 #include "app/monthview/picture_button.h"
 #include "app/monthview/work_window.h"
+#include "app/startup/check_window_texts.h"
 #include "app/startup/month_view_marker.h"
+#include "app/startup/resolution_error_window.h"
 #include "controls/cache_progress/cache_progress_window.h"
 #include "controls/datewheel/quick_calendar.h"
 #include "controls/moviebutton/movie_button.h"
@@ -24,6 +26,7 @@
 #include "core/storage/database.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/graphics_cache.h"
+#include "core/startup/startup.h"
 #include "platform/display.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -39,6 +42,8 @@ namespace {
 using monthview::Prompt;
 using monthview::PromptIcon;
 using monthview::Request;
+
+QSize ScreenSize(const platform::ScreenInfo& screen) { return {screen.width, screen.height}; }
 
 constexpr int kBarMenuWidth = 150;
 constexpr int kContextMenuWidth = 140;
@@ -72,7 +77,7 @@ QString MovieOr(const QString& skinMovie, moviebutton::ButtonKind kind, const QS
 }  // namespace
 
 MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sessionSkin, const QString& user,
-                         std::shared_ptr<storage::Database> db, const ProgramSettings& settings, QWidget* parent)
+                         std::shared_ptr<storage::Database> db, ProgramSettings& settings, QWidget* parent)
     : SkinnedWindow(context, parent), skin_(sessionSkin), user_(user), settings_(settings) {
   setObjectName(QStringLiteral("frmMain"));
   auto autoSync = db->Scalar(QStringLiteral("SELECT autotimesync FROM tblUserSettings LIMIT 1"));
@@ -84,7 +89,7 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   monthview::MonthViewHost& host = *this;
   presenter_ = std::make_unique<monthview::MonthViewPresenter>(
       host, monthview::MonthViewSetup{std::move(db), context.paths, user_, skin_, measure_,
-                                       settings_, ProgramClock(), skins::ChooseLayoutClass(ScreenSize())});
+                                       settings_, ProgramClock(), skins::ChooseLayoutClass(ScreenSize(Screen()))});
   CreateControls();
   LayOut(presenter_->LayoutClass());
   presenter_->ChangeMonth(ProgramClock().Today());
@@ -190,11 +195,12 @@ void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
   next_->setGeometry(places.nextButton);
   quickPicture_->setGeometry(places.quickCalendar);
   quickCalendar_->setGeometry(QRect(QPoint(0, 0), places.quickCalendar.size()));
+  AdviseResolution();
 }
 
 void MonthWindow::CheckScreen() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-  const QSize screen = ScreenSize();
+  const QSize screen = ScreenSize(Screen());
   const skins::MonthLayout& current = skins::LayoutFor(presenter_->LayoutClass());
   if (screen == QSize(current.LayoutWidth, current.LayoutHeight)) return;
   if (screen.width() < 800 || screen.height() < 600) return;
@@ -204,13 +210,29 @@ void MonthWindow::CheckScreen() {
   presenter_->ChangeMonth(presenter_->CurrentMonthDate());
 }
 
-QSize MonthWindow::ScreenSize() const {
-  if (const platform::Display* display = context().services.display) {
-    const platform::ScreenInfo screen = display->Screen();
-    return {screen.width, screen.height};
-  }
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->size() : QSize(800, 600);
+platform::ScreenInfo MonthWindow::Screen() const {
+  if (const platform::Display* display = context().services.display) return display->Screen();
+  platform::ScreenInfo info{800, 600, 32, 96, 96};
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    info = {screen->size().width(), screen->size().height(), screen->depth(), screen->logicalDotsPerInchX(),
+            screen->logicalDotsPerInchY()};
+  return info;
+}
+
+void MonthWindow::AdviseResolution() {
+  const platform::ScreenInfo screen = Screen();
+  if (IsPreferredResolution(screen.width, screen.height, screen.colourDepth)) return;
+  const QString size = QStringLiteral("%1x%2").arg(screen.width).arg(screen.height);
+  const QLatin1String lastRes(settings_keys::kLastRes);
+  if (settings_.Text(lastRes) == size) return;
+  auto* advice = new ResolutionErrorWindow(context(), printer_, this);
+  advice->setAttribute(Qt::WA_DeleteOnClose);
+  const ResolutionTexts texts = MonthViewResolutionTexts();
+  advice->SetMessage1(texts.message1);
+  advice->SetResolutions(texts.resolutions);
+  advice->SetMessage2(texts.message2);
+  advice->show();
+  settings_.SetText(lastRes, size);
 }
 
 void MonthWindow::ApplySkin() {

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "app/base/skinned_window.h"
+#include "app/base/window_printer.h"
 #include "core/monthview/month_view_presenter.h"
+#include "platform/display.h"
 #include "render/text_measure/qt_text_measure.h"
 
 class QLineEdit;
@@ -44,7 +46,7 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   // each month the view shows chooses it anew, and the windows opened from
   // here read it. `db` is the logged-in user's open database.
   MonthWindow(const WindowContext& context, skins::SkinSettings& sessionSkin, const QString& user,
-              std::shared_ptr<storage::Database> db, const ProgramSettings& settings, QWidget* parent = nullptr);
+              std::shared_ptr<storage::Database> db, ProgramSettings& settings, QWidget* parent = nullptr);
   ~MonthWindow() override;
 
   // For the windows that change what a month shows.
@@ -106,11 +108,14 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   void MenuBarMoved(QPoint at);
   void ShowQuickCalendar();
   void HideQuickCalendar();
-  QSize ScreenSize() const;
+  platform::ScreenInfo Screen() const;
+  // Once per screen size the month view is not laid out for: which sizes suit it better.
+  void AdviseResolution();
 
   skins::SkinSettings& skin_;
   QString user_;
-  const ProgramSettings& settings_;
+  ProgramSettings& settings_;
+  QtWindowPrinter printer_;
   render::QtTextMeasure measure_;
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<monthview::MonthViewPresenter> presenter_;

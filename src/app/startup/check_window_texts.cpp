@@ -24,6 +24,15 @@ ResolutionTexts StartupResolutionTexts() {
            QString::fromUtf8("6. Run Brindale\u2122 again!")})};
 }
 
+ResolutionTexts MonthViewResolutionTexts() {
+  return {QString::fromUtf8("Brindale\u2122 Version ") + calendar::kVersionText +
+              QStringLiteral(" will run fine at your current screen resolution setting. However, for best performance, "
+                             "we strongly recommend you change to one of the following:"),
+          Lines({QStringLiteral("1024x768 (Good)"), QStringLiteral("1280x1024 (Great)"),
+                 QStringLiteral("1600x1200 (Best!)")}),
+          StartupResolutionTexts().message2};
+}
+
 DpiTexts StartupDpiTexts() {
   return {QString::fromUtf8("Brindale\u2122 currently only supports 96 DPI systems, it appears your computer is "
                             "running at a different DPI..."),

@@ -15,6 +15,9 @@ struct ResolutionTexts {
 };
 // What the resolution window says when start-up finds the screen too small.
 ResolutionTexts StartupResolutionTexts();
+// What it says when the month view finds a screen size other than the four
+// it is laid out for: the program runs, another size suits it better.
+ResolutionTexts MonthViewResolutionTexts();
 
 struct DpiTexts {
   QString message1;

@@ -10,6 +10,7 @@
 #include "app/monthview/month_window.h"
 #include "app/monthview/outline_shape.h"
 #include "app/startup/month_view_marker.h"
+#include "app/startup/resolution_error_window.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "core/skins/graphics_cache.h"
@@ -38,8 +39,7 @@ class MonthWindowTest : public ::testing::Test {
     cal_.AddContact("Bob", QDate(1970, 3, 20));
     cal_.ShowOnlyHolidays({"St. Patrick's Day"});
     skin_ = skins::DefaultSkin(cal_.paths().Root());
-    window_ = std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_,
-                                            "ann", SharedDb(), settings_);
+    window_ = MakeWindow();
     QObject::connect(window_.get(), &MonthWindow::Requested,
                      [this](const ViewRequest& request) { requests_.push_back(request); });
   }
@@ -48,6 +48,10 @@ class MonthWindowTest : public ::testing::Test {
     SetProgramClock(nullptr);
   }
 
+  std::unique_ptr<MonthWindow> MakeWindow() {
+    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_,
+                                         "ann", SharedDb(), settings_);
+  }
   std::shared_ptr<storage::Database> SharedDb() {
     return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});
   }
@@ -204,6 +208,18 @@ TEST_F(MonthWindowTest, TheLayoutFollowsAChangeOfLayoutClassOnly) {
   EXPECT_EQ(window_->Calendar()->size(), QSize(1584, 1026));
   EXPECT_EQ(Model().layoutClass, skins::LayoutClass::k1600);
   EXPECT_TRUE(QFileInfo::exists(skins::LayoutMarkerFile({cal_.paths().Root(), "ann"}, 1600)));
+}
+
+TEST_F(MonthWindowTest, AScreenOfAnotherSizeGetsTheResolutionAdviceOnce) {
+  EXPECT_EQ(window_->findChild<ResolutionErrorWindow*>(), nullptr);
+  fakes_.display.screen = {1152, 864, 32, 96, 96};
+  auto first = MakeWindow();
+  auto* advice = first->findChild<ResolutionErrorWindow*>();
+  ASSERT_NE(advice, nullptr);
+  EXPECT_TRUE(advice->Message1().startsWith(QString::fromUtf8("Brindale\u2122 Version 2.5 will run fine")));
+  EXPECT_EQ(advice->Resolutions().remove(u'\r'), "1024x768 (Good)\n1280x1024 (Great)\n1600x1200 (Best!)");
+  EXPECT_EQ(settings_.Text("LastRes"), "1152x864");
+  EXPECT_EQ(MakeWindow()->findChild<ResolutionErrorWindow*>(), nullptr);
 }
 
 TEST_F(MonthWindowTest, KeysTurnTheMonthEvenFromTheNotesBox) {
