@@ -47,6 +47,12 @@ QString SharedLibrariesOf(const QString& program) {
 }
 
 TEST(CliPrograms, EachProgramLoadsOnlyWhatItsCommandsUse) {
+#ifndef __OPTIMIZE__
+  // An unoptimised build (the sanitizer build) keeps calls into inline
+  // library code that an optimised one drops, so its programs link more;
+  // only the optimised programs are the ones people run.
+  GTEST_SKIP() << "measured on optimised builds only";
+#endif
   const struct {
     const char* program;
     QStringList loads;
