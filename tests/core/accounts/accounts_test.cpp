@@ -10,11 +10,15 @@
 #include "core/accounts/user_accounts.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
 #include "support/fake_platform.h"
 #include "support/temp_install.h"
 
 namespace brindale {
 namespace {
+
+// The wall-clock reading of a local time, as the database gives it back.
+QDateTime WallClock(const QDateTime& local) { return storage::FloatingDateTime(local.date(), local.time()); }
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 
@@ -147,7 +151,8 @@ TEST_F(UserAccountsTest, CreatingAUserMakesEverythingTheLoginNeeds) {
   EXPECT_EQ(s->Field("savewallpaper"), QVariant(false));
   EXPECT_EQ(s->Field("wallpaperwarning"), QVariant(false));
   EXPECT_EQ(s->Field("currentdayinhist").toDateTime().date(), QDate(1980, 1, 1));
-  EXPECT_EQ(s->Field("lastlogin").toDateTime(), clock.Now());
+  // Stored times are wall-clock times: the login is recorded as the clock read.
+  EXPECT_EQ(s->Field("lastlogin").toDateTime(), WallClock(clock.Now()));
 
   auto account = accounts.ReadAccount(QStringLiteral("Ann"));
   ASSERT_TRUE(account.ok());
@@ -256,7 +261,7 @@ TEST_F(UserAccountsTest, StartSessionRecordsTheLoginAndChoosesTheFirstWindow) {
   EXPECT_EQ(accounts.ReadAccount("Ann")->lastLogin, QStringLiteral("3/2/2004 8:00:00 AM"));
   EXPECT_TRUE(QFileInfo(install.paths().PersonalFolder("Ann") + "Recipes").isDir());
   EXPECT_TRUE(QFileInfo(install.paths().UserCacheFolder("Ann")).isDir());
-  EXPECT_EQ(session.settings().Field("lastlogin").toDateTime(), clock.Now());
+  EXPECT_EQ(session.settings().Field("lastlogin").toDateTime(), WallClock(clock.Now()));
   EXPECT_EQ(session.UserDatabasePath(), install.paths().UserDatabase("Ann"));
 
   ASSERT_TRUE(session.settings().Edit().ok());
