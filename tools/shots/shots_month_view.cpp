@@ -1,4 +1,4 @@
-// The month view of a fixture user whose month holds every kind of item:
+// The month view of the fixture user, whose month gets every kind of item:
 // daily events (one coloured, one too long for its cell, a day with more
 // than fit), special events (a day with more icons than fit), a birthday,
 // a holiday, journal entries, alarms and reminders, and month notes. Shown
@@ -34,7 +34,7 @@ void Add(storage::Database& db, const QString& type, QDate day, int hour, const 
 void FillMonth(storage::Database& db) {
   const QString daily = QStringLiteral("daily");
   const QString special = QStringLiteral("special");
-  Add(db, daily, Day(5), 9, QStringLiteral("Staff meeting"));
+  Add(db, daily, Day(5), 9, QStringLiteral("Book club"));
   Add(db, daily, Day(5), 12, QStringLiteral("Lunch with Dana"), 255, 10092543);
   Add(db, daily, Day(9), 14, QStringLiteral("Quarterly planning review with the whole department"));
   for (int hour = 8; hour < 14; ++hour) Add(db, daily, Day(18), hour, QStringLiteral("Interview %1").arg(hour - 7));
@@ -60,12 +60,10 @@ void FillMonth(storage::Database& db) {
 }
 
 std::unique_ptr<MonthWindow> MakeMonthView(ShotFixture& f) {
-  auto db = storage::Database::Open(f.paths().UserDatabase(f.user()));
-  if (!db) qFatal("the fixture user's database: %s", qPrintable(db.error().message));
   static bool filled = false;
-  if (!filled) FillMonth(**db);
+  if (!filled) FillMonth(*f.Database());
   filled = true;
-  return std::make_unique<MonthWindow>(f.Context(), f.skin(), f.user(), *db, f.settings());
+  return std::make_unique<MonthWindow>(f.Context(), f.skin(), f.user(), f.Database(), f.settings());
 }
 
 // A point of the first region of the kind that no earlier region covers.
