@@ -1,7 +1,8 @@
 // Brindale, the main program: start-up, then the windows run the show.
 #include <QApplication>
-#include <QTimer>
 
+#include "app/base/message_boxes.h"
+#include "app/session/program_session.h"
 #include "app/startup/month_view_marker.h"
 #include "app/startup/program_startup_windows.h"
 #include "core/paths/install_paths.h"
@@ -22,8 +23,12 @@ int main(int argc, char** argv) {
   brindale::SingleInstance instance(QStringLiteral("brindale"));
   instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
   brindale::skins::SkinSettings skin;  // the look every window of this run takes
-  brindale::app::ProgramStartupWindows windows(paths, settings, skin, brindale::platform::LinuxServices());
-  brindale::Startup startup(paths, settings, brindale::platform::LinuxServices(), &instance, windows);
+  brindale::app::QtMessageBoxes messages;
+  const brindale::platform::Services services = brindale::platform::LinuxServices();
+  brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthViewFactory{});
+  QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
+  brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
+  brindale::Startup startup(paths, settings, services, &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
   if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends
   return app.exec();

@@ -1,7 +1,5 @@
 #include "app/startup/program_startup_windows.h"
 
-#include <QTextStream>
-
 #include "app/startup/database_error_window.h"
 #include "app/startup/dpi_error_window.h"
 #include "app/startup/flash_error_window.h"
@@ -12,12 +10,14 @@
 namespace brindale::app {
 
 ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings,
-                                             skins::SkinSettings& skin, platform::Services services)
+                                             skins::SkinSettings& skin, platform::Services services,
+                                             std::function<void()> loadLogin)
     : paths_(std::move(paths)),
       settings_(settings),
       skin_(skin),
       services_(services),
-      builtInSkin_(skins::DefaultSkin(paths_.Root())) {}
+      builtInSkin_(skins::DefaultSkin(paths_.Root())),
+      loadLogin_(std::move(loadLogin)) {}
 
 WindowContext ProgramStartupWindows::CheckWindowContext() { return {paths_, builtInSkin_, messages_, services_}; }
 
@@ -59,8 +59,7 @@ void ProgramStartupWindows::LoadFontList() {
 }
 
 void ProgramStartupWindows::LoadLogin() {
-  // No login window in this build: with no window loaded the program ends.
-  QTextStream(stderr) << "Brindale: start-up finished; the login window is not part of this build yet.\n";
+  if (loadLogin_) loadLogin_();
 }
 
 }  // namespace brindale::app

@@ -1,6 +1,8 @@
 #pragma once
 // The windows the main program's start-up shows: the check windows when
 // the computer fails a check, then the login window.
+#include <functional>
+
 #include "app/base/message_boxes.h"
 #include "app/base/window_context.h"
 #include "app/base/window_printer.h"
@@ -15,9 +17,9 @@ namespace brindale::app {
 class ProgramStartupWindows final : public StartupWindows {
  public:
   // `skin` is the program's skin record; the login window and the windows
-  // after it read it.
+  // after it read it. `loadLogin` loads the login window, start-up's last step.
   ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                        platform::Services services);
+                        platform::Services services, std::function<void()> loadLogin);
   bool CheckMoviePlayer() override;
   void ShowDatabaseError() override;
   void ShowResolutionError() override;
@@ -39,6 +41,7 @@ class ProgramStartupWindows final : public StartupWindows {
   skins::SkinSettings builtInSkin_;
   QtMessageBoxes messages_;
   QtWindowPrinter printer_;
+  std::function<void()> loadLogin_;
 };
 
 }  // namespace brindale::app

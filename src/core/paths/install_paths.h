@@ -13,6 +13,7 @@ class InstallPaths {
   const QString& Root() const { return root_; }
 
   QString DataFolder() const { return root_ + QStringLiteral("data/"); }
+  QString LoginPicture() const { return DataFolder() + QStringLiteral("login.svg"); }
   QString TemplateDatabase() const { return DataFolder() + QStringLiteral("busr.dat"); }
   QString ReferenceDatabase() const { return DataFolder() + QStringLiteral("milescodes.mdb"); }
   QString FrameSkin() const { return DataFolder() + QStringLiteral("brindale.csd"); }

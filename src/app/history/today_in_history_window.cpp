@@ -1,0 +1,74 @@
+#include "app/history/today_in_history_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "controls/moviebutton/movie_button.h"
+#include "platform/shell.h"
+#include "render/colors.h"
+
+namespace brindale::app {
+namespace {
+constexpr int kMargin = 10;
+constexpr QSize kNoteSize(380, 150);
+}  // namespace
+
+TodayInHistoryWindow::TodayInHistoryWindow(const WindowContext& context, storage::RecordSet& settings,
+                                           const QString& notesFile, std::function<void()> loadMonthView)
+    : SkinnedWindow(context), presenter_(settings, notesFile), loadMonthView_(std::move(loadMonthView)) {
+  SetCaption(history::WindowCaption());
+  heading_ = new QLabel(Body());
+  heading_->setObjectName(QStringLiteral("lblDate"));
+  StyleHeading(*heading_);
+  heading_->setContentsMargins(6, 3, 6, 3);
+  note_ = new QTextBrowser(Body());
+  note_->setObjectName(QStringLiteral("txtDat"));
+  note_->setMinimumSize(kNoteSize);
+  note_->setFont(TextFont());
+  show_ = new QCheckBox(history::kShowCheckCaption, Body());
+  show_->setObjectName(QStringLiteral("chkShow"));
+  show_->setChecked(true);
+  show_->setFont(TextFont());
+  QPalette palette = show_->palette();
+  palette.setColor(QPalette::WindowText, render::SkinColor(skin().TextColor));
+  show_->setPalette(palette);
+  auto* close = MakeButton(history::kCloseCaption);
+  close->setObjectName(QStringLiteral("cmdClose"));
+  connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->addWidget(heading_);
+  column->addWidget(note_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(show_);
+  bottom->addStretch(1);
+  bottom->addWidget(close);
+  column->addLayout(bottom);
+  SizeToBody();
+  connect(this, &SkinnedWindow::Closed, this, &TodayInHistoryWindow::Finish);
+}
+
+bool TodayInHistoryWindow::Load() {
+  const auto note = presenter_.Load();
+  if (!note) {
+    Finish();
+    return false;
+  }
+  heading_->setText(note->heading);
+  note_->setPlainText(note->text);
+  show();
+  return true;
+}
+
+void TodayInHistoryWindow::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  const auto closed = presenter_.Close(show_->isChecked());
+  if (loadMonthView_) loadMonthView_();
+  if (closed.openHelp && context().services.shell) context().services.shell->Open(context().paths.Manual());
+}
+
+}  // namespace brindale::app

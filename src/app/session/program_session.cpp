@@ -1,0 +1,143 @@
+#include "app/session/program_session.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "app/history/today_in_history_window.h"
+#include "app/login/enter_password_window.h"
+#include "app/login/login_window.h"
+#include "app/session/user_messages.h"
+#include "core/login/leaving.h"
+#include "platform/sound.h"
+
+namespace brindale::app {
+namespace {
+
+bool IsOwnWindow(const QWidget& widget) {
+  const Qt::WindowType type = widget.windowType();
+  return widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+}  // namespace
+
+ProgramSession::ProgramSession(const InstallPaths& paths, ProgramSettings& settings, skins::SkinSettings& skin,
+                               MessageBoxes& messages, platform::Services services, MonthViewFactory monthView)
+    : context_{paths, skin, messages, services},
+      settings_(settings),
+      skin_(skin),
+      makeMonthView_(std::move(monthView)),
+      accounts_(paths, AccountFileKey(settings)),
+      session_(accounts_, *services.sound) {
+  qApp->installEventFilter(this);
+}
+
+ProgramSession::~ProgramSession() { qApp->removeEventFilter(this); }
+
+bool ProgramSession::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (IsOwnWindow(*widget) && !shown_.contains(widget)) shown_.append(widget);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QList<QWidget*> ProgramSession::OtherWindows() const {
+  QList<QWidget*> windows;
+  for (const QPointer<QWidget>& window : shown_)
+    if (window && window != monthView_ && window->isVisible()) windows.append(window);
+  return windows;
+}
+
+void ProgramSession::LoadLogin() {
+  // Whoever logged out, the login window wears the built-in skin.
+  skins::LoadDefaultSkin(skin_, context_.paths.Root());
+  auto* window = new LoginWindow(context_, accounts_, settings_,
+                                 [this](const QString& name, const AccountFile& account) {
+                                   return StartSession(name, account);
+                                 });
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  login_ = window;
+  const bool firstLoad = firstLoad_;
+  firstLoad_ = false;
+  window->Load(firstLoad);
+}
+
+Status ProgramSession::StartSession(const QString& name, const AccountFile& account) {
+  exiting_ = false;
+  auto first = session_.StartSession(name, account);
+  if (!first) {
+    session_.CloseUserDatabase();
+    session_.EndSession(false);
+    return first.error();
+  }
+  if (*first == Session::FirstWindow::TodayInHistory)
+    OpenTodayInHistory();
+  else
+    OpenMonthView();
+  return Status::Ok();
+}
+
+void ProgramSession::OpenTodayInHistory() {
+  auto* window = new TodayInHistoryWindow(context_, session_.settings(),
+                                          context_.paths.UserTodayInHistory(session_.CurrentUser()),
+                                          [this] { OpenMonthView(); });
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a note for today it has opened the month view already.
+  if (!window->Load()) window->deleteLater();
+}
+
+void ProgramSession::OpenMonthView() {
+  if (!makeMonthView_) return;
+  MonthViewWindow* window = makeMonthView_(*this);
+  if (!window) return;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  monthView_ = window;
+  connect(window, &QObject::destroyed, this, &ProgramSession::MonthViewGone);
+}
+
+void ProgramSession::LogOut() { Leave(false); }
+
+void ProgramSession::ExitProgram() { Leave(true); }
+
+void ProgramSession::Leave(bool exiting) {
+  if (!monthView_) return;
+  MonthViewWindow& monthView = *monthView_;
+  const QString user = session_.CurrentUser();
+  if (!OtherWindows().isEmpty() && !AskYes(monthView, login::LeaveQuestion(exiting))) return;
+  monthView.SaveBeforeLeaving();
+  EndSession(exiting);
+  monthView.hide();
+  const QString sound = context_.paths.UserLogoutSound(user);
+  if (exiting) {
+    QCoreApplication::processEvents();
+    context_.services.sound->PlayAndWait(sound);
+  } else {
+    context_.services.sound->PlayOnce(sound);
+  }
+  monthView.CloseSoon();
+}
+
+void ProgramSession::EndSession(bool exiting) {
+  exiting_ = exiting;
+  // The most recently shown first; they may still save into the session.
+  const QList<QWidget*> others = OtherWindows();
+  for (auto it = others.rbegin(); it != others.rend(); ++it) (*it)->close();
+  session_.EndSession(exiting);
+  if (!exiting) LoadLogin();
+}
+
+void ProgramSession::MonthViewGone() {
+  // The month view held the user's database until it unloaded.
+  if (session_.CurrentUser().isEmpty() || exiting_) session_.CloseUserDatabase();
+  if (exiting_) emit ProgramEnded();
+}
+
+void ProgramSession::OpenPasswordPrompt() {
+  auto* window = new EnterPasswordWindow(context_, session_.settings(), [this] {
+    if (openPasswordBook_) openPasswordBook_();
+  });
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+}
+
+}  // namespace brindale::app

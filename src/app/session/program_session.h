@@ -1,0 +1,85 @@
+#pragma once
+// The main program from the login window to log out and exit: which window
+// comes after which, and what a session sets up and ends. One per run.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "app/base/window_context.h"
+#include "app/login/login_window.h"
+#include "app/session/month_view_window.h"
+#include "core/accounts/session.h"
+#include "core/accounts/user_accounts.h"
+#include "core/settings/program_settings.h"
+
+namespace brindale::app {
+
+
+class ProgramSession final : public QObject {
+  Q_OBJECT
+
+ public:
+  // `skin` is the program's skin record: the login window resets it to the
+  // built-in skin, the month view reads the user's into it. The services
+  // must hold a sound service.
+  ProgramSession(const InstallPaths& paths, ProgramSettings& settings, skins::SkinSettings& skin,
+                 MessageBoxes& messages, platform::Services services, MonthViewFactory monthView);
+  ~ProgramSession() override;
+
+  // The last step of start-up, and the end of a log out. Only the run's
+  // first load may log a user in automatically.
+  void LoadLogin();
+
+  // The session set-up for a user the login window let in: login sound,
+  // account file, folders, database, then the Today in History window or
+  // the month view. An error leaves no user logged in.
+  Status StartSession(const QString& name, const AccountFile& account);
+
+  // From the month view's menu and frame. Both ask first while other
+  // windows are open; any answer but Yes changes nothing.
+  void LogOut();
+  void ExitProgram();
+
+  // The password book's guard; the book itself opens through the opener.
+  void OpenPasswordPrompt();
+  void SetPasswordBookOpener(std::function<void()> open) { openPasswordBook_ = std::move(open); }
+
+  const WindowContext& context() const { return context_; }
+  ProgramSettings& settings() { return settings_; }
+  UserAccounts& accounts() { return accounts_; }
+  Session& session() { return session_; }
+  LoginWindow* loginWindow() const { return login_; }
+  MonthViewWindow* monthView() const { return monthView_; }
+
+ signals:
+  // Exit has run and the month view is gone: the program ends.
+  void ProgramEnded();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void OpenTodayInHistory();
+  void OpenMonthView();
+  void Leave(bool exiting);
+  void EndSession(bool exiting);
+  void MonthViewGone();
+  // Windows shown since the session began, in the order they were shown.
+  QList<QWidget*> OtherWindows() const;
+
+  WindowContext context_;
+  ProgramSettings& settings_;
+  skins::SkinSettings& skin_;
+  MonthViewFactory makeMonthView_;
+  UserAccounts accounts_;
+  Session session_;
+  std::function<void()> openPasswordBook_;
+  bool firstLoad_ = true;
+  bool exiting_ = false;
+  QPointer<LoginWindow> login_;
+  QPointer<MonthViewWindow> monthView_;
+  QList<QPointer<QWidget>> shown_;
+};
+
+}  // namespace brindale::app

@@ -1,0 +1,15 @@
+#pragma once
+// Messages decided in core reach the program's message boxes through here.
+#include "app/base/message_boxes.h"
+#include "core/util/user_message.h"
+
+namespace brindale::app {
+
+class SkinnedWindow;
+
+Message ToMessage(const UserMessage& message);
+// Asks over `window` and tells whether the answer was Yes.
+bool AskYes(SkinnedWindow& window, const UserMessage& message);
+void Tell(SkinnedWindow& window, const UserMessage& message);
+
+}  // namespace brindale::app
