@@ -5,9 +5,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/login/dialog_parts.h"
 #include "controls/moviebutton/movie_button.h"
 #include "platform/shell.h"
-#include "render/colors.h"
 
 namespace brindale::app {
 namespace {
@@ -26,14 +26,12 @@ TodayInHistoryWindow::TodayInHistoryWindow(const WindowContext& context, storage
   note_ = new QTextBrowser(Body());
   note_->setObjectName(QStringLiteral("txtDat"));
   note_->setMinimumSize(kNoteSize);
-  note_->setFont(TextFont());
-  show_ = new QCheckBox(history::kShowCheckCaption, Body());
-  show_->setObjectName(QStringLiteral("chkShow"));
+  // The note is the window's reason to be: a size up from its other texts.
+  QFont noteFont = TextFont();
+  noteFont.setPointSize(noteFont.pointSize() + 2);
+  note_->setFont(noteFont);
+  show_ = MakeCheckBox(*this, history::kShowCheckCaption, QStringLiteral("chkShow"));
   show_->setChecked(true);
-  show_->setFont(TextFont());
-  QPalette palette = show_->palette();
-  palette.setColor(QPalette::WindowText, render::SkinColor(skin().TextColor));
-  show_->setPalette(palette);
   auto* close = MakeButton(history::kCloseCaption);
   close->setObjectName(QStringLiteral("cmdClose"));
   connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);

@@ -1,10 +1,11 @@
 #include "app/login/enter_password_window.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
+#include "app/login/dialog_parts.h"
 #include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/password_checks.h"
@@ -20,30 +21,21 @@ EnterPasswordWindow::EnterPasswordWindow(const WindowContext& context, const sto
     : SkinnedWindow(context), settings_(settings), accepted_(std::move(accepted)) {
   SetCaption(login::kEnterPasswordCaption);
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  auto* text = new QLabel(
-      QStringLiteral("For your security, your password is required to use this feature.  Please enter it in the box "
-                     "below."),
-      Body());
-  StyleText(*text);
+  auto* text = MakeLabel(*this, QStringLiteral("For your security, your password is required to use this feature.  "
+                                               "Please enter it in the box below."));
   text->setWordWrap(true);
   text->setFixedWidth(kTextWidth);
   password_ = new QLineEdit(Body());
   password_->setObjectName(QStringLiteral("txtPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  auto* ok = MakeButton(QStringLiteral("OK"));
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  auto* cancel = MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  auto* grid = new QGridLayout(Body());
-  grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  grid->addWidget(text, 0, 0, 1, 3);
-  grid->addWidget(password_, 1, 0, 1, 3);
-  grid->addWidget(ok, 2, 1);
-  grid->addWidget(cancel, 2, 2);
-  grid->setColumnStretch(0, 1);
-  moviebutton::ClickOnEnter(password_, ok);
-  connect(ok, &moviebutton::MovieButton::clicked, this, &EnterPasswordWindow::OkClicked);
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->addWidget(text);
+  column->addWidget(password_);
+  column->addLayout(buttons.row);
+  moviebutton::ClickOnEnter(password_, buttons.accept);
+  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &EnterPasswordWindow::OkClicked);
   SizeToBody();
 }
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/login/dialog_parts.h"
 #include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/new_user_form.h"
-#include "render/colors.h"
 
 namespace brindale::app {
 namespace {
@@ -32,22 +32,13 @@ QLineEdit* NewUserWindow::AddField(const QString& objectName, int maxLength) {
 }
 
 void NewUserWindow::BuildBody() {
-  auto label = [this](const QString& text) {
-    auto* l = new QLabel(text, Body());
-    StyleText(*l);
-    return l;
-  };
+  auto label = [this](const QString& text) { return MakeLabel(*this, text); };
   name_ = AddField(QStringLiteral("txtUser"), login::kMaxUserName);
   password_ = AddField(QStringLiteral("txtPassword"), login::kMaxPassword);
   password_->setEchoMode(QLineEdit::Password);
   question_ = AddField(QStringLiteral("txtQuestion"), login::kMaxQuestion);
   answer_ = AddField(QStringLiteral("txtAnswer"), login::kMaxAnswer);
-  require_ = new QCheckBox(QStringLiteral("Require Password to Log In"), Body());
-  require_->setObjectName(QStringLiteral("chkRequire"));
-  require_->setFont(TextFont());
-  QPalette palette = require_->palette();
-  palette.setColor(QPalette::WindowText, render::SkinColor(skin().TextColor));
-  require_->setPalette(palette);
+  require_ = MakeCheckBox(*this, QStringLiteral("Require Password to Log In"), QStringLiteral("chkRequire"));
   connect(require_, &QCheckBox::clicked, password_, [this] { password_->setFocus(); });
 
   auto* note = label(QStringLiteral("Please choose a unique User Name and Password for this User. "));
@@ -69,17 +60,9 @@ void NewUserWindow::BuildBody() {
   grid->addWidget(answer_, row, 1);
   grid->addWidget(label(QStringLiteral("(case sensitive)")), row++, 2);
 
-  auto* save = MakeButton(QStringLiteral("Add User"));
-  save->setObjectName(QStringLiteral("cmdSave"));
-  auto* cancel = MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  grid->addLayout(buttons, row, 0, 1, 3);
-  connect(save, &moviebutton::MovieButton::clicked, this, &NewUserWindow::SaveClicked);
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Add User"), QStringLiteral("cmdSave"));
+  grid->addLayout(buttons.row, row, 0, 1, 3);
+  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewUserWindow::SaveClicked);
 }
 
 void NewUserWindow::SaveClicked() {

@@ -1,0 +1,44 @@
+#include "app/login/dialog_parts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "app/base/skinned_window.h"
+#include "controls/moviebutton/movie_button.h"
+#include "render/colors.h"
+
+namespace brindale::app {
+
+QLabel* MakeLabel(SkinnedWindow& window, const QString& text, const QString& objectName) {
+  auto* label = new QLabel(text, window.Body());
+  label->setObjectName(objectName);
+  window.StyleText(*label);
+  return label;
+}
+
+QCheckBox* MakeCheckBox(SkinnedWindow& window, const QString& text, const QString& objectName) {
+  auto* box = new QCheckBox(text, window.Body());
+  box->setObjectName(objectName);
+  box->setFont(window.TextFont());
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::WindowText, render::SkinColor(window.skin().TextColor));
+  box->setPalette(palette);
+  return box;
+}
+
+ButtonRow MakeButtonRow(SkinnedWindow& window, const QString& acceptCaption, const QString& acceptName) {
+  ButtonRow made;
+  made.accept = window.MakeButton(acceptCaption);
+  made.accept->setObjectName(acceptName);
+  auto* cancel = window.MakeButton(QStringLiteral("Cancel"));
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  QObject::connect(cancel, &moviebutton::MovieButton::clicked, &window, &SkinnedWindow::CloseSoon);
+  made.row = new QHBoxLayout;
+  made.row->addStretch(1);
+  made.row->addWidget(made.accept);
+  made.row->addWidget(cancel);
+  return made;
+}
+
+}  // namespace brindale::app
