@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "platform/shell.h"
 
@@ -65,6 +66,9 @@ void TodayInHistoryWindow::Finish() {
   if (finished_) return;
   finished_ = true;
   const auto closed = presenter_.Close(show_->isChecked());
+  // The month view opens all the same; the note may come again tomorrow.
+  if (!closed.saved)
+    Tell(*this, MessageOfError(closed.saved.error(), UserMessage::Icon::Exclamation, QStringLiteral("Today in History")));
   if (loadMonthView_) loadMonthView_();
   if (closed.openHelp && context().services.shell) context().services.shell->Open(context().paths.Manual());
 }

@@ -269,6 +269,10 @@ void LoginWindow::OpenWebSite() {
   if (context().services.shell) context().services.shell->Open(ProductSitePage(settings_));
 }
 
-void LoginWindow::RemoveScratchFolder() { DeleteFolderTree(context().paths.LoginTempFolder()); }
+void LoginWindow::RemoveScratchFolder() {
+  // Account files are read in memory, so the folder never holds anything
+  // to protect; one left behind is used again next time.
+  [[maybe_unused]] const Status removed = DeleteFolderTree(context().paths.LoginTempFolder());
+}
 
 }  // namespace brindale::app

@@ -67,7 +67,7 @@ Status ProgramSession::StartSession(const QString& name, const AccountFile& acco
   auto first = session_.StartSession(name, account);
   if (!first) {
     session_.CloseUserDatabase();
-    session_.EndSession(false);
+    [[maybe_unused]] const Status ended = session_.EndSession(false);
     return first.error();
   }
   if (*first == Session::FirstWindow::TodayInHistory)
@@ -122,7 +122,8 @@ void ProgramSession::EndSession(bool exiting) {
   // The most recently shown first; they may still save into the session.
   const QList<QWidget*> others = OtherWindows();
   for (auto it = others.rbegin(); it != others.rend(); ++it) (*it)->close();
-  session_.EndSession(exiting);
+  // Scratch files a window could not give up stay; nothing reads them again.
+  [[maybe_unused]] const Status ended = session_.EndSession(exiting);
   if (!exiting) LoadLogin();
 }
 

@@ -194,9 +194,9 @@ TEST_F(SessionTest, TodayInHistoryShowsTheDaysNoteOrClosesUnseen) {
   auto db = storage::Database::Open(bench.install.paths().UserDatabase("Ann"));
   auto record = (*db)->OpenTable("tblUserSettings");
   ASSERT_TRUE(record.ok());
-  record->Edit();
-  record->SetField("currentdayinhist", QDate(2004, 3, 1));
-  record->Update();
+  ASSERT_TRUE(record->Edit().ok());
+  ASSERT_TRUE(record->SetField("currentdayinhist", QDate(2004, 3, 1)).ok());
+  ASSERT_TRUE(record->Update().ok());
 
   const struct {
     QDate today;
