@@ -20,6 +20,7 @@ TodayInHistoryWindow::TodayInHistoryWindow(const WindowContext& context, storage
                                            const QString& notesFile, std::function<void()> loadMonthView)
     : SkinnedWindow(context), presenter_(settings, notesFile), loadMonthView_(std::move(loadMonthView)) {
   SetCaption(history::WindowCaption());
+  KeepSize();
   heading_ = new QLabel(Body());
   heading_->setObjectName(QStringLiteral("lblDate"));
   StyleHeading(*heading_);

@@ -20,6 +20,7 @@ EnterPasswordWindow::EnterPasswordWindow(const WindowContext& context, const sto
                                          std::function<void()> accepted)
     : SkinnedWindow(context), settings_(settings), accepted_(std::move(accepted)) {
   SetCaption(login::kEnterPasswordCaption);
+  KeepSize();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   auto* text = MakeLabel(*this, QStringLiteral("For your security, your password is required to use this feature.  "
                                                "Please enter it in the box below."));

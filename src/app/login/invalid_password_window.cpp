@@ -18,6 +18,7 @@ constexpr int kTextWidth = 360;
 InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login::ForgottenPassword forgotten)
     : SkinnedWindow(context), forgotten_(std::move(forgotten)) {
   SetCaption(login::kInvalidPasswordCaption);
+  KeepSize();
   auto* intro = MakeLabel(*this, QStringLiteral("You have entered an invalid password.  If you forgot your password, "
                                                 "you may answer the secret question below, or click Cancel to try "
                                                 "your password again."));

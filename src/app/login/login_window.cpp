@@ -69,6 +69,7 @@ LoginWindow::LoginWindow(const WindowContext& context, UserAccounts& accounts, c
       logIn_(std::move(logIn)),
       presenter_(accounts) {
   SetCaption(login::LoginCaption());
+  KeepSize();
   BuildBody();
   connect(this, &SkinnedWindow::Closed, this, &LoginWindow::RemoveScratchFolder);
 }

@@ -19,6 +19,7 @@ constexpr int kFieldWidth = 220;
 NewUserWindow::NewUserWindow(const WindowContext& context, UserAccounts& accounts)
     : SkinnedWindow(context), accounts_(accounts) {
   SetCaption(login::kNewUserCaption);
+  KeepSize();
   BuildBody();
   SizeToBody();
 }

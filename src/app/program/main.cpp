@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   brindale::skins::SkinSettings skin;  // the look every window of this run takes
   brindale::app::QtMessageBoxes messages;
   const brindale::platform::Services services = brindale::platform::LinuxServices();
-  brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthViewFactory{});
+  brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
   brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
   brindale::Startup startup(paths, settings, services, &instance, windows);

@@ -88,7 +88,7 @@ void ProgramSession::OpenTodayInHistory() {
 
 void ProgramSession::OpenMonthView() {
   if (!makeMonthView_) return;
-  MonthViewWindow* window = makeMonthView_(*this);
+  SkinnedWindow* window = makeMonthView_(*this);
   if (!window) return;
   window->setAttribute(Qt::WA_DeleteOnClose);
   monthView_ = window;
@@ -101,10 +101,9 @@ void ProgramSession::ExitProgram() { Leave(true); }
 
 void ProgramSession::Leave(bool exiting) {
   if (!monthView_) return;
-  MonthViewWindow& monthView = *monthView_;
+  SkinnedWindow& monthView = *monthView_;
   const QString user = session_.CurrentUser();
   if (!OtherWindows().isEmpty() && !AskYes(monthView, login::LeaveQuestion(exiting))) return;
-  monthView.SaveBeforeLeaving();
   EndSession(exiting);
   monthView.hide();
   const QString sound = context_.paths.UserLogoutSound(user);

@@ -8,7 +8,7 @@
 
 #include "app/base/window_context.h"
 #include "app/login/login_window.h"
-#include "app/session/month_view_window.h"
+#include "app/session/month_view_factory.h"
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
 #include "core/settings/program_settings.h"
@@ -46,11 +46,13 @@ class ProgramSession final : public QObject {
   void SetPasswordBookOpener(std::function<void()> open) { openPasswordBook_ = std::move(open); }
 
   const WindowContext& context() const { return context_; }
+  // The session's skin record, the one context() shows.
+  skins::SkinSettings& skin() { return skin_; }
   ProgramSettings& settings() { return settings_; }
   UserAccounts& accounts() { return accounts_; }
   Session& session() { return session_; }
   LoginWindow* loginWindow() const { return login_; }
-  MonthViewWindow* monthView() const { return monthView_; }
+  SkinnedWindow* monthView() const { return monthView_; }
 
  signals:
   // Exit has run and the month view is gone: the program ends.
@@ -78,7 +80,7 @@ class ProgramSession final : public QObject {
   bool firstLoad_ = true;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;
-  QPointer<MonthViewWindow> monthView_;
+  QPointer<SkinnedWindow> monthView_;
   QList<QPointer<QWidget>> shown_;
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/history/today_in_history_window.h"
+#include "app/login/new_user_window.h"
+#include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
 #include "core/storage/database.h"
 #include "support/peer_support.h"
@@ -15,13 +17,6 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
-
-class StubMonthView final : public MonthViewWindow {
- public:
-  using MonthViewWindow::MonthViewWindow;
-  void SaveBeforeLeaving() override { ++saves; }
-  int saves = 0;
-};
 
 // The program's clock, fixed before anything reads it.
 struct PinnedClock {
@@ -68,7 +63,7 @@ class SessionTest : public ::testing::Test {
   ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
                          [this](ProgramSession& s) {
                            ++monthViewsMade;
-                           auto* view = new StubMonthView(s.context());
+                           auto* view = new SkinnedWindow(s.context());
                            view->show();
                            return view;
                          }};
@@ -99,7 +94,7 @@ TEST_F(SessionTest, LoginRecordsItselfAndTheFirstNoteLeadsToTheMonthViewAndManua
 TEST_F(SessionTest, LogOutAsksWhileOtherWindowsAreOpenAndOnlyYesGoesOn) {
   Add("Ann");
   LogInToTheMonthView("Ann");
-  auto* monthView = static_cast<StubMonthView*>(session.monthView());
+  QPointer<SkinnedWindow> monthView = session.monthView();
   SkinnedWindow other(session.context());
   other.show();
   bench.messages.Script({MessageAnswer::No, MessageAnswer::Cancel});
@@ -107,7 +102,6 @@ TEST_F(SessionTest, LogOutAsksWhileOtherWindowsAreOpenAndOnlyYesGoesOn) {
     session.LogOut();
     EXPECT_TRUE(monthView->isVisible());
     EXPECT_TRUE(other.isVisible());
-    EXPECT_EQ(monthView->saves, 0);
     EXPECT_EQ(session.session().CurrentUser(), "Ann");
     EXPECT_FALSE(session.loginWindow());
   }
@@ -119,14 +113,13 @@ TEST_F(SessionTest, LogOutAsksWhileOtherWindowsAreOpenAndOnlyYesGoesOn) {
 
   bench.messages.Script({MessageAnswer::Yes});
   session.LogOut();
-  EXPECT_EQ(monthView->saves, 1);
   EXPECT_FALSE(other.isVisible());
   EXPECT_FALSE(monthView->isVisible());
   EXPECT_TRUE(session.session().CurrentUser().isEmpty());
   ASSERT_TRUE(session.loginWindow());
   EXPECT_TRUE(session.loginWindow()->isVisible());
   EXPECT_EQ(Sounds("once").last(), bench.install.paths().UserLogoutSound("Ann"));
-  EXPECT_TRUE(test::SpinEventsUntil([this] { return !session.monthView(); }));
+  EXPECT_TRUE(test::SpinEventsUntil([&monthView] { return !monthView; }));
 }
 
 TEST_F(SessionTest, ExitWithoutOtherWindowsWaitsForTheSoundAndEnds) {
@@ -181,6 +174,50 @@ TEST_F(SessionTest, AutomaticLoginHappensOnlyOnTheRunsFirstLoad) {
   ASSERT_TRUE(session.loginWindow());
   EXPECT_TRUE(session.loginWindow()->isVisible());
   EXPECT_TRUE(session.session().CurrentUser().isEmpty());
+}
+
+// New user, login, the first note, the month view, the next month, log
+// out through its menu, log in again straight to the month view, and exit
+// through its frame.
+TEST_F(SessionTest, FromANewUserToExitThroughTheWindows) {
+  ProgramSession program(bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
+                         MonthWindowFactory());
+  program.LoadLogin();
+  test::WhenShown<NewUserWindow>([](NewUserWindow& added) {
+    test::Type(added, "txtUser", "Ann");
+    test::Type(added, "txtPassword", "pw");
+    test::Type(added, "txtQuestion", "Pet");
+    test::Type(added, "txtAnswer", "Rex");
+    ClickButton(added, "cmdSave");
+  });
+  ClickButton(*program.loginWindow(), "fcmdAdd");
+  ClickButton(*program.loginWindow(), "fcmdEnter");
+  auto* note = test::ShownWindow<TodayInHistoryWindow>();
+  ASSERT_TRUE(note);
+  ClickButton(*note, "cmdClose");
+  ASSERT_TRUE(test::SpinEventsUntil([&program] { return program.monthView() && !program.loginWindow(); }));
+
+  auto* month = qobject_cast<MonthWindow*>(program.monthView());
+  ASSERT_TRUE(month);
+  EXPECT_TRUE(month->isVisible());
+  EXPECT_EQ(month->CurrentMonthDate().month(), 3);
+  qobject_cast<moviebutton::MovieButton*>(month->NextButton())->Click();
+  EXPECT_EQ(month->CurrentMonthDate().month(), 4);
+
+  month->Presenter().OpenBarMenu(0);
+  month->Presenter().BarMenuClicked(int(month->Presenter().OpenMenuEntries().indexOf("|Log Out")));
+  ASSERT_TRUE(program.loginWindow());
+  EXPECT_TRUE(program.loginWindow()->isVisible());
+  ASSERT_TRUE(test::SpinEventsUntil([&program] { return !program.monthView(); }));
+
+  bool ended = false;
+  QObject::connect(&program, &ProgramSession::ProgramEnded, [&ended] { ended = true; });
+  ClickButton(*program.loginWindow(), "fcmdEnter");  // today's note was had: the month view at once
+  ASSERT_TRUE(test::SpinEventsUntil([&program] { return program.monthView() && !program.loginWindow(); }));
+  emit program.monthView()->Frame()->OnClose();
+  EXPECT_TRUE(test::SpinEventsUntil([&ended] { return ended; }));
+  EXPECT_EQ(Sounds("wait"), QStringList{bench.install.paths().UserLogoutSound("Ann")});
+  EXPECT_TRUE(bench.messages.asked().isEmpty());
 }
 
 // The window on its own: the note of the day from the user's file, or none.
