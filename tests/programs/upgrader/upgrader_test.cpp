@@ -6,6 +6,7 @@
 
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
+#include "support/peer_support.h"
 #include "support/temp_install.h"
 
 namespace brindale {
@@ -37,10 +38,14 @@ TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
   QProcess brindale;
   brindale.setProcessChannelMode(QProcess::ForwardedChannels);
   brindale.start(install.paths().MainProgram(), {});
-  ASSERT_TRUE(brindale.waitForFinished(60000));
-  EXPECT_EQ(brindale.exitCode(), 0);
+  // Start-up removes the Upgrader only once it has ended, and goes on to
+  // the login window, which waits for a user.
+  const bool removed = test::SpinEventsUntil(
+      [&install] { return !QFileInfo::exists(install.paths().PendingUpgrader()); }, 60000);
+  EXPECT_EQ(brindale.state(), QProcess::Running);
+  test::StopPeerProcess(brindale);
+  ASSERT_TRUE(removed);
 
-  EXPECT_FALSE(QFileInfo::exists(install.paths().PendingUpgrader()));
   auto db = storage::Database::Open(ann);
   EXPECT_EQ((*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"})->toString(),
             QStringLiteral("Day~3~Sun~Jun"));
