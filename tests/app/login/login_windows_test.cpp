@@ -31,7 +31,11 @@ Message Info(const char* text, const char* title, MessageIcon icon = MessageIcon
 
 class LoginWindowTest : public ::testing::Test {
  protected:
-  LoginWindowTest() { settings.Remove(settings_keys::kAutoLoginName); }
+  LoginWindowTest() {
+    SetProgramClock(&clock);
+    settings.Remove(settings_keys::kAutoLoginName);
+  }
+  ~LoginWindowTest() override { SetProgramClock(nullptr); }
 
   void Add(const QString& name, const QString& password, bool required) {
     ASSERT_TRUE(accounts.CreateUser({name, password, "Pet", "Rex", required}).ok());
@@ -72,6 +76,11 @@ TEST_F(LoginWindowTest, TextsAndWidthFollowTheUsers) {
   EXPECT_EQ(Child<QLabel>(*window, "picLogo")->toolTip(), "Click to Visit Us Online!");
   EXPECT_EQ(window->width(), 354);
   EXPECT_TRUE(QFileInfo(bench.install.paths().LoginTempFolder()).isDir());
+  EXPECT_EQ(Child<QLabel>(*window, "lblNow")->text(), "3/1/2004 9:30:00 AM");
+  const auto* ticking = window->findChild<QTimer*>("tmrNow");
+  ASSERT_TRUE(ticking);
+  EXPECT_TRUE(ticking->isActive());
+  EXPECT_EQ(ticking->interval(), 1000);
 
   Add("Bob", "pw", false);
   Add("ann", "pw", true);
