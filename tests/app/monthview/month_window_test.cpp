@@ -9,6 +9,8 @@
 #include "app/monthview/menu_list.h"
 #include "app/monthview/month_window.h"
 #include "app/monthview/outline_shape.h"
+#include "app/monthview/picture_button.h"
+#include "controls/datewheel/quick_calendar.h"
 #include "app/startup/month_view_marker.h"
 #include "app/startup/resolution_error_window.h"
 #include "controls/moviebutton/movie_button.h"
@@ -220,6 +222,19 @@ TEST_F(MonthWindowTest, AScreenOfAnotherSizeGetsTheResolutionAdviceOnce) {
   EXPECT_EQ(advice->Resolutions().remove(u'\r'), "1024x768 (Good)\n1280x1024 (Great)\n1600x1200 (Best!)");
   EXPECT_EQ(settings_.Text("LastRes"), "1152x864");
   EXPECT_EQ(MakeWindow()->findChild<ResolutionErrorWindow*>(), nullptr);
+}
+
+TEST_F(MonthWindowTest, TheQuickJumpCalendarShowsThePickedDaysMonth) {
+  QWidget* picture = window_->findChild<QWidget*>("picQuick");
+  EXPECT_EQ(picture->geometry(), QRect(24, 72, 310, 206));
+  test::Release(window_->QuickJumpButton(), {5, 5});
+  EXPECT_TRUE(picture->isVisibleTo(window_.get()));
+  window_->QuickJumpCalendar()->SetDate(QDate(2005, 7, 4));
+  emit window_->QuickJumpCalendar()->DayClicked();
+  EXPECT_FALSE(picture->isVisibleTo(window_.get()));
+  EXPECT_EQ(window_->Presenter().SelectedDate(), QDate(2005, 7, 4));
+  EXPECT_EQ(Model().monthDate, QDate(2005, 7, 1));
+  EXPECT_EQ(Model().Cell(Model().selectedCell).date, QDate(2005, 7, 4));
 }
 
 TEST_F(MonthWindowTest, KeysTurnTheMonthEvenFromTheNotesBox) {
