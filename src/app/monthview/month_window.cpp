@@ -157,6 +157,9 @@ void MonthWindow::CreateControls() {
     HideQuickCalendar();
   });
   connect(Frame(), &skinfold::SkinfoldForm::OnMouseMove, this, &MonthWindow::HideQuickCalendar);
+  // The window hidden in the notification area comes back from its icon.
+  connect(Frame(), &skinfold::SkinfoldForm::OnTrayRightClick, Frame(), &skinfold::SkinfoldForm::RemoveSysTray);
+  connect(Frame(), &skinfold::SkinfoldForm::OnTrayDoubleClick, Frame(), &skinfold::SkinfoldForm::RemoveSysTray);
 
   marker_ = new QLineEdit(kMonthViewMarker, surface);
   marker_->setObjectName(QStringLiteral("txtQH"));
