@@ -22,6 +22,7 @@
 #include "render/text_measure/qt_text_measure.h"
 #include "support/bench_main.h"
 #include "support/temp_install.h"
+#include "build_paths.h"
 
 namespace {
 

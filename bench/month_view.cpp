@@ -13,6 +13,7 @@
 #include "core/skins/graphics_cache.h"
 #include "support/busy_user.h"
 #include "support/fake_platform.h"
+#include "build_paths.h"
 
 namespace {
 

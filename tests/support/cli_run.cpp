@@ -4,6 +4,7 @@
 #include <linux/capability.h>
 #include <memory>
 #include <sys/prctl.h>
+#include "build_paths.h"
 
 namespace brindale::test {
 namespace {

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "build_paths.h"
 
 namespace brindale::test {
 namespace {

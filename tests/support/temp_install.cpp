@@ -8,6 +8,7 @@
 #include "core/accounts/user_accounts.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/template_database.h"
+#include "build_paths.h"
 
 namespace brindale::test {
 

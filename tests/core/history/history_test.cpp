@@ -9,6 +9,7 @@
 #include "core/history/today_in_history.h"
 #include "core/storage/database.h"
 #include "support/temp_install.h"
+#include "build_paths.h"
 
 namespace brindale::history {
 namespace {

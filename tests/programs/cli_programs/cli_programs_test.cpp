@@ -15,6 +15,7 @@
 #include "core/storage/database.h"
 #include "support/cli_run.h"
 #include "support/temp_install.h"
+#include "build_paths.h"
 
 namespace brindale {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/paths/install_paths.h"
+#include "build_paths.h"
 
 namespace brindale {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/storage/database.h"
 #include "support/peer_support.h"
 #include "support/temp_install.h"
+#include "build_paths.h"
 
 namespace brindale {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "render/frame_skin/csd_fields.h"
 #include "render/frame_skin/csd_file.h"
+#include "build_paths.h"
 
 namespace brindale::skinfold {
 namespace {
