@@ -2,6 +2,9 @@
 
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
+#include "app/session/view_request_routes.h"
+
+#include <memory>
 
 namespace brindale::app {
 
@@ -11,9 +14,11 @@ MonthViewFactory MonthWindowFactory() {
                                   session.session().database(), session.settings());
     QObject::connect(month, &MonthWindow::LogOutRequested, &session, &ProgramSession::LogOut);
     QObject::connect(month, &MonthWindow::ExitRequested, &session, &ProgramSession::ExitProgram);
-    QObject::connect(month, &MonthWindow::Requested, &session, [&session](const monthview::ViewRequest& request) {
-      if (request.what == monthview::Request::PasswordBook) session.OpenPasswordPrompt();
-    });
+    const auto routes = std::make_shared<const ViewRequestRoutes>(StandardRoutes());
+    QObject::connect(month, &MonthWindow::Requested, &session,
+                     [&session, month, routes](const monthview::ViewRequest& request) {
+                       routes->Route({session, month, month}, request);
+                     });
     month->show();
     return month;
   };

@@ -13,7 +13,7 @@ class SkinnedWindow;
 using MonthViewFactory = std::function<SkinnedWindow*(ProgramSession& session)>;
 
 // The program's month view, MonthWindow, wired to the session: its log
-// out and exit, and the password book's prompt.
+// out and exit, and its requests for other windows (StandardRoutes()).
 MonthViewFactory MonthWindowFactory();
 
 }  // namespace brindale::app

@@ -1,0 +1,34 @@
+#include "app/session/view_request_routes.h"
+
+#include "app/monthview/month_window.h"
+#include "app/session/program_session.h"
+
+namespace brindale::app {
+
+void RouteContext::MarkMonthChanged() const {
+  if (month) month->SetNeedsRefreshed(true);
+}
+
+bool ViewRequestRoutes::Route(const RouteContext& context, const monthview::ViewRequest& request) const {
+  const auto found = routes_.find(request.what);
+  if (found == routes_.end()) return false;
+  found->second(context, request);
+  return true;
+}
+
+namespace {
+
+void AddSessionRoutes(ViewRequestRoutes& routes) {
+  routes.Add(monthview::Request::PasswordBook,
+             [](const RouteContext& context, const monthview::ViewRequest&) { context.session.OpenPasswordPrompt(); });
+}
+
+}  // namespace
+
+ViewRequestRoutes StandardRoutes() {
+  ViewRequestRoutes routes;
+  AddSessionRoutes(routes);
+  return routes;
+}
+
+}  // namespace brindale::app
