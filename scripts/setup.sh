@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
   python3-aiosmtpd xinetd remind
+  chromium python3-vobject xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
