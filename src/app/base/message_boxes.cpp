@@ -26,18 +26,6 @@ MessageAnswer AnswerOf(int button) {
   return MessageAnswer::Cancel;
 }
 
-MessageAnswer FirstButton(MessageButtons buttons) {
-  switch (buttons) {
-    case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
-    case MessageButtons::RetryCancel: return MessageAnswer::Retry;
-    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
-    case MessageButtons::Ok:
-    case MessageButtons::OkCancel: break;
-  }
-  return MessageAnswer::Ok;
-}
-
 QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
@@ -62,10 +50,6 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 }
 
 }  // namespace
-
-MessageAnswer DefaultAnswer(const Message& message) {
-  return message.defaultButton.value_or(FirstButton(message.buttons));
-}
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
   const QString title = message.title.isEmpty() ? QStringLiteral("Brindale") : message.title;

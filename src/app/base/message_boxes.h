@@ -7,29 +7,18 @@
 #include <memory>
 #include <optional>
 
+#include "core/util/user_message.h"
+
 class QMessageBox;
 class QWidget;
 
 namespace brindale::app {
 
-enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class MessageAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
-
-struct Message {
-  QString text;
-  MessageIcon icon = MessageIcon::None;
-  // Empty: "Brindale", the program's name, as a box without a title of its own shows.
-  QString title;
-  MessageButtons buttons = MessageButtons::Ok;
-  // Unset: the first button is the default.
-  std::optional<MessageAnswer> defaultButton;
-
-  bool operator==(const Message&) const = default;
-};
-
-// The answer a box gives when Enter is pressed at once.
-MessageAnswer DefaultAnswer(const Message& message);
+// The suite's one message value, under the names the windows use.
+using Message = UserMessage;
+using MessageIcon = UserMessage::Icon;
+using MessageButtons = UserMessage::Buttons;
+using MessageAnswer = UserMessage::Answer;
 
 class MessageBoxes {
  public:

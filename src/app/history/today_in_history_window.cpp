@@ -69,7 +69,7 @@ void TodayInHistoryWindow::Finish() {
   const auto closed = presenter_.Close(show_->isChecked());
   // The month view opens all the same; the note may come again tomorrow.
   if (!closed.saved)
-    Tell(*this, MessageOfError(closed.saved.error(), UserMessage::Icon::Exclamation, QStringLiteral("Today in History")));
+    Tell(*this, MessageOfError(closed.saved.error(), UserMessage::Icon::Warning, QStringLiteral("Today in History")));
   if (loadMonthView_) loadMonthView_();
   if (closed.openHelp && context().services.shell) context().services.shell->Open(context().paths.Manual());
 }

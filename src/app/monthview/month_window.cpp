@@ -39,8 +39,6 @@
 namespace brindale::app {
 namespace {
 
-using monthview::Prompt;
-using monthview::PromptIcon;
 using monthview::Request;
 
 QSize ScreenSize(const platform::ScreenInfo& screen) { return {screen.width, screen.height}; }
@@ -59,16 +57,6 @@ const QString kMissingPictureTitle = QStringLiteral("Error!");
 
 // The notes keep Windows line ends, as the box of the stored notes had them.
 const QString kStoredLineEnd = QStringLiteral("\r\n");
-
-MessageIcon IconOf(PromptIcon icon) {
-  switch (icon) {
-    case PromptIcon::Information: return MessageIcon::Information;
-    case PromptIcon::Warning: return MessageIcon::Warning;
-    case PromptIcon::Critical: return MessageIcon::Critical;
-    case PromptIcon::None: break;
-  }
-  return MessageIcon::None;
-}
 
 QString MovieOr(const QString& skinMovie, moviebutton::ButtonKind kind, const QString& root) {
   return skinMovie.isEmpty() ? moviebutton::DefaultMovie(kind, root) : skinMovie;
@@ -272,7 +260,7 @@ QImage MonthWindow::DrawCalendarBox(const calendar::MonthModel& model) {
       settings_.Text(QLatin1String(settings_keys::kCacheControl), skins::kDefaultCacheControl), ProgramClock().Today(),
       model.monthDate);
   options.reportMissingPicture = [this](const QString& message) {
-    Ask(Prompt{message, kMissingPictureTitle, PromptIcon::Critical, false});
+    SkinnedWindow::Ask(Message{message, MessageIcon::Critical, kMissingPictureTitle, MessageButtons::Ok, {}});
   };
   // The month is on the screen before its background is written to the cache.
   options.storeComposed = [this](const QImage& background, const QString& cacheFile) {
@@ -360,15 +348,7 @@ void MonthWindow::PlayTick() {
   if (platform::Sound* sound = context().services.sound) sound->PlayOnce(context().paths.TickSound());
 }
 
-bool MonthWindow::Ask(const Prompt& prompt) {
-  Message message;
-  message.text = prompt.text;
-  message.title = prompt.title;
-  message.icon = IconOf(prompt.icon);
-  if (prompt.yesNo) {
-    message.buttons = MessageButtons::YesNo;
-    message.defaultButton = MessageAnswer::No;
-  }
+bool MonthWindow::Ask(const UserMessage& message) {
   const MessageAnswer answer = SkinnedWindow::Ask(message);
   return answer == MessageAnswer::Yes || answer == MessageAnswer::Ok;
 }

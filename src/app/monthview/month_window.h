@@ -95,7 +95,7 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   void ShowContextMenu(const QStringList& entries) override;
   void CloseMenus() override;
   void PlayTick() override;
-  bool Ask(const monthview::Prompt& prompt) override;
+  bool Ask(const UserMessage& message) override;
   void OpenAddress(const QString& target) override;
   void Perform(const monthview::ViewRequest& request) override;
 

@@ -7,7 +7,6 @@ namespace brindale::app {
 
 class SkinnedWindow;
 
-Message ToMessage(const UserMessage& message);
 // Asks over `window` and tells whether the answer was Yes.
 bool AskYes(SkinnedWindow& window, const UserMessage& message);
 void Tell(SkinnedWindow& window, const UserMessage& message);

@@ -18,14 +18,14 @@ RefusalLook LookOf(int code) {
       return {Icon::Information, NewUserField::Password};
     // The box that is empty takes the focus.
     case kUserQuestionEmpty:
-      return {Icon::Exclamation, NewUserField::Question};
+      return {Icon::Warning, NewUserField::Question};
     case kUserAnswerEmpty:
-      return {Icon::Exclamation, NewUserField::Answer};
+      return {Icon::Warning, NewUserField::Answer};
     case kUserNameInvalid:
     case kUserNameTaken:
-      return {Icon::Exclamation, NewUserField::Name};
+      return {Icon::Warning, NewUserField::Name};
     case kUserTextTooLong:
-      return {Icon::Exclamation, NewUserField::None};
+      return {Icon::Warning, NewUserField::None};
     default:
       return {Icon::Critical, NewUserField::None};
   }

@@ -9,6 +9,7 @@
 
 #include "core/calendar/day_items.h"
 #include "core/calendar/month_model.h"
+#include "core/util/user_message.h"
 
 namespace brindale::monthview {
 
@@ -55,18 +56,6 @@ struct ViewRequest {
   bool operator==(const ViewRequest&) const = default;
 };
 
-enum class PromptIcon { None, Information, Warning, Critical };
-
-// A message box: Ok only, or Yes and No with No as the default.
-struct Prompt {
-  QString text;
-  QString title;
-  PromptIcon icon = PromptIcon::None;
-  bool yesNo = false;
-
-  bool operator==(const Prompt&) const = default;
-};
-
 class MonthViewHost {
  public:
   virtual ~MonthViewHost() = default;
@@ -87,7 +76,7 @@ class MonthViewHost {
   virtual void PlayTick() = 0;
 
   // True for Ok or Yes.
-  virtual bool Ask(const Prompt& prompt) = 0;
+  virtual bool Ask(const UserMessage& message) = 0;
   // A folder, web page, mailto: address or the manual, in its default handler.
   virtual void OpenAddress(const QString& target) = 0;
   virtual void Perform(const ViewRequest& request) = 0;

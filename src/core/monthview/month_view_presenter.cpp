@@ -117,7 +117,7 @@ void MonthViewPresenter::QuickJump(QDate day) {
 bool MonthViewPresenter::Refuse(QDate month) {
   if (IsSupportedDate(month)) return false;
   Tell(QStringLiteral("Brindale shows the months from January %1 to December %2.").arg(kFirstYear).arg(kLastYear),
-       {}, PromptIcon::Information);
+       {}, UserMessage::Icon::Information);
   return true;
 }
 
@@ -247,7 +247,7 @@ void MonthViewPresenter::LeftClick(const calendar::Clickable& region) {
   } else if (region.kind == region::kHoliday) {
     ShowHolidayMessage(region.tooltip);
   } else if (IsBirthday(region)) {
-    Tell(QStringLiteral("You clicked on: ") + region.tooltip, {}, PromptIcon::Information);
+    Tell(QStringLiteral("You clicked on: ") + region.tooltip, {}, UserMessage::Icon::Information);
   } else if (region.kind == region::kEvent) {
     host_.Perform({Request::EditEvent, {}, region.key.toInt()});
   } else if (region.kind == region::kDayView) {
@@ -292,12 +292,12 @@ void MonthViewPresenter::RunContextCommand(const QString& command, const calenda
   } else if (command == QStringLiteral("edit event")) {
     host_.Perform({Request::EditEvent, {}, eventID});
   } else if (command == QStringLiteral("delete event")) {
-    if (host_.Ask({QStringLiteral("Are you sure you want to delete this event?"), QStringLiteral("Delete Event?"),
-                   PromptIcon::Critical, true}))
+    if (host_.Ask(YesNoQuestion(QStringLiteral("Are you sure you want to delete this event?"),
+                                QStringLiteral("Delete Event?"), UserMessage::Icon::Critical)))
       ChangeAndRedraw(calendar::DeleteEvent(db, eventID));
   } else if (command == QStringLiteral("delete all repeats")) {
-    if (host_.Ask({QStringLiteral("Are you sure you want to delete ALL REPEATED OCCURANCES of this event?"),
-                   QStringLiteral("Delete All Repeated Events?"), PromptIcon::Critical, true}))
+    if (host_.Ask(YesNoQuestion(QStringLiteral("Are you sure you want to delete ALL REPEATED OCCURANCES of this event?"),
+                                QStringLiteral("Delete All Repeated Events?"), UserMessage::Icon::Critical)))
       ChangeAndRedraw(calendar::DeleteAllRepeats(db, eventID));
   } else if (command == QStringLiteral("hide holiday")) {
     ChangeAndRedraw(HideHoliday(db, region.tooltip));
@@ -309,7 +309,7 @@ void MonthViewPresenter::RunContextCommand(const QString& command, const calenda
 void MonthViewPresenter::ShowHolidayMessage(const QString& holiday) {
   auto message = HolidayMessage(*setup_.db, holiday);
   if (!message) return TellError(message.error());
-  Tell(*message, {}, PromptIcon::Information);
+  Tell(*message, {}, UserMessage::Icon::Information);
 }
 
 void MonthViewPresenter::EmailContact(const QString& contact) {
@@ -317,7 +317,7 @@ void MonthViewPresenter::EmailContact(const QString& contact) {
   if (!address) return TellError(address.error());
   if (address->isEmpty()) {
     Tell(QStringLiteral("You don't have an email address entered for that contact!"),
-         QStringLiteral("No Email Address Found!"), PromptIcon::Warning);
+         QStringLiteral("No Email Address Found!"), UserMessage::Icon::Warning);
     return;
   }
   host_.OpenAddress(QStringLiteral("mailto:") + *address);
@@ -334,12 +334,12 @@ void MonthViewPresenter::Activated(bool optionsWindowOpen) {
   ChangeMonth(currentMonth_);
 }
 
-void MonthViewPresenter::Tell(const QString& text, const QString& title, PromptIcon icon) {
-  host_.Ask({text, title, icon, false});
+void MonthViewPresenter::Tell(const QString& text, const QString& title, UserMessage::Icon icon) {
+  host_.Ask({text, icon, title, UserMessage::Buttons::Ok, {}});
 }
 
 void MonthViewPresenter::TellError(const Error& error) {
-  Tell(error.message, error.title.isEmpty() ? QStringLiteral("Error!") : error.title, PromptIcon::Critical);
+  Tell(error.message, error.title.isEmpty() ? QStringLiteral("Error!") : error.title, UserMessage::Icon::Critical);
 }
 
 }  // namespace brindale::monthview

@@ -109,7 +109,7 @@ class MonthViewPresenter {
   void EmailContact(const QString& contact);
   // A database change from the menus, then the month anew.
   void ChangeAndRedraw(const Status& changed);
-  void Tell(const QString& text, const QString& title, PromptIcon icon);
+  void Tell(const QString& text, const QString& title, UserMessage::Icon icon);
   void TellError(const Error& error);
 
   MonthViewHost& host_;

@@ -173,13 +173,13 @@ TEST_F(LoginTest, NewUserRefusalsTakeTheirIconAndFocus) {
        "For security reasions, a password is required to access the Vaultrix feature even if it's not required to "
        "log in.  Please specify a password for your account.",
        false},
-      {{"Cy", "p", " ", ""}, Icon::Exclamation, F::Question,
+      {{"Cy", "p", " ", ""}, Icon::Warning, F::Question,
        "Please enter a question in case you forget your password!", false},
-      {{"Cy", "p", "q", ""}, Icon::Exclamation, F::Answer, "Please enter the answer to your secret question!", false},
-      {{" bOB ", "p", "q", "a"}, Icon::Exclamation, F::Name,
+      {{"Cy", "p", "q", ""}, Icon::Warning, F::Answer, "Please enter the answer to your secret question!", false},
+      {{" bOB ", "p", "q", "a"}, Icon::Warning, F::Name,
        "Sorry, that username is already taken, please choose another!", true},
       // The command line's refusal for a name no file may have.
-      {{"a/b", "p", "q", "a"}, Icon::Exclamation, F::Name,
+      {{"a/b", "p", "q", "a"}, Icon::Warning, F::Name,
        "Sorry, a username cannot begin with \".\" or contain \"/\", \"\\\" or control characters, please choose "
        "another!",
        true},

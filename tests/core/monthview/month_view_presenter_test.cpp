@@ -32,9 +32,9 @@ class RecordingHost final : public MonthViewHost {
   void ShowContextMenu(const QStringList& entries) override { menuEntries = entries; }
   void CloseMenus() override { ++closes; }
   void PlayTick() override { ++ticks; }
-  bool Ask(const Prompt& prompt) override {
+  bool Ask(const UserMessage& prompt) override {
     prompts.push_back(prompt);
-    if (answers.empty()) return !prompt.yesNo;
+    if (answers.empty()) return prompt.buttons == UserMessage::Buttons::Ok;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
@@ -48,7 +48,7 @@ class RecordingHost final : public MonthViewHost {
   int flashes = 0, closes = 0, ticks = 0, barMenu = -1;
   QStringList menuEntries;
   std::deque<bool> answers;
-  std::vector<Prompt> prompts;
+  std::vector<UserMessage> prompts;
   std::vector<QString> addresses;
   std::vector<ViewRequest> requests;
 };
@@ -257,7 +257,7 @@ TEST_F(PresenterTest, LeftClicksByKind) {
       EXPECT_EQ(host.requests, std::vector<ViewRequest>{*c.request});
     } else {
       ASSERT_EQ(host.prompts.size(), 1u);
-      EXPECT_EQ(host.prompts[0], (Prompt{c.message, {}, PromptIcon::Information, false}));
+      EXPECT_EQ(host.prompts[0], (UserMessage{c.message, UserMessage::Icon::Information, {}, UserMessage::Buttons::Ok, {}}));
     }
   }
 }
@@ -276,8 +276,8 @@ TEST_F(PresenterTest, DeletingAnEventAsksAndRedrawsTheMonth) {
   const QString key = QString::number(staff);
   host.answers = {false};
   ContextCommand(On("event", key), "|Delete Event");
-  EXPECT_EQ(host.prompts.back(), (Prompt{"Are you sure you want to delete this event?", "Delete Event?",
-                                         PromptIcon::Critical, true}));
+  EXPECT_EQ(host.prompts.back(), YesNoQuestion("Are you sure you want to delete this event?", "Delete Event?",
+                                              UserMessage::Icon::Critical));
   EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily'"), 1);
   const size_t shown = host.shownMonths.size();
   host.answers = {true};
@@ -317,8 +317,8 @@ TEST_F(PresenterTest, HidingAndLookingUpThroughTheContextMenu) {
   EXPECT_EQ(host.requests.back(), (ViewRequest{Request::AddressBook, {}, 0, "Bob"}));
   cal.Run("UPDATE tblAddresses SET email = 'no slash here'");
   ContextCommand(On("event", "0"), "|Email Contact");
-  EXPECT_EQ(host.prompts.back(), (Prompt{"You don't have an email address entered for that contact!",
-                                         "No Email Address Found!", PromptIcon::Warning, false}));
+  EXPECT_EQ(host.prompts.back(), (UserMessage{"You don't have an email address entered for that contact!", UserMessage::Icon::Warning,
+                                              "No Email Address Found!", UserMessage::Buttons::Ok, {}}));
   ContextCommand(On("event", "0"), "|Hide Birthday");
   EXPECT_EQ(Count("SELECT count(*) FROM tblAddresses WHERE showbirthday"), 0);
   for (const Clickable& r : presenter.Model()->regions) EXPECT_NE(r.kind + r.key, "event0");
