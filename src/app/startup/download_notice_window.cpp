@@ -14,7 +14,7 @@ namespace brindale::app {
 DownloadNoticeWindow::DownloadNoticeWindow(const WindowContext& context, const ProgramSettings& settings,
                                            const QString& caption, const QString& text, const QString& pagePath,
                                            QWidget* parent)
-    : SkinnedWindow(context, parent), page_(ProductPage(settings, pagePath)) {
+    : SkinnedWindow(context, parent), page_(ProductSitePage(settings, pagePath)) {
   SetBackColor(kCheckWindowBackColor);
   SetCaption(caption);
   KeepSize();

@@ -36,9 +36,9 @@ class CheckWindowsTest : public ::testing::Test {
  protected:
   CheckWindowsTest() : root_(dir_.path() + "/"), skin_(skins::DefaultSkin(root_)) {
     skin_.ButtonMovie = QCoreApplication::applicationFilePath();  // a file that exists
-    settings_.SetText(kProductSiteKey, "http://127.0.0.1:9/");
+    settings_.SetText(kProductSiteSetting, "http://127.0.0.1:9/");
   }
-  ~CheckWindowsTest() override { settings_.Remove(kProductSiteKey); }
+  ~CheckWindowsTest() override { settings_.Remove(kProductSiteSetting); }
   WindowContext Context() { return {InstallPaths(root_), skin_, messages_, fakes_.services()}; }
   // Lets the 50 ms unload timer run out.
   static bool ClosesSoon(QWidget& window) {
