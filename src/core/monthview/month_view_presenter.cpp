@@ -5,6 +5,7 @@
 #include "core/calendar/calendar_notes.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/event_records.h"
+#include "core/calendar/view_years.h"
 #include "core/monthview/calendar_item_actions.h"
 #include "core/settings/product_site.h"
 #include "core/skins/frequency_store.h"
@@ -48,12 +49,6 @@ const QHash<QString, Request>& BarRequests() {
   };
   return requests;
 }
-
-// The years the views show: those the quick calendar offers.
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2100;
-
-bool IsSupportedDate(QDate day) { return day.isValid() && day.year() >= kFirstYear && day.year() <= kLastYear; }
 
 QDate DateKey(const calendar::Clickable& region) { return calendar::FromShortDateText(region.key); }
 
@@ -115,9 +110,9 @@ void MonthViewPresenter::QuickJump(QDate day) {
 }
 
 bool MonthViewPresenter::Refuse(QDate month) {
-  if (IsSupportedDate(month)) return false;
-  Tell(QStringLiteral("Brindale shows the months from January %1 to December %2.").arg(kFirstYear).arg(kLastYear),
-       {}, UserMessage::Icon::Information);
+  const Status shown = calendar::CheckViewYears(month);
+  if (shown) return false;
+  Tell(shown.error().message, {}, UserMessage::Icon::Information);
   return true;
 }
 

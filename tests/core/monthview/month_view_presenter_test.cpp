@@ -346,8 +346,8 @@ TEST_F(PresenterTest, NavigationAcrossYearEndsKeysAndTheSupportedRange) {
       {QDate(2004, 3, 31), Qt::Key_Right, Qt::ControlModifier, QDate(2004, 4, 30)},
       {QDate(2004, 3, 31), Qt::Key_Left, Qt::ControlModifier, QDate(2004, 2, 29)},
       {QDate(2010, 6, 1), Qt::Key_Home, Qt::NoModifier, QDate(2004, 3, 15)},
-      {QDate(2100, 12, 1), Qt::Key_PageDown, Qt::NoModifier, {}},
-      {QDate(1900, 1, 1), Qt::Key_PageUp, Qt::NoModifier, {}},
+      {QDate(9999, 12, 1), Qt::Key_PageDown, Qt::NoModifier, {}},
+      {QDate(1753, 1, 1), Qt::Key_PageUp, Qt::NoModifier, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString());
@@ -357,7 +357,7 @@ TEST_F(PresenterTest, NavigationAcrossYearEndsKeysAndTheSupportedRange) {
     EXPECT_TRUE(presenter.KeyPressed(c.key, c.modifiers));
     if (c.shown.isNull()) {
       ASSERT_EQ(host.prompts.size(), 1u);
-      EXPECT_EQ(host.prompts[0].text, "Brindale shows the months from January 1900 to December 2100.");
+      EXPECT_EQ(host.prompts[0].text, "The calendar shows the years 1753 to 9999.");
       EXPECT_EQ(presenter.CurrentMonthDate(), c.from);
       EXPECT_EQ(presenter.SelectedDate(), c.from);
     } else {
