@@ -24,7 +24,6 @@
 #include "render/drawing.h"
 #include "render/font_list.h"
 #include "render/month_render.h"
-#include "render/text_measure/qt_text_measure.h"
 
 namespace brindale::cli {
 namespace {
@@ -90,8 +89,8 @@ int Render(CliContext& context, const RenderArgs& r) {
   auto db = CliReadDatabase(paths.UserDatabase(user));
   if (!db) return fail(db.error().message);
 
-  render::InstallFontSubstitutes();
-  render::QtTextMeasure measure;
+  // The drawing program's measure, with the font stand-ins it installed.
+  const calendar::TextMeasure& measure = *context.fontMeasure;
   const QDate today = ProgramClock().Today();
   auto model = calendar::BuildMonthModel(**db, paths, {r.month, r.layout, today, {}}, measure);
   if (!model) return fail(model.error().message);

@@ -22,16 +22,6 @@ constexpr int kUnloadMilliseconds = 50;
 // The window texts' size; the frame skin names the family.
 constexpr int kTextPointSize = 9;
 
-// The skin names the fonts of the original platform ("Arial"); the free
-// fonts that stand in for them are known to Qt before the first window.
-void InstallFontSubstitutesOnce() {
-  static const bool installed = [] {
-    render::InstallFontSubstitutes();
-    return true;
-  }();
-  (void)installed;
-}
-
 void SetTextColour(QLabel& label, int colour) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, render::SkinColor(colour));
@@ -50,7 +40,9 @@ QString WindowTitleOf(const QString& frameCaption) {
 
 SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context) {
-  InstallFontSubstitutesOnce();
+  // The skin names the fonts of the original platform ("Arial"); the free
+  // fonts that stand in for them are known to Qt before the first window.
+  render::InstallFontSubstitutes();
   frame_ = new skinfold::SkinfoldForm(this);
   frame_->LoadSkin(context_.paths.FrameSkin());
   // The frame asks for a task-bar menu with minimise and maximise through
