@@ -92,6 +92,27 @@ class CalendarDb {
   std::shared_ptr<storage::Database> db_;
 };
 
+// A daily or special row as stored.
+struct Stored {
+  int eventID, baseID;
+  QString type, description, details, time;
+  QVariant foreColor, backColor, icon;
+};
+
+// The database's daily and special rows, in EventID order unless told.
+inline std::vector<Stored> UserEvents(storage::Database& db, const char* orderBy = "EventID") {
+  auto rows = db.Query(QStringLiteral("SELECT EventID, BaseID, type, description, details, \"Time\", ForeColor, "
+                                      "BackColor, Icon FROM tblEvents WHERE type <> 'holiday' ORDER BY ") +
+                       QLatin1String(orderBy));
+  EXPECT_TRUE(rows.ok());
+  std::vector<Stored> out;
+  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
+    out.push_back({rows->Field(0).toInt(), rows->Field(1).toInt(), rows->Field(2).toString(),
+                   rows->Field(3).toString(), rows->Field(4).toString(), rows->Field(5).toString(), rows->Field(6),
+                   rows->Field(7), rows->Field(8)});
+  return out;
+}
+
 // A wall-clock time as the calendar keeps it (floating).
 inline QDateTime At(int y, int m, int d, int h = 0, int min = 0) {
   return storage::FloatingDateTime(QDate(y, m, d), QTime(h, min));

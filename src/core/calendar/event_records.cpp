@@ -1,6 +1,7 @@
 #include "core/calendar/event_records.h"
 
 #include "core/calendar/calendar_reads.h"
+#include "core/calendar/view_years.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 
@@ -44,15 +45,27 @@ Status CheckKeywords(const QString& keywords) {
                    QStringLiteral("Please enter Keywords"));
 }
 
+Status CheckStoredKeywords(const QString& storedKeywords) {
+  if (storedKeywords.size() <= kMaxStoredKeywords) return Status::Ok();
+  return MakeError(kEventKeywordsTooLong,
+                   QStringLiteral("The keywords may be at most %1 characters long (a double quote counts as two).")
+                       .arg(kMaxStoredKeywords),
+                   QStringLiteral("Keywords Too Long"));
+}
+
 Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& raw, RepeatKind repeat,
                                       const QString& countText) {
   if (Status s = CheckKeywords(raw.keywords); !s) return s.error();
   const EventInput input = Cleaned(raw);
+  if (Status s = CheckStoredKeywords(input.keywords); !s) return s.error();
   const Result<int> count = ParseRepeatCount(countText);
   if (!count) return count.error();
+  if (Status s = CheckViewYears(input.when.date()); !s) return s.error();
+  const std::vector<QDateTime> times = OccurrenceTimes(input.when, repeat, *count);
+  // Years of five digits would not read back as times.
+  if (!IsInViewYears(times.back().date())) return BadRepeatCount();
 
   storage::Transaction tx(db);
-  const std::vector<QDateTime> times = OccurrenceTimes(input.when, repeat, *count);
   std::vector<int> ids;
   if (Status s = InsertRow(db, input, times.front(), 0); !s) return s.error();
   const int firstID = static_cast<int>(db.LastInsertId());
@@ -74,11 +87,19 @@ Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& r
 Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool allRepeats, const EventInput& raw) {
   if (Status s = CheckKeywords(raw.keywords); !s) return s;
   const EventInput input = Cleaned(raw);
+  if (Status s = CheckStoredKeywords(input.keywords); !s) return s;
   const bool series = opened.baseID > 0 && allRepeats;
+  if (!series)
+    if (Status s = CheckViewYears(input.when.date()); !s) return s;
   auto rows = series ? db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("BaseID = ?"), {opened.baseID},
                                     QStringLiteral("EventID"))
                      : db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {opened.eventID});
   if (!rows) return rows.error();
+  // Another window may have deleted it since it was opened: saving then
+  // writes nothing, and says so.
+  if (rows->Eof())
+    return MakeError(kEventNotFound, QStringLiteral("This event no longer exists; it was deleted after it was opened."),
+                     QStringLiteral("Event Not Found"));
   storage::Transaction tx(db);
   std::vector<std::pair<QString, QVariant>> changes = {{QStringLiteral("description"), input.keywords},
                                                        {QStringLiteral("details"), input.details}};
@@ -103,19 +124,23 @@ Result<EventRecord> OpenEventByID(storage::Database& db, int eventID) {
   auto rows = db.OpenTable(QStringLiteral("tblEvents"), QStringLiteral("EventID = ?"), {eventID});
   if (!rows) return rows.error();
   if (rows->Eof()) return MakeError(kEventNotFound, QStringLiteral("No current record."));
+  return EventRecordAt(*rows);
+}
+
+EventRecord EventRecordAt(const storage::RecordSet& rows) {
   EventRecord r;
-  r.eventID = rows->Field(QStringLiteral("EventID")).toInt();
-  r.baseID = rows->Field(QStringLiteral("BaseID")).toInt();
-  r.type = rows->Field(QStringLiteral("type")).toString();
-  r.description = rows->Field(QStringLiteral("description")).toString();
-  r.details = rows->Field(QStringLiteral("details")).toString();
-  r.when = storage::FromDbText(rows->Field(QStringLiteral("Time")).toString());
-  const QVariant fore = rows->Field(QStringLiteral("ForeColor"));
-  const QVariant back = rows->Field(QStringLiteral("BackColor"));
+  r.eventID = rows.Field(QStringLiteral("EventID")).toInt();
+  r.baseID = rows.Field(QStringLiteral("BaseID")).toInt();
+  r.type = rows.Field(QStringLiteral("type")).toString();
+  r.description = rows.Field(QStringLiteral("description")).toString();
+  r.details = rows.Field(QStringLiteral("details")).toString();
+  r.when = storage::FromDbText(rows.Field(QStringLiteral("Time")).toString());
+  const QVariant fore = rows.Field(QStringLiteral("ForeColor"));
+  const QVariant back = rows.Field(QStringLiteral("BackColor"));
   r.foreColor = fore.isNull() ? 1 : static_cast<qint32>(fore.toLongLong());
   r.backColor = back.isNull() ? 1 : static_cast<qint32>(back.toLongLong());
-  r.icon = rows->Field(QStringLiteral("Icon")).toString();
-  r.showOnCalendar = rows->Field(QStringLiteral("showoncalendar")).toBool();
+  r.icon = rows.Field(QStringLiteral("Icon")).toString();
+  r.showOnCalendar = rows.Field(QStringLiteral("showoncalendar")).toBool();
   return r;
 }
 

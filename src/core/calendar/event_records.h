@@ -11,6 +11,7 @@
 
 namespace brindale::storage {
 class Database;
+class RecordSet;
 }
 
 namespace brindale::calendar {
@@ -49,10 +50,18 @@ QString ReplaceDoubleQuotes(QString text);
 // Keywords of nothing but blanks are refused ("Please enter Keywords").
 Status CheckKeywords(const QString& keywords);
 
+// The description column holds 255 characters. The editor's box takes 50,
+// but each double quote is stored as two apostrophes and the command line
+// takes any length, so the stored text is checked rather than cut.
+inline constexpr int kMaxStoredKeywords = 255;
+Status CheckStoredKeywords(const QString& storedKeywords);
+
 // Saves a new event and its repeats in one transaction: count + 1 rows for
 // a repeat kind other than "One Time", all carrying the first row's EventID
 // as BaseID; one row with BaseID 0 for "One Time". Empty details are
-// stored as " ". Returns the EventIDs in time order.
+// stored as " ". A start outside the calendar's years, or a series whose
+// last occurrence lies past them, is refused and writes nothing. Returns the
+// EventIDs in time order.
 Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& input, RepeatKind repeat,
                                       const QString& countText);
 
@@ -62,6 +71,8 @@ Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& i
 Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool allRepeats, const EventInput& input);
 
 Result<EventRecord> OpenEventByID(storage::Database& db, int eventID);
+// The current row of a set over tblEvents' columns.
+EventRecord EventRecordAt(const storage::RecordSet& rows);
 
 Status DeleteEvent(storage::Database& db, int eventID);
 Status DeleteSeries(storage::Database& db, int baseID);

@@ -10,11 +10,6 @@ namespace {
 const QString kKindTexts[] = {QStringLiteral("One Time"), QStringLiteral("Hourly"),  QStringLiteral("Daily"),
                               QStringLiteral("Weekly"),   QStringLiteral("Monthly"), QStringLiteral("Yearly")};
 
-Error BadCount() {
-  return MakeError(kEventBadRepeatCount, QStringLiteral("Please enter a valid number in the repeat box to continue..."),
-                   QStringLiteral("Invalid Entry..."));
-}
-
 // Wall-clock arithmetic on floating times: an occurrence keeps the clock
 // time it was given, and hours are clock hours, whatever daylight saving
 // does in between.
@@ -34,6 +29,11 @@ QDateTime Step(const QDateTime& first, RepeatKind kind, int i) {
 
 }  // namespace
 
+Error BadRepeatCount() {
+  return MakeError(kEventBadRepeatCount, QStringLiteral("Please enter a valid number in the repeat box to continue..."),
+                   QStringLiteral("Invalid Entry..."));
+}
+
 std::optional<RepeatKind> RepeatKindFromText(const QString& text) {
   for (int i = 0; i < 6; ++i)
     if (text == kKindTexts[i]) return static_cast<RepeatKind>(i);
@@ -47,9 +47,9 @@ Result<int> ParseRepeatCount(const QString& text) {
   if (t.isEmpty()) return 0;
   bool ok = false;
   const double value = t.toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return BadCount();
+  if (!ok || !std::isfinite(value)) return BadRepeatCount();
   const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
-  if (rounded > kMaxRepeatCount || rounded < -kMaxRepeatCount - 1) return BadCount();
+  if (rounded > kMaxRepeatCount || rounded < -kMaxRepeatCount - 1) return BadRepeatCount();
   return static_cast<int>(rounded);
 }
 

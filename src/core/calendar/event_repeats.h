@@ -20,6 +20,7 @@ enum EventError {
   kEventNoKeywords = 40,
   kEventBadRepeatCount,
   kEventNotFound,
+  kEventKeywordsTooLong,
 };
 
 // Larger counts are refused like text that is no number.
@@ -29,6 +30,10 @@ inline constexpr int kMaxRepeatCount = 32767;
 // nearest whole number with halves to the even one. Text that is no number
 // gives the editor's "Invalid Entry..." error.
 Result<int> ParseRepeatCount(const QString& text);
+
+// The count box's refusal, also for a count whose last occurrence would lie
+// past the years the calendar shows.
+Error BadRepeatCount();
 
 // The first date-time and, unless the kind is "One Time" or the count is
 // below 1, `count` more: the first plus i steps for i = 1 to count, each from

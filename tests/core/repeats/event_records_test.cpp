@@ -10,24 +10,8 @@ namespace {
 
 using test::At;
 
-struct StoredRow {
-  int eventID, baseID;
-  QString type, description, details, time;
-  QVariant foreColor, backColor, icon;
-};
-
-std::vector<StoredRow> UserEvents(storage::Database& db) {
-  auto rows = db.Query(
-      "SELECT EventID, BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon FROM tblEvents "
-      "WHERE type <> 'holiday' ORDER BY EventID");
-  EXPECT_TRUE(rows.ok());
-  std::vector<StoredRow> out;
-  for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
-    out.push_back({rows->Field(0).toInt(), rows->Field(1).toInt(), rows->Field(2).toString(),
-                   rows->Field(3).toString(), rows->Field(4).toString(), rows->Field(5).toString(), rows->Field(6),
-                   rows->Field(7), rows->Field(8)});
-  return out;
-}
+using StoredRow = test::Stored;
+using test::UserEvents;
 
 EventInput Daily(const QString& keywords, const QDateTime& when) {
   EventInput in;
