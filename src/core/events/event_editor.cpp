@@ -9,10 +9,6 @@ namespace {
 
 using Icon = UserMessage::Icon;
 
-UserMessage YesNoQuestion(const QString& text, const QString& title) {
-  return {text, Icon::Critical, title, UserMessage::Buttons::YesNo, UserMessage::Answer::No};
-}
-
 EditorField FieldOf(const Error& error) {
   switch (error.code) {
     case calendar::kEventNoKeywords:
@@ -27,7 +23,7 @@ Icon IconOf(const Error& error) {
     case calendar::kEventNoKeywords: return Icon::Information;
     case calendar::kEventBadRepeatCount:
     case calendar::kEventKeywordsTooLong:
-    case calendar::kDateOutsideViewYears: return Icon::Exclamation;
+    case calendar::kDateOutsideViewYears: return Icon::Warning;
     default: return Icon::Critical;
   }
 }
@@ -115,13 +111,14 @@ SaveOutcome EventEditor::Save(const EventForm& entered) {
 }
 
 UserMessage DeleteEventQuestion() {
-  return YesNoQuestion(QStringLiteral("Are you sure you want to delete this event?"), QStringLiteral("Delete Event?"));
+  return YesNoQuestion(QStringLiteral("Are you sure you want to delete this event?"), QStringLiteral("Delete Event?"),
+                       Icon::Critical);
 }
 
 UserMessage EventEditor::DeleteQuestion(bool allRepeats) const {
   if (InSeries() && allRepeats)
     return YesNoQuestion(QStringLiteral("Are you sure you want to delete ALL REPEATED OCCURANCES of this event?"),
-                         QStringLiteral("Delete Repeated Events?"));
+                         QStringLiteral("Delete Repeated Events?"), Icon::Critical);
   return DeleteEventQuestion();
 }
 

@@ -158,7 +158,7 @@ TEST(EventEditor, RefusalsTellWithTheirIconsAndTitles) {
   form.count = "three";
   out = editor.Save(form);
   EXPECT_EQ(*out.message, (UserMessage{"Please enter a valid number in the repeat box to continue...",
-                                       UserMessage::Icon::Exclamation, "Invalid Entry...", UserMessage::Buttons::Ok,
+                                       UserMessage::Icon::Warning, "Invalid Entry...", UserMessage::Buttons::Ok,
                                        {}}));
   // The boxes already show the quotes replaced, as they will be stored.
   EXPECT_EQ(out.form.keywords, "Say ''cheese''");
