@@ -18,9 +18,9 @@ namespace {
 class RecordedClock final : public platform::SystemClock {
  public:
   explicit RecordedClock(platform::SystemClock* next) : next_(next) {}
-  bool SetTime(const QDateTime& when, QString* error) override {
+  platform::ClockChange SetTime(const QDateTime& when) override {
     asked = when;
-    return next_ ? next_->SetTime(when, error) : true;
+    return next_ ? next_->SetTime(when) : platform::ClockChange{true, {}};
   }
   QDateTime asked;
 

@@ -3,11 +3,17 @@
 
 namespace brindale::platform {
 
+// The first connection the computer reports as up, or none.
+struct ConnectionState {
+  bool online = false;
+  int flags = 0;  // the interface's flags, for the log
+  QString connectionName;
+};
+
 class Connectivity {
  public:
   virtual ~Connectivity() = default;
-  // True when the computer reports a connection; flags and name describe it.
-  virtual bool IsOnline(int* flags, QString* connectionName) const = 0;
+  virtual ConnectionState Connection() const = 0;
 };
 
 }  // namespace brindale::platform

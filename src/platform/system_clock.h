@@ -4,13 +4,18 @@
 
 namespace brindale::platform {
 
+// What became of a request to set the clock: done, or the system's reason
+// why not (typically: no right to set the clock).
+struct [[nodiscard]] ClockChange {
+  bool done = false;
+  QString reason;
+};
+
 // Setting the computer's clock. Reading "now" is brindale::Clock in core.
 class SystemClock {
  public:
   virtual ~SystemClock() = default;
-  // True when the clock now shows `when`; false with the system's reason
-  // (typically: no right to set the clock).
-  virtual bool SetTime(const QDateTime& when, QString* error) = 0;
+  virtual ClockChange SetTime(const QDateTime& when) = 0;
 };
 
 }  // namespace brindale::platform

@@ -66,10 +66,9 @@ class FakeAutostart final : public platform::Autostart {
 
 class FakeSystemClock final : public platform::SystemClock {
  public:
-  bool SetTime(const QDateTime& when, QString* error) override {
+  platform::ClockChange SetTime(const QDateTime& when) override {
     requested.push_back(when);
-    if (!succeeds && error) *error = failureText;
-    return succeeds;
+    return {succeeds, succeeds ? QString() : failureText};
   }
   std::vector<QDateTime> requested;
   bool succeeds = true;
@@ -78,10 +77,9 @@ class FakeSystemClock final : public platform::SystemClock {
 
 class FakeConnectivity final : public platform::Connectivity {
  public:
-  bool IsOnline(int* flags, QString* name) const override {
-    if (flags) *flags = online ? 1 : 0;
-    if (name) *name = online ? QStringLiteral("eth0") : QString();
-    return online;
+  platform::ConnectionState Connection() const override {
+    if (!online) return {};
+    return {true, 1, QStringLiteral("eth0")};
   }
   bool online = true;
 };

@@ -33,9 +33,8 @@ class NoSound final : public platform::Sound {
 // Nor set the computer's clock.
 class NoSystemClock final : public platform::SystemClock {
  public:
-  bool SetTime(const QDateTime&, QString* error) override {
-    if (error) *error = QStringLiteral("the gallery leaves the clock alone");
-    return false;
+  platform::ClockChange SetTime(const QDateTime&) override {
+    return {false, QStringLiteral("the gallery leaves the clock alone")};
   }
 };
 

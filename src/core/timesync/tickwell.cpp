@@ -118,11 +118,10 @@ void Tickwell::SyncClock(const QByteArray& reply, double delaySeconds) {
   appliedDelaySeconds_ = qRound(delaySeconds);
   const QDateTime newTime = serverTime->addSecs(appliedDelaySeconds_);
   const qint64 before = Now().Now().toSecsSinceEpoch();
-  QString why;
-  if (!systemClock_.SetTime(newTime, &why)) {
+  if (const platform::ClockChange set = systemClock_.SetTime(newTime); !set.done) {
     // The server answered; asking the backup server would fail the same way.
     CloseSocket();
-    Report(false, 0, kClockNotSet, QStringLiteral("Couldn't set the system clock -> ") + why);
+    Report(false, 0, kClockNotSet, QStringLiteral("Couldn't set the system clock -> ") + set.reason);
     return;
   }
   Finish(true, before - newTime.toSecsSinceEpoch(), 0, {});

@@ -6,7 +6,7 @@ namespace brindale::platform {
 // "Online" when a non-loopback interface is up and running with an address.
 class LinuxConnectivity final : public Connectivity {
  public:
-  bool IsOnline(int* flags, QString* connectionName) const override;
+  ConnectionState Connection() const override;
 };
 
 }  // namespace brindale::platform

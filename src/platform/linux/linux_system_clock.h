@@ -6,7 +6,7 @@ namespace brindale::platform {
 // clock_settime(CLOCK_REALTIME); fails without the right to set the clock.
 class LinuxSystemClock final : public SystemClock {
  public:
-  bool SetTime(const QDateTime& when, QString* error) override;
+  ClockChange SetTime(const QDateTime& when) override;
 };
 
 }  // namespace brindale::platform
