@@ -11,13 +11,13 @@
 #include "core/skins/frequency_store.h"
 #include "core/skins/month_skin.h"
 #include "core/storage/database.h"
+#include "core/storage/schema.h"
 
 namespace brindale::monthview {
 namespace {
 
 namespace region = calendar::region_kind;
 
-const QString kSettingsTable = QStringLiteral("tblUserSettings");
 const QString kLoungePage = QStringLiteral("/lounge/login.asp");
 
 // Bar menu entries that ask for something beyond the month view.
@@ -154,7 +154,7 @@ bool MonthViewPresenter::DoneSurvey() const {
 }
 
 QString MonthViewPresenter::ThemeFrequency() const {
-  auto settings = setup_.db->OpenTable(kSettingsTable);
+  auto settings = setup_.db->OpenTable(QLatin1String(storage::user_settings::kTable));
   return settings ? skins::ReadThemeFrequency(*settings) : QString();
 }
 

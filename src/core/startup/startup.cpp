@@ -7,6 +7,7 @@
 #include "core/startup/run_entries.h"
 #include "core/startup/single_instance.h"
 #include "core/storage/database.h"
+#include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
 #include "platform/autostart.h"
 #include "platform/display.h"
@@ -23,7 +24,7 @@ bool IsPreferredResolution(int width, int height, int colourDepth) {
 
 bool TemplateDatabaseUsable(const InstallPaths& paths) {
   auto db = storage::Database::Open(paths.TemplateDatabase());
-  return db.ok() && (*db)->OpenTable(QStringLiteral("tblUserSettings")).ok();
+  return db.ok() && (*db)->OpenTable(QLatin1String(storage::user_settings::kTable)).ok();
 }
 
 Startup::Startup(InstallPaths paths, ProgramSettings& settings, platform::Services services,
