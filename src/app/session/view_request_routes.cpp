@@ -1,5 +1,6 @@
 #include "app/session/view_request_routes.h"
 
+#include "app/events/event_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
 
@@ -28,6 +29,7 @@ void AddSessionRoutes(ViewRequestRoutes& routes) {
 ViewRequestRoutes StandardRoutes() {
   ViewRequestRoutes routes;
   AddSessionRoutes(routes);
+  AddEventRoutes(routes);
   return routes;
 }
 

@@ -10,6 +10,7 @@
 #include "app/session/program_session.h"
 #include "core/storage/database.h"
 #include "support/peer_support.h"
+#include "support/pinned_clock.h"
 #include "support/window_testing.h"
 
 namespace brindale::app {
@@ -17,13 +18,6 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
-
-// The program's clock, fixed before anything reads it.
-struct PinnedClock {
-  PinnedClock() { SetProgramClock(&clock); }
-  ~PinnedClock() { SetProgramClock(nullptr); }
-  FixedClock clock{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
-};
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -55,7 +49,7 @@ class SessionTest : public ::testing::Test {
     return paths;
   }
 
-  PinnedClock pinned;
+  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
   FixedClock& clock = pinned.clock;
   test::WindowBench bench;
   ProgramSettings settings;
