@@ -99,7 +99,7 @@ int Render(CliContext& context, const RenderArgs& r) {
   skins::SkinSettings skin;
   skins::LoadMonthSkin(skin, where, ThemeFrequencyOf(**db), r.month, today);
   render::MonthViewPicture options;
-  options.cacheFile = UsableCacheFile(where, r.month, skins::LayoutFor(r.layout).LayoutWidth);
+  options.cacheFile = UsableCacheFile(where, r.month, skins::LayoutFor(r.layout).layoutWidth);
   if (auto notes = calendar::LoadMonthNotes(**db, r.month)) options.notes = *notes;
   options.fonts = render::InstalledFontNames();
   options.reportMissingPicture = [&](const QString& message) { context.err << "render: " << message << "\n"; };

@@ -94,7 +94,7 @@ QJsonArray HolidaysJson(const std::vector<HolidayItem>& holidays) {
   return out;
 }
 
-int LayoutWidthOf(skins::LayoutClass c) { return skins::LayoutFor(c).LayoutWidth; }
+int LayoutWidthOf(skins::LayoutClass c) { return skins::LayoutFor(c).layoutWidth; }
 
 // One day's items as indented lines; nothing for a day without any.
 QStringList DayLines(const DayCell& cell, const QStringList& holidays) {

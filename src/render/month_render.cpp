@@ -150,7 +150,7 @@ QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, cons
 QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
                        PictureCache& pictures) {
   const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
-  QImage window(layout.LayoutWidth, layout.LayoutHeight - 30, QImage::Format_RGB32);
+  QImage window(layout.layoutWidth, layout.layoutHeight - 30, QImage::Format_RGB32);
   window.fill(SkinColor(skin.BackgroundColor));
   if (!options.fonts.isEmpty()) ReplaceMissingFonts(skin, options.fonts);
   CalendarBoxPicture box;

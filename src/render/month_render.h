@@ -57,7 +57,7 @@ struct MonthViewPicture {
   std::function<void(const QString& message)> reportMissingPicture;
 };
 
-// The month view's surface: LayoutWidth by LayoutHeight - 30 pixels.
+// The month view's surface: layoutWidth by layoutHeight - 30 pixels.
 QImage RenderMonthView(const calendar::MonthModel& model, skins::SkinSettings skin,
                        const MonthViewPicture& options, PictureCache& pictures);
 

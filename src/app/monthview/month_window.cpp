@@ -178,7 +178,7 @@ void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
   presenter_->InitializeMenuBar();
   Frame()->RefreshForm();
   selection_->hide();
-  skins::EnsureLayoutMarker({context().paths.Root(), user_}, layout.LayoutWidth,
+  skins::EnsureLayoutMarker({context().paths.Root(), user_}, layout.layoutWidth,
                             ProgramClock().Now());
   calendar_->setGeometry(places.calendarBox);
   quickJump_->setGeometry(places.quickJumpButton);
@@ -193,7 +193,7 @@ void MonthWindow::CheckScreen() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
   const QSize screen = ScreenSize(Screen());
   const skins::MonthLayout& current = skins::LayoutFor(presenter_->LayoutClass());
-  if (screen == QSize(current.LayoutWidth, current.LayoutHeight)) return;
+  if (screen == QSize(current.layoutWidth, current.layoutHeight)) return;
   if (screen.width() < 800 || screen.height() < 600) return;
   const skins::LayoutClass wanted = skins::ChooseLayoutClass(screen);
   if (wanted == presenter_->LayoutClass()) return;

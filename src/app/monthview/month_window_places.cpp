@@ -35,7 +35,7 @@ ControlTwips TwipsFor(LayoutClass layoutClass) {
 
 MonthWindowPlaces PlacesFor(const skins::MonthLayout& layout) {
   MonthWindowPlaces places;
-  places.window = QSize(layout.LayoutWidth, layout.LayoutHeight - kTaskBarAllowance);
+  places.window = QSize(layout.layoutWidth, layout.layoutHeight - kTaskBarAllowance);
   places.menuBar = QRect(kMenuBarMargin, kMenuBarTop, places.window.width() - 2 * kMenuBarMargin,
                          monthview::kMenuBarHeight);
   places.calendarBox = QRect(layout.CalendarBoxPosition(), layout.calendarBox);

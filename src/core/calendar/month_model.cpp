@@ -79,8 +79,8 @@ TextFont MonthLabelFont(skins::LayoutClass layoutClass) {
 
 CellRules MonthCellRules(const skins::MonthLayout& layout) {
   CellRules rules;
-  rules.maxIcons = layout.MaxDayIcons;
-  rules.maxLabels = layout.MaxDayLabels;
+  rules.maxIcons = layout.maxDayIcons;
+  rules.maxLabels = layout.maxDayLabels;
   rules.firstIconX = layout.firstSpecialIcon.x();
   rules.iconY = layout.firstSpecialIcon.y();
   rules.statusX = layout.statusOffsetX;

@@ -92,7 +92,7 @@ LayoutClass LayoutClassForWidth(int layoutWidth) {
 LayoutClass ChooseLayoutClass(QSize screen) {
   for (LayoutClass c : {LayoutClass::k1600, LayoutClass::k1280, LayoutClass::k1024}) {
     const MonthLayout& l = LayoutFor(c);
-    if (screen.width() >= l.LayoutWidth && screen.height() >= l.LayoutHeight) return c;
+    if (screen.width() >= l.layoutWidth && screen.height() >= l.layoutHeight) return c;
   }
   return LayoutClass::k800;
 }

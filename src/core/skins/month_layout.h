@@ -11,8 +11,8 @@ enum class LayoutClass { k800, k1024, k1280, k1600 };
 
 struct MonthLayout {
   LayoutClass layoutClass;
-  int LayoutWidth;
-  int LayoutHeight;
+  int layoutWidth;
+  int layoutHeight;
   QSize calendarBox;          // picCal
   QSize cell;
   QPoint firstCell;           // on the calendar box
@@ -25,8 +25,8 @@ struct MonthLayout {
   int weekdayTop;
   int weekdayHeight;
   // What the month view places on each cell.
-  int MaxDayIcons;
-  int MaxDayLabels;
+  int maxDayIcons;
+  int maxDayLabels;
   QPoint firstSpecialIcon;    // from the cell's Left, Top
   int statusOffsetX;          // status icons and labels, from Left
   int statusOffsetFromBottom; // status and holiday icons, from Top + Height

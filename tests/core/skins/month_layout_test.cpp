@@ -34,8 +34,8 @@ TEST(MonthLayoutGeometry, CellsDateBoxesAndWeekdayNames) {
   // Every cell lies inside the calendar box in every layout.
   for (LayoutClass c : {LayoutClass::k800, LayoutClass::k1024, LayoutClass::k1280, LayoutClass::k1600}) {
     const MonthLayout& l = LayoutFor(c);
-    EXPECT_EQ(LayoutClassForWidth(l.LayoutWidth), c);
-    EXPECT_TRUE(QRect(QPoint(0, 0), l.calendarBox).contains(l.CellRect(37))) << l.LayoutWidth;
+    EXPECT_EQ(LayoutClassForWidth(l.layoutWidth), c);
+    EXPECT_TRUE(QRect(QPoint(0, 0), l.calendarBox).contains(l.CellRect(37))) << l.layoutWidth;
   }
 }
 

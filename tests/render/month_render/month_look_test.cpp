@@ -102,7 +102,7 @@ std::vector<std::pair<int, int>> Lines(const std::set<int>& rows) {
 TEST_F(MonthLookTest, TitleAndWeekdayGlyphsStayInTheirBands) {
   for (skins::LayoutClass layoutClass : kLayouts) {
     const skins::MonthLayout& layout = skins::LayoutFor(layoutClass);
-    SCOPED_TRACE(layout.LayoutWidth);
+    SCOPED_TRACE(layout.layoutWidth);
     const QImage ink = Ink(layoutClass);
     const QRect box(layout.CalendarBoxPosition(), layout.calendarBox);
     std::map<int, int> weekdayInk;  // column -> ink pixels
@@ -142,10 +142,10 @@ TEST_F(MonthLookTest, TitleAndWeekdayGlyphsStayInTheirBands) {
 TEST_F(MonthLookTest, DayNumbersAndLabelsStayClearOfEachOther) {
   for (skins::LayoutClass layoutClass : kLayouts) {
     const skins::MonthLayout& layout = skins::LayoutFor(layoutClass);
-    SCOPED_TRACE(layout.LayoutWidth);
+    SCOPED_TRACE(layout.layoutWidth);
     const QImage ink = Ink(layoutClass);
     const QPoint box = layout.CalendarBoxPosition();
-    const std::pair<int, int> days[] = {{12, 3}, {14, layout.MaxDayLabels}};  // day, lines shown
+    const std::pair<int, int> days[] = {{12, 3}, {14, layout.maxDayLabels}};  // day, lines shown
     for (const auto& [day, lineCount] : days) {
       SCOPED_TRACE(day);
       const QRect cell = layout.CellRect(CellOfDay(day)).translated(box);

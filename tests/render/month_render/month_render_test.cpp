@@ -67,7 +67,7 @@ TEST_F(MonthRenderTest, DrawsTheMonthWhereTheViewShowsIt) {
     const skins::MonthLayout& layout = skins::LayoutFor(layoutClass);
     render::PictureCache pictures;
     const QImage view = render::RenderMonthView(model, skin, {}, pictures);
-    ASSERT_EQ(view.size(), QSize(layout.LayoutWidth, layout.LayoutHeight - 30));
+    ASSERT_EQ(view.size(), QSize(layout.layoutWidth, layout.layoutHeight - 30));
     const QPoint box = layout.CalendarBoxPosition();
     const QColor window = render::SkinColor(skin.BackgroundColor);
     EXPECT_EQ(view.pixelColor(box.x() - 1, box.y() + 5), window);
