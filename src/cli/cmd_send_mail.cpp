@@ -4,17 +4,16 @@
 
 #include "cli_args.h"
 #include "cli_command.h"
+#include "core/alarms/mail_test.h"
 #include "core/mail/postrider_mail.h"
 #include "core/mail/send_and_wait.h"
 
 namespace brindale::cli {
 namespace {
 
-const QString kTestSubject = QStringLiteral("Brindale Reminder");
-const QString kTestBody = QStringLiteral(
-    "This is a test message from Brindale's Email Reminder System.  If you receive this, "
-    "your SMTP settings are correct.");
-constexpr int kTestTimeOut = 40;
+using alarms::kTestBody;
+using alarms::kTestSubject;
+using alarms::kTestTimeOut;
 // Far above any reminder or test text; the file is read no further than
 // this, so a device or a huge file cannot exhaust memory.
 constexpr qint64 kMaxBodyBytes = 10 * 1024 * 1024;
@@ -80,22 +79,17 @@ int RunSendMail(CliContext& context) {
   control.SetSMTPHost(*server);
   control.SetSMTPPort(static_cast<quint16>(*port));
   control.SetTimeOut(static_cast<qint16>(*timeOut));
-  mail::MailMessage message;
-  message.MessageID = 1;
-  message.FromName = QStringLiteral("Brindale");
-  message.FromEmail = *from;
-  message.ToEmails = *to;
+  mail::MailMessage message = alarms::TestMessage(*from, *to, subject);
   message.CCEmails = cc;
-  message.Subject = subject;
   message.BodyData = *body;
   const bool sent = mail::SendAndWait(control, message);
 
   context.out << control.LogText() << "\n";
   if (sent) {
-    context.out << "Test Message Sent Successfully!\n";
+    context.out << alarms::TestSent().text << "\n";
     return 0;
   }
-  context.out << "There was an error sending the test message: " << mail::PostriderMail::kErrorText << "\n";
+  context.out << alarms::TestFailed(mail::PostriderMail::kErrorText).text << "\n";
   return 1;
 }
 

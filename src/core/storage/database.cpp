@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -32,6 +33,37 @@ void SqlSerialDayNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     return;
   }
   sqlite3_result_double(ctx, SerialDayNumber(when));
+}
+
+QString TextArgument(sqlite3_value* value) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+// contains_text(text, part): 1 when `part` occurs in `text` as written,
+// letter case aside. A search bound as a value stays a literal: "%", "_"
+// and quotes in it are plain characters, which LIKE would not grant.
+void SqlContainsText(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_int(ctx, 0);
+    return;
+  }
+  sqlite3_result_int(ctx, TextArgument(argv[0]).contains(TextArgument(argv[1]), Qt::CaseInsensitive) ? 1 : 0);
+}
+
+// time_text(stored, format): a stored date-time written with a QDateTime
+// format, so a query can compare the very text a window shows.
+void SqlTimeText(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QDateTime when = FromDbText(TextArgument(argv[0]));
+  if (!when.isValid()) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QByteArray text = QLocale::c().toString(when, TextArgument(argv[1])).toUtf8();
+  sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 // A brand-new file opened by two processes may answer BUSY to the journal
@@ -95,6 +127,10 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   }
   if (!create && tables->toLongLong() == 0) return NotABrindaleDatabase(path);
   sqlite3_create_function(raw, "cdbl", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSerialDayNumber, nullptr,
+                          nullptr);
+  sqlite3_create_function(raw, "contains_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlContainsText,
+                          nullptr, nullptr);
+  sqlite3_create_function(raw, "time_text", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlTimeText, nullptr,
                           nullptr);
   if (mode == Mode::ReadOnly) return db;
   rc = EnableWal(raw);

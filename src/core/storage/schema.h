@@ -24,7 +24,43 @@ inline constexpr char kCurrentDayInHistory[] = "currentdayinhist";
 inline constexpr char kSaveWallpaper[] = "savewallpaper";
 inline constexpr char kWallpaperWarning[] = "wallpaperwarning";
 inline constexpr char kSkin[] = "skin";
+inline constexpr char kSMTPServer[] = "SMTPServer";
+inline constexpr char kEmail[] = "email";
+inline constexpr char kFromAddress[] = "FromAddress";
+inline constexpr char kReminderSubject[] = "ReminderSubject";
 }  // namespace user_settings
+
+namespace alarm_rows {
+inline constexpr char kTable[] = "tblAlarms";
+inline constexpr char kAlarmID[] = "alarmid";
+inline constexpr char kBaseID[] = "BaseID";
+inline constexpr char kUser[] = "User";
+inline constexpr char kSubject[] = "subject";
+inline constexpr char kDetails[] = "details";
+inline constexpr char kDeliverTime[] = "delivertime";
+inline constexpr char kAlarmSound[] = "alarmsound";
+inline constexpr char kDelivered[] = "delivered";
+}  // namespace alarm_rows
+
+namespace reminder_rows {
+inline constexpr char kTable[] = "tblReminders";
+inline constexpr char kReminderID[] = "reminderid";
+inline constexpr char kBaseID[] = "BaseID";
+inline constexpr char kUser[] = "User";
+inline constexpr char kSubject[] = "subject";
+inline constexpr char kDetails[] = "details";
+inline constexpr char kEventTime[] = "eventtime";
+inline constexpr char kDeliverTime[] = "delivertime";
+inline constexpr char kEventName[] = "eventname";
+inline constexpr char kRecipients[] = "Recipients";
+inline constexpr char kSent[] = "sent";
+}  // namespace reminder_rows
+
+namespace addresses {
+inline constexpr char kTable[] = "tblAddresses";
+inline constexpr char kDisplay[] = "display";
+inline constexpr char kEmail[] = "email";
+}  // namespace addresses
 
 namespace events {
 inline constexpr char kTable[] = "tblEvents";

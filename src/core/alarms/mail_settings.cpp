@@ -1,0 +1,40 @@
+#include "core/alarms/mail_settings.h"
+
+#include "core/storage/record_set.h"
+#include "core/storage/schema.h"
+
+namespace brindale::alarms {
+namespace {
+
+using storage::SchemaName;
+namespace col = storage::user_settings;
+
+std::optional<QString> Read(const storage::RecordSet& settings, const char* column) {
+  const QVariant value = settings.Eof() ? QVariant() : settings.Field(SchemaName(column));
+  if (value.isNull()) return std::nullopt;
+  return value.toString();
+}
+
+QVariant Value(const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); }
+
+}  // namespace
+
+MailSettings ReadMailSettings(const storage::RecordSet& settings) {
+  return {Read(settings, col::kEmail), Read(settings, col::kSMTPServer), Read(settings, col::kFromAddress),
+          Read(settings, col::kReminderSubject)};
+}
+
+Status SaveMailSettings(storage::RecordSet& settings, const MailSettings& mail) {
+  if (Status s = settings.Edit(); !s) return s;
+  for (const auto& [column, value] : {std::pair{col::kEmail, &mail.email}, std::pair{col::kSMTPServer, &mail.smtpServer},
+                                      std::pair{col::kFromAddress, &mail.fromAddress},
+                                      std::pair{col::kReminderSubject, &mail.reminderSubject}}) {
+    if (Status s = settings.SetField(SchemaName(column), Value(*value)); !s) {
+      settings.CancelUpdate();
+      return s;
+    }
+  }
+  return settings.Update();
+}
+
+}  // namespace brindale::alarms

@@ -1,0 +1,136 @@
+#include "core/alarms/new_reminder.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "core/alarms/reminder_rows.h"
+#include "core/calendar/event_records.h"
+
+namespace brindale::alarms {
+
+const std::vector<SendTimeChoice>& SendTimeChoices() {
+  static const std::vector<SendTimeChoice> choices = {
+      {QStringLiteral("Now"), 0, true},
+      {QStringLiteral("90 Days Before Event"), 2160},
+      {QStringLiteral("60 Days Before Event"), 1440},
+      {QStringLiteral("30 Days Before Event"), 720},
+      {QStringLiteral("7 Days Before Event"), 168},
+      {QStringLiteral("24 Hours before Event"), 24},
+      {QStringLiteral("12 Hours before Event"), 12},
+      {QStringLiteral("6 Hours before Event"), 6},
+      {QStringLiteral("3 Hours before Event"), 3},
+      {QStringLiteral("2 Hours before Event"), 2},
+      {QStringLiteral("1 Hours before Event"), 1},
+      {QStringLiteral("At Time of the Event"), 0},
+  };
+  return choices;
+}
+
+bool RecipientList::Add(const QString& address) {
+  const QString trimmed = address.trimmed();
+  if (trimmed.isEmpty()) return false;
+  for (const Entry& entry : entries_)
+    if (entry.address.compare(trimmed, Qt::CaseInsensitive) == 0) return false;
+  entries_.push_back({trimmed, true});
+  return true;
+}
+
+void RecipientList::AddAll(const QString& joined) {
+  for (const QString& part : joined.split(u','))
+    Add(part);
+}
+
+void RecipientList::SetTicked(int index, bool ticked) {
+  if (index >= 0 && index < static_cast<int>(entries_.size())) entries_[static_cast<size_t>(index)].ticked = ticked;
+}
+
+QString RecipientList::Ticked() const {
+  QStringList ticked;
+  for (const Entry& entry : entries_)
+    if (entry.ticked) ticked << entry.address;
+  return ticked.join(u',');
+}
+
+bool LooksLikeAddress(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("\\A.+@.+\\..+\\z"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  return pattern.match(text).hasMatch();
+}
+
+UserMessage NotAnAddressMessage() {
+  return {QStringLiteral("That is not a valid email address..."), UserMessage::Icon::Critical,
+          QStringLiteral("Invalid Email Address!"), UserMessage::Buttons::Ok, {}};
+}
+
+namespace {
+
+UserMessage NoRecipientMessage() {
+  return {QStringLiteral("You must select at least one recipient for this reminder"), UserMessage::Icon::Information,
+          QStringLiteral("No Recipient Selected"), UserMessage::Buttons::Ok, {}};
+}
+
+UserMessage NoValidTimesMessage() {
+  return {QStringLiteral("You did not select any valid times to send this alert, please choose differnt send times!"),
+          UserMessage::Icon::Critical, QStringLiteral("Invalid Send Times"), UserMessage::Buttons::Ok, {}};
+}
+
+// "Now" first, then every other ticked time in list order that is still
+// ahead.
+std::vector<QDateTime> DeliveryTimes(const std::vector<int>& ticked, const QDateTime& eventTime, const Clock& clock) {
+  const QDateTime now = WallClockNow(clock);
+  const auto& choices = SendTimeChoices();
+  std::vector<QDateTime> times;
+  std::vector<int> order(ticked);
+  std::sort(order.begin(), order.end());
+  order.erase(std::unique(order.begin(), order.end()), order.end());
+  for (int index : order)
+    if (index >= 0 && index < static_cast<int>(choices.size()) && choices[static_cast<size_t>(index)].now)
+      times.push_back(now.addSecs(60));
+  for (int index : order) {
+    if (index < 0 || index >= static_cast<int>(choices.size())) continue;
+    const SendTimeChoice& choice = choices[static_cast<size_t>(index)];
+    if (choice.now) continue;
+    const QDateTime when = eventTime.addSecs(-3600LL * choice.hoursBefore);
+    if (when > now) times.push_back(when);
+  }
+  return times;
+}
+
+}  // namespace
+
+ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
+                              const Clock& clock) {
+  ReminderSaved saved;
+  saved.subject = calendar::ReplaceDoubleQuotes(reminder.subject);
+  saved.details = calendar::ReplaceDoubleQuotes(reminder.details);
+  const QDateTime eventTime = ComposedTime(reminder.eventTime);
+  if (!eventTime.isValid() || IsBeforeNow(eventTime, clock)) {
+    saved.refusal = BackInTimeMessage(QStringLiteral("reminders"), kInvalidTimeTitle);
+    return saved;
+  }
+  if (reminder.recipients.isEmpty()) {
+    saved.refusal = NoRecipientMessage();
+    return saved;
+  }
+  const std::vector<QDateTime> times = DeliveryTimes(reminder.sendTimes, eventTime, clock);
+  if (times.empty()) {
+    saved.refusal = NoValidTimesMessage();
+    return saved;
+  }
+  ReminderRow row;
+  row.user = user;
+  row.subject = saved.subject;
+  row.details = saved.details;
+  row.eventTime = eventTime;
+  row.eventName = reminder.eventName;
+  row.recipients = reminder.recipients;
+  const auto ids = AddReminders(db, row, times);
+  if (!ids) {
+    saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Reminder"));
+    return saved;
+  }
+  saved.reminderIDs = *ids;
+  return saved;
+}
+
+}  // namespace brindale::alarms

@@ -1,0 +1,94 @@
+#pragma once
+// What the alarm manager and the reminder manager decide, without widgets:
+// the list for a query with its caption, the no-match and empty cases, the
+// preview with the query marked in it, and deleting the selected line.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/alarms/listed_item.h"
+#include "core/util/result.h"
+#include "core/util/user_message.h"
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::alarms {
+
+// The texts and rows that make one manager differ from the other.
+struct ManagerKind {
+  QString loadTitle;           // "Alarm Manager"
+  QString allTitle;            // "Showing All Alarms"
+  QString containingPrefix;    // "Alarms Containing "
+  QStringList columns;         // the list's column headings
+  QString previewLabel;
+  QString emptyPreview;        // shown when nothing is scheduled at all
+  UserMessage noMatch;
+  UserMessage deleteQuestion;
+  // The reminder manager remembers (and shows) the query with its double
+  // quotes already made two apostrophes.
+  bool remembersSearchText = false;
+  std::function<Result<std::vector<ListedItem>>(storage::Database&, const QString&)> find;
+  std::function<QStringList(const ListedItem&)> cells;
+  std::function<Result<QString>(storage::Database&, int)> details;
+  std::function<Status(storage::Database&, int)> erase;
+};
+
+const ManagerKind& AlarmManagerKind();
+const ManagerKind& ReminderManagerKind();
+
+// A run of the preview to colour: where the query occurs.
+struct Highlight {
+  int start = 0;
+  int length = 0;
+  bool operator==(const Highlight&) const = default;
+};
+
+struct ManagerListing {
+  QString caption;  // the frame caption
+  std::vector<ListedItem> items;
+  bool searchShown = true;  // search box, Search, All and Delete
+  QString preview;          // the empty-list text, when nothing is scheduled
+  std::optional<UserMessage> told;  // shown before the list (no match)
+};
+
+struct ManagerPreview {
+  QString text;
+  std::vector<Highlight> highlights;
+};
+
+class ScheduleManager {
+ public:
+  ScheduleManager(const ManagerKind& kind, storage::Database& db);
+
+  const ManagerKind& kind() const { return kind_; }
+  // The frame caption before the first filling.
+  QString LoadCaption() const;
+
+  // Fills for the query and remembers it; a query nothing matches is told
+  // and the list filled with everything.
+  Result<ManagerListing> Populate(const QString& query);
+  // The remembered query, for refilling on activation.
+  const QString& Query() const { return query_; }
+  void Forget() { query_.clear(); }
+
+  // The selected line's details with every occurrence of the query marked.
+  Result<ManagerPreview> Preview(int id) const;
+
+  // Deletes that row alone.
+  Status Delete(int id);
+
+ private:
+  const ManagerKind& kind_;
+  storage::Database& db_;
+  QString query_;
+};
+
+// Where `query` occurs in `text`, letter case aside, each search starting
+// after the previous match.
+std::vector<Highlight> Occurrences(const QString& text, const QString& query);
+
+}  // namespace brindale::alarms

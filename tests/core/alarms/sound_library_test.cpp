@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+
+#include "core/alarms/sound_library.h"
+#include "core/alarms/wave_check.h"
+#include "support/temp_install.h"
+
+namespace brindale::alarms {
+namespace {
+
+// A wave file: the fmt chunk as given, then `dataBytes` of silence.
+QByteArray Wave(quint16 format, quint16 channels, quint32 rate, quint16 bits, quint32 dataBytes) {
+  auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+  auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+  const quint16 align = quint16(channels * bits / 8);
+  QByteArray fmt = u16(format) + u16(channels) + u32(rate) + u32(rate * align) + u16(align) + u16(bits);
+  QByteArray body = "WAVE" + QByteArray("fmt ") + u32(quint32(fmt.size())) + fmt + QByteArray("data") +
+                    u32(dataBytes) + QByteArray(int(dataBytes), '\0');
+  return "RIFF" + u32(quint32(body.size())) + body;
+}
+
+TEST(WaveCheck, PlayableFormatsOnly) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    bool playable;
+  };
+  QByteArray oddChunkFirst = Wave(1, 1, 8000, 16, 4);
+  oddChunkFirst.insert(12, QByteArray("LIST") + QByteArray("\x03\0\0\0abc\0", 8));
+  const Case cases[] = {
+      {"16-bit stereo", Wave(1, 2, 44100, 16, 400), true},
+      {"8-bit mono", Wave(1, 1, 8000, 8, 1), true},
+      {"32-bit float", Wave(3, 1, 48000, 32, 8), true},
+      {"a padded chunk before the format", oddChunkFirst, true},
+      {"no samples", Wave(1, 2, 44100, 16, 0), false},
+      {"less than a frame", Wave(1, 2, 44100, 16, 3), false},
+      {"compressed", Wave(2, 1, 8000, 4, 100), false},
+      {"12-bit", Wave(1, 1, 8000, 12, 100), false},
+      {"no channels", Wave(1, 0, 8000, 16, 100), false},
+      {"text", QByteArray("RIFF....WAVEnot a sound at all"), false},
+      {"empty", QByteArray(), false},
+      {"a picture", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, 'x'), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlayableWave(c.bytes).has_value(), c.playable) << c.name;
+  EXPECT_EQ(PlayableWave(Wave(1, 2, 44100, 16, 400))->frames, 100);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(path.section(u'/', 0, -2));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+TEST(SoundLibrary, ChoicesPathsAndImportingIntoTheUsersFolder) {
+  test::TempInstall install;
+  const InstallPaths& paths = install.paths();
+  install.AddUser("ann");
+  Write(paths.SoundsFolder() + "Chimes.wav", Wave(1, 1, 8000, 16, 200));
+  Write(paths.SoundsFolder() + "bells.wav", Wave(1, 1, 8000, 16, 200));
+  Write(paths.SoundsFolder() + "readme.txt", "x");
+  const QString own = paths.UserAlarmSoundsFolder("ann");
+  Write(own + "mine.wav", Wave(1, 1, 8000, 16, 200));
+  EXPECT_EQ(AlarmSoundChoices(paths, "ann"),
+            (std::vector<SoundChoice>{{"bells.wav", "bells.wav"}, {"Chimes.wav", "Chimes.wav"},
+                                      {"mine.wav", own + "mine.wav"}}));
+
+  EXPECT_EQ(AlarmSoundPath(paths, "bells.wav"), paths.SoundsFolder() + "bells.wav");
+  EXPECT_EQ(AlarmSoundPath(paths, own + "mine.wav"), own + "mine.wav");
+  EXPECT_EQ(AlarmSoundPath(paths, "C:\\Sounds\\old.wav"), "C:\\Sounds\\old.wav");
+  EXPECT_EQ(AlarmSoundPath(paths, {}), "");
+
+  // A chosen file is checked before anything is asked or copied.
+  const QString outside = install.root() + "elsewhere/";
+  Write(outside + "song.wav", Wave(1, 2, 22050, 16, 4000));
+  Write(outside + "fake.wav", "this is text");
+  EXPECT_FALSE(RefuseUnplayable(outside + "song.wav").has_value());
+  EXPECT_EQ(RefuseUnplayable(outside + "fake.wav"), NotASoundMessage());
+  EXPECT_EQ(RefuseUnplayable(outside + "missing.wav"), NotASoundMessage());
+  EXPECT_EQ(RefuseUnplayable(outside), NotASoundMessage());
+
+  const QString target = ImportTarget(paths, "ann", outside + "song.wav");
+  EXPECT_EQ(target, own + "song.wav");
+  ASSERT_TRUE(CopySoundInto(outside + "song.wav", target).ok());
+  QFile copied(target);
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copied.readAll(), Wave(1, 2, 22050, 16, 4000));
+  // Replacing a sound with itself keeps it whole.
+  ASSERT_TRUE(CopySoundInto(target, target).ok());
+  EXPECT_EQ(QFileInfo(target).size(), Wave(1, 2, 22050, 16, 4000).size());
+  // A copy that fails leaves the sound there as it was.
+  EXPECT_FALSE(CopySoundInto(outside + "missing.wav", target).ok());
+  EXPECT_EQ(QFileInfo(target).size(), Wave(1, 2, 22050, 16, 4000).size());
+}
+
+}  // namespace
+}  // namespace brindale::alarms
