@@ -37,6 +37,14 @@ Result<int> Insert(storage::Database& db, const AlarmRow& row, const QDateTime& 
   return static_cast<int>(db.LastInsertId());
 }
 
+Result<std::vector<AlarmRow>> RowsOf(Result<storage::RecordSet> set) {
+  if (!set) return set.error();
+  std::vector<AlarmRow> rows;
+  rows.reserve(static_cast<size_t>(set->RecordCount()));
+  for (set->MoveFirst(); !set->Eof(); set->MoveNext()) rows.push_back(RowOf(*set));
+  return rows;
+}
+
 }  // namespace
 
 Result<int> AddAlarm(storage::Database& db, const AlarmRow& row) { return Insert(db, row, row.deliverTime, row.baseID); }
@@ -68,12 +76,10 @@ Status DeleteAlarm(storage::Database& db, int alarmID) { return DeleteRow(db, Al
 
 Result<std::vector<AlarmRow>> UndeliveredAlarms(storage::Database& db, const QDateTime& after,
                                                 const QDateTime& before) {
-  auto set = UnflaggedBetween(db, AlarmTable(), after, before);
-  if (!set) return set.error();
-  std::vector<AlarmRow> rows;
-  for (set->MoveFirst(); !set->Eof(); set->MoveNext()) rows.push_back(RowOf(*set));
-  return rows;
+  return RowsOf(UnflaggedBetween(db, AlarmTable(), after, before));
 }
+
+Result<std::vector<AlarmRow>> AllAlarms(storage::Database& db) { return RowsOf(AllRows(db, AlarmTable())); }
 
 Result<std::vector<ListedItem>> FindAlarms(storage::Database& db, const QString& query) {
   auto set = ListRows(db, AlarmTable(), {QStringLiteral("alarmid"), QStringLiteral("delivertime"), QStringLiteral("subject")},

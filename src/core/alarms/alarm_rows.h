@@ -51,6 +51,9 @@ Status DeleteAlarm(storage::Database& db, int alarmID);
 Result<std::vector<AlarmRow>> UndeliveredAlarms(storage::Database& db, const QDateTime& after,
                                                 const QDateTime& before);
 
+// Every row in time order.
+Result<std::vector<AlarmRow>> AllAlarms(storage::Database& db);
+
 // The manager's list in time order: every alarm for an empty query, else
 // those whose details, subject or shown delivery time hold the query.
 Result<std::vector<ListedItem>> FindAlarms(storage::Database& db, const QString& query);

@@ -26,6 +26,14 @@ ReminderRow RowOf(const storage::RecordSet& set) {
   return row;
 }
 
+Result<std::vector<ReminderRow>> RowsOf(Result<storage::RecordSet> set) {
+  if (!set) return set.error();
+  std::vector<ReminderRow> rows;
+  rows.reserve(static_cast<size_t>(set->RecordCount()));
+  for (set->MoveFirst(); !set->Eof(); set->MoveNext()) rows.push_back(RowOf(*set));
+  return rows;
+}
+
 }  // namespace
 
 Result<std::vector<int>> AddReminders(storage::Database& db, const ReminderRow& common,
@@ -61,12 +69,10 @@ Status DeleteReminder(storage::Database& db, int reminderID) { return DeleteRow(
 
 Result<std::vector<ReminderRow>> UnsentReminders(storage::Database& db, const QDateTime& after,
                                                  const QDateTime& before) {
-  auto set = UnflaggedBetween(db, ReminderTable(), after, before);
-  if (!set) return set.error();
-  std::vector<ReminderRow> rows;
-  for (set->MoveFirst(); !set->Eof(); set->MoveNext()) rows.push_back(RowOf(*set));
-  return rows;
+  return RowsOf(UnflaggedBetween(db, ReminderTable(), after, before));
 }
+
+Result<std::vector<ReminderRow>> AllReminders(storage::Database& db) { return RowsOf(AllRows(db, ReminderTable())); }
 
 Result<std::vector<ListedItem>> FindReminders(storage::Database& db, const QString& query) {
   auto set = ListRows(db, ReminderTable(),

@@ -45,6 +45,9 @@ Status DeleteReminder(storage::Database& db, int reminderID);
 Result<std::vector<ReminderRow>> UnsentReminders(storage::Database& db, const QDateTime& after,
                                                  const QDateTime& before);
 
+// Every row in time order.
+Result<std::vector<ReminderRow>> AllReminders(storage::Database& db);
+
 // The manager's list in time order: every reminder for an empty query,
 // else those whose event name, details, subject or shown delivery time
 // hold the query.

@@ -54,6 +54,10 @@ Result<storage::RecordSet> UnflaggedBetween(storage::Database& db, const Schedul
                   {after.isValid() ? storage::ToDbText(after) : QString(QLatin1String("")), storage::ToDbText(before)});
 }
 
+Result<storage::RecordSet> AllRows(storage::Database& db, const ScheduleTable& t) {
+  return db.Query(Sql("SELECT * FROM {table} ORDER BY {time}, {key}", t));
+}
+
 Result<storage::RecordSet> ListRows(storage::Database& db, const ScheduleTable& t, const QStringList& columns,
                                     const QStringList& searched, const QString& query) {
   QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + Sql(" FROM {table}", t);

@@ -35,6 +35,8 @@ Status StartSeries(storage::Database& db, const ScheduleTable& t, int key);
 // lower one when `after` is invalid), in time order.
 Result<storage::RecordSet> UnflaggedBetween(storage::Database& db, const ScheduleTable& t, const QDateTime& after,
                                             const QDateTime& before);
+// Every row in time order.
+Result<storage::RecordSet> AllRows(storage::Database& db, const ScheduleTable& t);
 // `columns` of every row, or of the rows whose text columns or shown
 // delivery time hold the query (schedule_search.h), in time order.
 Result<storage::RecordSet> ListRows(storage::Database& db, const ScheduleTable& t, const QStringList& columns,
