@@ -46,7 +46,6 @@ PopupStopper::PopupStopper(const WindowContext& context, ProgramSettings& settin
 
   using navwatch::BrowserMonitor;
   connect(&monitor_, &BrowserMonitor::NewWindow, this, &PopupStopper::Decide);
-  connect(&monitor_, &BrowserMonitor::PopupAddressKnown, this, &PopupStopper::CompareDomains);
   connect(&monitor_, &BrowserMonitor::ConnectionChanged, this, &PopupStopper::ShowTip);
   monitor_.SetEnabled(true);
 }
@@ -123,8 +122,10 @@ void PopupStopper::Decide(const navwatch::PopupRequest& request) {
     case windbreak::PopupVerdict::Block: Block(request.popupId); break;
     case windbreak::PopupVerdict::Ask: Ask(request); break;
     case windbreak::PopupVerdict::AllowIfSameDomain:
-      openerUrls_.insert(request.popupId, request.opener.url);
-      monitor_.LearnAddress(request.popupId);
+      if (windbreak::OnSameDomain(request.opener.url, request.url))
+        monitor_.Allow(request.popupId);
+      else
+        Block(request.popupId);
       break;
   }
 }
@@ -144,17 +145,6 @@ void PopupStopper::Ask(const navwatch::PopupRequest& request) {
   prompt->show();
   prompt->raise();
   prompt->activateWindow();
-}
-
-void PopupStopper::CompareDomains(const QString& popupId, const QString& url) {
-  const auto opener = openerUrls_.find(popupId);
-  if (opener == openerUrls_.end()) return;
-  const bool same = windbreak::OnSameDomain(*opener, url);
-  openerUrls_.erase(opener);
-  if (same)
-    monitor_.Allow(popupId);
-  else
-    Block(popupId);
 }
 
 void PopupStopper::Block(const QString& popupId) {

@@ -54,7 +54,6 @@ class PopupStopper : public QWidget {
   void OpenBrindale();
   void Decide(const navwatch::PopupRequest& request);
   void Ask(const navwatch::PopupRequest& request);
-  void CompareDomains(const QString& popupId, const QString& url);
   void Block(const QString& popupId);
   void BlinkStep();
   void ShowTip();
@@ -72,8 +71,6 @@ class PopupStopper : public QWidget {
   QSystemTrayIcon* tray_ = nullptr;
   QTimer blink_;
   QTimer updateWatch_;
-  // Popups allowed if on their opener's domain, by popup: the opener's address.
-  QHash<QString, QString> openerUrls_;
   std::vector<QPointer<PopupPermissionWindow>> prompts_;
   bool ended_ = false;
 };

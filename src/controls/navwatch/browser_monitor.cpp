@@ -8,6 +8,9 @@
 namespace brindale::navwatch {
 namespace {
 const QString kPage = QStringLiteral("page");
+// How long a popup may take to show its address before it is decided
+// without one.
+constexpr int kAddressWaitMs = 2000;
 
 QString Field(const QJsonObject& object, const char* name) { return object.value(QLatin1String(name)).toString(); }
 
@@ -123,9 +126,8 @@ void BrowserMonitor::TargetSeen(const QJsonObject& info, bool created) {
     if (now.url != before.url && !now.url.isEmpty()) emit NavigateComplete(now, now.url);
     if (now.title != before.title) emit TitleChange(now, now.title);
   }
-  // A page that needs no request to load (about:blank) is known by its address.
-  const auto held = held_.find(now.id);
-  if (held != held_.end() && held->learning && !now.url.isEmpty()) AddressLearned(now.id, now.url);
+  // A popup that needs no request to load (about:blank) is known by its address.
+  if (held_.contains(now.id) && !now.url.isEmpty()) AskHost(now.id, now.url);
 }
 
 void BrowserMonitor::TargetGone(const QString& targetId) {
@@ -147,13 +149,23 @@ void BrowserMonitor::Attached(const QJsonObject& params) {
     Release(sessionId);
     return;
   }
-  held_.insert(page.id, HeldPopup{sessionId, false, {}, false});
-  emit NewWindow(PopupRequest{page.id, targets_.value(page.openerId)});
+  held_.insert(page.id, HeldPopup{sessionId, {}, false});
+  const QJsonArray documents{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
+                                         {QStringLiteral("resourceType"), QStringLiteral("Document")},
+                                         {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
+  link_->Send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), documents}}, sessionId);
+  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId);
+  // A popup that neither asks for a document nor shows an address is
+  // decided without one.
+  QTimer::singleShot(kAddressWaitMs, this, [this, id = page.id] { AskHost(id, {}); });
 }
 
 void BrowserMonitor::Release(const QString& sessionId) {
-  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId);
-  link_->Send(QStringLiteral("Target.detachFromTarget"), Session(sessionId));
+  // Leaving the page before the answer came would lose the answer.
+  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId,
+              [this, sessionId](const DevToolsReply&) {
+                link_->Send(QStringLiteral("Target.detachFromTarget"), Session(sessionId));
+              });
 }
 
 void BrowserMonitor::Allow(const QString& popupId) {
@@ -161,19 +173,16 @@ void BrowserMonitor::Allow(const QString& popupId) {
   if (it == held_.end()) return;
   const HeldPopup popup = *it;
   held_.erase(it);
-  auto settled = [this, popupId](const DevToolsReply& reply) {
+  // Leaving the page also ends the holding of its requests.
+  auto leave = [this, popupId, sessionId = popup.sessionId](const DevToolsReply& reply) {
+    link_->Send(QStringLiteral("Target.detachFromTarget"), Session(sessionId));
     if (reply.ok()) emit PopupSettled(popupId, true);
   };
-  if (!popup.learning) {
-    link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, popup.sessionId, settled);
-  } else if (!popup.pausedRequestId.isEmpty()) {
+  if (!popup.pausedRequestId.isEmpty())
     link_->Send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), popup.pausedRequestId}},
-                popup.sessionId, settled);
-  } else {
-    link_->Send(QStringLiteral("Fetch.disable"), {}, popup.sessionId, settled);
-  }
-  // Leaving the page also ends the holding of its requests.
-  link_->Send(QStringLiteral("Target.detachFromTarget"), Session(popup.sessionId));
+                popup.sessionId, leave);
+  else
+    link_->Send(QStringLiteral("Fetch.disable"), {}, popup.sessionId, leave);
 }
 
 void BrowserMonitor::Block(const QString& popupId) {
@@ -184,37 +193,30 @@ void BrowserMonitor::Block(const QString& popupId) {
               });
 }
 
-void BrowserMonitor::LearnAddress(const QString& popupId) {
-  const auto it = held_.find(popupId);
-  if (it == held_.end() || it->learning) return;
-  it->learning = true;
-  const QString sessionId = it->sessionId;
-  // Hold the page's first document request: its address is the popup's,
-  // and nothing has loaded yet.
-  const QJsonArray documents{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
-                                         {QStringLiteral("resourceType"), QStringLiteral("Document")},
-                                         {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
-  link_->Send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), documents}}, sessionId);
-  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId);
-}
-
 void BrowserMonitor::RequestPaused(const QJsonObject& params, const QString& sessionId) {
   const QString requestId = Field(params, "requestId");
   for (auto it = held_.begin(); it != held_.end(); ++it) {
-    if (it->sessionId != sessionId || !it->learning || !it->pausedRequestId.isEmpty()) continue;
+    if (it->sessionId != sessionId || !it->pausedRequestId.isEmpty()) continue;
     it->pausedRequestId = requestId;
-    AddressLearned(it.key(), Field(params.value(QStringLiteral("request")).toObject(), "url"));
+    AskHost(it.key(), Field(params.value(QStringLiteral("request")).toObject(), "url"));
     return;
   }
   // Not a popup waiting for its answer (any more): let the request go.
   link_->Send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), requestId}}, sessionId);
 }
 
-void BrowserMonitor::AddressLearned(const QString& popupId, const QString& url) {
+void BrowserMonitor::AskHost(const QString& popupId, const QString& url) {
   const auto it = held_.find(popupId);
-  if (it == held_.end() || it->addressTold) return;
-  it->addressTold = true;
-  emit PopupAddressKnown(popupId, url);
+  if (it == held_.end() || it->asked) return;
+  it->asked = true;
+  // The browser does not always tell when a title changes: ask for the
+  // opener as it is now.
+  const QString openerId = targets_.value(popupId).openerId;
+  link_->Send(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), openerId}}, {},
+              [this, popupId, url, openerId](const DevToolsReply& reply) {
+                if (reply.ok()) TargetSeen(reply.result.value(QStringLiteral("targetInfo")).toObject(), false);
+                if (held_.contains(popupId)) emit NewWindow(PopupRequest{popupId, url, targets_.value(openerId)});
+              });
 }
 
 }  // namespace brindale::navwatch

@@ -5,6 +5,12 @@
 // answers: allowed, it goes on; blocked, it is closed without ever showing
 // anything. Pages the user opens are never held. While the browser is not
 // there the monitor looks for it again, less and less often.
+//
+// A popup is held at its first document request, not before it starts:
+// the opener's window.open() waits until the new page runs, and a page
+// closed before that call returns leaves its opener unable to open windows
+// again. Holding the request lets the opener go on, tells the popup's
+// address, and still loads nothing until the answer.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -28,6 +34,7 @@ struct BrowserPage {
 // A page opened by another page, held until the host answers.
 struct PopupRequest {
   QString popupId;
+  QString url;         // the address it would load; empty when none came in time
   BrowserPage opener;  // as last seen; empty fields when it was unknown
 };
 
@@ -54,15 +61,11 @@ class BrowserMonitor : public QObject {
   // The host's answer to NewWindow.
   void Allow(const QString& popupId);
   void Block(const QString& popupId);
-  // Lets the popup start loading without showing anything until its address
-  // is known (PopupAddressKnown); the host then allows or blocks it.
-  void LearnAddress(const QString& popupId);
 
  signals:
   void ConnectionChanged(bool connected);
   // A page asks for a new window. The popup waits until Allow or Block.
   void NewWindow(const navwatch::PopupRequest& request);
-  void PopupAddressKnown(const QString& popupId, const QString& url);
   // The browser has done what the host answered.
   void PopupSettled(const QString& popupId, bool allowed);
   void BrowserCreated(const navwatch::BrowserPage& page);
@@ -73,9 +76,8 @@ class BrowserMonitor : public QObject {
  private:
   struct HeldPopup {
     QString sessionId;
-    bool learning = false;     // loading, its first request held
-    QString pausedRequestId;   // the held request, once it arrived
-    bool addressTold = false;
+    QString pausedRequestId;  // the held request, once it arrived
+    bool asked = false;       // NewWindow was raised
   };
 
   void Connect();
@@ -86,7 +88,8 @@ class BrowserMonitor : public QObject {
   void TargetGone(const QString& targetId);
   void Attached(const QJsonObject& params);
   void RequestPaused(const QJsonObject& params, const QString& sessionId);
-  void AddressLearned(const QString& popupId, const QString& url);
+  void AskHost(const QString& popupId, const QString& url);
+  // Lets a page the user opened go on.
   void Release(const QString& sessionId);
   void ForgetPages();
 

@@ -4,14 +4,14 @@
 
 #include "core/settings/program_settings.h"
 #include "core/windbreak/popup_policy.h"
+#include "support/popup_rows.h"
 
 namespace brindale::windbreak {
 namespace {
 
-struct HeldKey : ControlKeyState {
-  bool ControlDown() const override { return down; }
-  bool down = false;
-};
+using test::HeldKey;
+using test::Mode;
+using test::Options;
 
 // One popup of a row: when it comes (seconds after the one before), whether
 // Ctrl is held, and what the policy makes of it.
@@ -26,16 +26,6 @@ struct PolicyRow {
   PopupChecks checks;
   std::vector<Popup> popups;
 };
-
-PopupChecks Options(bool tenSeconds, bool sameDomain, bool controlKey) {
-  PopupChecks c;
-  c.tenSeconds = tenSeconds;
-  c.sameDomain = sameDomain;
-  c.controlKey = controlKey;
-  return c;
-}
-
-PopupChecks Mode(PopupMode mode) { return WithMode(PopupChecks{}, mode); }
 
 constexpr auto kAllow = PopupVerdict::Allow;
 constexpr auto kBlock = PopupVerdict::Block;
