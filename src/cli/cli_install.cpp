@@ -42,4 +42,22 @@ Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path) 
   return db;
 }
 
+Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder, const QString& user, bool write) {
+  Result<UserAccounts> accounts = CliUserAccounts(folder);
+  if (!accounts) return accounts.error();
+  const Result<QString> found = CliFindUser(*accounts, user);
+  if (!found) return found.error();
+  const QString path = accounts->paths().UserDatabase(*found);
+  if (!QFileInfo(path).isFile()) return MakeError(1, QStringLiteral("missing database %1").arg(path));
+  if (!write) {
+    auto db = CliReadDatabase(path);
+    if (!db) return db.error();
+    return CliUserDatabase{accounts->paths(), *db};
+  }
+  auto db = storage::Database::Open(path);
+  if (!db) return db.error();
+  if (Status s = storage::CheckUserSchema(**db); !s) return s.error();
+  return CliUserDatabase{accounts->paths(), *db};
+}
+
 }  // namespace brindale::cli

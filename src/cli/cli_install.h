@@ -27,6 +27,14 @@ Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder);
 // The list's spelling of `name` (letter case ignored), or why there is none.
 Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name);
 
+// The named user's database in that install, for a command that writes
+// (`write`) or only reads (as CliReadDatabase opens it).
+struct CliUserDatabase {
+  InstallPaths paths;
+  std::shared_ptr<storage::Database> db;
+};
+Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder, const QString& user, bool write);
+
 // A user database (or the template) for a command that only reads: opened
 // read-only, so an empty, damaged or foreign file is reported, not changed.
 Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path);

@@ -4,12 +4,12 @@
 #include "cli_args.h"
 #include "cli_command.h"
 #include "cli_install.h"
+#include "cli_report.h"
 
 namespace brindale::cli {
 namespace {
 
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
+constexpr int kFailure = kCliFailure;
 
 constexpr char kUsersSynopsis[] = "users [--install DIR]";
 constexpr char kAddSynopsis[] =
@@ -21,24 +21,17 @@ constexpr char kDeleteSynopsis[] = "delete-user NAME --password P [--install DIR
 class UsersCommand {
  public:
   UsersCommand(CliContext& context, const char* name, const char* synopsis)
-      : context_(context), args_(context.args), name_(QString::fromLatin1(name)), synopsis_(synopsis),
+      : context_(context), args_(context.args), report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)),
         install_(args_.Take(QStringLiteral("install"))) {}
 
   CliArgs& args() { return args_; }
   QString Positional(int index) const { return args_.Rest().value(index); }
 
-  int UsageError(const QString& why) {
-    context_.err << name_ << ": " << why << "\n";
-    context_.err << "usage: brindale-cli " << synopsis_ << "\n";
-    return kUsageError;
-  }
+  int UsageError(const QString& why) { return report_.UsageError(why); }
   // Once every option is taken: a usage error for anything left over or a
   // missing name, nothing when the line is well formed.
   std::optional<int> CheckShape(int positional) {
-    if (const QString unknown = args_.Unknown(); !unknown.isEmpty())
-      return UsageError(QStringLiteral("unexpected argument %1").arg(unknown));
-    if (args_.Rest().size() > positional)
-      return UsageError(QStringLiteral("unexpected argument %1").arg(args_.Rest().value(positional)));
+    if (auto bad = report_.RejectLeftovers(args_, positional)) return bad;
     if (args_.Rest().size() < positional) return UsageError(QStringLiteral("a user NAME is required"));
     return std::nullopt;
   }
@@ -60,8 +53,7 @@ class UsersCommand {
  private:
   CliContext& context_;
   CliArgs args_;
-  QString name_;
-  const char* synopsis_;
+  CliReport report_;
   std::optional<QString> install_;
 };
 

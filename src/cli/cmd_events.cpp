@@ -1,0 +1,240 @@
+// brindale-cli add-event, events, delete-event: the event editor for people
+// who script their calendar. The editor's own rules decide (events::
+// EventEditor), so a refusal here reads exactly as the window's message.
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include "cli_args.h"
+#include "cli_command.h"
+#include "cli_dates.h"
+#include "cli_install.h"
+#include "cli_report.h"
+#include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
+#include "core/events/event_editor.h"
+#include "core/events/event_icons.h"
+#include "core/events/event_listing.h"
+#include "core/storage/database.h"
+
+namespace brindale::cli {
+namespace {
+
+constexpr int kFailure = kCliFailure;
+
+constexpr char kAddSynopsis[] =
+    "add-event --user NAME --type daily|special --when \"YYYY-MM-DD HH:MM\" --subject TEXT [--details TEXT] "
+    "[--repeat once|hourly|daily|weekly|monthly|yearly --count N] [--icon FILE] [--install DIR]";
+constexpr char kListSynopsis[] = "events --user NAME --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--install DIR]";
+constexpr char kDeleteSynopsis[] = "delete-event --user NAME --id N [--series] [--install DIR]";
+
+QString MinuteText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+
+// What the three subcommands share: the user's database, the shape of the
+// line and how errors are printed.
+class EventCommand {
+ public:
+  EventCommand(CliContext& context, const char* name, const char* synopsis)
+      : context_(context), args_(context.args), report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)) {
+    user_ = args_.Take(QStringLiteral("user"));
+    install_ = args_.Take(QStringLiteral("install"));
+  }
+
+  CliArgs& args() { return args_; }
+  int UsageError(const QString& why) const { return report_.UsageError(why); }
+  int Fail(const QString& why) const { return report_.Fail(why); }
+  // A usage error for anything left over or a missing --user, once every
+  // option is taken.
+  std::optional<int> CheckShape() {
+    if (auto bad = report_.RejectLeftovers(args_)) return bad;
+    if (!user_) return UsageError(QStringLiteral("--user NAME is required"));
+    return std::nullopt;
+  }
+  // The user's database, or nothing once the reason is printed.
+  std::shared_ptr<storage::Database> Open(bool write) {
+    auto opened = CliOpenUserDatabase(install_, *user_, write);
+    if (!opened) {
+      Fail(opened.error().message);
+      return nullptr;
+    }
+    paths_ = std::make_unique<InstallPaths>(opened->paths);
+    return opened->db;
+  }
+  const InstallPaths& paths() const { return *paths_; }
+  QTextStream& out() { return context_.out; }
+
+ private:
+  CliContext& context_;
+  CliArgs args_;
+  CliReport report_;
+  std::optional<QString> user_;
+  std::optional<QString> install_;
+  std::unique_ptr<InstallPaths> paths_;
+};
+
+// "YYYY-MM-DD HH:MM" on the 24-hour clock.
+QDateTime ParseWhen(const QString& text) {
+  static const QRegularExpression form(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) (\\d{2}):(\\d{2})$"));
+  const QRegularExpressionMatch m = form.match(text);
+  if (!m.hasMatch()) return {};
+  const QDate day = ParseDay(m.captured(1));
+  const QTime time(m.captured(2).toInt(), m.captured(3).toInt());
+  if (!day.isValid() || !time.isValid()) return {};
+  return QDateTime(day, time, Qt::UTC);
+}
+
+// The editor's repeat list, by its own words or a short name.
+std::optional<QString> RepeatText(const QString& kind) {
+  const QString wanted = kind.trimmed().toLower();
+  if (wanted == QStringLiteral("once")) return events::RepeatTexts().first();
+  for (const QString& text : events::RepeatTexts())
+    if (text.toLower() == wanted) return text;
+  return std::nullopt;
+}
+
+// The icon list's text for --icon: a name in the icons folder as it is, any
+// other picture by its full path. Nothing when there is no such file.
+std::optional<QString> IconText(const InstallPaths& paths, const QString& icon) {
+  if (!icon.contains(u'/') && QFileInfo(paths.IconsFolder() + icon).isFile()) return icon;
+  const QFileInfo file(icon);
+  if (!file.isFile()) return std::nullopt;
+  return file.absoluteFilePath();
+}
+
+int RunAddEvent(CliContext& context) {
+  EventCommand command(context, "add-event", kAddSynopsis);
+  const auto type = command.args().Take(QStringLiteral("type"));
+  const auto whenText = command.args().Take(QStringLiteral("when"));
+  const auto subject = command.args().Take(QStringLiteral("subject"));
+  const auto details = command.args().Take(QStringLiteral("details"));
+  const auto repeat = command.args().Take(QStringLiteral("repeat"));
+  const auto count = command.args().Take(QStringLiteral("count"));
+  const auto icon = command.args().Take(QStringLiteral("icon"));
+  if (auto bad = command.CheckShape()) return *bad;
+  if (!type || !whenText || !subject) return command.UsageError(QStringLiteral("--type, --when and --subject are required"));
+  if (*type != QStringLiteral("daily") && *type != QStringLiteral("special"))
+    return command.UsageError(QStringLiteral("--type takes daily or special"));
+  const bool special = *type == QStringLiteral("special");
+  if (icon && !special) return command.UsageError(QStringLiteral("--icon is for special events"));
+  const QDateTime when = ParseWhen(*whenText);
+  if (!when.isValid()) return command.UsageError(QStringLiteral("bad time \"%1\" (YYYY-MM-DD HH:MM)").arg(*whenText));
+  if (const auto outside = OutsideViewYears(*whenText, when.date())) return command.UsageError(*outside);
+  const std::optional<QString> repeatText = RepeatText(repeat.value_or(QStringLiteral("once")));
+  if (!repeatText)
+    return command.UsageError(QStringLiteral("--repeat takes once, hourly, daily, weekly, monthly or yearly"));
+
+  auto db = command.Open(true);
+  if (!db) return kFailure;
+  events::EventEditor editor(*db);
+  editor.CreateNewEvent(when.date());
+  events::EventForm form = editor.form();
+  events::SetFormTime(form, when.time());
+  form.keywords = *subject;
+  form.details = details.value_or(QString());
+  form.repeat = *repeatText;
+  form.count = count.value_or(QStringLiteral("0"));
+  if (special) {
+    form.kind = calendar::EventKind::Special;
+    // The editor's list starts at the first picture of the icons folder.
+    const std::optional<QString> chosen = icon ? IconText(command.paths(), *icon)
+                                               : std::optional(events::IconFiles(command.paths()).value(0));
+    if (!chosen) return command.Fail(QStringLiteral("there is no picture file \"%1\"").arg(*icon));
+    form.icon = *chosen;
+  }
+  const events::SaveOutcome saved = editor.Save(form);
+  if (!saved.saved) return command.Fail(saved.message ? saved.message->text : QStringLiteral("not saved"));
+  for (int id : saved.eventIDs) {
+    const Result<calendar::EventRecord> row = calendar::OpenEventByID(*db, id);
+    command.out() << id << '\t' << (row ? MinuteText(row->when) : QString()) << '\n';
+  }
+  return 0;
+}
+
+QJsonObject EventJson(const calendar::EventRecord& e) {
+  QJsonObject o{{"id", e.eventID},
+                {"series", e.baseID},
+                {"type", e.type},
+                {"time", MinuteText(e.when)},
+                {"subject", e.description},
+                {"details", e.details},
+                {"shown", e.showOnCalendar}};
+  if (e.type == calendar::kSpecialType) {
+    o["icon"] = e.icon;
+  } else {
+    o["foreColor"] = e.foreColor;
+    o["backColor"] = e.backColor;
+  }
+  return o;
+}
+
+int RunEvents(CliContext& context) {
+  EventCommand command(context, "events", kListSynopsis);
+  const auto fromText = command.args().Take(QStringLiteral("from"));
+  const auto toText = command.args().Take(QStringLiteral("to"));
+  const bool json = command.args().TakeFlag(QStringLiteral("json"));
+  if (auto bad = command.CheckShape()) return *bad;
+  if (!fromText || !toText) return command.UsageError(QStringLiteral("--from and --to are required"));
+  const QDate from = ParseDay(*fromText);
+  const QDate to = ParseDay(*toText);
+  for (const auto& [text, day] : {std::pair{*fromText, from}, std::pair{*toText, to}}) {
+    if (!day.isValid()) return command.UsageError(QStringLiteral("bad date \"%1\" (YYYY-MM-DD)").arg(text));
+    if (const auto outside = OutsideViewYears(text, day)) return command.UsageError(*outside);
+  }
+  if (to < from) return command.UsageError(QStringLiteral("--to is before --from"));
+  auto db = command.Open(false);
+  if (!db) return kFailure;
+  auto rows = events::ReadEventsBetween(*db, from, to);
+  if (!rows) return command.Fail(rows.error().message);
+  if (json) {
+    QJsonArray list;
+    for (const calendar::EventRecord& e : *rows) list.append(EventJson(e));
+    const QJsonObject all{{"from", *fromText}, {"to", *toText}, {"events", list}};
+    command.out() << QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Indented));
+    return 0;
+  }
+  for (const calendar::EventRecord& e : *rows)
+    command.out() << MinuteText(e.when) << '\t' << calendar::SingleLineText(e.description) << '\n';
+  return 0;
+}
+
+int RunDeleteEvent(CliContext& context) {
+  EventCommand command(context, "delete-event", kDeleteSynopsis);
+  const auto idText = command.args().Take(QStringLiteral("id"));
+  const bool series = command.args().TakeFlag(QStringLiteral("series"));
+  if (auto bad = command.CheckShape()) return *bad;
+  if (!idText) return command.UsageError(QStringLiteral("--id N is required"));
+  bool ok = false;
+  const int id = idText->toInt(&ok);
+  if (!ok || id <= 0) return command.UsageError(QStringLiteral("bad event id \"%1\"").arg(*idText));
+  auto db = command.Open(true);
+  if (!db) return kFailure;
+  events::EventEditor editor(*db);
+  if (Status s = editor.OpenEventByID(id); !s)
+    return command.Fail(QStringLiteral("there is no event %1").arg(id));
+  if (Status s = editor.Delete(series); !s) return command.Fail(s.error().message);
+  const int deleted = db->ChangedRows();
+  command.out() << "Deleted " << deleted << (deleted == 1 ? " event" : " events") << '\n';
+  return 0;
+}
+
+const CliCommandRegistration kAddEvent{
+    {"add-event",
+     QStringLiteral("%1   saves an event (and its repeats) as the event editor does; prints each new EventID "
+                    "and time")
+         .arg(kAddSynopsis),
+     RunAddEvent}};
+const CliCommandRegistration kEvents{
+    {"events",
+     QStringLiteral("%1   every event occurrence from one day to the other, one line each: time, tab, subject")
+         .arg(kListSynopsis),
+     RunEvents}};
+const CliCommandRegistration kDeleteEvent{
+    {"delete-event",
+     QStringLiteral("%1   deletes the event, or with --series every occurrence of its series").arg(kDeleteSynopsis),
+     RunDeleteEvent}};
+
+}  // namespace
+}  // namespace brindale::cli
