@@ -12,6 +12,7 @@
 #include "controls/moviebutton/movie_button.h"
 #include "core/skins/graphics_cache.h"
 #include "support/busy_user.h"
+#include "support/resident_memory.h"
 #include "support/fake_platform.h"
 #include "build_paths.h"
 
@@ -93,13 +94,7 @@ BENCHMARK(BM_MonthChangeCached)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisec
 void BM_MonthChangeComposed(benchmark::State& state) { MonthChange(state, true); }
 BENCHMARK(BM_MonthChangeComposed)->Arg(1024)->Arg(1600)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-long ResidentKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-  return 0;
-}
+using bench::ResidentKiB;
 
 // Resident memory after showing a year of months at 1600 (the counter;
 // the time is of no interest).

@@ -4,7 +4,11 @@
 // user had clicked, and read which pages the browser ended up with.
 // Header-only: only programs that link the controls layer include it.
 #include <QJsonArray>
+#include <QEventLoop>
 #include <QJsonObject>
+#include <QTimer>
+#include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,11 +34,22 @@ class DevToolsDriver {
     QObject::disconnect(&link_, nullptr, nullptr, nullptr);
   }
 
+  // Waits in an event loop, not a busy one: benchmarks share the cores
+  // with the browser they measure.
   navwatch::DevToolsReply Call(const QString& method, const QJsonObject& params = {}, const QString& sessionId = {}) {
-    std::optional<navwatch::DevToolsReply> answer;
-    link_.Send(method, params, sessionId, [&answer](const navwatch::DevToolsReply& reply) { answer = reply; });
-    EXPECT_TRUE(SpinEventsUntil([&answer] { return answer.has_value(); })) << method.toStdString() << " got no answer";
-    return answer.value_or(navwatch::DevToolsReply{{}, QStringLiteral("no answer")});
+    struct Wait {
+      std::optional<navwatch::DevToolsReply> answer;
+      QEventLoop loop;
+    };
+    const auto wait = std::make_shared<Wait>();
+    link_.Send(method, params, sessionId, [wait](const navwatch::DevToolsReply& reply) {
+      wait->answer = reply;
+      wait->loop.quit();
+    });
+    QTimer::singleShot(10000, &wait->loop, &QEventLoop::quit);
+    if (!wait->answer) wait->loop.exec();
+    EXPECT_TRUE(wait->answer.has_value()) << method.toStdString() << " got no answer";
+    return wait->answer.value_or(navwatch::DevToolsReply{{}, QStringLiteral("no answer")});
   }
 
   // A page the user opens, loaded, with a session to run script in.

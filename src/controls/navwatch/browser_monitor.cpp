@@ -127,7 +127,7 @@ void BrowserMonitor::TargetSeen(const QJsonObject& info, bool created) {
     if (now.title != before.title) emit TitleChange(now, now.title);
   }
   // A popup that needs no request to load (about:blank) is known by its address.
-  if (held_.contains(now.id) && !now.url.isEmpty()) AskHost(now.id, now.url);
+  if (held_.contains(now.id) && !now.url.isEmpty()) AddressKnown(now.id, now.url);
 }
 
 void BrowserMonitor::TargetGone(const QString& targetId) {
@@ -149,7 +149,17 @@ void BrowserMonitor::Attached(const QJsonObject& params) {
     Release(sessionId);
     return;
   }
-  held_.insert(page.id, HeldPopup{sessionId, {}, false});
+  held_.insert(page.id, HeldPopup{sessionId, {}, {}, false, false, false});
+  // The browser does not always tell when a title changes: ask for the
+  // opener as it is now, while the popup starts.
+  link_->Send(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), page.openerId}}, {},
+              [this, id = page.id](const DevToolsReply& reply) {
+                if (reply.ok()) TargetSeen(reply.result.value(QStringLiteral("targetInfo")).toObject(), false);
+                const auto held = held_.find(id);
+                if (held == held_.end()) return;
+                held->openerFresh = true;
+                AskHostWhenReady(id);
+              });
   const QJsonArray documents{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
                                          {QStringLiteral("resourceType"), QStringLiteral("Document")},
                                          {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
@@ -157,7 +167,7 @@ void BrowserMonitor::Attached(const QJsonObject& params) {
   link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId);
   // A popup that neither asks for a document nor shows an address is
   // decided without one.
-  QTimer::singleShot(kAddressWaitMs, this, [this, id = page.id] { AskHost(id, {}); });
+  QTimer::singleShot(kAddressWaitMs, this, [this, id = page.id] { AddressKnown(id, {}); });
 }
 
 void BrowserMonitor::Release(const QString& sessionId) {
@@ -198,25 +208,26 @@ void BrowserMonitor::RequestPaused(const QJsonObject& params, const QString& ses
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->sessionId != sessionId || !it->pausedRequestId.isEmpty()) continue;
     it->pausedRequestId = requestId;
-    AskHost(it.key(), Field(params.value(QStringLiteral("request")).toObject(), "url"));
+    AddressKnown(it.key(), Field(params.value(QStringLiteral("request")).toObject(), "url"));
     return;
   }
   // Not a popup waiting for its answer (any more): let the request go.
   link_->Send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), requestId}}, sessionId);
 }
 
-void BrowserMonitor::AskHost(const QString& popupId, const QString& url) {
+void BrowserMonitor::AddressKnown(const QString& popupId, const QString& url) {
   const auto it = held_.find(popupId);
-  if (it == held_.end() || it->asked) return;
+  if (it == held_.end() || it->addressKnown) return;
+  it->addressKnown = true;
+  it->url = url;
+  AskHostWhenReady(popupId);
+}
+
+void BrowserMonitor::AskHostWhenReady(const QString& popupId) {
+  const auto it = held_.find(popupId);
+  if (it == held_.end() || it->asked || !it->addressKnown || !it->openerFresh) return;
   it->asked = true;
-  // The browser does not always tell when a title changes: ask for the
-  // opener as it is now.
-  const QString openerId = targets_.value(popupId).openerId;
-  link_->Send(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), openerId}}, {},
-              [this, popupId, url, openerId](const DevToolsReply& reply) {
-                if (reply.ok()) TargetSeen(reply.result.value(QStringLiteral("targetInfo")).toObject(), false);
-                if (held_.contains(popupId)) emit NewWindow(PopupRequest{popupId, url, targets_.value(openerId)});
-              });
+  emit NewWindow(PopupRequest{popupId, it->url, targets_.value(targets_.value(popupId).openerId)});
 }
 
 }  // namespace brindale::navwatch

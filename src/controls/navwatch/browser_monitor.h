@@ -77,7 +77,10 @@ class BrowserMonitor : public QObject {
   struct HeldPopup {
     QString sessionId;
     QString pausedRequestId;  // the held request, once it arrived
-    bool asked = false;       // NewWindow was raised
+    QString url;              // its address, once known
+    bool addressKnown = false;
+    bool openerFresh = false;  // the opener as it is now has come in
+    bool asked = false;        // NewWindow was raised
   };
 
   void Connect();
@@ -88,7 +91,8 @@ class BrowserMonitor : public QObject {
   void TargetGone(const QString& targetId);
   void Attached(const QJsonObject& params);
   void RequestPaused(const QJsonObject& params, const QString& sessionId);
-  void AskHost(const QString& popupId, const QString& url);
+  void AddressKnown(const QString& popupId, const QString& url);
+  void AskHostWhenReady(const QString& popupId);
   // Lets a page the user opened go on.
   void Release(const QString& sessionId);
   void ForgetPages();
