@@ -11,6 +11,12 @@ namespace {
 // Date-time columns hold "YYYY-MM-DD HH:MM:SS" text, so the rows of the days
 // first to last are those from "first" up to, not including, "last + 1".
 QString DayBound(QDate day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+// The day after 31 December 9999 has a five-digit year, whose text sorts
+// before every four-digit one; the bound past it is above every 9999 time.
+QString DayAfterBound(QDate last) {
+  const QDate after = last.addDays(1);
+  return after.year() > 9999 ? QStringLiteral("9999-12-32") : DayBound(after);
+}
 
 // "YYYY-MM-DD HH:MM:SS" read by position: the general parser costs more
 // than the rest of a row. Other forms go to it.
@@ -55,7 +61,7 @@ bool DayAndTimeOf(const QVariant& value, QDate& day, QTime& time) {
 
 Status CountByDay(storage::Database& db, const QString& sql, QDate first, QDate last, bool midnightOnly,
                   QHash<QDate, int>& counts) {
-  auto rows = db.Query(sql, {DayBound(first), DayBound(last.addDays(1))});
+  auto rows = db.Query(sql, {DayBound(first), DayAfterBound(last)});
   if (!rows) return rows.error();
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
     QDate day;
@@ -74,7 +80,7 @@ Result<std::vector<EventRow>> ReadShownEvents(storage::Database& db, const QStri
       "SELECT EventID, \"Time\", description, ForeColor, BackColor, Icon FROM tblEvents "
       "WHERE type = ? AND \"Time\" >= ? AND \"Time\" < ? AND showoncalendar <> 0 "
       "ORDER BY \"Time\", EventID");
-  auto rows = db.Query(sql, {type, DayBound(first), DayBound(last.addDays(1))});
+  auto rows = db.Query(sql, {type, DayBound(first), DayAfterBound(last)});
   if (!rows) return rows.error();
   std::vector<EventRow> events;
   events.reserve(rows->RecordCount());

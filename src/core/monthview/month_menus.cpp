@@ -7,6 +7,7 @@ namespace region = calendar::region_kind;
 
 const QString kSeparatorItem = QStringLiteral("-");
 const QChar kBullet(0x2022);
+const QChar kGuillemet(0x00BB);  // the week and day views' separators
 
 QStringList HelpItems(bool doneSurvey) {
   QStringList items{"Help Menu", "User's Manual (F1)", "-", "Visit Lounge", "Visit Website", "-",
@@ -51,7 +52,9 @@ QStringList ListEntries(const QStringList& items, int separatorBullets) {
   return entries;
 }
 
-bool IsSeparatorEntry(const QString& entry) { return entry.size() > 1 && entry.at(1) == kBullet; }
+bool IsSeparatorEntry(const QString& entry) {
+  return entry.size() > 1 && (entry.at(1) == kBullet || entry.at(1) == kGuillemet);
+}
 
 QString CommandOf(const QString& entry) { return entry.mid(1).toLower(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The month view's menus as lists of entries: the four menus of the drawn
 // menu bar and the context menu of the calendar. An entry is "|" and the
-// item's text; a separator is "|" and a run of bullets; a command is the
-// entry without its "|", in lower case.
+// item's text; a separator is "|" and a run of bullets (of "»" in the week
+// and day views); a command is the entry without its "|", in lower case.
 #include <QRect>
 #include <QString>
 #include <QStringList>

@@ -42,6 +42,8 @@ enum class Request {
   Survey,
   DayView,           // date
   WeekView,          // date: the row's first day
+  PrintWeek,         // date: the week's Sunday (from the week view)
+  PrintDay,          // date (from the day view)
 };
 
 struct ViewRequest {

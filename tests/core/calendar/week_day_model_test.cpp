@@ -2,6 +2,7 @@
 
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/day_model.h"
+#include "core/calendar/month_model.h"
 #include "core/calendar/week_model.h"
 #include "support/calendar_test_db.h"
 
@@ -168,6 +169,26 @@ TEST(DayModel, MoreItemsThanRoomGoToTheLists) {
       EXPECT_EQ(day.cell.drawnIcons.back().rect, QRect(23 + 20 * 32, 17, 16, 16));
     }
   }
+}
+
+// The day after 31 December 9999 has a year of five digits; reading up to
+// it once found nothing at all.
+TEST(WeekAndDayModels, TheCalendarsLastDaysShowTheirItems) {
+  CalendarDb cal;
+  const int last = cal.AddDaily(At(9999, 12, 31, 22), "Last call");
+  cal.AddJournal(At(9999, 12, 30));
+  const WeekModel week = BuildWeek(cal, QDate(9999, 12, 31));
+  ASSERT_EQ(week.cells[5].events.size(), 1u);
+  EXPECT_EQ(week.cells[5].events[0].eventID, last);
+  EXPECT_EQ(week.cells[4].journalCount, 1);
+  EXPECT_EQ(BuildDay(cal, QDate(9999, 12, 31)).cell.events.size(), 1u);
+  FixedWidthMeasure measure;
+  auto month = BuildMonthModel(cal.db(), cal.paths(), {QDate(9999, 12, 1), skins::LayoutClass::k1024, {}, {}}, measure);
+  ASSERT_TRUE(month.ok());
+  const auto cell = std::find_if(month->cells.begin(), month->cells.end(),
+                                 [](const DayCell& c) { return c.date == QDate(9999, 12, 31); });
+  ASSERT_NE(cell, month->cells.end());
+  EXPECT_EQ(cell->events.size(), 1u);
 }
 
 }  // namespace
