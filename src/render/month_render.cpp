@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "render/cell_drawing.h"
 #include "render/colors.h"
 #include "render/drawing.h"
 #include "render/fitted_line.h"
@@ -11,7 +12,6 @@
 namespace brindale::render {
 namespace {
 
-using calendar::kNoColor;
 using calendar::MonthModel;
 using skins::MonthLayout;
 using skins::SkinSettings;
@@ -33,17 +33,8 @@ void DrawDayNumbers(QPainter& box, const MonthModel& model, const SkinSettings& 
 
 void DrawCellItems(QPainter& box, const calendar::DayCell& cell, const SkinSettings& skin, const QFont& labelFont,
                    PictureCache& pictures) {
-  for (const calendar::PlacedIcon& icon : cell.drawnIcons) {
-    const QImage image = pictures.Scaled(icon.file, icon.rect.size());
-    if (!image.isNull()) box.drawImage(icon.rect.topLeft(), image);
-  }
-  box.setFont(labelFont);
-  for (const calendar::PlacedLabel& label : cell.drawnLabels) {
-    if (!label.overflow && label.backColor != kNoColor) box.fillRect(label.rect, SkinColor(label.backColor));
-    const bool own = !label.overflow && label.foreColor != kNoColor;
-    box.setPen(SkinColor(own ? label.foreColor : skin.EventTextColor));
-    box.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine, label.text);
-  }
+  DrawPlacedIcons(box, cell, pictures);
+  DrawPlacedLabels(box, cell, labelFont, skin.EventTextColor);
 }
 
 void DrawTodayOutline(QPainter& box, const MonthModel& model, const SkinSettings& skin) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 
+#include "core/calendar/day_items.h"
 #include "core/calendar/text_measure.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -111,6 +112,20 @@ inline std::vector<Stored> UserEvents(storage::Database& db, const char* orderBy
                    rows->Field(3).toString(), rows->Field(4).toString(), rows->Field(5).toString(), rows->Field(6),
                    rows->Field(7), rows->Field(8)});
   return out;
+}
+
+// A point inside the first region whose kind starts with `kind` (and whose
+// key is `key`, when given) that no earlier region covers.
+inline QPoint PointOn(const std::vector<calendar::Clickable>& regions, const QString& kind, const QString& key = {}) {
+  for (size_t i = 0; i < regions.size(); ++i) {
+    const calendar::Clickable& r = regions[i];
+    if (!r.kind.startsWith(kind) || (!key.isEmpty() && r.key != key)) continue;
+    for (int y = r.rect.top() + 1; y < r.rect.bottom(); ++y)
+      for (int x = r.rect.left() + 1; x < r.rect.right(); ++x)
+        if (calendar::FindRegion(regions, {x, y}) == int(i)) return {x, y};
+  }
+  ADD_FAILURE() << "no region " << kind.toStdString() << " " << key.toStdString();
+  return {};
 }
 
 // A wall-clock time as the calendar keeps it (floating).

@@ -47,10 +47,7 @@ constexpr int kBarMenuWidth = 150;
 constexpr int kContextMenuWidth = 140;
 constexpr int kBarMenuTop = 48;
 constexpr int kBarMenuIndent = 6;
-constexpr int kSelectionMargin = 3;
-constexpr int kFlashMilliseconds = 400;
 constexpr int kLayoutWatchMilliseconds = 1000;
-constexpr int kClicked = 255;  // red
 // The notes box sits inside its place like the notes panel of the drawn month.
 constexpr int kNotesInset = 4;
 const QString kMissingPictureTitle = QStringLiteral("Error!");
@@ -158,13 +155,6 @@ void MonthWindow::CreateControls() {
   checkScreen_->setInterval(kLayoutWatchMilliseconds);
   connect(checkScreen_, &QTimer::timeout, this, &MonthWindow::CheckScreen);
   checkScreen_->start();
-  selectionFlash_ = new QTimer(this);
-  selectionFlash_->setObjectName(QStringLiteral("tmrSel"));
-  selectionFlash_->setSingleShot(true);
-  selectionFlash_->setInterval(kFlashMilliseconds);
-  connect(selectionFlash_, &QTimer::timeout, this, [this] {
-    selection_->SetBorder(selection_->BorderWidth(), render::SkinColor(skin_.SelectionBoxColor));
-  });
 }
 
 void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
@@ -304,18 +294,11 @@ void MonthWindow::ShowHover(const calendar::Clickable* region) {
     return;
   }
   calendar_->setToolTip(region->tooltip);
-  selection_->setGeometry(
-      region->rect.adjusted(-kSelectionMargin, -kSelectionMargin, kSelectionMargin, kSelectionMargin));
-  selection_->SetBorder(region->DrawnBorderWidth(), render::SkinColor(skin_.SelectionBoxColor));
-  selection_->show();
-  selection_->raise();
+  selection_->Surround(region->rect, region->DrawnBorderWidth(), render::SkinColor(skin_.SelectionBoxColor));
   calendar_->setCursor(Qt::PointingHandCursor);
 }
 
-void MonthWindow::FlashSelection() {
-  selection_->SetBorder(selection_->BorderWidth(), render::SkinColor(kClicked));
-  selectionFlash_->start();
-}
+void MonthWindow::FlashSelection() { selection_->Flash(); }
 
 void MonthWindow::MenuBarMoved(QPoint at) {
   if (presenter_->MenuBarMoved(at))

@@ -136,7 +136,6 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   datewheel::QuickCalendar* quickCalendar_ = nullptr;
   QLineEdit* marker_ = nullptr;
   QTimer* checkScreen_ = nullptr;
-  QTimer* selectionFlash_ = nullptr;
 };
 
 }  // namespace brindale::app

@@ -1,13 +1,37 @@
 #include "app/monthview/outline_shape.h"
 
 #include <QPainter>
+#include <QTimer>
 
 namespace brindale::app {
+namespace {
+constexpr int kMargin = 3;
+constexpr int kFlashMilliseconds = 400;
+const QColor kClicked(255, 0, 0);
+}  // namespace
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
+  flash_ = new QTimer(this);
+  flash_->setObjectName(QStringLiteral("tmrSel"));
+  flash_->setSingleShot(true);
+  flash_->setInterval(kFlashMilliseconds);
+  connect(flash_, &QTimer::timeout, this, [this] { SetBorder(width_, restColour_); });
   hide();
+}
+
+void OutlineShape::Surround(const QRect& rect, int width, const QColor& colour) {
+  setGeometry(rect.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  restColour_ = colour;
+  SetBorder(width, colour);
+  show();
+  raise();
+}
+
+void OutlineShape::Flash() {
+  SetBorder(width_, kClicked);
+  flash_->start();
 }
 
 void OutlineShape::SetBorder(int width, const QColor& colour) {

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QTimer;
+
 namespace brindale::app {
 
 class OutlineShape final : public QWidget {
@@ -13,6 +15,11 @@ class OutlineShape final : public QWidget {
   explicit OutlineShape(QWidget* parent);
 
   void SetBorder(int width, const QColor& colour);
+  // Shows the outline 3 pixels outside `rect`, with that border, in front.
+  void Surround(const QRect& rect, int width, const QColor& colour);
+  // The border turns red for 400 ms (tmrSel), then takes its colour again:
+  // what it surrounds was clicked.
+  void Flash();
   int BorderWidth() const { return width_; }
   QColor BorderColor() const { return colour_; }
 
@@ -22,6 +29,8 @@ class OutlineShape final : public QWidget {
  private:
   int width_ = 1;
   QColor colour_;
+  QColor restColour_;
+  QTimer* flash_ = nullptr;
 };
 
 }  // namespace brindale::app

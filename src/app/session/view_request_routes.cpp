@@ -1,5 +1,6 @@
 #include "app/session/view_request_routes.h"
 
+#include "app/calendarview/calendar_view_routes.h"
 #include "app/events/event_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
@@ -30,6 +31,7 @@ ViewRequestRoutes StandardRoutes() {
   ViewRequestRoutes routes;
   AddSessionRoutes(routes);
   AddEventRoutes(routes);
+  AddCalendarViewRoutes(routes);
   return routes;
 }
 

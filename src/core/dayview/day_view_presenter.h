@@ -11,7 +11,8 @@
 
 namespace brindale::dayview {
 
-class DayViewHost : public calendarview::PictureViewHost {
+// Virtual: the window shared by both views implements the shared part once.
+class DayViewHost : public virtual calendarview::PictureViewHost {
  public:
   // A day was built: draw it with the picture, fill both lists and the
   // notes box with `notes`.

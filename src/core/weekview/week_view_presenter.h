@@ -10,7 +10,8 @@
 
 namespace brindale::weekview {
 
-class WeekViewHost : public calendarview::PictureViewHost {
+// Virtual: the window shared by both views implements the shared part once.
+class WeekViewHost : public virtual calendarview::PictureViewHost {
  public:
   // A week was built: draw it with the picture over its boxes and fill
   // the notes box with `notes`.

@@ -51,20 +51,6 @@ class RecordingViewHost : public HostInterface {
   std::optional<calendarview::BackgroundPicture> offeredPicture, pictureChoice;
 };
 
-// A point inside the first region of the kind (and key, when given) that
-// no earlier region covers.
-inline QPoint PointOn(const std::vector<calendar::Clickable>& regions, const QString& kind, const QString& key = {}) {
-  for (size_t i = 0; i < regions.size(); ++i) {
-    const calendar::Clickable& r = regions[i];
-    if (r.kind != kind || (!key.isEmpty() && r.key != key)) continue;
-    for (int y = r.rect.top() + 1; y < r.rect.bottom(); ++y)
-      for (int x = r.rect.left() + 1; x < r.rect.right(); ++x)
-        if (calendar::FindRegion(regions, {x, y}) == int(i)) return {x, y};
-  }
-  ADD_FAILURE() << "no region " << kind.toStdString() << " " << key.toStdString();
-  return {};
-}
-
 // Ann's database and a presenter of type P on a recording host of type H,
 // on Monday 15 March 2004.
 template <typename H, typename P>

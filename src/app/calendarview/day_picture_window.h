@@ -1,0 +1,54 @@
+#pragma once
+// DayPictureWindow: the picture selector of the week and day views. It
+// shows the view's background picture and opacity, lets the user choose
+// another file, none, or another opacity, and hands the choice back on
+// "Save". A file that turns out to be no picture simply draws nothing.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/base/skinned_window.h"
+#include "core/calendarview/background_picture.h"
+
+class QLabel;
+class QSlider;
+
+namespace brindale {
+class ProgramSettings;
+}
+
+namespace brindale::app {
+
+class DayPictureWindow final : public SkinnedWindow {
+  Q_OBJECT
+
+ public:
+  // Asks for a file in `folder` matching `filter`; empty when cancelled.
+  using FileChooser = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
+
+  DayPictureWindow(const WindowContext& context, const ProgramSettings& settings,
+                   const calendarview::BackgroundPicture& current, QWidget* parent = nullptr);
+
+  // What "Save" handed back; none after "Cancel" or the frame's close button.
+  const std::optional<calendarview::BackgroundPicture>& Choice() const { return choice_; }
+  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+  // "Image Files (*.jpg *.bmp ...)": the file dialog's filter.
+  static QString PictureFilter();
+
+ private:
+  void Show(const calendarview::BackgroundPicture& picture);
+  void ShowFile(const QString& pic);
+  void ChooseFile();
+  void Save();
+
+  const ProgramSettings& settings_;
+  FileChooser chooseFile_;
+  std::optional<calendarview::BackgroundPicture> choice_;
+  QString pic_;
+  QLabel* file_ = nullptr;
+  QSlider* visibility_ = nullptr;
+  QLabel* visibilityText_ = nullptr;
+};
+
+}  // namespace brindale::app

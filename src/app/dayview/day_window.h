@@ -1,0 +1,48 @@
+#pragma once
+// DayWindow: one day in a large box with its title, a row of icons for its
+// special items, its event lines, the two full lists laid over the box when
+// the day holds more than fits, its notes and background picture. What the
+// input means is decided by the DayViewPresenter; this class draws and
+// turns widget events into calls.
+#include <memory>
+
+#include "app/calendarview/picture_view_window.h"
+#include "core/dayview/day_view_presenter.h"
+
+class QTreeWidget;
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::app {
+
+class DayWindow final : public PictureViewWindow, public dayview::DayViewHost {
+  Q_OBJECT
+
+ public:
+  // Shows `day` of the user's database.
+  DayWindow(const WindowContext& context, const ProgramSettings& settings, std::shared_ptr<storage::Database> db,
+            QDate day, QWidget* parent = nullptr);
+  ~DayWindow() override;
+
+  dayview::DayViewPresenter& Day() const { return *presenter_; }
+  QTreeWidget* SpecialList() const { return specials_; }
+  QTreeWidget* EventList() const { return events_; }
+
+ private:
+  void ShowDay(const calendar::DayModel& model, const QString& notes,
+               const calendarview::BackgroundPicture& picture) override;
+  void ShowLists(bool specials, bool events) override;
+  void CreateControls();
+  QTreeWidget* MakeList(const char* name, int columns);
+  void FillSpecialList(const calendar::DayModel& model);
+  void FillEventList(const calendar::DayModel& model);
+  void DrawTitle(const QString& title);
+
+  std::unique_ptr<dayview::DayViewPresenter> presenter_;
+  QTreeWidget* specials_ = nullptr;
+  QTreeWidget* events_ = nullptr;
+};
+
+}  // namespace brindale::app
