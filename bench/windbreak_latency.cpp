@@ -68,14 +68,15 @@ struct Rig {
     QObject::connect(monitor.get(), &navwatch::BrowserMonitor::BrowserCreated, [this](const navwatch::BrowserPage& p) {
       if (!p.openerId.isEmpty()) created.insert(p.id, clock.nsecsElapsed());
     });
-    QObject::connect(monitor.get(), &navwatch::BrowserMonitor::NewWindow, [this](const navwatch::PopupRequest& r) {
-      if (created.contains(r.popupId)) toAsk.push_back(double(clock.nsecsElapsed() - created.value(r.popupId)) / 1e6);
-    });
     QObject::connect(monitor.get(), &navwatch::BrowserMonitor::PopupSettled, [this](const QString& id, bool) {
       if (created.contains(id)) waits.push_back(double(clock.nsecsElapsed() - created.take(id)) / 1e6);
       ++settled;
     });
     stopper = std::make_unique<app::PopupStopper>(bench.Context(), settings, mainSettings, *monitor, key);
+    // Connected after the stopper's own slot: runs once the stopper has answered.
+    QObject::connect(monitor.get(), &navwatch::BrowserMonitor::NewWindow, [this](const navwatch::PopupRequest& r) {
+      if (created.contains(r.popupId)) toAnswer.push_back(double(clock.nsecsElapsed() - created.value(r.popupId)) / 1e6);
+    });
     clock.start();
     WaitUntil([this] { return monitor->Connected(); });
     opener = driver->Open(Url(QStringLiteral("opener.html")));
@@ -101,8 +102,8 @@ struct Rig {
   test::OpenedPage opener;
   QElapsedTimer clock;
   QHash<QString, qint64> created;
-  std::vector<double> waits;  // from the new page to the browser's confirmation
-  std::vector<double> toAsk;  // from the new page to its address being known
+  std::vector<double> waits;     // from the new page to the browser's confirmation
+  std::vector<double> toAnswer;  // from the new page to the stopper's answer
   int settled = 0;
 };
 
@@ -133,7 +134,8 @@ void DecisionLatency(benchmark::State& state, windbreak::PopupMode mode) {
   state.counters["median_ms"] = Percentile(rig.waits, 0.5);
   state.counters["p99_ms"] = Percentile(rig.waits, 0.99);
   state.counters["max_ms"] = Percentile(rig.waits, 1.0);
-  state.counters["to_address_median_ms"] = Percentile(rig.toAsk, 0.5);
+  state.counters["answer_median_ms"] = Percentile(rig.toAnswer, 0.5);
+  state.counters["answer_p99_ms"] = Percentile(rig.toAnswer, 0.99);
 }
 BENCHMARK_CAPTURE(DecisionLatency, Block, windbreak::PopupMode::BlockAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecisionLatency, Allow, windbreak::PopupMode::AllowAll)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -46,6 +46,7 @@ PopupStopper::PopupStopper(const WindowContext& context, ProgramSettings& settin
 
   using navwatch::BrowserMonitor;
   connect(&monitor_, &BrowserMonitor::NewWindow, this, &PopupStopper::Decide);
+  connect(&monitor_, &BrowserMonitor::PopupAddressKnown, this, &PopupStopper::DecideWithAddress);
   connect(&monitor_, &BrowserMonitor::ConnectionChanged, this, &PopupStopper::ShowTip);
   monitor_.SetEnabled(true);
 }
@@ -117,17 +118,30 @@ void PopupStopper::OpenBrindale() {
 }
 
 void PopupStopper::Decide(const navwatch::PopupRequest& request) {
-  switch (policy_.Decide(checks_)) {
+  const windbreak::PopupVerdict verdict = policy_.Decide(checks_);
+  switch (verdict) {
     case windbreak::PopupVerdict::Allow: monitor_.Allow(request.popupId); break;
     case windbreak::PopupVerdict::Block: Block(request.popupId); break;
-    case windbreak::PopupVerdict::Ask: Ask(request); break;
+    case windbreak::PopupVerdict::Ask:
     case windbreak::PopupVerdict::AllowIfSameDomain:
-      if (windbreak::OnSameDomain(request.opener.url, request.url))
-        monitor_.Allow(request.popupId);
-      else
-        Block(request.popupId);
+      // Both need the popup's address or the opener's title as they are now.
+      needsAddress_.insert(request.popupId, verdict);
+      monitor_.NeedAddress(request.popupId);
       break;
   }
+}
+
+void PopupStopper::DecideWithAddress(const navwatch::PopupRequest& request) {
+  const auto verdict = needsAddress_.find(request.popupId);
+  if (verdict == needsAddress_.end()) return;
+  const bool ask = *verdict == windbreak::PopupVerdict::Ask;
+  needsAddress_.erase(verdict);
+  if (ask)
+    Ask(request);
+  else if (windbreak::OnSameDomain(request.opener.url, request.url))
+    monitor_.Allow(request.popupId);
+  else
+    Block(request.popupId);
 }
 
 void PopupStopper::Ask(const navwatch::PopupRequest& request) {

@@ -53,6 +53,7 @@ class PopupStopper : public QWidget {
   void ToggleOption(windbreak::PopupOption option);
   void OpenBrindale();
   void Decide(const navwatch::PopupRequest& request);
+  void DecideWithAddress(const navwatch::PopupRequest& request);
   void Ask(const navwatch::PopupRequest& request);
   void Block(const QString& popupId);
   void BlinkStep();
@@ -71,6 +72,8 @@ class PopupStopper : public QWidget {
   QSystemTrayIcon* tray_ = nullptr;
   QTimer blink_;
   QTimer updateWatch_;
+  // Popups waiting for their address, with what the policy said of them.
+  QHash<QString, windbreak::PopupVerdict> needsAddress_;
   std::vector<QPointer<PopupPermissionWindow>> prompts_;
   bool ended_ = false;
 };

@@ -149,25 +149,10 @@ void BrowserMonitor::Attached(const QJsonObject& params) {
     Release(sessionId);
     return;
   }
-  held_.insert(page.id, HeldPopup{sessionId, {}, {}, false, false, false});
-  // The browser does not always tell when a title changes: ask for the
-  // opener as it is now, while the popup starts.
-  link_->Send(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), page.openerId}}, {},
-              [this, id = page.id](const DevToolsReply& reply) {
-                if (reply.ok()) TargetSeen(reply.result.value(QStringLiteral("targetInfo")).toObject(), false);
-                const auto held = held_.find(id);
-                if (held == held_.end()) return;
-                held->openerFresh = true;
-                AskHostWhenReady(id);
-              });
-  const QJsonArray documents{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
-                                         {QStringLiteral("resourceType"), QStringLiteral("Document")},
-                                         {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
-  link_->Send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), documents}}, sessionId);
-  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, sessionId);
-  // A popup that neither asks for a document nor shows an address is
-  // decided without one.
-  QTimer::singleShot(kAddressWaitMs, this, [this, id = page.id] { AddressKnown(id, {}); });
+  HeldPopup popup;
+  popup.sessionId = sessionId;
+  held_.insert(page.id, popup);
+  emit NewWindow(PopupRequest{page.id, {}, targets_.value(page.openerId)});
 }
 
 void BrowserMonitor::Release(const QString& sessionId) {
@@ -183,12 +168,15 @@ void BrowserMonitor::Allow(const QString& popupId) {
   if (it == held_.end()) return;
   const HeldPopup popup = *it;
   held_.erase(it);
-  // Leaving the page also ends the holding of its requests.
+  // Leaving the page before the answer came would lose the answer; leaving
+  // it also ends the holding of its requests.
   auto leave = [this, popupId, sessionId = popup.sessionId](const DevToolsReply& reply) {
     link_->Send(QStringLiteral("Target.detachFromTarget"), Session(sessionId));
     if (reply.ok()) emit PopupSettled(popupId, true);
   };
-  if (!popup.pausedRequestId.isEmpty())
+  if (!popup.started)
+    link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, popup.sessionId, leave);
+  else if (!popup.pausedRequestId.isEmpty())
     link_->Send(QStringLiteral("Fetch.continueRequest"), {{QStringLiteral("requestId"), popup.pausedRequestId}},
                 popup.sessionId, leave);
   else
@@ -196,11 +184,52 @@ void BrowserMonitor::Allow(const QString& popupId) {
 }
 
 void BrowserMonitor::Block(const QString& popupId) {
-  if (!held_.remove(popupId)) return;
+  const auto it = held_.find(popupId);
+  if (it == held_.end()) return;
+  if (it->addressKnown) {
+    Close(popupId);
+    return;
+  }
+  it->closeWhenSafe = true;
+  StartToFirstRequest(popupId);
+}
+
+void BrowserMonitor::Close(QString popupId) {
+  held_.remove(popupId);
   link_->Send(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), popupId}}, {},
               [this, popupId](const DevToolsReply& reply) {
                 if (reply.ok()) emit PopupSettled(popupId, false);
               });
+}
+
+void BrowserMonitor::NeedAddress(const QString& popupId) {
+  const auto it = held_.find(popupId);
+  if (it == held_.end()) return;
+  // The browser does not always tell when a title changes: ask for the
+  // opener as it is now, while the popup starts.
+  link_->Send(QStringLiteral("Target.getTargetInfo"), {{QStringLiteral("targetId"), targets_.value(popupId).openerId}},
+              {}, [this, popupId](const DevToolsReply& reply) {
+                if (reply.ok()) TargetSeen(reply.result.value(QStringLiteral("targetInfo")).toObject(), false);
+                const auto held = held_.find(popupId);
+                if (held == held_.end()) return;
+                held->openerFresh = true;
+                TellHostWhenReady(popupId);
+              });
+  StartToFirstRequest(popupId);
+}
+
+void BrowserMonitor::StartToFirstRequest(const QString& popupId) {
+  const auto it = held_.find(popupId);
+  if (it == held_.end() || it->started) return;
+  it->started = true;
+  const QJsonArray documents{QJsonObject{{QStringLiteral("urlPattern"), QStringLiteral("*")},
+                                         {QStringLiteral("resourceType"), QStringLiteral("Document")},
+                                         {QStringLiteral("requestStage"), QStringLiteral("Request")}}};
+  link_->Send(QStringLiteral("Fetch.enable"), {{QStringLiteral("patterns"), documents}}, it->sessionId);
+  link_->Send(QStringLiteral("Runtime.runIfWaitingForDebugger"), {}, it->sessionId);
+  // A popup that neither asks for a document nor shows an address is
+  // decided without one.
+  QTimer::singleShot(kAddressWaitMs, this, [this, popupId] { AddressKnown(popupId, {}); });
 }
 
 void BrowserMonitor::RequestPaused(const QJsonObject& params, const QString& sessionId) {
@@ -208,7 +237,8 @@ void BrowserMonitor::RequestPaused(const QJsonObject& params, const QString& ses
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->sessionId != sessionId || !it->pausedRequestId.isEmpty()) continue;
     it->pausedRequestId = requestId;
-    AddressKnown(it.key(), Field(params.value(QStringLiteral("request")).toObject(), "url"));
+    const QString popupId = it.key();  // a copy: the entry may go while it is used
+    AddressKnown(popupId, Field(params.value(QStringLiteral("request")).toObject(), "url"));
     return;
   }
   // Not a popup waiting for its answer (any more): let the request go.
@@ -217,17 +247,20 @@ void BrowserMonitor::RequestPaused(const QJsonObject& params, const QString& ses
 
 void BrowserMonitor::AddressKnown(const QString& popupId, const QString& url) {
   const auto it = held_.find(popupId);
-  if (it == held_.end() || it->addressKnown) return;
+  if (it == held_.end() || !it->started || it->addressKnown) return;
   it->addressKnown = true;
   it->url = url;
-  AskHostWhenReady(popupId);
+  if (it->closeWhenSafe)
+    Close(popupId);
+  else
+    TellHostWhenReady(popupId);
 }
 
-void BrowserMonitor::AskHostWhenReady(const QString& popupId) {
+void BrowserMonitor::TellHostWhenReady(const QString& popupId) {
   const auto it = held_.find(popupId);
-  if (it == held_.end() || it->asked || !it->addressKnown || !it->openerFresh) return;
-  it->asked = true;
-  emit NewWindow(PopupRequest{popupId, it->url, targets_.value(targets_.value(popupId).openerId)});
+  if (it == held_.end() || it->told || !it->addressKnown || !it->openerFresh) return;
+  it->told = true;
+  emit PopupAddressKnown(PopupRequest{popupId, it->url, targets_.value(targets_.value(popupId).openerId)});
 }
 
 }  // namespace brindale::navwatch

@@ -6,11 +6,12 @@
 // anything. Pages the user opens are never held. While the browser is not
 // there the monitor looks for it again, less and less often.
 //
-// A popup is held at its first document request, not before it starts:
-// the opener's window.open() waits until the new page runs, and a page
-// closed before that call returns leaves its opener unable to open windows
-// again. Holding the request lets the opener go on, tells the popup's
-// address, and still loads nothing until the answer.
+// A new popup waits at its start while the host decides. Allowed, it goes
+// on at once. Blocked, or when the host needs its address first, it runs
+// as far as its first document request, which is held: the opener's
+// window.open() waits until the new page runs, and a page closed before
+// that call returns leaves its opener unable to open windows again. The
+// held request tells the popup's address and loads nothing.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -34,7 +35,7 @@ struct BrowserPage {
 // A page opened by another page, held until the host answers.
 struct PopupRequest {
   QString popupId;
-  QString url;         // the address it would load; empty when none came in time
+  QString url;         // the address it would load: empty in NewWindow, and when none came in time
   BrowserPage opener;  // as last seen; empty fields when it was unknown
 };
 
@@ -58,14 +59,18 @@ class BrowserMonitor : public QObject {
   // The open top-level pages, in the order they appeared.
   std::vector<BrowserPage> Browsers() const;
 
-  // The host's answer to NewWindow.
+  // The host's answer to NewWindow or PopupAddressKnown.
   void Allow(const QString& popupId);
   void Block(const QString& popupId);
+  // The host's answer to NewWindow when it needs the popup's address and
+  // the opener as it is now: PopupAddressKnown follows.
+  void NeedAddress(const QString& popupId);
 
  signals:
   void ConnectionChanged(bool connected);
-  // A page asks for a new window. The popup waits until Allow or Block.
+  // A page asks for a new window. The popup waits until Allow, Block or NeedAddress.
   void NewWindow(const navwatch::PopupRequest& request);
+  void PopupAddressKnown(const navwatch::PopupRequest& request);
   // The browser has done what the host answered.
   void PopupSettled(const QString& popupId, bool allowed);
   void BrowserCreated(const navwatch::BrowserPage& page);
@@ -76,11 +81,13 @@ class BrowserMonitor : public QObject {
  private:
   struct HeldPopup {
     QString sessionId;
-    QString pausedRequestId;  // the held request, once it arrived
-    QString url;              // its address, once known
+    bool started = false;      // running up to its first request
+    bool closeWhenSafe = false;
+    QString pausedRequestId;   // the held request, once it arrived
+    QString url;               // its address, once known
     bool addressKnown = false;
     bool openerFresh = false;  // the opener as it is now has come in
-    bool asked = false;        // NewWindow was raised
+    bool told = false;         // PopupAddressKnown was raised
   };
 
   void Connect();
@@ -91,8 +98,10 @@ class BrowserMonitor : public QObject {
   void TargetGone(const QString& targetId);
   void Attached(const QJsonObject& params);
   void RequestPaused(const QJsonObject& params, const QString& sessionId);
+  void StartToFirstRequest(const QString& popupId);
   void AddressKnown(const QString& popupId, const QString& url);
-  void AskHostWhenReady(const QString& popupId);
+  void TellHostWhenReady(const QString& popupId);
+  void Close(QString popupId);
   // Lets a page the user opened go on.
   void Release(const QString& sessionId);
   void ForgetPages();
