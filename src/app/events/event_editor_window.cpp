@@ -31,8 +31,9 @@ namespace {
 constexpr int kMargin = 10;
 constexpr QSize kColourBoxSize(44, 18);
 constexpr int kPreviewSize = 48;
-constexpr int kDetailsHeight = 90;
+constexpr int kDetailsHeight = 110;
 constexpr int kWindowWidth = 620;
+constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 
 const QString kAllRepeatsTip = QStringLiteral(
     "If checked, deleting or changing this event will effect all repeated occurances of this event");
@@ -73,7 +74,6 @@ EventEditorWindow::EventEditorWindow(const WindowContext& context, storage::Data
   SetCaption(SuiteCaption(kEventEditorTitle));
   KeepSize();
   BuildBody();
-  SizeToBody(kWindowWidth);
   CreateNewEvent(ProgramClock().Today());
 }
 
@@ -96,7 +96,7 @@ void EventEditorWindow::BuildBody() {
   grid->addWidget(MakeLabel(*this, QStringLiteral("Details:")), 3, 0, 1, 2);
   details_ = new QPlainTextEdit(outline);
   details_->setObjectName(QStringLiteral("rtbDetails"));
-  details_->setMinimumHeight(kDetailsHeight);
+  details_->setFixedHeight(kDetailsHeight);
   grid->addWidget(details_, 4, 0, 1, 2);
   auto* panels = new QVBoxLayout;
   panels->addWidget(BuildColourPanel());
@@ -131,7 +131,7 @@ void EventEditorWindow::BuildBody() {
   // The picker opens over the window, where "Change Date" was clicked.
   picker_ = new datewheel::QuickCalendar(Body());
   picker_->setObjectName(QStringLiteral("QuickCalendar1"));
-  picker_->resize(picker_->sizeHint());
+  picker_->resize(kPickerSize);
   picker_->hide();
   connect(picker_, &datewheel::QuickCalendar::DayClicked, this, &EventEditorWindow::DayPicked);
 }
@@ -144,6 +144,7 @@ QWidget* EventEditorWindow::BuildWhenPart() {
   dateLabel_ = MakeLabel(*this, {}, QStringLiteral("lblDate"));
   changeDate_ = MakeButton(QStringLiteral("Change Date"));
   changeDate_->setObjectName(QStringLiteral("cmdChoose"));
+  changeDate_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(changeDate_, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::ChangeDateClicked);
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(dateLabel_);
@@ -200,6 +201,7 @@ QWidget* EventEditorWindow::BuildWhenPart() {
   kinds->addWidget(special_);
   connect(daily_, &QRadioButton::toggled, this, &EventEditorWindow::ShowKind);
   grid->addWidget(kindRow_, 4, 0, 1, 2);
+  grid->setRowStretch(5, 1);  // the rows keep their heights beside a taller panel
   return part;
 }
 
@@ -334,6 +336,7 @@ void EventEditorWindow::ShowMode() {
   kindRow_->setVisible(!editing);  // the kind of a saved event stays
   delete_->setVisible(editing);
   allRepeats_->setVisible(editor_->InSeries());
+  SizeToBody(kWindowWidth);  // an opened event shows fewer rows
 }
 
 void EventEditorWindow::ShowKind() {

@@ -33,8 +33,11 @@ class EventRoutesTest : public ::testing::Test {
     ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
     month = qobject_cast<MonthWindow*>(session.monthView());
   }
+  // The session leaves its windows to the program's end; here they go with
+  // the test, before the services they use.
   void TearDown() override {
     for (EventEditorWindow* editor : Editors()) delete editor;
+    delete month.data();
   }
   void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
   storage::Database& Db() { return *session.session().database(); }

@@ -87,6 +87,7 @@ TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
   ClickButton(*editor, "cmdChoose");
   auto* picker = Child<datewheel::QuickCalendar>(*editor, "QuickCalendar1");
   ASSERT_TRUE(picker->isVisible());
+  EXPECT_TRUE(editor->rect().contains(picker->geometry()));  // it once opened with no size at all
   picker->SetDate(QDate(2005, 1, 31));
   emit picker->DayClicked();
   EXPECT_FALSE(picker->isVisible());
