@@ -406,6 +406,8 @@ void EventEditorWindow::DayPicked() {
 }
 
 void EventEditorWindow::SaveClicked() {
+  // A second click before the window has gone would save the event again.
+  if (ClosingSoon()) return;
   const events::SaveOutcome out = editor_->Save(Form());
   if (keywords_->text() != out.form.keywords) SetKeywords(out.form.keywords);
   if (details_->toPlainText() != out.form.details) details_->setPlainText(out.form.details);
@@ -424,6 +426,7 @@ void EventEditorWindow::SaveClicked() {
 }
 
 void EventEditorWindow::DeleteClicked() {
+  if (ClosingSoon()) return;
   const bool all = allRepeats_->isChecked();
   if (!AskYes(*this, editor_->DeleteQuestion(all))) return;
   if (Status s = editor_->Delete(all); !s) {

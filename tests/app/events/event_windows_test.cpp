@@ -101,6 +101,7 @@ TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
   int changed = 0;
   QObject::connect(editor.get(), &EventEditorWindow::EventsChanged, [&changed] { ++changed; });
   ClickButton(*editor, "cmdSave");
+  ClickButton(*editor, "cmdSave");  // a double click saves once
   EXPECT_TRUE(messages_.asked().isEmpty());
   EXPECT_EQ(changed, 1);
   EXPECT_TRUE(editor->ClosingSoon());
