@@ -44,7 +44,8 @@ void BM_WeekModel(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     render::QtTextMeasure measure;
-    auto model = calendar::BuildWeekModel(*user.db, user.install->paths(), kFirstDay.addDays(7 * (i++ % 1040)), measure);
+    auto model =
+        calendar::BuildWeekModel(*user.db, user.install->paths(), kFirstDay.addDays(7 * (i++ % 1040)), measure);
     if (!model) state.SkipWithError(model.error().message.toStdString().c_str());
     benchmark::DoNotOptimize(model);
   }
@@ -70,8 +71,8 @@ void BM_MonthDailyByReadingEveryRow(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QDate month = kFirstDay.addMonths(i++ % 240);
-    auto rows = user.db->Query(QStringLiteral(
-        "SELECT * FROM tblEvents WHERE type = 'daily' AND showoncalendar <> 0 ORDER BY \"Time\""));
+    auto rows = user.db->Query(
+        QStringLiteral("SELECT * FROM tblEvents WHERE type = 'daily' AND showoncalendar <> 0 ORDER BY \"Time\""));
     int kept = 0;
     for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
       const QDateTime when = storage::FromDbText(rows->Field(QStringLiteral("Time")).toString());
@@ -87,7 +88,8 @@ void BM_MonthDailyByRangeRead(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     const QDate month = kFirstDay.addMonths(i++ % 240);
-    auto rows = calendar::ReadShownEvents(*user.db, calendar::kDailyType, month, month.addDays(month.daysInMonth() - 1));
+    auto rows =
+        calendar::ReadShownEvents(*user.db, calendar::kDailyType, month, month.addDays(month.daysInMonth() - 1));
     benchmark::DoNotOptimize(rows);
   }
 }

@@ -20,8 +20,9 @@ constexpr int kEvents = 100000;
 
 // An event in the middle of the table that belongs to a series.
 int SeriesEventID(storage::Database& db) {
-  auto id = db.Scalar(QStringLiteral("SELECT EventID FROM tblEvents WHERE BaseID > 0 AND type = 'daily' "
-                                     "ORDER BY EventID LIMIT 1 OFFSET 5000"));
+  auto id =
+      db.Scalar(QStringLiteral("SELECT EventID FROM tblEvents WHERE BaseID > 0 AND type = 'daily' "
+                               "ORDER BY EventID LIMIT 1 OFFSET 5000"));
   bench::MustSucceed(id ? Status::Ok() : Status(id.error()));
   return id->toInt();
 }

@@ -63,8 +63,8 @@ void BM_OpenUserDatabaseAndReadSettings(benchmark::State& state) {
       state.SkipWithError("no settings record");
       return;
     }
-    for (const char* field : {"Password", "requirepassword", "lastlogin", "showdayinhist", "currentdayinhist",
-                              "skin", "savewallpaper", "SMTPServer", "email", "FromAddress"})
+    for (const char* field : {"Password", "requirepassword", "lastlogin", "showdayinhist", "currentdayinhist", "skin",
+                              "savewallpaper", "SMTPServer", "email", "FromAddress"})
       benchmark::DoNotOptimize(settings->Field(QLatin1String(field)));
   }
 }
@@ -138,10 +138,10 @@ void BM_TwoProcessesWriteOneDatabase(benchmark::State& state) {
     QProcess writers[2];
     for (int w = 0; w < 2; ++w) {
       writers[w].setProcessChannelMode(QProcess::ForwardedErrorChannel);
-      writers[w].start(QCoreApplication::applicationFilePath(),
-                       brindale::bench::BenchChildArguments(
-                           QStringLiteral("writer"),
-                           {db->path(), QString::number(rows), QStringLiteral("writer%1").arg(w)}));
+      writers[w].start(
+          QCoreApplication::applicationFilePath(),
+          brindale::bench::BenchChildArguments(QStringLiteral("writer"),
+                                               {db->path(), QString::number(rows), QStringLiteral("writer%1").arg(w)}));
     }
     for (QProcess& writer : writers) {
       if (!WaitForReady(writer)) {
@@ -153,8 +153,8 @@ void BM_TwoProcessesWriteOneDatabase(benchmark::State& state) {
     for (QProcess& writer : writers) writer.write("go\n");
     bool clean = true;
     for (QProcess& writer : writers)
-      clean = writer.waitForFinished(600000) && writer.exitStatus() == QProcess::NormalExit &&
-              writer.exitCode() == 0 && clean;
+      clean = writer.waitForFinished(600000) && writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0 &&
+              clean;
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     auto stored = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblEvents WHERE description LIKE 'writer%'"));
     if (!clean || !stored || stored->toInt() != 2 * rows) {

@@ -112,11 +112,11 @@ std::shared_ptr<storage::Database> BusyDatabase(const test::TempInstall& install
   for (int i = 0; i < 10000; ++i) {
     const bool daily = i % 2 == 0;
     const QDateTime when(QDate(2019, 1, 1).addDays(random.bounded(3650)), QTime(random.bounded(24), 0));
-    bench::MustSucceed(db->Execute(
-        QStringLiteral("INSERT INTO tblEvents (type, description, \"Time\", ForeColor, BackColor, Icon, "
-                       "showoncalendar) VALUES (?, ?, ?, 1, ?, ?, 1)"),
-        {daily ? "daily" : "special", QStringLiteral("Event %1 of the busy user").arg(i), storage::ToDbText(when),
-         i % 6 == 0 ? 10092543 : 1, daily ? QVariant() : QVariant("star.png")}));
+    bench::MustSucceed(
+        db->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, \"Time\", ForeColor, BackColor, Icon, "
+                                   "showoncalendar) VALUES (?, ?, ?, 1, ?, ?, 1)"),
+                    {daily ? "daily" : "special", QStringLiteral("Event %1 of the busy user").arg(i),
+                     storage::ToDbText(when), i % 6 == 0 ? 10092543 : 1, daily ? QVariant() : QVariant("star.png")}));
   }
   bench::MustSucceed(db->Commit());
   return db;

@@ -52,9 +52,7 @@ struct ShownMonthView {
     static_cast<moviebutton::MovieButton*>(button)->Click();
     window->repaint();
   }
-  QString CacheFile(QDate month) const {
-    return skins::MonthCacheFile({user.install->paths().Root(), "busy"}, month);
-  }
+  QString CacheFile(QDate month) const { return skins::MonthCacheFile({user.install->paths().Root(), "busy"}, month); }
 
   FixedClock clock{QDateTime(kToday, QTime(10, 0))};
   bench::BusyUser& user;

@@ -75,7 +75,8 @@ struct Rig {
     stopper = std::make_unique<app::PopupStopper>(bench.Context(), settings, mainSettings, *monitor, key);
     // Connected after the stopper's own slot: runs once the stopper has answered.
     QObject::connect(monitor.get(), &navwatch::BrowserMonitor::NewWindow, [this](const navwatch::PopupRequest& r) {
-      if (created.contains(r.popupId)) toAnswer.push_back(double(clock.nsecsElapsed() - created.value(r.popupId)) / 1e6);
+      if (created.contains(r.popupId))
+        toAnswer.push_back(double(clock.nsecsElapsed() - created.value(r.popupId)) / 1e6);
     });
     clock.start();
     WaitUntil([this] { return monitor->Connected(); });
@@ -159,7 +160,8 @@ void HundredPopupsInALoop(benchmark::State& state) {
       const int before = rig.settled;
       gap.start();
       ticker.start();
-      rig.driver->Run(rig.opener.sessionId, QStringLiteral("openMany('%1', 100)").arg(rig.Url(QStringLiteral("popup.html"))));
+      rig.driver->Run(rig.opener.sessionId,
+                      QStringLiteral("openMany('%1', 100)").arg(rig.Url(QStringLiteral("popup.html"))));
       WaitUntil([&] { return rig.settled >= before + 100; }, 60000);
       ticker.stop();
       // A closed page may still be listed for a moment after the close is confirmed.
@@ -202,7 +204,8 @@ void IdleCpu(benchmark::State& state, bool withBrowser) {
   }
   QTemporaryDir install;
   ProgramSettings().SetText(QLatin1String(settings_keys::kInstallPath), install.path() + u'/');
-  ProgramSettings(QLatin1String(windbreak::kSettingsApplication)).SetText(QLatin1String(windbreak::kBrowserAddressKey), address);
+  ProgramSettings(QLatin1String(windbreak::kSettingsApplication))
+      .SetText(QLatin1String(windbreak::kBrowserAddressKey), address);
   QProcess stopper;
   stopper.start(QStringLiteral(BRINDALE_STAGE_DIR "/extras/brindalewindbreak"));
   stopper.waitForStarted();
@@ -212,7 +215,8 @@ void IdleCpu(benchmark::State& state, bool withBrowser) {
     QElapsedTimer wall;
     wall.start();
     WaitUntil([] { return false; }, 10000);
-    state.counters["cpu_percent"] = 100.0 * (ProcessCpuSeconds(stopper.processId()) - cpu) / (double(wall.nsecsElapsed()) / 1e9);
+    state.counters["cpu_percent"] =
+        100.0 * (ProcessCpuSeconds(stopper.processId()) - cpu) / (double(wall.nsecsElapsed()) / 1e9);
   }
   state.counters["rss_KiB"] = double(ResidentKiB(stopper.processId()));
   test::StopPeerProcess(stopper);

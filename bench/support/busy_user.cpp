@@ -17,9 +17,7 @@ QDateTime RandomTime(QRandomGenerator& random) {
 
 void Fill(storage::Database& db, int events) {
   QRandomGenerator random(20040315);
-  const auto execute = [&](const QString& sql, const QVariantList& values) {
-    MustSucceed(db.Execute(sql, values));
-  };
+  const auto execute = [&](const QString& sql, const QVariantList& values) { MustSucceed(db.Execute(sql, values)); };
   storage::Transaction tx(db);
   const QString insertEvent = QStringLiteral(
       "INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
@@ -34,8 +32,11 @@ void Fill(storage::Database& db, int events) {
     const int rows = series ? std::min(kSeriesLength, events - written) : 1;
     qint64 base = 0;
     for (int i = 0; i < rows; ++i) {
-      const QVariantList values = {base, type, QStringLiteral("Event number %1 with some words").arg(written),
-                                   storage::ToDbText(first.addDays(7 * i)), daily ? 255 : 1,
+      const QVariantList values = {base,
+                                   type,
+                                   QStringLiteral("Event number %1 with some words").arg(written),
+                                   storage::ToDbText(first.addDays(7 * i)),
+                                   daily ? 255 : 1,
                                    daily && written % 4 == 0 ? 65535 : 1,
                                    daily ? QVariant() : QVariant(QStringLiteral("star.png"))};
       execute(insertEvent, values);
@@ -50,14 +51,14 @@ void Fill(storage::Database& db, int events) {
     execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
             {storage::ToDbText(kFirstDay.addDays(random.bounded(kDays)))});
     execute(QStringLiteral("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'alarm')"),
-               {storage::ToDbText(RandomTime(random))});
+            {storage::ToDbText(RandomTime(random))});
     execute(QStringLiteral("INSERT INTO tblReminders (delivertime, subject) VALUES (?, 'mail')"),
-               {storage::ToDbText(RandomTime(random))});
+            {storage::ToDbText(RandomTime(random))});
   }
   for (int i = 0; i < 500; ++i)
-    execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, 1)"),
-               {QStringLiteral("Contact %1").arg(i),
-                storage::ToDbText(QDate(1940, 1, 1).addDays(random.bounded(60 * 365)))});
+    execute(
+        QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, 1)"),
+        {QStringLiteral("Contact %1").arg(i), storage::ToDbText(QDate(1940, 1, 1).addDays(random.bounded(60 * 365)))});
   MustSucceed(tx.Commit());
 }
 

@@ -19,9 +19,7 @@ std::optional<QString> CliArgs::Take(const QString& name) {
   return std::nullopt;
 }
 
-bool CliArgs::TakeFlag(const QString& name) {
-  return args_.removeAll("--" + name) > 0;
-}
+bool CliArgs::TakeFlag(const QString& name) { return args_.removeAll("--" + name) > 0; }
 
 QString CliArgs::Unknown() const {
   for (const QString& a : args_)

@@ -38,7 +38,7 @@ struct CliContext {
 
 struct CliCommand {
   QString name;
-  QString usage;  // one line, shown by "brindale-cli help"
+  QString usage;                        // one line, shown by "brindale-cli help"
   std::function<int(CliContext&)> run;  // exit status
 };
 

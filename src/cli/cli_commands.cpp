@@ -16,8 +16,7 @@ namespace {
 
 void PrintHelp(QTextStream& out) {
   auto commands = CliCommands();
-  std::sort(commands.begin(), commands.end(),
-            [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
+  std::sort(commands.begin(), commands.end(), [](const CliCommand& a, const CliCommand& b) { return a.name < b.name; });
   out << "usage: brindale-cli COMMAND [ARGS]\n\ncommands:\n";
   for (const CliCommand& c : commands) out << "  " << c.usage << "\n";
 }

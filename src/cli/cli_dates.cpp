@@ -27,8 +27,8 @@ std::optional<QString> OutsideViewYears(const QString& argument, QDate date) {
 }
 
 std::optional<skins::LayoutClass> ParseLayout(const QString& text) {
-  for (skins::LayoutClass c : {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280,
-                               skins::LayoutClass::k1600})
+  for (skins::LayoutClass c :
+       {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280, skins::LayoutClass::k1600})
     if (text == QString::number(skins::LayoutFor(c).layoutWidth)) return c;
   return std::nullopt;
 }

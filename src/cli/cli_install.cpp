@@ -17,9 +17,7 @@ Result<InstallPaths> CliInstall(const std::optional<QString>& folder) {
   return InstallPaths(root);
 }
 
-QByteArray CliAccountKey() {
-  return AccountFileKey(ProgramSettings());
-}
+QByteArray CliAccountKey() { return AccountFileKey(ProgramSettings()); }
 
 Result<UserAccounts> CliUserAccounts(const std::optional<QString>& folder) {
   Result<InstallPaths> paths = CliInstall(folder);
@@ -31,7 +29,8 @@ Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name) {
   // A name that could leave users/ is never looked up as a file.
   const QString found = UserAccounts::ValidateUserName(name) ? accounts.FindUser(name) : QString();
   if (found.isEmpty())
-    return MakeError(1, QStringLiteral("unknown user \"%1\" (no database in %2)").arg(name, accounts.paths().UsersFolder()));
+    return MakeError(
+        1, QStringLiteral("unknown user \"%1\" (no database in %2)").arg(name, accounts.paths().UsersFolder()));
   return found;
 }
 

@@ -126,8 +126,8 @@ int RunHolidays(CliContext& context) {
 // month, week and day: a date, the user, --json; the month also a layout.
 struct ViewCommand {
   QString name;
-  QString positional;                  // what the date argument is
-  QString badDate;                     // "bad month \"%1\" (YYYY-MM)"
+  QString positional;  // what the date argument is
+  QString badDate;     // "bad month \"%1\" (YYYY-MM)"
   QDate (*parse)(const QString& text);
   bool takesLayout;
 };
@@ -158,8 +158,10 @@ int RunView(CliContext& context, const ViewCommand& view,
   if (!source) return user ? kFailure : kUsageError;
   auto model = build(*source->db, *source->paths, date, *layout, measure);
   if (!model) return command.Fail(kFailure, model.error().message);
-  if (json) command.PrintJson(toJson(*model));
-  else command.out() << toText(*model);
+  if (json)
+    command.PrintJson(toJson(*model));
+  else
+    command.out() << toText(*model);
   return 0;
 }
 

@@ -38,7 +38,9 @@ QString MinuteText(const QDateTime& when) { return when.toString(QStringLiteral(
 class EventCommand {
  public:
   EventCommand(CliContext& context, const char* name, const char* synopsis)
-      : context_(context), args_(context.args), report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)) {
+      : context_(context),
+        args_(context.args),
+        report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)) {
     user_ = args_.Take(QStringLiteral("user"));
     install_ = args_.Take(QStringLiteral("install"));
   }
@@ -114,7 +116,8 @@ int RunAddEvent(CliContext& context) {
   const auto count = command.args().Take(QStringLiteral("count"));
   const auto icon = command.args().Take(QStringLiteral("icon"));
   if (auto bad = command.CheckShape()) return *bad;
-  if (!type || !whenText || !subject) return command.UsageError(QStringLiteral("--type, --when and --subject are required"));
+  if (!type || !whenText || !subject)
+    return command.UsageError(QStringLiteral("--type, --when and --subject are required"));
   if (*type != QStringLiteral("daily") && *type != QStringLiteral("special"))
     return command.UsageError(QStringLiteral("--type takes daily or special"));
   const bool special = *type == QStringLiteral("special");
@@ -139,8 +142,8 @@ int RunAddEvent(CliContext& context) {
   if (special) {
     form.kind = calendar::EventKind::Special;
     // The editor's list starts at the first picture of the icons folder.
-    const std::optional<QString> chosen = icon ? IconText(command.paths(), *icon)
-                                               : std::optional(events::IconFiles(command.paths()).value(0));
+    const std::optional<QString> chosen =
+        icon ? IconText(command.paths(), *icon) : std::optional(events::IconFiles(command.paths()).value(0));
     if (!chosen) return command.Fail(QStringLiteral("there is no picture file \"%1\"").arg(*icon));
     form.icon = *chosen;
   }
@@ -154,13 +157,9 @@ int RunAddEvent(CliContext& context) {
 }
 
 QJsonObject EventJson(const calendar::EventRecord& e) {
-  QJsonObject o{{"id", e.eventID},
-                {"series", e.baseID},
-                {"type", e.type},
-                {"time", MinuteText(e.when)},
-                {"subject", e.description},
-                {"details", e.details},
-                {"shown", e.showOnCalendar}};
+  QJsonObject o{
+      {"id", e.eventID},          {"series", e.baseID},   {"type", e.type},           {"time", MinuteText(e.when)},
+      {"subject", e.description}, {"details", e.details}, {"shown", e.showOnCalendar}};
   if (e.type == calendar::kSpecialType) {
     o["icon"] = e.icon;
   } else {
@@ -212,8 +211,7 @@ int RunDeleteEvent(CliContext& context) {
   auto db = command.Open(true);
   if (!db) return kFailure;
   events::EventEditor editor(*db);
-  if (Status s = editor.OpenEventByID(id); !s)
-    return command.Fail(QStringLiteral("there is no event %1").arg(id));
+  if (Status s = editor.OpenEventByID(id); !s) return command.Fail(QStringLiteral("there is no event %1").arg(id));
   if (Status s = editor.Delete(series); !s) return command.Fail(s.error().message);
   const int deleted = db->ChangedRows();
   command.out() << "Deleted " << deleted << (deleted == 1 ? " event" : " events") << '\n';

@@ -35,8 +35,8 @@ std::optional<QString> ReadBody(const QString& path, QTextStream& err) {
     return std::nullopt;
   }
   if (bytes.size() > kMaxBodyBytes) {
-    err << "send-mail: " << path << " is larger than 10 MiB; a message body may hold at most "
-        << kMaxBodyBytes << " bytes\n";
+    err << "send-mail: " << path << " is larger than 10 MiB; a message body may hold at most " << kMaxBodyBytes
+        << " bytes\n";
     return std::nullopt;
   }
   return QString::fromUtf8(bytes);

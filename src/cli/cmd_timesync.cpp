@@ -60,7 +60,8 @@ int RunTimeSync(CliContext& context) {
     tickwell.SetUseBackupServer(false);  // a server named by hand is the one wanted
   } else {
     const ProgramSettings settings;
-    tickwell.SetTimeServer(timesync::ConfiguredServer(settings, timesync::kTimeServerSetting, timesync::kDefaultTimeServer));
+    tickwell.SetTimeServer(
+        timesync::ConfiguredServer(settings, timesync::kTimeServerSetting, timesync::kDefaultTimeServer));
     tickwell.SetBackupServer(
         timesync::ConfiguredServer(settings, timesync::kBackupTimeServerSetting, timesync::kDefaultBackupServer));
   }

@@ -21,7 +21,9 @@ constexpr char kDeleteSynopsis[] = "delete-user NAME --password P [--install DIR
 class UsersCommand {
  public:
   UsersCommand(CliContext& context, const char* name, const char* synopsis)
-      : context_(context), args_(context.args), report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)),
+      : context_(context),
+        args_(context.args),
+        report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)),
         install_(args_.Take(QStringLiteral("install"))) {}
 
   CliArgs& args() { return args_; }

@@ -16,9 +16,12 @@ namespace {
 
 QString CompanionName(CliProgram program) {
   switch (program) {
-    case CliProgram::Drawing: return QStringLiteral("brindale-cli-draw");
-    case CliProgram::Network: return QStringLiteral("brindale-cli-net");
-    case CliProgram::Text: break;
+    case CliProgram::Drawing:
+      return QStringLiteral("brindale-cli-draw");
+    case CliProgram::Network:
+      return QStringLiteral("brindale-cli-net");
+    case CliProgram::Text:
+      break;
   }
   return QStringLiteral("brindale-cli");
 }

@@ -20,20 +20,25 @@ QJsonObject RectJson(const QRect& r) {
 
 QString RoleName(IconRole role) {
   switch (role) {
-    case IconRole::Journal: return QStringLiteral("journal");
-    case IconRole::Alarm: return QStringLiteral("alarm");
-    case IconRole::Reminder: return QStringLiteral("reminder");
-    case IconRole::Holiday: return QStringLiteral("holiday");
-    case IconRole::SpecialItem: return QStringLiteral("item");
-    case IconRole::MoreItems: return QStringLiteral("more");
-    case IconRole::NewEvent: return QStringLiteral("newEvent");
+    case IconRole::Journal:
+      return QStringLiteral("journal");
+    case IconRole::Alarm:
+      return QStringLiteral("alarm");
+    case IconRole::Reminder:
+      return QStringLiteral("reminder");
+    case IconRole::Holiday:
+      return QStringLiteral("holiday");
+    case IconRole::SpecialItem:
+      return QStringLiteral("item");
+    case IconRole::MoreItems:
+      return QStringLiteral("more");
+    case IconRole::NewEvent:
+      return QStringLiteral("newEvent");
   }
   return {};
 }
 
-QJsonObject FontJson(const TextFont& f) {
-  return {{"family", f.family}, {"pointSize", f.pointSize}, {"bold", f.bold}};
-}
+QJsonObject FontJson(const TextFont& f) { return {{"family", f.family}, {"pointSize", f.pointSize}, {"bold", f.bold}}; }
 
 QJsonArray RegionsJson(const std::vector<Clickable>& regions) {
   QJsonArray out;
@@ -51,7 +56,8 @@ QJsonArray RegionsJson(const std::vector<Clickable>& regions) {
 
 QJsonArray ItemsJson(const std::vector<DayIcon>& items) {
   QJsonArray out;
-  for (const DayIcon& i : items) out.append(QJsonObject{{"eventId", i.eventID}, {"text", i.text}, {"iconFile", i.iconFile}});
+  for (const DayIcon& i : items)
+    out.append(QJsonObject{{"eventId", i.eventID}, {"text", i.text}, {"iconFile", i.iconFile}});
   return out;
 }
 
@@ -100,7 +106,8 @@ int LayoutWidthOf(skins::LayoutClass c) { return skins::LayoutFor(c).layoutWidth
 QStringList DayLines(const DayCell& cell, const QStringList& holidays) {
   QStringList lines;
   QStringList counts;
-  if (cell.journalCount > 0) counts << QStringLiteral("%1 journal entr%2").arg(cell.journalCount).arg(cell.journalCount == 1 ? "y" : "ies");
+  if (cell.journalCount > 0)
+    counts << QStringLiteral("%1 journal entr%2").arg(cell.journalCount).arg(cell.journalCount == 1 ? "y" : "ies");
   if (cell.alarmCount > 0) counts << QStringLiteral("%1 alarm(s)").arg(cell.alarmCount);
   if (cell.reminderCount > 0) counts << QStringLiteral("%1 email reminder(s)").arg(cell.reminderCount);
   if (!counts.isEmpty()) lines << QStringLiteral("  [") + counts.join(QStringLiteral(", ")) + u']';
@@ -148,9 +155,9 @@ QJsonObject WeekModelJson(const WeekModel& model) {
     cell["heading"] = model.headings[n - 1];
     cells.append(cell);
   }
-  return {{"weekStart", DateJson(model.weekStart)}, {"caption", model.caption},
-          {"labelFont", FontJson(model.labelFont)}, {"holidays", HolidaysJson(model.holidays)},
-          {"cells", cells},                         {"regions", RegionsJson(model.regions)}};
+  return {
+      {"weekStart", DateJson(model.weekStart)},   {"caption", model.caption}, {"labelFont", FontJson(model.labelFont)},
+      {"holidays", HolidaysJson(model.holidays)}, {"cells", cells},           {"regions", RegionsJson(model.regions)}};
 }
 
 QJsonObject DayModelJson(const DayModel& model) {

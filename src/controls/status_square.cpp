@@ -15,10 +15,14 @@ void StatusSquare::SetState(State state) {
 
 QColor StatusSquare::Color(State state) {
   switch (state) {
-    case State::Working: return QColor(0, 0, 192);
-    case State::Succeeded: return QColor(0, 192, 0);
-    case State::Failed: return QColor(192, 0, 0);
-    case State::Idle: break;
+    case State::Working:
+      return QColor(0, 0, 192);
+    case State::Succeeded:
+      return QColor(0, 192, 0);
+    case State::Failed:
+      return QColor(192, 0, 0);
+    case State::Idle:
+      break;
   }
   return QColor(0, 0, 0);
 }

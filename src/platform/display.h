@@ -5,7 +5,7 @@
 namespace brindale::platform {
 
 struct ScreenInfo {
-  int width = 0;        // pixels
+  int width = 0;  // pixels
   int height = 0;
   int colourDepth = 0;  // bits per pixel
   double dpiX = 96.0;   // logical dots per inch

@@ -8,8 +8,8 @@ namespace brindale::platform {
 class Sound {
  public:
   virtual ~Sound() = default;
-  virtual void PlayOnce(const QString& path) = 0;   // asynchronous
-  virtual void PlayLoop(const QString& path) = 0;   // repeats until Stop
+  virtual void PlayOnce(const QString& path) = 0;     // asynchronous
+  virtual void PlayLoop(const QString& path) = 0;     // repeats until Stop
   virtual void PlayAndWait(const QString& path) = 0;  // returns when it ends
   virtual void Stop() = 0;
 };

@@ -34,8 +34,8 @@ QFont MakeFont(const QString& name, int pixelSize, bool bold, bool italic, bool 
   return font;
 }
 
-void DrawTextBox(QPainter& painter, const QString& text, qint32 argb, const TextStyle& style, int x, int y,
-                 int width, int height) {
+void DrawTextBox(QPainter& painter, const QString& text, qint32 argb, const TextStyle& style, int x, int y, int width,
+                 int height) {
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setPen(QColor::fromRgba(QRgb(argb)));
@@ -57,8 +57,7 @@ void FillGradient(QPainter& painter, int x, int y, int width, int height, qint32
   painter.fillRect(QRect(x, y, width, height), gradient);
 }
 
-void BlendImage(QPainter& destination, int x, int y, const QImage& source, const QRect& sourceRect,
-                int opacity) {
+void BlendImage(QPainter& destination, int x, int y, const QImage& source, const QRect& sourceRect, int opacity) {
   // What lies outside the source picture is not there to be blended.
   const QRect from = sourceRect.intersected(source.rect());
   if (opacity <= 0 || from.isEmpty()) return;

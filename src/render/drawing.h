@@ -27,8 +27,8 @@ QFont MakeFont(const QString& name, int pixelSize, bool bold = false, bool itali
 
 // Draws text in the rectangle, wrapping at its width; a width or height of
 // 0 leaves that side unbounded. argb is an opaque ARGB value (ColorToArgb).
-void DrawTextBox(QPainter& painter, const QString& text, qint32 argb, const TextStyle& style, int x, int y,
-                 int width, int height);
+void DrawTextBox(QPainter& painter, const QString& text, qint32 argb, const TextStyle& style, int x, int y, int width,
+                 int height);
 
 // Linear gradient from the middle of the top edge towards a point twice the
 // height below it, so the rectangle shows the first half of the blend.
@@ -36,8 +36,7 @@ void FillGradient(QPainter& painter, int x, int y, int width, int height, qint32
 
 // Lays the source rectangle over the destination at (x, y) with a constant
 // opacity: 0 leaves the destination as it was, 255 shows only the source.
-void BlendImage(QPainter& destination, int x, int y, const QImage& source, const QRect& sourceRect,
-                int opacity);
+void BlendImage(QPainter& destination, int x, int y, const QImage& source, const QRect& sourceRect, int opacity);
 
 // PNG is the only format the program saves in.
 Status SaveImageAsPng(const QImage& image, const QString& path);

@@ -46,9 +46,9 @@ QByteArray EncodeFastPng(const QImage& image, int zlibLevel) {
   QByteArray header;
   AppendBigEndian(header, static_cast<quint32>(rgb.width()));
   AppendBigEndian(header, static_cast<quint32>(rgb.height()));
-  header.append(char(8));  // bits per channel
+  header.append(char(8));              // bits per channel
   header.append(char(alpha ? 6 : 2));  // colour type: RGBA or RGB
-  header.append(3, char(0));  // deflate, adaptive filtering method, no interlace
+  header.append(3, char(0));           // deflate, adaptive filtering method, no interlace
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);

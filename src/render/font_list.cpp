@@ -94,8 +94,7 @@ void InstallFontSubstitutes() {
     const QStringList found = InstalledOf(s.candidates, families);
     QStringList names;
     for (const QString& f : found) names << BaseFamily(f);
-    if (!names.isEmpty() && !IsFontInList(families, s.platformName))
-      QFont::insertSubstitutions(s.platformName, names);
+    if (!names.isEmpty() && !IsFontInList(families, s.platformName)) QFont::insertSubstitutions(s.platformName, names);
   }
 }
 
@@ -103,8 +102,7 @@ QStringList InstalledFontNames() {
   QStringList names = QFontDatabase::families();
   const QStringList families = names;
   for (const Substitute& s : Substitutes())
-    if (!IsFontInList(names, s.platformName) && !InstalledOf(s.candidates, families).isEmpty())
-      names << s.platformName;
+    if (!IsFontInList(names, s.platformName) && !InstalledOf(s.candidates, families).isEmpty()) names << s.platformName;
   return names;
 }
 
@@ -134,8 +132,7 @@ QStringList LoadFontList(const QString& installFolder, const FontListStore& stor
 
 bool IsFontInList(const QStringList& fonts, const QString& name) {
   for (const QString& f : fonts)
-    if (f.compare(name, Qt::CaseInsensitive) == 0 || BaseFamily(f).compare(name, Qt::CaseInsensitive) == 0)
-      return true;
+    if (f.compare(name, Qt::CaseInsensitive) == 0 || BaseFamily(f).compare(name, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 

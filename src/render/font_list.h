@@ -22,7 +22,7 @@ void InstallFontSubstitutes();
 QStringList InstalledFontNames();
 
 struct FontListStore {
-  std::function<int()> readFontCount;       // setting "FontCount", 0 when missing
+  std::function<int()> readFontCount;  // setting "FontCount", 0 when missing
   std::function<void(int)> storeFontCount;
 };
 

@@ -28,8 +28,8 @@ QImage DrawnFileTypeIcon(const QString& extension, int px) {
   p.setRenderHint(QPainter::Antialiasing);
   const qreal left = px * 0.15, right = px * 0.85, fold = px * 0.25;
   QPolygonF page;
-  page << QPointF(left, 0.5) << QPointF(right - fold, 0.5) << QPointF(right, fold + 0.5)
-       << QPointF(right, px - 0.5) << QPointF(left, px - 0.5);
+  page << QPointF(left, 0.5) << QPointF(right - fold, 0.5) << QPointF(right, fold + 0.5) << QPointF(right, px - 0.5)
+       << QPointF(left, px - 0.5);
   p.setPen(QPen(QColor(110, 110, 110), 1));
   p.setBrush(Qt::white);
   p.drawPolygon(page);

@@ -55,8 +55,8 @@ QImage DecodeCachedMonth(const QString& cacheFile) {
   static QCache<QString, QImage> decoded(kDecodedMonthsKiB);
   const QFileInfo info(cacheFile);
   if (!info.isFile()) return {};
-  const QString key = info.absoluteFilePath() + '\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) +
-                      '\n' + QString::number(info.size());
+  const QString key = info.absoluteFilePath() + '\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '\n' +
+                      QString::number(info.size());
   if (const QImage* hit = decoded.object(key)) return *hit;
   QImage image = LoadPicture(cacheFile, "png");
   if (!image.isNull()) decoded.insert(key, new QImage(image), int(image.sizeInBytes() / 1024));

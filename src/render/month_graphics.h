@@ -35,8 +35,8 @@ struct MonthGraphicsJob {
   const skins::SkinSettings& skin;
   const skins::MonthLayout& layout;
   ActiveCells active{};
-  bool cache = false;     // by the cache policy
-  QString cacheFile;      // users/NAME/skins/cache/MMYYYY.ccc
+  bool cache = false;  // by the cache policy
+  QString cacheFile;   // users/NAME/skins/cache/MMYYYY.ccc
   ProgressReporter* progress = nullptr;
   // Called with the message for a background picture that does not exist.
   std::function<void(const QString& message)> reportMissingPicture;

@@ -98,8 +98,9 @@ void DrawMonthTitle(QPainter& window, QDate month, const SkinSettings& skin, con
   // the weekdays' one, whatever letters each name has.
   QStringList titles;
   for (int m = 1; m <= 12; ++m) titles << MonthTitleText(QDate(month.year(), m, 1));
-  const QFont titleFont = MakeFont(skin.MonthFontName, skins::ScaleMonthFontSize(skin.MonthFontSize, layout.layoutClass),
-                                   skin.MonthFontBold, skin.MonthFontItalic, skin.MonthFontUnderline);
+  const QFont titleFont =
+      MakeFont(skin.MonthFontName, skins::ScaleMonthFontSize(skin.MonthFontSize, layout.layoutClass),
+               skin.MonthFontBold, skin.MonthFontItalic, skin.MonthFontUnderline);
   const FittedLine title = FitLineToBand(titleFont, titles, layout.monthTitle.height());
   DrawFittedLine(window, title, MonthTitleText(month), layout.monthTitle);
 

@@ -43,22 +43,22 @@ struct CalendarBoxPicture {
   std::function<void(const QImage& background, const QString& cacheFile)> storeComposed;
   ProgressReporter* progress = nullptr;
   std::function<void(const QString& message)> reportMissingPicture;
-  QString notes;            // drawn in the notes box when not empty
+  QString notes;  // drawn in the notes box when not empty
   bool todayOutline = true;
 };
 QImage RenderCalendarBox(const calendar::MonthModel& model, const skins::SkinSettings& skin,
                          const CalendarBoxPicture& options, PictureCache& pictures);
 
 struct MonthViewPicture {
-  QString cacheFile;      // a cached background to use when present, or ""
-  QString notes;          // the month notes box's text, drawn when not empty
-  QStringList fonts;      // the font list the title fonts are checked against
+  QString cacheFile;  // a cached background to use when present, or ""
+  QString notes;      // the month notes box's text, drawn when not empty
+  QStringList fonts;  // the font list the title fonts are checked against
   bool todayOutline = true;
   std::function<void(const QString& message)> reportMissingPicture;
 };
 
 // The month view's surface: layoutWidth by layoutHeight - 30 pixels.
-QImage RenderMonthView(const calendar::MonthModel& model, skins::SkinSettings skin,
-                       const MonthViewPicture& options, PictureCache& pictures);
+QImage RenderMonthView(const calendar::MonthModel& model, skins::SkinSettings skin, const MonthViewPicture& options,
+                       PictureCache& pictures);
 
 }  // namespace brindale::render

@@ -39,8 +39,7 @@ QImage PictureCache::Scaled(const QString& path, QSize size) {
     QImage image = Original(path);
     if (image.isNull()) return image;
     if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   });
 }
 

@@ -20,13 +20,13 @@ bool UnderThePicture(IconRole role) {
 }
 bool OverThePicture(IconRole role) { return !UnderThePicture(role); }
 
-void DrawBox(QPainter& painter, const calendar::DayCell& cell, const QString& heading,
-             const skins::SkinSettings& skin, PictureCache& pictures) {
+void DrawBox(QPainter& painter, const calendar::DayCell& cell, const QString& heading, const skins::SkinSettings& skin,
+             PictureCache& pictures) {
   const QImage box = pictures.Scaled(skin.WeekBoxPicture, cell.rect.size());
   if (!box.isNull()) painter.drawImage(cell.rect.topLeft(), box);
   const QPoint at = cell.rect.topLeft() + calendar::kWeekHeadingOffset;
-  DrawTextBox(painter, heading, ColorToArgb(skin.EventTextColor), {QStringLiteral("Verdana"), kHeadingPixels},
-              at.x(), at.y(), 0, 0);
+  DrawTextBox(painter, heading, ColorToArgb(skin.EventTextColor), {QStringLiteral("Verdana"), kHeadingPixels}, at.x(),
+              at.y(), 0, 0);
 }
 
 }  // namespace

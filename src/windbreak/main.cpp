@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   ProgramSettings settings{QLatin1String(windbreak::kSettingsApplication)};
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
   const app::WindowContext context{InstallPaths(install.folder), skin, messages, platform::LinuxServices()};
-  navwatch::BrowserMonitor monitor(settings.Text(QLatin1String(windbreak::kBrowserAddressKey),
-                                                 QLatin1String(windbreak::kDefaultBrowserAddress)));
+  navwatch::BrowserMonitor monitor(
+      settings.Text(QLatin1String(windbreak::kBrowserAddressKey), QLatin1String(windbreak::kDefaultBrowserAddress)));
   const app::DesktopControlKey keys;
   app::PopupStopper stopper(context, settings, mainSettings, monitor, keys);
   QObject::connect(&stopper, &app::PopupStopper::Ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -41,8 +41,8 @@ class CalendarDb {
   storage::Database& db() { return *db_; }
   const InstallPaths& paths() const { return install_.paths(); }
 
-  int AddEvent(const QString& type, const QDateTime& when, const QString& description, qint32 fore = 1,
-               qint32 back = 1, const QString& icon = {}, bool shown = true, int baseID = 0) {
+  int AddEvent(const QString& type, const QDateTime& when, const QString& description, qint32 fore = 1, qint32 back = 1,
+               const QString& icon = {}, bool shown = true, int baseID = 0) {
     Run("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
         "showoncalendar) VALUES (?, ?, ?, ' ', ?, ?, ?, ?, ?)",
         {baseID, type, description, storage::ToDbText(when), fore, back, icon, shown});
@@ -108,9 +108,9 @@ inline std::vector<Stored> UserEvents(storage::Database& db, const char* orderBy
   EXPECT_TRUE(rows.ok());
   std::vector<Stored> out;
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
-    out.push_back({rows->Field(0).toInt(), rows->Field(1).toInt(), rows->Field(2).toString(),
-                   rows->Field(3).toString(), rows->Field(4).toString(), rows->Field(5).toString(), rows->Field(6),
-                   rows->Field(7), rows->Field(8)});
+    out.push_back({rows->Field(0).toInt(), rows->Field(1).toInt(), rows->Field(2).toString(), rows->Field(3).toString(),
+                   rows->Field(4).toString(), rows->Field(5).toString(), rows->Field(6), rows->Field(7),
+                   rows->Field(8)});
   return out;
 }
 

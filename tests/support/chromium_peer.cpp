@@ -75,21 +75,16 @@ ChromiumPeer::ChromiumPeer(quint16 port) {
     ADD_FAILURE() << "chromium is not installed; scripts/setup.sh installs it";
     return;
   }
-  QStringList args{QStringLiteral("--headless"),
-                   QStringLiteral("--remote-debugging-address=127.0.0.1"),
+  QStringList args{QStringLiteral("--headless"), QStringLiteral("--remote-debugging-address=127.0.0.1"),
                    QStringLiteral("--remote-debugging-port=%1").arg(port),
                    QStringLiteral("--user-data-dir=") + profile_.path(),
                    // Our stopper must be the only one deciding.
                    QStringLiteral("--disable-popup-blocking"),
                    QStringLiteral("--host-resolver-rules=MAP alpha.test 127.0.0.1, MAP *.alpha.test 127.0.0.1, "
                                   "MAP beta.test 127.0.0.1, MAP * ~NOTFOUND , EXCLUDE 127.0.0.1"),
-                   QStringLiteral("--no-first-run"),
-                   QStringLiteral("--no-default-browser-check"),
-                   QStringLiteral("--disable-background-networking"),
-                   QStringLiteral("--disable-component-update"),
-                   QStringLiteral("--disable-sync"),
-                   QStringLiteral("--disable-gpu"),
-                   QStringLiteral("--mute-audio")};
+                   QStringLiteral("--no-first-run"), QStringLiteral("--no-default-browser-check"),
+                   QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                   QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"), QStringLiteral("--mute-audio")};
   // Chromium refuses to run as root with its sandbox.
   if (geteuid() == 0) args << QStringLiteral("--no-sandbox");
   args << QStringLiteral("about:blank");

@@ -55,7 +55,8 @@ std::vector<CliRun> RunClisAtOnce(const std::vector<QStringList>& commandLines, 
     Start(*processes.back(), line);
   }
   std::vector<CliRun> runs;
-  for (size_t i = 0; i < processes.size(); ++i) runs.push_back(Finish(*processes[i], commandLines[i].value(0), timeoutMs));
+  for (size_t i = 0; i < processes.size(); ++i)
+    runs.push_back(Finish(*processes[i], commandLines[i].value(0), timeoutMs));
   return runs;
 }
 

@@ -30,7 +30,8 @@ class DevToolsDriver {
     QObject::connect(&link_, &navwatch::DevToolsLink::Opened, [&opened] { opened = true; });
     QObject::connect(&link_, &navwatch::DevToolsLink::Failed, [&failed] { failed = true; });
     link_.Open(address);
-    EXPECT_TRUE(SpinEventsUntil([&] { return opened || failed; }) && opened) << "no DevTools at " << address.toStdString();
+    EXPECT_TRUE(SpinEventsUntil([&] { return opened || failed; }) && opened)
+        << "no DevTools at " << address.toStdString();
     QObject::disconnect(&link_, nullptr, nullptr, nullptr);
   }
 
@@ -63,8 +64,10 @@ class DevToolsDriver {
                                 .toString();
     // A page starts as an empty document that is complete at once.
     EXPECT_TRUE(SpinEventsUntil([&] {
-      return Run(session, QStringLiteral("location.href + ' ' + document.readyState")) == url + QStringLiteral(" complete");
-    })) << url.toStdString() << " did not load";
+      return Run(session, QStringLiteral("location.href + ' ' + document.readyState")) ==
+             url + QStringLiteral(" complete");
+    })) << url.toStdString()
+        << " did not load";
     return {id, session};
   }
 
@@ -72,23 +75,31 @@ class DevToolsDriver {
   QString Run(const QString& sessionId, const QString& script) {
     const auto reply = Call(QStringLiteral("Runtime.evaluate"),
                             {{QStringLiteral("expression"), script}, {QStringLiteral("userGesture"), true}}, sessionId);
-    return reply.result.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toVariant().toString();
+    return reply.result.value(QStringLiteral("result"))
+        .toObject()
+        .value(QStringLiteral("value"))
+        .toVariant()
+        .toString();
   }
 
   // Every page the browser has now.
   std::vector<navwatch::BrowserPage> Pages() {
     std::vector<navwatch::BrowserPage> pages;
-    const QJsonArray infos = Call(QStringLiteral("Target.getTargets")).result.value(QStringLiteral("targetInfos")).toArray();
+    const QJsonArray infos =
+        Call(QStringLiteral("Target.getTargets")).result.value(QStringLiteral("targetInfos")).toArray();
     for (const auto& value : infos) {
       const QJsonObject info = value.toObject();
       if (info.value(QStringLiteral("type")).toString() != QStringLiteral("page")) continue;
       pages.push_back({info.value(QStringLiteral("targetId")).toString(), info.value(QStringLiteral("url")).toString(),
-                       info.value(QStringLiteral("title")).toString(), info.value(QStringLiteral("openerId")).toString()});
+                       info.value(QStringLiteral("title")).toString(),
+                       info.value(QStringLiteral("openerId")).toString()});
     }
     return pages;
   }
 
-  void Close(const QString& targetId) { Call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), targetId}}); }
+  void Close(const QString& targetId) {
+    Call(QStringLiteral("Target.closeTarget"), {{QStringLiteral("targetId"), targetId}});
+  }
 
  private:
   navwatch::DevToolsLink link_;

@@ -100,9 +100,7 @@ struct FakeServices {
   FakeSystemClock systemClock;
   FakeConnectivity connectivity;
   FakeDisplay display;
-  platform::Services services() {
-    return {&sound, &shell, &autostart, &systemClock, &connectivity, &display};
-  }
+  platform::Services services() { return {&sound, &shell, &autostart, &systemClock, &connectivity, &display}; }
 };
 
 }  // namespace brindale::test

@@ -38,8 +38,14 @@ SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
 }
 
 QStringList SmtpPeer::Arguments(quint16 port) const {
-  QStringList args = {"-u", "-m", "aiosmtpd", "-n", "-c", "smtp_peer.Handler",
-                      "-l", QStringLiteral("127.0.0.1:%1").arg(port),
+  QStringList args = {"-u",
+                      "-m",
+                      "aiosmtpd",
+                      "-n",
+                      "-c",
+                      "smtp_peer.Handler",
+                      "-l",
+                      QStringLiteral("127.0.0.1:%1").arg(port),
                       "store=" + dir_.filePath("received.jsonl")};
   for (const QString& address : options_.rejectedRecipients) args << "reject=" + address;
   if (!options_.failingCommand.isEmpty()) args << "fail=" + options_.failingCommand;
@@ -74,9 +80,11 @@ QList<SmtpPeer::Message> SmtpPeer::Messages() const {
     const QJsonObject entry = QJsonDocument::fromJson(line).object();
     if (entry["command"].toString() != "MESSAGE") continue;
     const QJsonObject parsed = entry["parsed"].toObject();
-    Message m{entry["mail_from"].toString(), Texts(entry["rcpt_tos"]), entry["content"].toString(),
-              {parsed["subject"].toString(), Texts(parsed["from"]), Texts(parsed["to"]),
-               Texts(parsed["cc"]), parsed["body"].toString(), parsed["error"].toString()}};
+    Message m{entry["mail_from"].toString(),
+              Texts(entry["rcpt_tos"]),
+              entry["content"].toString(),
+              {parsed["subject"].toString(), Texts(parsed["from"]), Texts(parsed["to"]), Texts(parsed["cc"]),
+               parsed["body"].toString(), parsed["error"].toString()}};
     messages << m;
   }
   return messages;

@@ -35,7 +35,7 @@ class SmtpPeer {
 
   SmtpPeer();  // started and listening unless Failure() says why
   explicit SmtpPeer(Options options);
-  ~SmtpPeer() = default;                    // stopped and reaped
+  ~SmtpPeer() = default;  // stopped and reaped
   SmtpPeer(const SmtpPeer&) = delete;
   SmtpPeer& operator=(const SmtpPeer&) = delete;
 

@@ -33,7 +33,8 @@ TempInstall::TempInstall()
 
 QString TempInstall::AddUser(const QString& name, const QString& password, bool requirePassword) const {
   UserAccounts accounts(paths_, settings_keys::kDefaultAccountKey);
-  const Status made = accounts.CreateUser({name, password, QStringLiteral("Pet"), QStringLiteral("Rex"), requirePassword});
+  const Status made =
+      accounts.CreateUser({name, password, QStringLiteral("Pet"), QStringLiteral("Rex"), requirePassword});
   EXPECT_TRUE(made.ok()) << (made.ok() ? QString() : made.error().message).toStdString();
   return paths_.UserDatabase(name.trimmed());
 }

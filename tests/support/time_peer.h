@@ -17,7 +17,7 @@ namespace brindale::test {
 // foreground from a config file of our own on a free loopback port.
 class XinetdTimeServer {
  public:
-  XinetdTimeServer();  // started and listening, unless Failure() says why not
+  XinetdTimeServer();             // started and listening, unless Failure() says why not
   ~XinetdTimeServer() = default;  // stopped and reaped
   XinetdTimeServer(const XinetdTimeServer&) = delete;
   XinetdTimeServer& operator=(const XinetdTimeServer&) = delete;

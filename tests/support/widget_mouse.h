@@ -7,16 +7,12 @@
 
 namespace brindale::test {
 
-inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
-  QMouseEvent event(type, QPointF(local), widget->mapToGlobal(QPointF(local)), button, held,
-                    Qt::NoModifier);
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(local), widget->mapToGlobal(QPointF(local)), button, held, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &event);
 }
 
-inline void Press(QWidget* w, QPoint at) {
-  SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-}
+inline void Press(QWidget* w, QPoint at) { SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
 inline void Release(QWidget* w, QPoint at) {
   SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }

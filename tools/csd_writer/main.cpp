@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
     if (!args.isSet(required)) return Fail(QString("--%1 is required").arg(required));
 
   QFile fieldsFile(args.value("fields"));
-  if (!fieldsFile.open(QIODevice::ReadOnly | QIODevice::Text))
-    return Fail("cannot read " + fieldsFile.fileName());
+  if (!fieldsFile.open(QIODevice::ReadOnly | QIODevice::Text)) return Fail("cannot read " + fieldsFile.fileName());
   Result<SkinData> fields = ParseCsdFields(QString::fromUtf8(fieldsFile.readAll()));
   if (!fields) return Fail(fieldsFile.fileName() + ": " + fields.error().message);
   SkinData skin = std::move(fields).value();

@@ -91,8 +91,7 @@ std::vector<Entry> ParseEntries(const QStringList& lines) {
 
 // "…, 1959", "…, 44BC", "… 753 BC", "… 323 B.C.", "…. 1936", "… (1966)".
 Note SplitYear(const QString& entryText) {
-  static const QRegularExpression year(
-      QStringLiteral("(?:, ?|\\. |\\()(\\d{1,4}) ?(BC|B\\.C\\.)?\\)?\\.?$"));
+  static const QRegularExpression year(QStringLiteral("(?:, ?|\\. |\\()(\\d{1,4}) ?(BC|B\\.C\\.)?\\)?\\.?$"));
   const QString text = CleanText(entryText);
   const auto m = year.match(text);
   if (!m.hasMatch()) return {kDefaultHeading, text};
@@ -100,8 +99,10 @@ Note SplitYear(const QString& entryText) {
   if (rest.isEmpty()) return {kDefaultHeading, text};
   const QString number = m.captured(1);
   QString heading = number;
-  if (!m.captured(2).isEmpty()) heading = number + QStringLiteral(" BC");
-  else if (number.size() < 4) heading = QStringLiteral("AD ") + number;
+  if (!m.captured(2).isEmpty())
+    heading = number + QStringLiteral(" BC");
+  else if (number.size() < 4)
+    heading = QStringLiteral("AD ") + number;
   return {heading, rest};
 }
 
@@ -132,8 +133,10 @@ std::map<QString, Note> ChooseNotes(const std::vector<Entry>& entries, const QSe
     if (excluded.contains(Key(e)) || !IsCalendarDay(e.day)) continue;
     const Note note = SplitYear(e.text);
     auto it = chosen.find(e.day);
-    if (it == chosen.end()) chosen.emplace(e.day, note);
-    else if (!HasYear(it->second) && HasYear(note)) it->second = note;
+    if (it == chosen.end())
+      chosen.emplace(e.day, note);
+    else if (!HasYear(it->second) && HasYear(note))
+      it->second = note;
   }
   return chosen;
 }

@@ -27,7 +27,8 @@ void AddBell(std::vector<double>& out, size_t start, double f, double seconds, d
     const double t = static_cast<double>(i) / kRate;
     const double attack = std::min(1.0, t / 0.008);
     const double env = attack * std::exp(-decay * t);
-    const double s = std::sin(2 * kPi * f * t) + 0.35 * std::sin(2 * kPi * 2 * f * t) + 0.12 * std::sin(2 * kPi * 3 * f * t);
+    const double s =
+        std::sin(2 * kPi * f * t) + 0.35 * std::sin(2 * kPi * 2 * f * t) + 0.12 * std::sin(2 * kPi * 3 * f * t);
     out[start + i] += level * env * s / 1.47;
   }
 }
@@ -52,14 +53,22 @@ QByteArray Wave(const std::vector<double>& samples) {
     pcm.append(le, 2);
   }
   QByteArray wav;
-  auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
-  auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+  auto u32 = [&](quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    wav.append(b, 4);
+  };
+  auto u16 = [&](quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    wav.append(b, 2);
+  };
   wav.append("RIFF");
   u32(36 + pcm.size());
   wav.append("WAVEfmt ");
   u32(16);
-  u16(1);          // PCM
-  u16(1);          // mono
+  u16(1);  // PCM
+  u16(1);  // mono
   u32(kRate);
   u32(kRate * 2);  // bytes a second
   u16(2);          // bytes a frame

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     window->raise();
     window->activateWindow();
     Settle(300);
-    const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(folder, shot.name).arg(screen.width()).arg(screen.height());
+    const QString file =
+        QStringLiteral("%1/%2-%3x%4.png").arg(folder, shot.name).arg(screen.width()).arg(screen.height());
     if (!window->grab().save(file)) {
       QTextStream(stderr) << "could not write " << file << '\n';
       return 1;

@@ -73,15 +73,16 @@ void AddFixtureItems(storage::Database& db) {
       {{EventKind::Daily, "Dentist", " ", At(18, 14, 30), 1, 65535, {}}, RepeatKind::OneTime, ""},
       {{EventKind::Daily, "Pay rent", " ", At(1, 8), 1, 1, {}}, RepeatKind::Monthly, "2"},
       {{EventKind::Special, "Road trip to the coast", " ", At(21, 7), 1, 1, QStringLiteral("car.png")},
-       RepeatKind::OneTime, ""},
+       RepeatKind::OneTime,
+       ""},
   };
   for (const auto& event : events) {
     const auto saved = calendar::SaveNewEvent(db, event.input, event.repeat, QString::fromLatin1(event.count));
     if (!saved.ok()) qWarning("a fixture event was not saved: %s", qPrintable(saved.error().message));
   }
-  const Status birthday = db.Execute(
-      QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, ?)"),
-      {QStringLiteral("Bob"), storage::ToDbText(QDate(1970, 3, 20)), true});
+  const Status birthday =
+      db.Execute(QStringLiteral("INSERT INTO tblAddresses (display, birthdate, showbirthday) VALUES (?, ?, ?)"),
+                 {QStringLiteral("Bob"), storage::ToDbText(QDate(1970, 3, 20)), true});
   if (!birthday.ok()) qWarning("the fixture birthday was not saved: %s", qPrintable(birthday.error().message));
 }
 
@@ -101,8 +102,8 @@ ShotFixture::ShotFixture(const QString& stage)
       builtInSkin_(skins::DefaultSkin(paths_.Root())),
       services_(std::make_unique<Services>()) {
   UserAccounts accounts(paths_, AccountFileKey(settings_));
-  const Status made = accounts.CreateUser({user_, QStringLiteral("secret"), QStringLiteral("Pet"),
-                                           QStringLiteral("Rex"), false});
+  const Status made =
+      accounts.CreateUser({user_, QStringLiteral("secret"), QStringLiteral("Pet"), QStringLiteral("Rex"), false});
   if (!made.ok()) qWarning("the fixture user could not be made: %s", qPrintable(made.error().message));
   auto opened = storage::Database::Open(paths_.UserDatabase(user_));
   if (!opened.ok()) qFatal("the fixture user's database does not open: %s", qPrintable(opened.error().message));

@@ -20,7 +20,8 @@ UserAccounts& Accounts(ShotFixture& f) {
 // The fixture user's settings record, open for the whole run.
 storage::RecordSet& UserSettings(ShotFixture& f) {
   static auto db = storage::Database::Open(f.paths().UserDatabase(f.user()));
-  static storage::RecordSet record = db ? (*db)->OpenTable(QStringLiteral("tblUserSettings")).value() : storage::RecordSet();
+  static storage::RecordSet record =
+      db ? (*db)->OpenTable(QStringLiteral("tblUserSettings")).value() : storage::RecordSet();
   return record;
 }
 
@@ -30,7 +31,8 @@ BRINDALE_SHOT("login", [](ShotFixture& f) {
   window->Load(false);
   return window;
 });
-BRINDALE_SHOT("new_user", [](ShotFixture& f) { return std::make_unique<NewUserWindow>(f.CheckContext(), Accounts(f)); });
+BRINDALE_SHOT("new_user",
+              [](ShotFixture& f) { return std::make_unique<NewUserWindow>(f.CheckContext(), Accounts(f)); });
 BRINDALE_SHOT("invalid_password", [](ShotFixture& f) {
   return std::make_unique<InvalidPasswordWindow>(
       f.CheckContext(), login::ForgottenPassword{QStringLiteral("What was the name of your first pet?"), {}, {}});

@@ -40,7 +40,8 @@ void FillMonth(storage::Database& db) {
   for (int hour = 8; hour < 14; ++hour) Add(db, daily, Day(18), hour, QStringLiteral("Interview %1").arg(hour - 7));
   Add(db, special, Day(11), 15, QStringLiteral("Dentist"), 1, 1, QStringLiteral("star.png"));
   const QStringList icons{"star.png", "bell.png", "anniversary.png", "star.png", "bell.png", "star.png", "bell.png"};
-  for (int i = 0; i < icons.size(); ++i) Add(db, special, Day(25), 8 + i, QStringLiteral("Festival day %1").arg(i + 1), 1, 1, icons[i]);
+  for (int i = 0; i < icons.size(); ++i)
+    Add(db, special, Day(25), 8 + i, QStringLiteral("Festival day %1").arg(i + 1), 1, 1, icons[i]);
   (void)db.Execute(QStringLiteral("INSERT INTO tblEvents (type, description, details, \"Time\", Icon, showoncalendar) "
                                   "VALUES ('holiday', 'Founders Day', 'The day the town was founded.', ?, "
                                   "'flag.png', 1)"),
@@ -55,8 +56,9 @@ void FillMonth(storage::Database& db) {
                    {storage::ToDbText(Day(3))});
   (void)db.Execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
                    {storage::ToDbText(Day(22))});
-  (void)calendar::SaveMonthNotes(db, Day(1), QStringLiteral("Notelet\u2122:\r\nBook the hall for the festival.\r\n"
-                                                            "Renew the car insurance."));
+  (void)calendar::SaveMonthNotes(db, Day(1),
+                                 QStringLiteral("Notelet\u2122:\r\nBook the hall for the festival.\r\n"
+                                                "Renew the car insurance."));
 }
 
 std::unique_ptr<MonthWindow> MakeMonthView(ShotFixture& f) {
@@ -86,8 +88,8 @@ BRINDALE_SHOT("month_view_context_menu", [](ShotFixture& f) -> std::unique_ptr<Q
   auto window = MakeMonthView(f);
   QWidget* calendar = window->Calendar();
   const QPoint event = On(*window, QStringLiteral("event"));
-  for (const auto& [type, button] : {std::pair{QEvent::MouseMove, Qt::NoButton},
-                                     std::pair{QEvent::MouseButtonRelease, Qt::RightButton}}) {
+  for (const auto& [type, button] :
+       {std::pair{QEvent::MouseMove, Qt::NoButton}, std::pair{QEvent::MouseButtonRelease, Qt::RightButton}}) {
     QMouseEvent mouse(type, QPointF(event), calendar->mapToGlobal(QPointF(event)), button, Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(calendar, &mouse);

@@ -31,17 +31,25 @@ void Save(storage::Database& db, const EventInput& event) {
 }
 
 void AddCrowdedDay(storage::Database& db) {
-  const QStringList lines{"Breakfast with the board", "Check the slides", "Team stand-up", "Call the printer",
-                          "Quarterly planning review with the whole department", "Lunch with Dana",
-                          "Interview: front-end developer", "Sign the contracts", "Pick up the dry cleaning",
-                          "Gym", "Dinner at Luigi's", "Call Mum"};
+  const QStringList lines{"Breakfast with the board",
+                          "Check the slides",
+                          "Team stand-up",
+                          "Call the printer",
+                          "Quarterly planning review with the whole department",
+                          "Lunch with Dana",
+                          "Interview: front-end developer",
+                          "Sign the contracts",
+                          "Pick up the dry cleaning",
+                          "Gym",
+                          "Dinner at Luigi's",
+                          "Call Mum"};
   const qint32 colours[][2] = {{1, 1}, {255, 1}, {1, 10092543}, {1, 1}, {1, 1}, {32768, 13434828}};
   for (int i = 0; i < lines.size(); ++i) {
     const auto& c = colours[i % std::size(colours)];
     Save(db, {EventKind::Daily, lines[i], QStringLiteral(" "), On(kCrowdedDay, 7 + i, (i * 25) % 60), c[0], c[1], {}});
   }
-  const QStringList icons{"star.png", "bell.png", "anniversary.png", "gift.png", "music.png", "plane.png",
-                          "phone.png", "work.png", "heart.png", "money.png"};
+  const QStringList icons{"star.png",  "bell.png",  "anniversary.png", "gift.png",  "music.png",
+                          "plane.png", "phone.png", "work.png",        "heart.png", "money.png"};
   for (int i = 0; i < 40; ++i)
     Save(db, {EventKind::Special, QStringLiteral("Conference session %1").arg(i + 1), QStringLiteral(" "),
               On(kCrowdedDay, 8 + i / 6, (i % 6) * 10), 1, 1, icons[i % icons.size()]});
@@ -51,10 +59,11 @@ void AddCrowdedWeek(storage::Database& db) {
   AddCrowdedDay(db);
   const QDate monday = kCrowdedDay.addDays(-2);
   Save(db, {EventKind::Daily, QStringLiteral("Book club"), QStringLiteral(" "), On(monday, 19), 1, 1, {}});
-  Save(db, {EventKind::Special, QStringLiteral("Flight to Lisbon"), QStringLiteral(" "), On(monday.addDays(1), 6),
-            1, 1, QStringLiteral("plane.png")});
-  Save(db, {EventKind::Daily, QStringLiteral("Farmers' market"), QStringLiteral(" "), On(monday.addDays(5), 9), 255,
-            1, {}});
+  Save(db, {EventKind::Special, QStringLiteral("Flight to Lisbon"), QStringLiteral(" "), On(monday.addDays(1), 6), 1, 1,
+            QStringLiteral("plane.png")});
+  Save(
+      db,
+      {EventKind::Daily, QStringLiteral("Farmers' market"), QStringLiteral(" "), On(monday.addDays(5), 9), 255, 1, {}});
   (void)db.Execute(QStringLiteral("INSERT INTO tblJournal (\"Date\", description) VALUES (?, 'entry')"),
                    {storage::ToDbText(monday.addDays(3))});
   (void)db.Execute(QStringLiteral("INSERT INTO tblAlarms (delivertime, subject) VALUES (?, 'Taxi')"),
@@ -92,23 +101,19 @@ std::unique_ptr<View> MakeView(ShotFixture& f, QDate day) {
   return std::make_unique<View>(f.Context(), f.settings(), f.Database(), day);
 }
 
-BRINDALE_SHOT("week_view", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
-  return MakeView<WeekWindow>(f, kCrowdedDay);
-});
-BRINDALE_SHOT("week_view_empty", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
-  return MakeView<WeekWindow>(f, kEmptyDay);
-});
-BRINDALE_SHOT("day_view", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
-  return MakeView<DayWindow>(f, kCrowdedDay);
-});
+BRINDALE_SHOT("week_view",
+              [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeView<WeekWindow>(f, kCrowdedDay); });
+BRINDALE_SHOT("week_view_empty",
+              [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeView<WeekWindow>(f, kEmptyDay); });
+BRINDALE_SHOT("day_view",
+              [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeView<DayWindow>(f, kCrowdedDay); });
 BRINDALE_SHOT("day_view_list", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto view = MakeView<DayWindow>(f, kCrowdedDay);
   view->Day().ToggleSpecialList();
   return view;
 });
-BRINDALE_SHOT("day_view_empty", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
-  return MakeView<DayWindow>(f, kEmptyDay);
-});
+BRINDALE_SHOT("day_view_empty",
+              [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeView<DayWindow>(f, kEmptyDay); });
 BRINDALE_SHOT("day_picture", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   return std::make_unique<app::DayPictureWindow>(
       f.Context(), f.settings(),

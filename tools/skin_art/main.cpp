@@ -89,9 +89,9 @@ bool DrawParts(const QString& skin, const Palette& palette, const QString& stem,
 
 SkinSettings ThemeSkin(const MonthLook& m) {
   SkinSettings s = brindale::skins::DefaultSkin(kInstall, m.visibility);
-  int* colours[] = {&s.TextColor,         &s.BackgroundColor,   &s.FrameColor,
-                    &s.FrameTextColor,    &s.TodayOutlineColor, &s.SelectionBoxColor,
-                    &s.SelectedDayColor,  &s.NormalDayColor,    &s.EventTextColor};
+  int* colours[] = {&s.TextColor,        &s.BackgroundColor,   &s.FrameColor,
+                    &s.FrameTextColor,   &s.TodayOutlineColor, &s.SelectionBoxColor,
+                    &s.SelectedDayColor, &s.NormalDayColor,    &s.EventTextColor};
   for (int i = 0; i < 9; ++i) *colours[i] = SkinColourOf(m.colours[i]);
   const QString skin = kInstall + "skin/";
   s.BorderPicture = skin + "border/" + m.name + ".jpg";
@@ -110,8 +110,8 @@ bool WriteThemes(const QString& out, const QList<MonthLook>& months, const QList
     ok &= DrawParts(skin, Palette{m.colours[1]}, m.name, false);
     ok &= Save(DrawSeasonalBackground(m.motif, m.motifLight, m.motifDark, 1000 + m.month),
                skin + "backgrounds/" + m.name + ".jpg");
-    const QByteArray theme = brindale::skins::FormatSkinFile(ThemeSkin(m), kInstall,
-                                                             brindale::skins::SkinFileKind::Theme);
+    const QByteArray theme =
+        brindale::skins::FormatSkinFile(ThemeSkin(m), kInstall, brindale::skins::SkinFileKind::Theme);
     for (int year : years) {
       QFile file(skin + "themes/" + brindale::skins::ShippedThemeName(m.month, year) + ".thm");
       QDir().mkpath(QFileInfo(file).absolutePath());
@@ -150,8 +150,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // Button styles are text; the install keeps the movie file names. The
 // default of each kind is the buttons' own built-in look.
 bool CopyButtonStyles(const QString& sourceDir, const QString& skin) {
-  using brindale::moviebutton::ButtonKind;
   using brindale::moviebutton::BuiltInButtonStyleText;
+  using brindale::moviebutton::ButtonKind;
   bool ok = WriteFile(skin + "button/default.swf", BuiltInButtonStyleText(ButtonKind::Command));
   ok &= WriteFile(skin + "larrow/default.swf", BuiltInButtonStyleText(ButtonKind::LeftArrow));
   ok &= WriteFile(skin + "rarrow/default.swf", BuiltInButtonStyleText(ButtonKind::RightArrow));
@@ -175,16 +175,21 @@ int main(int argc, char** argv) {
   QList<int> years;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == "--data" && i + 1 < args.size()) data = args[++i] + "/";
-    else if (args[i] == "--out" && i + 1 < args.size()) out = args[++i] + "/";
-    else if (args[i] == "--sheet" && i + 1 < args.size()) sheet = args[++i];
-    else if (args[i] == "--years") while (i + 1 < args.size() && !args[i + 1].startsWith("--")) years << args[++i].toInt();
+    if (args[i] == "--data" && i + 1 < args.size())
+      data = args[++i] + "/";
+    else if (args[i] == "--out" && i + 1 < args.size())
+      out = args[++i] + "/";
+    else if (args[i] == "--sheet" && i + 1 < args.size())
+      sheet = args[++i];
+    else if (args[i] == "--years")
+      while (i + 1 < args.size() && !args[i + 1].startsWith("--")) years << args[++i].toInt();
   }
   // With --sheet, draws a contact sheet of what an earlier run wrote to --out.
   if (!sheet.isEmpty() && !out.isEmpty()) return DrawContactSheet(out, sheet) ? 0 : 1;
   if (data.isEmpty() || out.isEmpty() || years.isEmpty()) {
-    std::fprintf(stderr, "usage: skin_art --data DATA_DIR --out STAGE_DIR --years YEAR...\n"
-                         "       skin_art --out STAGE_DIR --sheet FILE.png\n");
+    std::fprintf(stderr,
+                 "usage: skin_art --data DATA_DIR --out STAGE_DIR --years YEAR...\n"
+                 "       skin_art --out STAGE_DIR --sheet FILE.png\n");
     return 2;
   }
   const QString skin = out + "skin/";

@@ -76,9 +76,7 @@ QImage DrawBorder(const Palette& pal) {
 
 QImage DrawActiveDay(const Palette& pal) { return DrawCell(pal.Paper(), pal.PaperShade(), pal.GridLine(), false); }
 
-QImage DrawInactiveDay(const Palette& pal) {
-  return DrawCell(pal.Muted(), pal.MutedShade(), pal.GridLine(), true);
-}
+QImage DrawInactiveDay(const Palette& pal) { return DrawCell(pal.Muted(), pal.MutedShade(), pal.GridLine(), true); }
 
 QImage DrawDateBox(const Palette& pal) {
   const int s = 30;
@@ -87,8 +85,8 @@ QImage DrawDateBox(const Palette& pal) {
   QImage image = Blank(s, s, pal.Paper());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5,
-               Vertical(0, s, pal.base.lighter(125), pal.base.darker(118)), pal.Deep(), 1);
+  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5, Vertical(0, s, pal.base.lighter(125), pal.base.darker(118)),
+               pal.Deep(), 1);
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   p.drawLine(QPointF(4, 1.5), QPointF(s - 4, 1.5));
   return image;
@@ -103,8 +101,8 @@ QImage DrawQuickCalendar() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 60));
   p.drawRoundedRect(QRectF(5, 7, 42, 41), 6, 6);
-  RoundedPanel(p, QRectF(3.5, 5.5, 42, 40), 6, Vertical(5, 46, QColor("#ffffff"), QColor("#e6ecf3")),
-               QColor("#4a5d73"), 1);
+  RoundedPanel(p, QRectF(3.5, 5.5, 42, 40), 6, Vertical(5, 46, QColor("#ffffff"), QColor("#e6ecf3")), QColor("#4a5d73"),
+               1);
   QPainterPath header;
   header.addRoundedRect(QRectF(4, 6, 41, 13), 5.5, 5.5);
   header.addRect(QRectF(4, 13, 41, 6));

@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCommandLineParser args;
   args.addHelpOption();
-  args.addOption({"skin", "Skin data file.", "file",
-                  QString(BRINDALE_STAGE_DIR) + "/data/brindale.csd"});
+  args.addOption({"skin", "Skin data file.", "file", QString(BRINDALE_STAGE_DIR) + "/data/brindale.csd"});
   args.addOption({"builtin", "Show the built-in skin."});
   args.addOption({"screenshot", "Save the window as a PNG and quit.", "file"});
   args.addOption({"hover", "Show a button as under the mouse (minimizeButton, closeButton, ...).", "part"});
@@ -58,18 +57,15 @@ int main(int argc, char** argv) {
   frame.SetCurrentBackColor(kSkinBackground);
   frame.SetTrayButton(true);
   QObject::connect(&frame, &SkinfoldForm::OnClose, &host, &QWidget::close);
-  QObject::connect(&frame, &SkinfoldForm::OnSkinLoadFail, [] {
-    qWarning("the skin could not be loaded; showing the built-in skin");
-  });
+  QObject::connect(&frame, &SkinfoldForm::OnSkinLoadFail,
+                   [] { qWarning("the skin could not be loaded; showing the built-in skin"); });
 
   auto* picker = new QuickCalendar(&frame);
   picker->move(frame.LeftBorderSize() + 14, frame.TopBorderSize() + 44);
   auto* chosen = new QLabel(&frame);
   chosen->setStyleSheet("color: white; font: bold 10pt 'Arial';");
   chosen->setGeometry(picker->x(), picker->y() + picker->height() + 10, picker->width(), 20);
-  auto show = [picker, chosen] {
-    chosen->setText("Chosen: " + picker->GetDate().toString("MM/dd/yyyy"));
-  };
+  auto show = [picker, chosen] { chosen->setText("Chosen: " + picker->GetDate().toString("MM/dd/yyyy")); };
   QObject::connect(picker, &QuickCalendar::DayClicked, show);
   show();
 
@@ -91,8 +87,7 @@ int main(int argc, char** argv) {
   }
   if (args.isSet("screenshot")) {
     QTimer::singleShot(400, [&] {
-      QImage shot = args.isSet("screen") ? host.screen()->grabWindow(0).toImage()
-                                         : host.grab().toImage();
+      QImage shot = args.isSet("screen") ? host.screen()->grabWindow(0).toImage() : host.grab().toImage();
       const int zoom = std::max(1, args.value("zoom").toInt());
       shot = shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
       shot.save(args.value("screenshot"));

@@ -8,9 +8,9 @@ namespace {
 
 // The buttons of each set in the order the desktop shows them.
 const std::pair<MessageAnswer, QMessageBox::StandardButton> kAnswerButtons[] = {
-    {MessageAnswer::Ok, QMessageBox::Ok},       {MessageAnswer::Cancel, QMessageBox::Cancel},
-    {MessageAnswer::Yes, QMessageBox::Yes},     {MessageAnswer::No, QMessageBox::No},
-    {MessageAnswer::Retry, QMessageBox::Retry}, {MessageAnswer::Abort, QMessageBox::Abort},
+    {MessageAnswer::Ok, QMessageBox::Ok},         {MessageAnswer::Cancel, QMessageBox::Cancel},
+    {MessageAnswer::Yes, QMessageBox::Yes},       {MessageAnswer::No, QMessageBox::No},
+    {MessageAnswer::Retry, QMessageBox::Retry},   {MessageAnswer::Abort, QMessageBox::Abort},
     {MessageAnswer::Ignore, QMessageBox::Ignore},
 };
 
@@ -28,23 +28,34 @@ MessageAnswer AnswerOf(int button) {
 
 QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case MessageButtons::Ok: break;
+    case MessageButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MessageButtons::Ok:
+      break;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Critical:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -53,8 +64,8 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
   const QString title = message.title.isEmpty() ? QStringLiteral("Brindale") : message.title;
-  auto box = std::make_unique<QMessageBox>(IconOf(message.icon), title, message.text, ButtonsOf(message.buttons),
-                                           parent);
+  auto box =
+      std::make_unique<QMessageBox>(IconOf(message.icon), title, message.text, ButtonsOf(message.buttons), parent);
   box->setDefaultButton(ButtonOf(DefaultAnswer(message)));
   return box;
 }

@@ -36,8 +36,9 @@ void Connect(PictureViewWindow* view, const RouteContext& context) {
   QObject::connect(view, &PictureViewWindow::Requested, view, [&session, month, view, routes](const ViewRequest& r) {
     routes->Route({session, month, view}, r);
   });
-  QObject::connect(view, &PictureViewWindow::MonthDataChanged, view,
-                   [&session, month, view] { RouteContext{session, month, view}.MarkMonthChanged(); });
+  QObject::connect(view, &PictureViewWindow::MonthDataChanged, view, [&session, month, view] {
+    RouteContext{session, month, view}.MarkMonthChanged();
+  });
 }
 
 // Shows a view just made, or drops it when its first period could not be

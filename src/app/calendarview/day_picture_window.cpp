@@ -58,7 +58,8 @@ DayPictureWindow::DayPictureWindow(const WindowContext& context, const ProgramSe
   auto* getMore = MakeButton(QStringLiteral("Get More!"));
   getMore->setObjectName(QStringLiteral("cmdGetMore"));
   connect(getMore, &moviebutton::MovieButton::clicked, this, [this] {
-    if (platform::Shell* shell = this->context().services.shell) shell->Open(ProductSitePage(settings_, kDownloadsPage));
+    if (platform::Shell* shell = this->context().services.shell)
+      shell->Open(ProductSitePage(settings_, kDownloadsPage));
   });
   auto* save = MakeButton(QStringLiteral("Save"));
   save->setObjectName(QStringLiteral("cmdOK"));

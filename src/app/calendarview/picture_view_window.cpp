@@ -88,8 +88,10 @@ void PictureViewWindow::ApplySkin() {
   const QString root = context().paths.Root();
   const QString back = render::ColorToHex(skin().BackgroundColor, skin().BackgroundColor);
   using moviebutton::ButtonKind;
-  moviebutton::SetupLeftArrowMovie(*previous_, skin(), back, MovieOr(skin().LeftArrowMovie, ButtonKind::LeftArrow, root));
-  moviebutton::SetupRightArrowMovie(*next_, skin(), back, MovieOr(skin().RightArrowMovie, ButtonKind::RightArrow, root));
+  moviebutton::SetupLeftArrowMovie(*previous_, skin(), back,
+                                   MovieOr(skin().LeftArrowMovie, ButtonKind::LeftArrow, root));
+  moviebutton::SetupRightArrowMovie(*next_, skin(), back,
+                                    MovieOr(skin().RightArrowMovie, ButtonKind::RightArrow, root));
   SetBackColor(skin().BackgroundColor);
 }
 

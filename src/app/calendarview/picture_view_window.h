@@ -63,8 +63,7 @@ class PictureViewWindow : public SkinnedWindow, public virtual calendarview::Pic
   void ShowNotes(const QString& notes);
   void StyleNotes(const QString& name);
   // A command button of the window's look at `place` on `parent`.
-  moviebutton::MovieButton* PlaceButton(QWidget* parent, const char* name, const QString& caption,
-                                        const QRect& place);
+  moviebutton::MovieButton* PlaceButton(QWidget* parent, const char* name, const QString& caption, const QRect& place);
 
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -84,8 +83,7 @@ class PictureViewWindow : public SkinnedWindow, public virtual calendarview::Pic
   void OpenAddress(const QString& target) override;
   void Perform(const monthview::ViewRequest& request) override;
   void MonthChanged() override;
-  std::optional<calendarview::BackgroundPicture> ChoosePicture(
-      const calendarview::BackgroundPicture& current) override;
+  std::optional<calendarview::BackgroundPicture> ChoosePicture(const calendarview::BackgroundPicture& current) override;
   void CloseView() override;
 
   void CreateControls(const QString& drawingName);

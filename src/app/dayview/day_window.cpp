@@ -58,10 +58,10 @@ void DayWindow::CreateControls() {
   StyleNotes(QStringLiteral("rtbDayNotes"));
   Notes()->setGeometry(kNotes);
   using moviebutton::MovieButton;
-  connect(PlaceButton(Frame(), "cmdSchedule", QStringLiteral("Schedule Event"), kSchedule), &MovieButton::clicked,
-          this, [this] { presenter_->ScheduleEvent(); });
-  connect(PlaceButton(Frame(), "cmdCustomPic", QStringLiteral("Choose Picture"), kChoosePicture),
-          &MovieButton::clicked, this, [this] { presenter_->ChoosePicture(); });
+  connect(PlaceButton(Frame(), "cmdSchedule", QStringLiteral("Schedule Event"), kSchedule), &MovieButton::clicked, this,
+          [this] { presenter_->ScheduleEvent(); });
+  connect(PlaceButton(Frame(), "cmdCustomPic", QStringLiteral("Choose Picture"), kChoosePicture), &MovieButton::clicked,
+          this, [this] { presenter_->ChoosePicture(); });
   connect(PlaceButton(Frame(), "cmdPrint", QStringLiteral("Print"), kPrint), &MovieButton::clicked, this,
           [this] { presenter_->Print(); });
   connect(PlaceButton(Frame(), "cmdClose", QStringLiteral("Close"), kClose), &MovieButton::clicked, this,

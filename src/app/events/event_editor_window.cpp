@@ -35,8 +35,8 @@ constexpr int kDetailsHeight = 110;
 constexpr int kWindowWidth = 620;
 constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 
-const QString kAllRepeatsTip = QStringLiteral(
-    "If checked, deleting or changing this event will effect all repeated occurances of this event");
+const QString kAllRepeatsTip =
+    QStringLiteral("If checked, deleting or changing this event will effect all repeated occurances of this event");
 const QString kDownloadsPage = QStringLiteral("/downloads/downloads.php");
 
 QComboBox* MakeList(QWidget* parent, const QString& objectName, const QStringList& items) {
@@ -222,11 +222,12 @@ QWidget* EventEditorWindow::BuildColourPanel() {
   };
   auto* textGroup = new QButtonGroup(colourPanel_);
   auto* highlightGroup = new QButtonGroup(colourPanel_);
-  skinDefault_ = MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Skin Default"), QStringLiteral("optText0"));
+  skinDefault_ =
+      MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Skin Default"), QStringLiteral("optText0"));
   customText_ = MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Custom ->"), QStringLiteral("optText1"));
   textBox_ = makeBox(QStringLiteral("picTextColor"));
-  transparent_ = MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Transparent"),
-                            QStringLiteral("optHighlight0"));
+  transparent_ =
+      MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Transparent"), QStringLiteral("optHighlight0"));
   customHighlight_ =
       MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Custom ->"), QStringLiteral("optHighlight1"));
   highlightBox_ = makeBox(QStringLiteral("picHighlightColor"));
@@ -394,7 +395,8 @@ void EventEditorWindow::SetKeywords(const QString& text) {
 
 void EventEditorWindow::ChangeDateClicked() {
   const QPoint at = changeDate_->mapTo(Body(), QPoint(0, changeDate_->height()));
-  picker_->move(std::min(at.x(), Body()->width() - picker_->width()), std::min(at.y(), Body()->height() - picker_->height()));
+  picker_->move(std::min(at.x(), Body()->width() - picker_->width()),
+                std::min(at.y(), Body()->height() - picker_->height()));
   picker_->raise();
   picker_->show();
 }

@@ -32,7 +32,8 @@ void OpenEvent(const RouteContext& context, const ViewRequest& request) {
   EventEditorWindow* editor = MakeEditor(context);
   if (Status s = editor->OpenEventByID(request.eventID); !s) {
     // Told over the month view: the editor never shows.
-    if (context.month) Tell(*context.month, MessageOfError(s.error(), UserMessage::Icon::Warning, QStringLiteral("Error!")));
+    if (context.month)
+      Tell(*context.month, MessageOfError(s.error(), UserMessage::Icon::Warning, QStringLiteral("Error!")));
     editor->deleteLater();
     return;
   }

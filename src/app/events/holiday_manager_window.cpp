@@ -105,8 +105,7 @@ void HolidayManagerWindow::SetAll(bool ticked) {
 }
 
 void HolidayManagerWindow::ShowDescription() {
-  if (const QTreeWidgetItem* item = list_->currentItem())
-    description_->setText(item->data(0, kDetailsRole).toString());
+  if (const QTreeWidgetItem* item = list_->currentItem()) description_->setText(item->data(0, kDetailsRole).toString());
 }
 
 void HolidayManagerWindow::SaveClicked() {

@@ -63,11 +63,7 @@ class ClickFilter final : public QObject {
 
 LoginWindow::LoginWindow(const WindowContext& context, UserAccounts& accounts, const ProgramSettings& settings,
                          LogIn logIn)
-    : SkinnedWindow(context),
-      accounts_(accounts),
-      settings_(settings),
-      logIn_(std::move(logIn)),
-      presenter_(accounts) {
+    : SkinnedWindow(context), accounts_(accounts), settings_(settings), logIn_(std::move(logIn)), presenter_(accounts) {
   SetCaption(login::LoginCaption());
   KeepSize();
   BuildBody();

@@ -76,11 +76,20 @@ void NewUserWindow::SaveClicked() {
   }
   if (out.message) Tell(*this, *out.message);
   switch (out.focus) {
-    case login::NewUserField::Name: name_->setFocus(); break;
-    case login::NewUserField::Password: password_->setFocus(); break;
-    case login::NewUserField::Question: question_->setFocus(); break;
-    case login::NewUserField::Answer: answer_->setFocus(); break;
-    case login::NewUserField::None: break;
+    case login::NewUserField::Name:
+      name_->setFocus();
+      break;
+    case login::NewUserField::Password:
+      password_->setFocus();
+      break;
+    case login::NewUserField::Question:
+      question_->setFocus();
+      break;
+    case login::NewUserField::Answer:
+      answer_->setFocus();
+      break;
+    case login::NewUserField::None:
+      break;
   }
 }
 

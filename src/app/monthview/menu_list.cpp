@@ -50,9 +50,7 @@ void MenuList::Open(const QStringList& entries, int backColor, int textColor, QP
   update();
 }
 
-int MenuList::EntryAtY(int y) const {
-  return monthview::EntryAt(y - kEntriesTop, EntryHeight(), int(entries_.size()));
-}
+int MenuList::EntryAtY(int y) const { return monthview::EntryAt(y - kEntriesTop, EntryHeight(), int(entries_.size())); }
 
 void MenuList::paintEvent(QPaintEvent*) {
   QPainter painter(this);

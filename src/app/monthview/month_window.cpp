@@ -73,8 +73,8 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   Frame()->SetTrayButton(true);
   monthview::MonthViewHost& host = *this;
   presenter_ = std::make_unique<monthview::MonthViewPresenter>(
-      host, monthview::MonthViewSetup{std::move(db), context.paths, user_, skin_, measure_,
-                                       settings_, ProgramClock(), skins::ChooseLayoutClass(ScreenSize(Screen()))});
+      host, monthview::MonthViewSetup{std::move(db), context.paths, user_, skin_, measure_, settings_, ProgramClock(),
+                                      skins::ChooseLayoutClass(ScreenSize(Screen()))});
   CreateControls();
   LayOut(presenter_->LayoutClass());
   presenter_->ChangeMonth(ProgramClock().Today());
@@ -106,9 +106,9 @@ void MonthWindow::CreateControls() {
   notes_->setObjectName(QStringLiteral("rtbMonthNotes"));
   notes_->setAcceptRichText(false);
   notes_->setFont(render::CalendarFont({QStringLiteral("Verdana"), 8, false}));
-  notes_->setStyleSheet(QStringLiteral(
-      "QTextEdit#rtbMonthNotes { background: rgba(255, 255, 255, 235); color: black;"
-      " border: 1px solid rgba(0, 0, 0, 90); border-radius: 4px; padding: 1px 3px; }"));
+  notes_->setStyleSheet(
+      QStringLiteral("QTextEdit#rtbMonthNotes { background: rgba(255, 255, 255, 235); color: black;"
+                     " border: 1px solid rgba(0, 0, 0, 90); border-radius: 4px; padding: 1px 3px; }"));
   notes_->installEventFilter(this);
   contextMenu_ = new MenuList(calendar_, kContextMenuWidth, QStringLiteral("picMenu"));
   connect(contextMenu_, &MenuList::EntryClicked, this, [this](int entry) { presenter_->ContextMenuClicked(entry); });
@@ -168,8 +168,7 @@ void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
   presenter_->InitializeMenuBar();
   Frame()->RefreshForm();
   selection_->hide();
-  skins::EnsureLayoutMarker({context().paths.Root(), user_}, layout.layoutWidth,
-                            ProgramClock().Now());
+  skins::EnsureLayoutMarker({context().paths.Root(), user_}, layout.layoutWidth, ProgramClock().Now());
   calendar_->setGeometry(places.calendarBox);
   quickJump_->setGeometry(places.quickJumpButton);
   previous_->setGeometry(places.previousButton);
@@ -246,9 +245,9 @@ QImage MonthWindow::DrawCalendarBox(const calendar::MonthModel& model) {
   const skins::SkinLocations where{context().paths.Root(), user_};
   render::CalendarBoxPicture options;
   options.cacheFile = skins::MonthCacheFile(where, model.monthDate);
-  options.writeCache = skins::ShouldCacheMonth(
-      settings_.Text(QLatin1String(settings_keys::kCacheControl), skins::kDefaultCacheControl), ProgramClock().Today(),
-      model.monthDate);
+  options.writeCache =
+      skins::ShouldCacheMonth(settings_.Text(QLatin1String(settings_keys::kCacheControl), skins::kDefaultCacheControl),
+                              ProgramClock().Today(), model.monthDate);
   options.reportMissingPicture = [this](const QString& message) {
     SkinnedWindow::Ask(Message{message, MessageIcon::Critical, kMissingPictureTitle, MessageButtons::Ok, {}});
   };
@@ -282,9 +281,7 @@ void MonthWindow::PlaceNotes(const QRect& box, const QString& notes) {
   if (isVisible() && !calendar_->hasFocus()) notes_->setFocus();
 }
 
-QString MonthWindow::NotesText() const {
-  return notes_->toPlainText().replace(u'\n', kStoredLineEnd);
-}
+QString MonthWindow::NotesText() const { return notes_->toPlainText().replace(u'\n', kStoredLineEnd); }
 
 void MonthWindow::ShowHover(const calendar::Clickable* region) {
   if (!region) {
@@ -343,10 +340,17 @@ void MonthWindow::OpenAddress(const QString& target) {
 void MonthWindow::Perform(const monthview::ViewRequest& request) {
   emit Requested(request);
   switch (request.what) {
-    case Request::LogOut: emit LogOutRequested(); break;
-    case Request::Exit: emit ExitRequested(); break;
-    case Request::SynchronizeTime: work_->ForceTimeSync(); break;
-    default: break;  // the other windows come with later versions
+    case Request::LogOut:
+      emit LogOutRequested();
+      break;
+    case Request::Exit:
+      emit ExitRequested();
+      break;
+    case Request::SynchronizeTime:
+      work_->ForceTimeSync();
+      break;
+    default:
+      break;  // the other windows come with later versions
   }
 }
 

@@ -22,11 +22,14 @@ struct ControlTwips {
 
 ControlTwips TwipsFor(LayoutClass layoutClass) {
   switch (layoutClass) {
-    case LayoutClass::k800: return {{2220, 750, 1100, 570}, {8620, 750, 1100, 570}, {360, 990}};
-    case LayoutClass::k1024: return {{2805, 795, 1480, 730}, {11070, 795, 1480, 730}, {360, 1080}};
+    case LayoutClass::k800:
+      return {{2220, 750, 1100, 570}, {8620, 750, 1100, 570}, {360, 990}};
+    case LayoutClass::k1024:
+      return {{2805, 795, 1480, 730}, {11070, 795, 1480, 730}, {360, 1080}};
     case LayoutClass::k1280:
       return {{3580, 54 * kPixel, 1545, 735}, {-5175, 54 * kPixel, 1545, 735}, {480, 960}};
-    case LayoutClass::k1600: break;
+    case LayoutClass::k1600:
+      break;
   }
   return {{4620, 51 * kPixel, 1665, 61 * kPixel}, {17610, 51 * kPixel, 1665, 61 * kPixel}, {480, 1140}};
 }
@@ -36,8 +39,8 @@ ControlTwips TwipsFor(LayoutClass layoutClass) {
 MonthWindowPlaces PlacesFor(const skins::MonthLayout& layout) {
   MonthWindowPlaces places;
   places.window = QSize(layout.layoutWidth, layout.layoutHeight - kTaskBarAllowance);
-  places.menuBar = QRect(kMenuBarMargin, kMenuBarTop, places.window.width() - 2 * kMenuBarMargin,
-                         monthview::kMenuBarHeight);
+  places.menuBar =
+      QRect(kMenuBarMargin, kMenuBarTop, places.window.width() - 2 * kMenuBarMargin, monthview::kMenuBarHeight);
   places.calendarBox = QRect(layout.CalendarBoxPosition(), layout.calendarBox);
   places.quickJumpButton = TwipsToPixels(layout.quickJumpTwips);
   const ControlTwips twips = TwipsFor(layout.layoutClass);

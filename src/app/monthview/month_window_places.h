@@ -9,7 +9,7 @@
 namespace brindale::app {
 
 struct MonthWindowPlaces {
-  QSize window;         // layoutWidth by layoutHeight - 30
+  QSize window;  // layoutWidth by layoutHeight - 30
   QRect menuBar;
   QRect calendarBox;
   QRect quickJumpButton;

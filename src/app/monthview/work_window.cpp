@@ -16,8 +16,7 @@ constexpr int kNewThemesIntervalMs = 500;
 
 }  // namespace
 
-WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin,
-                       QWidget* parent)
+WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin, QWidget* parent)
     : QWidget(parent, Qt::Window), context_(context) {
   setObjectName(QStringLiteral("frmGraphics"));
   timeSynchronizer_ = new controls::TickwellControl(*context_.services.systemClock, this);
@@ -25,8 +24,7 @@ WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& sett
   timesync::Tickwell& sync = timeSynchronizer_->Sync();
   using timesync::ConfiguredServer;
   sync.SetTimeServer(ConfiguredServer(settings, timesync::kTimeServerSetting, timesync::kDefaultTimeServer));
-  sync.SetBackupServer(
-      ConfiguredServer(settings, timesync::kBackupTimeServerSetting, timesync::kDefaultBackupServer));
+  sync.SetBackupServer(ConfiguredServer(settings, timesync::kBackupTimeServerSetting, timesync::kDefaultBackupServer));
   sync.SetTimeOut(kTimeOutSeconds);
   connect(&sync, &timesync::Tickwell::SyncComplete, this, &WorkWindow::SyncComplete);
   connect(&sync, &timesync::Tickwell::Error, this, &WorkWindow::SyncFailed);
@@ -50,7 +48,10 @@ void WorkWindow::SyncComplete(int secondsOff) {
   tag_.clear();
   context_.messages.Ask({QStringLiteral("Time Synchronized Successfully, your clock was ") +
                              QString::number(secondsOff) + QStringLiteral(" seconds off."),
-                         MessageIcon::Information, QStringLiteral("Time Sync Complete!"), MessageButtons::Ok, {}},
+                         MessageIcon::Information,
+                         QStringLiteral("Time Sync Complete!"),
+                         MessageButtons::Ok,
+                         {}},
                         nullptr);
 }
 
@@ -59,7 +60,10 @@ void WorkWindow::SyncFailed() {
   tag_.clear();
   context_.messages.Ask({QStringLiteral("Error synchronizing time... please check your internet connection and try "
                                         "again later."),
-                         MessageIcon::Critical, QStringLiteral("Could not Synchronize"), MessageButtons::Ok, {}},
+                         MessageIcon::Critical,
+                         QStringLiteral("Could not Synchronize"),
+                         MessageButtons::Ok,
+                         {}},
                         nullptr);
 }
 

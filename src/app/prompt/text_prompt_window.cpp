@@ -72,7 +72,8 @@ bool TextPromptWindow::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Escape:
         Cancel();
         return true;
-      default: break;
+      default:
+        break;
     }
   }
   return SkinnedWindow::eventFilter(watched, event);

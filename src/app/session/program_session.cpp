@@ -51,10 +51,9 @@ QList<QWidget*> ProgramSession::OtherWindows() const {
 void ProgramSession::LoadLogin() {
   // Whoever logged out, the login window wears the built-in skin.
   skins::LoadDefaultSkin(skin_, context_.paths.Root());
-  auto* window = new LoginWindow(context_, accounts_, settings_,
-                                 [this](const QString& name, const AccountFile& account) {
-                                   return StartSession(name, account);
-                                 });
+  auto* window =
+      new LoginWindow(context_, accounts_, settings_,
+                      [this](const QString& name, const AccountFile& account) { return StartSession(name, account); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   login_ = window;
   const bool firstLoad = firstLoad_;
@@ -78,9 +77,9 @@ Status ProgramSession::StartSession(const QString& name, const AccountFile& acco
 }
 
 void ProgramSession::OpenTodayInHistory() {
-  auto* window = new TodayInHistoryWindow(context_, session_.settings(),
-                                          context_.paths.UserTodayInHistory(session_.CurrentUser()),
-                                          [this] { OpenMonthView(); });
+  auto* window =
+      new TodayInHistoryWindow(context_, session_.settings(), context_.paths.UserTodayInHistory(session_.CurrentUser()),
+                               [this] { OpenMonthView(); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   // Without a note for today it has opened the month view already.
   if (!window->Load()) window->deleteLater();

@@ -15,7 +15,6 @@
 
 namespace brindale::app {
 
-
 class ProgramSession final : public QObject {
   Q_OBJECT
 

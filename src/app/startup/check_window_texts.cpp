@@ -15,13 +15,14 @@ QString DisplayErrorCaption() { return SuiteCaption(QStringLiteral("Invalid Disp
 ResolutionTexts StartupResolutionTexts() {
   return {QString::fromUtf8("Brindale\u2122 Version ") + calendar::kVersionText +
               QStringLiteral(" must be run in at least 800x600 resolution, with 16-bit or better color depth..."),
-          Lines({QStringLiteral("800x600 (Minimum)"), QStringLiteral("1024x768 (Good)"), QStringLiteral("1280x1024 (Great)"),
-           QStringLiteral("1600x1200 (Best!)")}),
+          Lines({QStringLiteral("800x600 (Minimum)"), QStringLiteral("1024x768 (Good)"),
+                 QStringLiteral("1280x1024 (Great)"), QStringLiteral("1600x1200 (Best!)")}),
           Lines({QStringLiteral("Six easy clicks to change your resolution:"),
-           QStringLiteral("1. Click on the Change Resolution button below."), QStringLiteral("2. Click the Settings Tab"),
-           QStringLiteral("3. In the Screen Area Box, choose a resolution that is listed above."),
-           QStringLiteral("4. Click Apply"), QStringLiteral("5. Restart Computer (if prompted)"),
-           QString::fromUtf8("6. Run Brindale\u2122 again!")})};
+                 QStringLiteral("1. Click on the Change Resolution button below."),
+                 QStringLiteral("2. Click the Settings Tab"),
+                 QStringLiteral("3. In the Screen Area Box, choose a resolution that is listed above."),
+                 QStringLiteral("4. Click Apply"), QStringLiteral("5. Restart Computer (if prompted)"),
+                 QString::fromUtf8("6. Run Brindale\u2122 again!")})};
 }
 
 ResolutionTexts MonthViewResolutionTexts() {
@@ -36,11 +37,12 @@ ResolutionTexts MonthViewResolutionTexts() {
 DpiTexts StartupDpiTexts() {
   return {QString::fromUtf8("Brindale\u2122 currently only supports 96 DPI systems, it appears your computer is "
                             "running at a different DPI..."),
-          Lines({QStringLiteral("Six easy clicks to change your DPI:"), QStringLiteral("1. Click on the Change DPI button below"),
-           QStringLiteral("2. Click the Settings Tab"), QStringLiteral("3. Click the Advanced Button"),
-           QStringLiteral("4. On the General Tab, choose 96 DPI from the drop-down"),
-           QStringLiteral("5. Click Apply, Restart Computer (if prompted)"),
-           QString::fromUtf8("6. Run Brindale\u2122 again!")})};
+          Lines({QStringLiteral("Six easy clicks to change your DPI:"),
+                 QStringLiteral("1. Click on the Change DPI button below"), QStringLiteral("2. Click the Settings Tab"),
+                 QStringLiteral("3. Click the Advanced Button"),
+                 QStringLiteral("4. On the General Tab, choose 96 DPI from the drop-down"),
+                 QStringLiteral("5. Click Apply, Restart Computer (if prompted)"),
+                 QString::fromUtf8("6. Run Brindale\u2122 again!")})};
 }
 
 QString DatabaseErrorCaption() { return QStringLiteral("Additional Data Drivers Required"); }

@@ -5,8 +5,7 @@
 
 namespace brindale::app {
 
-DatabaseErrorWindow::DatabaseErrorWindow(const WindowContext& context, const ProgramSettings& settings,
-                                         QWidget* parent)
+DatabaseErrorWindow::DatabaseErrorWindow(const WindowContext& context, const ProgramSettings& settings, QWidget* parent)
     : DownloadNoticeWindow(context, settings, DatabaseErrorCaption(), DatabaseErrorText(),
                            QString::fromLatin1(kDatabaseDriversPath), parent) {}
 

@@ -9,9 +9,8 @@
 
 namespace brindale::app {
 
-ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings,
-                                             skins::SkinSettings& skin, platform::Services services,
-                                             std::function<void()> loadLogin)
+ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
+                                             platform::Services services, std::function<void()> loadLogin)
     : paths_(std::move(paths)),
       settings_(settings),
       skin_(skin),

@@ -48,8 +48,8 @@ void WeekWindow::CreatePanel() {
   controls_->setGeometry(kPanel);
   controls_->setAutoFillBackground(true);
   // Made on the frame by the shared window; here they belong to the panel.
-  for (const auto& [widget, place] : {std::pair<QWidget*, QRect>{PreviousButton(), kPrevious},
-                                      {NextButton(), kNext}, {Notes(), kNotes}}) {
+  for (const auto& [widget, place] :
+       {std::pair<QWidget*, QRect>{PreviousButton(), kPrevious}, {NextButton(), kNext}, {Notes(), kNotes}}) {
     widget->setParent(controls_);
     widget->setGeometry(place);
     widget->show();

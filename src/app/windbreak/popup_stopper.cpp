@@ -19,9 +19,8 @@ constexpr int kUpdateWatchMs = 100;
 const char kEntryProperty[] = "trayMenuEntry";
 }  // namespace
 
-PopupStopper::PopupStopper(const WindowContext& context, ProgramSettings& settings,
-                           const ProgramSettings& mainSettings, navwatch::BrowserMonitor& monitor,
-                           const windbreak::ControlKeyState& keys)
+PopupStopper::PopupStopper(const WindowContext& context, ProgramSettings& settings, const ProgramSettings& mainSettings,
+                           navwatch::BrowserMonitor& monitor, const windbreak::ControlKeyState& keys)
     : context_(context),
       settings_(settings),
       mainSettings_(mainSettings),
@@ -81,8 +80,11 @@ void PopupStopper::BuildMenu() {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, option = entry.option] { ToggleOption(option); });
         break;
-      case Kind::Exit: connect(action, &QAction::triggered, this, &PopupStopper::End); break;
-      case Kind::Separator: break;
+      case Kind::Exit:
+        connect(action, &QAction::triggered, this, &PopupStopper::End);
+        break;
+      case Kind::Separator:
+        break;
     }
   }
   ShowChecks();
@@ -120,8 +122,12 @@ void PopupStopper::OpenBrindale() {
 void PopupStopper::Decide(const navwatch::PopupRequest& request) {
   const windbreak::PopupVerdict verdict = policy_.Decide(checks_);
   switch (verdict) {
-    case windbreak::PopupVerdict::Allow: monitor_.Allow(request.popupId); break;
-    case windbreak::PopupVerdict::Block: Block(request.popupId); break;
+    case windbreak::PopupVerdict::Allow:
+      monitor_.Allow(request.popupId);
+      break;
+    case windbreak::PopupVerdict::Block:
+      Block(request.popupId);
+      break;
     case windbreak::PopupVerdict::Ask:
     case windbreak::PopupVerdict::AllowIfSameDomain:
       // Both need the popup's address or the opener's title as they are now.

@@ -29,8 +29,7 @@ int CacheProgressWindow::TrackWidth() const { return kTrack.width(); }
 void CacheProgressWindow::Open(const QString& status) {
   status_ = status;
   barWidth_ = 1;  // 15 twips
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   show();
   Repaint();
 }

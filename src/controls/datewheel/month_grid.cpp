@@ -33,8 +33,8 @@ bool MonthGrid::eventFilter(QObject* watched, QEvent* event) {
     // made a whole click at once, so the day is picked before the press is
     // reported. The real release then finds no click under way.
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    QMouseEvent release(QEvent::MouseButtonRelease, mouse->position(), mouse->globalPosition(),
-                        mouse->button(), Qt::NoButton, mouse->modifiers());
+    QMouseEvent release(QEvent::MouseButtonRelease, mouse->position(), mouse->globalPosition(), mouse->button(),
+                        Qt::NoButton, mouse->modifiers());
     forwarding_ = true;
     QCoreApplication::sendEvent(watched, event);
     QCoreApplication::sendEvent(watched, &release);

@@ -58,10 +58,14 @@ bool Set(T& target, const std::optional<T>& value) {
 bool ApplyKey(ButtonStyle& s, const QString& key, const QString& v) {
   bool ok = true;
   if (key == "shape") {
-    if (v == "rounded") s.shape = ButtonShape::Rounded;
-    else if (v == "pill") s.shape = ButtonShape::Pill;
-    else if (v == "rectangle") s.shape = ButtonShape::Rectangle;
-    else return false;
+    if (v == "rounded")
+      s.shape = ButtonShape::Rounded;
+    else if (v == "pill")
+      s.shape = ButtonShape::Pill;
+    else if (v == "rectangle")
+      s.shape = ButtonShape::Rectangle;
+    else
+      return false;
   } else if (key == "radius") {
     s.radius = v.toDouble(&ok);
   } else if (key == "face") {
@@ -81,9 +85,12 @@ bool ApplyKey(ButtonStyle& s, const QString& key, const QString& v) {
   } else if (key == "pressed_text") {
     return Set(s.pressedText, ParseStyleColor(v));
   } else if (key == "text_shadow") {
-    if (v == "none") s.textShadow.reset();
-    else if (auto c = ParseStyleColor(v)) s.textShadow = c;
-    else return false;
+    if (v == "none")
+      s.textShadow.reset();
+    else if (auto c = ParseStyleColor(v))
+      s.textShadow = c;
+    else
+      return false;
   } else if (key == "font") {
     s.fontName = v;
   } else if (key == "font_size") {
@@ -94,10 +101,14 @@ bool ApplyKey(ButtonStyle& s, const QString& key, const QString& v) {
   } else if (key == "gloss") {
     return Set(s.gloss, ParseBool(v));
   } else if (key == "glyph") {
-    if (v == "caption") s.glyph = ButtonGlyph::Caption;
-    else if (v == "left") s.glyph = ButtonGlyph::Left;
-    else if (v == "right") s.glyph = ButtonGlyph::Right;
-    else return false;
+    if (v == "caption")
+      s.glyph = ButtonGlyph::Caption;
+    else if (v == "left")
+      s.glyph = ButtonGlyph::Left;
+    else if (v == "right")
+      s.glyph = ButtonGlyph::Right;
+    else
+      return false;
   }
   return ok;
 }
@@ -151,10 +162,14 @@ std::optional<StyleColor> ParseStyleColor(const QString& text) {
     bool ok = false;
     const int n = words[i + 1].toInt(&ok);
     if (!ok || n < 0) return std::nullopt;
-    if (words[i] == "lighter") c.lighter = n;
-    else if (words[i] == "darker") c.darker = n;
-    else if (words[i] == "alpha" && n <= 255) c.alpha = n;
-    else return std::nullopt;
+    if (words[i] == "lighter")
+      c.lighter = n;
+    else if (words[i] == "darker")
+      c.darker = n;
+    else if (words[i] == "alpha" && n <= 255)
+      c.alpha = n;
+    else
+      return std::nullopt;
   }
   return c;
 }
@@ -192,9 +207,12 @@ std::optional<ButtonStyle> LoadButtonStyle(const QString& path) {
 
 QByteArray BuiltInButtonStyleText(ButtonKind kind) {
   switch (kind) {
-    case ButtonKind::LeftArrow: return BuiltInStyle("pill", 14, "left");
-    case ButtonKind::RightArrow: return BuiltInStyle("pill", 14, "right");
-    case ButtonKind::Command: break;
+    case ButtonKind::LeftArrow:
+      return BuiltInStyle("pill", 14, "left");
+    case ButtonKind::RightArrow:
+      return BuiltInStyle("pill", 14, "right");
+    case ButtonKind::Command:
+      break;
   }
   return BuiltInStyle("rounded", 11, "caption");
 }
@@ -241,8 +259,9 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
   if (state == ButtonState::Disabled) text.setAlpha(110);
   const QRectF content = r.translated(0, state == ButtonState::Pressed ? 1 : 0);
   if (style.glyph != ButtonGlyph::Caption) {
-    if (style.textShadow) PaintChevron(painter, content.translated(0, 1), style.glyph == ButtonGlyph::Left,
-                                       style.textShadow->Resolve(background));
+    if (style.textShadow)
+      PaintChevron(painter, content.translated(0, 1), style.glyph == ButtonGlyph::Left,
+                   style.textShadow->Resolve(background));
     PaintChevron(painter, content, style.glyph == ButtonGlyph::Left, text);
   } else {
     QFont font(style.fontName);

@@ -12,9 +12,12 @@ namespace {
 
 const QString& SkinField(ButtonKind kind, const skins::SkinSettings& skin) {
   switch (kind) {
-    case ButtonKind::LeftArrow: return skin.LeftArrowMovie;
-    case ButtonKind::RightArrow: return skin.RightArrowMovie;
-    case ButtonKind::Command: break;
+    case ButtonKind::LeftArrow:
+      return skin.LeftArrowMovie;
+    case ButtonKind::RightArrow:
+      return skin.RightArrowMovie;
+    case ButtonKind::Command:
+      break;
   }
   return skin.ButtonMovie;
 }
@@ -25,8 +28,7 @@ void Setup(MovieButton& button, ButtonKind kind, const skins::SkinSettings& skin
            const QString& colourText, const QString& moviePath) {
   button.SetKind(kind);
   button.SetMovie(ChooseMovie(kind, moviePath, skin, InstallFolder()));
-  button.SetBGColor(colourText.isEmpty() ? render::ColorToHex(skin.BackgroundColor, skin.BackgroundColor)
-                                         : colourText);
+  button.SetBGColor(colourText.isEmpty() ? render::ColorToHex(skin.BackgroundColor, skin.BackgroundColor) : colourText);
   button.SetVariable("btncaption", caption);
 }
 

@@ -81,10 +81,10 @@ class BrowserMonitor : public QObject {
  private:
   struct HeldPopup {
     QString sessionId;
-    bool started = false;      // running up to its first request
+    bool started = false;  // running up to its first request
     bool closeWhenSafe = false;
-    QString pausedRequestId;   // the held request, once it arrived
-    QString url;               // its address, once known
+    QString pausedRequestId;  // the held request, once it arrived
+    QString url;              // its address, once known
     bool addressKnown = false;
     bool openerFresh = false;  // the opener as it is now has come in
     bool told = false;         // PopupAddressKnown was raised

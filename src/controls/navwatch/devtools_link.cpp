@@ -58,7 +58,8 @@ void DevToolsLink::Connect(const QUrl& socketUrl) {
   socket_->setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
   connect(socket_, &QWebSocket::connected, this, &DevToolsLink::Opened);
   connect(socket_, &QWebSocket::textMessageReceived, this, &DevToolsLink::Read);
-  connect(socket_, &QWebSocket::disconnected, this, [this] { Drop(QStringLiteral("the browser closed the connection")); });
+  connect(socket_, &QWebSocket::disconnected, this,
+          [this] { Drop(QStringLiteral("the browser closed the connection")); });
   socket_->open(socketUrl);
 }
 
@@ -92,7 +93,8 @@ void DevToolsLink::Send(const QString& method, const QJsonObject& params, const 
     return;
   }
   const qint64 id = nextId_++;
-  QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
+  QJsonObject message{
+      {QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
   if (!sessionId.isEmpty()) message.insert(QStringLiteral("sessionId"), sessionId);
   waiting_.insert(id, std::move(handler));
   socket_->sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));

@@ -21,12 +21,18 @@ bool StartsResize(FramePart part) { return ResizeEdges(part) != Qt::Edges(); }
 
 Qt::Edges ResizeEdges(FramePart part) {
   switch (part) {
-    case FramePart::LeftBar: return Qt::LeftEdge;
-    case FramePart::RightBar: return Qt::RightEdge;
-    case FramePart::BottomBar: return Qt::BottomEdge;
-    case FramePart::BottomLeft: return Qt::BottomEdge | Qt::LeftEdge;
-    case FramePart::BottomRight: return Qt::BottomEdge | Qt::RightEdge;
-    default: return {};
+    case FramePart::LeftBar:
+      return Qt::LeftEdge;
+    case FramePart::RightBar:
+      return Qt::RightEdge;
+    case FramePart::BottomBar:
+      return Qt::BottomEdge;
+    case FramePart::BottomLeft:
+      return Qt::BottomEdge | Qt::LeftEdge;
+    case FramePart::BottomRight:
+      return Qt::BottomEdge | Qt::RightEdge;
+    default:
+      return {};
   }
 }
 

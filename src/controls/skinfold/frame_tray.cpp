@@ -6,11 +6,16 @@ namespace brindale::skinfold {
 namespace {
 TrayClick ClickOf(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
-    case QSystemTrayIcon::Trigger: return TrayClick::Left;
-    case QSystemTrayIcon::DoubleClick: return TrayClick::Double;
-    case QSystemTrayIcon::Context: return TrayClick::Right;
-    case QSystemTrayIcon::MiddleClick: return TrayClick::Middle;
-    default: return TrayClick::Other;
+    case QSystemTrayIcon::Trigger:
+      return TrayClick::Left;
+    case QSystemTrayIcon::DoubleClick:
+      return TrayClick::Double;
+    case QSystemTrayIcon::Context:
+      return TrayClick::Right;
+    case QSystemTrayIcon::MiddleClick:
+      return TrayClick::Middle;
+    default:
+      return TrayClick::Other;
   }
 }
 }  // namespace

@@ -4,9 +4,7 @@
 
 namespace brindale::skinfold {
 
-SkinPart::SkinPart(const QString& name, QWidget* parent) : QWidget(parent) {
-  setObjectName(name);
-}
+SkinPart::SkinPart(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
 
 void SkinPart::SetImage(const QImage& image, Tiling tiling) {
   image_ = image;
@@ -33,9 +31,7 @@ void SkinPart::paintEvent(QPaintEvent*) {
   }
 }
 
-SkinButton::SkinButton(const QString& name, QWidget* parent) : SkinPart(name, parent) {
-  setMouseTracking(true);
-}
+SkinButton::SkinButton(const QString& name, QWidget* parent) : SkinPart(name, parent) { setMouseTracking(true); }
 
 void SkinButton::SetImages(const QImage& normal, const QImage& hover) {
   normal_ = normal;

@@ -23,9 +23,7 @@ QFont SkinFont(const QString& name, int size) {
   return font;
 }
 
-bool IsLeft(QEvent* event) {
-  return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-}
+bool IsLeft(QEvent* event) { return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton; }
 
 QPointF GlobalPos(QEvent* event) { return static_cast<QMouseEvent*>(event)->globalPosition(); }
 
@@ -86,10 +84,10 @@ void SkinfoldForm::CreateParts() {
   status_->setTextFormat(Qt::PlainText);
   status_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  for (QWidget* part : {static_cast<QWidget*>(titleBar_), static_cast<QWidget*>(bottomBar_),
-                        static_cast<QWidget*>(leftBar_), static_cast<QWidget*>(rightBar_),
-                        static_cast<QWidget*>(bottomLeftCorner_), static_cast<QWidget*>(bottomRightCorner_),
-                        static_cast<QWidget*>(caption_)})
+  for (QWidget* part :
+       {static_cast<QWidget*>(titleBar_), static_cast<QWidget*>(bottomBar_), static_cast<QWidget*>(leftBar_),
+        static_cast<QWidget*>(rightBar_), static_cast<QWidget*>(bottomLeftCorner_),
+        static_cast<QWidget*>(bottomRightCorner_), static_cast<QWidget*>(caption_)})
     part->installEventFilter(this);
   for (SkinButton* button : {systemButton_, trayButton_, minimizeButton_, maximizeButton_, closeButton_})
     button->installEventFilter(this);
@@ -155,9 +153,7 @@ int SkinfoldForm::BottomBorderSize() const { return skin_.element(kBottomBar).he
 int SkinfoldForm::LeftBorderSize() const { return skin_.element(kLeftBar).width(); }
 int SkinfoldForm::RightBorderSize() const { return skin_.element(kRightBar).width(); }
 int SkinfoldForm::SkinWidthDifference() const { return 8 - LeftBorderSize() - RightBorderSize(); }
-int SkinfoldForm::SkinHeightDifference() const {
-  return 29 - TopBorderSize() - BottomBorderSize();
-}
+int SkinfoldForm::SkinHeightDifference() const { return 29 - TopBorderSize() - BottomBorderSize(); }
 
 void SkinfoldForm::SetOwnerCaption(const QString& caption) {
   if (!host_) return;
@@ -186,11 +182,18 @@ void SkinfoldForm::RemoveSysTray() {
 void SkinfoldForm::HandleTrayClick(TrayClick click) {
   emit OnTrayClick(click);
   switch (click) {
-    case TrayClick::Left: emit OnTrayLeftClick(); break;
-    case TrayClick::Double: emit OnTrayDoubleClick(); break;
-    case TrayClick::Right: emit OnTrayRightClick(); break;
+    case TrayClick::Left:
+      emit OnTrayLeftClick();
+      break;
+    case TrayClick::Double:
+      emit OnTrayDoubleClick();
+      break;
+    case TrayClick::Right:
+      emit OnTrayRightClick();
+      break;
     case TrayClick::Middle:
-    case TrayClick::Other: break;
+    case TrayClick::Other:
+      break;
   }
 }
 
@@ -249,10 +252,15 @@ void SkinfoldForm::SizeParts() {
   rightBar_->resize(s.element(kRightBar).width(), screenHeight);
   for (SkinPart* bar : {titleBar_, bottomBar_, leftBar_, rightBar_}) bar->show();
 
-  const std::pair<SkinPart*, int> shaped[] = {
-      {systemButton_, kSystemButton}, {trayButton_, kTrayButton},      {minimizeButton_, kMinButton},
-      {maximizeButton_, kMaxButton},       {closeButton_, kCloseButton},    {topLeftCorner_, kTopLeftCorner},
-      {topRightCorner_, kTopRightCorner},   {bottomLeftCorner_, kBottomLeftCorner}, {bottomRightCorner_, kBottomRightCorner}};
+  const std::pair<SkinPart*, int> shaped[] = {{systemButton_, kSystemButton},
+                                              {trayButton_, kTrayButton},
+                                              {minimizeButton_, kMinButton},
+                                              {maximizeButton_, kMaxButton},
+                                              {closeButton_, kCloseButton},
+                                              {topLeftCorner_, kTopLeftCorner},
+                                              {topRightCorner_, kTopRightCorner},
+                                              {bottomLeftCorner_, kBottomLeftCorner},
+                                              {bottomRightCorner_, kBottomRightCorner}};
   for (const auto& [part, index] : shaped) {
     const SkinElement& e = s.element(index);
     part->resize(e.width(), e.height());
@@ -298,10 +306,8 @@ void SkinfoldForm::DrawParts() {
   for (const auto& [corner, index] : corners) corner->SetImage(s.ElementImage(index));
 
   if (!s.transparentButtons) return;
-  for (const auto& [button, index] : buttons)
-    CutOutTransparentColor(button, button->normalImage(), s.transparentColor);
-  for (const auto& [corner, index] : corners)
-    CutOutTransparentColor(corner, corner->image(), s.transparentColor);
+  for (const auto& [button, index] : buttons) CutOutTransparentColor(button, button->normalImage(), s.transparentColor);
+  for (const auto& [corner, index] : corners) CutOutTransparentColor(corner, corner->image(), s.transparentColor);
 }
 
 // ---- Host window ---------------------------------------------------------
@@ -322,8 +328,7 @@ void SkinfoldForm::SetUpHostOnce() {
   // does; the window draws its own border and has no Move, Size or Close.
   // Dialog hosts stay dialogs, kept over their parent by the window manager.
   const Qt::WindowType type = host_->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
-  Qt::WindowFlags flags = type | Qt::FramelessWindowHint | Qt::CustomizeWindowHint |
-                          Qt::WindowSystemMenuHint;
+  Qt::WindowFlags flags = type | Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint;
   if (minButtonShown_) flags |= Qt::WindowMinimizeButtonHint;
   if (maxButtonShown_) flags |= Qt::WindowMaximizeButtonHint;
   // Changing flags re-creates a shown window; a host is normally set up
@@ -382,8 +387,7 @@ void SkinfoldForm::PlaceBarsAndCorners() {
 
   const SkinElement& caption = skin_.element(kCaptionArea);
   caption_->setGeometry(caption_->x(), caption.top, caption_->width(), caption.height());
-  status_->setGeometry(status_->x(), bottomTop,
-                          std::max(0, w - status_->x() - RightBorderSize()), BottomBorderSize());
+  status_->setGeometry(status_->x(), bottomTop, std::max(0, w - status_->x() - RightBorderSize()), BottomBorderSize());
 }
 
 void SkinfoldForm::ShowMaximizeImages() {
@@ -441,8 +445,8 @@ bool SkinfoldForm::event(QEvent* event) {
 
 void SkinfoldForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), ColorFromValue(currentBackColor_ == kUseSkinBackColor ? skin_.backgroundColor
-                                                                          : currentBackColor_));
+  p.fillRect(rect(),
+             ColorFromValue(currentBackColor_ == kUseSkinBackColor ? skin_.backgroundColor : currentBackColor_));
   if (!backgroundTile_.isNull()) p.drawTiledPixmap(rect(), QPixmap::fromImage(backgroundTile_));
   if (!surface_.isNull()) p.drawImage(0, 0, surface_);
 }
@@ -472,7 +476,8 @@ bool SkinfoldForm::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Show:
         RefreshForm();
         break;
-      default: break;
+      default:
+        break;
     }
     return false;
   }
@@ -549,9 +554,8 @@ void SkinfoldForm::DragTo(const QPointF& globalPos) {
     // The first move rather than the press hands over, so double clicks on
     // the title bar still arrive.
     QWindow* window = host_->windowHandle();
-    const bool handedOver = window && (StartsResize(pressed_)
-                                           ? window->startSystemResize(ResizeEdges(pressed_))
-                                           : window->startSystemMove());
+    const bool handedOver = window && (StartsResize(pressed_) ? window->startSystemResize(ResizeEdges(pressed_))
+                                                              : window->startSystemMove());
     if (handedOver) {
       EndPress();
       return;

@@ -19,10 +19,14 @@ QFont LetterFont(QFont font) {
 
 StatusSquare::State SquareStateOf(timesync::SyncStatus status) {
   switch (status) {
-    case timesync::SyncStatus::Connecting: return StatusSquare::State::Working;
-    case timesync::SyncStatus::Succeeded: return StatusSquare::State::Succeeded;
-    case timesync::SyncStatus::Failed: return StatusSquare::State::Failed;
-    case timesync::SyncStatus::Idle: break;
+    case timesync::SyncStatus::Connecting:
+      return StatusSquare::State::Working;
+    case timesync::SyncStatus::Succeeded:
+      return StatusSquare::State::Succeeded;
+    case timesync::SyncStatus::Failed:
+      return StatusSquare::State::Failed;
+    case timesync::SyncStatus::Idle:
+      break;
   }
   return StatusSquare::State::Idle;
 }

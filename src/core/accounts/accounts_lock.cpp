@@ -13,10 +13,10 @@ Result<AccountsLock> LockAccounts(const InstallPaths& paths, int code, const QSt
   if (lock->tryLock(kWaitMs)) return lock;
   if (lock->error() == QLockFile::LockFailedError)
     return MakeError(code, QStringLiteral("Another program is adding or deleting a user.  Please try again."), title);
-  return MakeError(code,
-                   QStringLiteral("Users cannot be added or deleted: the folder \"%1\" cannot be written.")
-                       .arg(paths.UsersFolder()),
-                   title);
+  return MakeError(
+      code,
+      QStringLiteral("Users cannot be added or deleted: the folder \"%1\" cannot be written.").arg(paths.UsersFolder()),
+      title);
 }
 
 }  // namespace brindale

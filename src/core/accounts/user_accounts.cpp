@@ -50,8 +50,8 @@ UserAccounts::UserAccounts(InstallPaths paths, QByteArray accountKey, const Cloc
 QStringList UserAccounts::ListUsers() const {
   QDir users(paths_.UsersFolder());
   QStringList names;
-  const auto files = users.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden,
-                                     QDir::Name | QDir::IgnoreCase);
+  const auto files =
+      users.entryList({QStringLiteral("*.dat")}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
   for (const QString& file : files) names << file.left(file.size() - 4);
   return names;
 }
@@ -101,15 +101,14 @@ Status UserAccounts::CreateUser(const NewUser& user) {
   if (Status ok = CheckNewUser(user); !ok) return ok;
   const QString name = user.name.trimmed();
   if (!QFileInfo(paths_.TemplateDatabase()).isFile())
-    return MakeError(kUserTemplateMissing, QStringLiteral("The user database template \"%1\" is missing.")
-                                               .arg(paths_.TemplateDatabase()));
+    return MakeError(kUserTemplateMissing,
+                     QStringLiteral("The user database template \"%1\" is missing.").arg(paths_.TemplateDatabase()));
   QDir().mkpath(paths_.UsersFolder());
   auto lock = LockAccounts(paths_, kUserCreateFailed, kCreateTitle);
   if (!lock) return lock.error();
   // Checked under the lock: no other process can add "Bob" beside "bob" now.
   if (!FindUser(name).isEmpty())
-    return Refusal(kUserNameTaken, "Sorry, that username is already taken, please choose another!",
-                   "User Name in Use");
+    return Refusal(kUserNameTaken, "Sorry, that username is already taken, please choose another!", "User Name in Use");
   MadePaths made;
   if (Status s = MakeUserFiles(name, user, made); !s) return s;
   made.Keep();
@@ -250,8 +249,8 @@ Status UserAccounts::DeleteUser(const QString& name, const QString& password) {
 Status UserAccounts::RemoveUserFiles(const QString& user) const {
   const QString dbPath = paths_.UserDatabase(user);
   // Out of the list first, in one step that can be undone.
-  const QString leaving = HiddenName(paths_, user, "") +
-                          QString::number(QRandomGenerator::global()->generate(), 16) + QStringLiteral(".deleting");
+  const QString leaving = HiddenName(paths_, user, "") + QString::number(QRandomGenerator::global()->generate(), 16) +
+                          QStringLiteral(".deleting");
   if (!QFile::rename(dbPath, leaving))
     return DeleteFailed(QStringLiteral("The user \"%1\" was not deleted: \"%2\" cannot be removed.").arg(user, dbPath));
   if (Status s = RemoveUserFolder(user); !s) {
@@ -275,7 +274,8 @@ Status UserAccounts::RemoveUserFolder(const QString& user) const {
   // The account file goes last: until then the user can still log in and
   // be deleted again.
   const QString account = paths_.AccountFile(user);
-  const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const auto entries =
+      QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QFileInfo& entry : entries)
     if (entry.filePath() != account)
       if (Status s = DeleteFolderTree(entry.filePath()); !s) return s;

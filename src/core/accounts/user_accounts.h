@@ -87,5 +87,4 @@ class UserAccounts {
 // as the bytes of its characters (Latin-1, as the files always were).
 QByteArray AccountFileKey(const ProgramSettings& settings);
 
-
 }  // namespace brindale

@@ -28,10 +28,10 @@ AlarmRow RowOf(const storage::RecordSet& set) {
 QVariant SoundValue(const QString& sound) { return sound.isNull() ? QVariant() : QVariant(sound); }
 
 Result<int> Insert(storage::Database& db, const AlarmRow& row, const QDateTime& when, int baseID) {
-  if (Status s = db.Execute(QStringLiteral("INSERT INTO tblAlarms (BaseID, \"User\", subject, details, delivertime, "
-                                           "alarmsound) VALUES (?, ?, ?, ?, ?, ?)"),
-                            {baseID, row.user, row.subject, row.details, storage::ToDbText(when),
-                             SoundValue(row.alarmSound)});
+  if (Status s =
+          db.Execute(QStringLiteral("INSERT INTO tblAlarms (BaseID, \"User\", subject, details, delivertime, "
+                                    "alarmsound) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {baseID, row.user, row.subject, row.details, storage::ToDbText(when), SoundValue(row.alarmSound)});
       !s)
     return s.error();
   return static_cast<int>(db.LastInsertId());
@@ -47,7 +47,9 @@ Result<std::vector<AlarmRow>> RowsOf(Result<storage::RecordSet> set) {
 
 }  // namespace
 
-Result<int> AddAlarm(storage::Database& db, const AlarmRow& row) { return Insert(db, row, row.deliverTime, row.baseID); }
+Result<int> AddAlarm(storage::Database& db, const AlarmRow& row) {
+  return Insert(db, row, row.deliverTime, row.baseID);
+}
 
 Result<std::vector<int>> AddAlarmSeries(storage::Database& db, const AlarmRow& first,
                                         const std::vector<QDateTime>& times, bool series) {
@@ -82,8 +84,9 @@ Result<std::vector<AlarmRow>> UndeliveredAlarms(storage::Database& db, const QDa
 Result<std::vector<AlarmRow>> AllAlarms(storage::Database& db) { return RowsOf(AllRows(db, AlarmTable())); }
 
 Result<std::vector<ListedItem>> FindAlarms(storage::Database& db, const QString& query) {
-  auto set = ListRows(db, AlarmTable(), {QStringLiteral("alarmid"), QStringLiteral("delivertime"), QStringLiteral("subject")},
-                      {QStringLiteral("details"), QStringLiteral("subject")}, query);
+  auto set =
+      ListRows(db, AlarmTable(), {QStringLiteral("alarmid"), QStringLiteral("delivertime"), QStringLiteral("subject")},
+               {QStringLiteral("details"), QStringLiteral("subject")}, query);
   if (!set) return set.error();
   std::vector<ListedItem> items;
   items.reserve(static_cast<size_t>(set->RecordCount()));

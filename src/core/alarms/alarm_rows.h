@@ -48,8 +48,7 @@ Status DeleteAlarm(storage::Database& db, int alarmID);
 // Alarms not yet delivered whose time lies strictly between the two bounds,
 // in time order; an invalid `after` has no lower bound. Tocsin's due alarms
 // are those within a minute of now, its missed ones all before now.
-Result<std::vector<AlarmRow>> UndeliveredAlarms(storage::Database& db, const QDateTime& after,
-                                                const QDateTime& before);
+Result<std::vector<AlarmRow>> UndeliveredAlarms(storage::Database& db, const QDateTime& after, const QDateTime& before);
 
 // Every row in time order.
 Result<std::vector<AlarmRow>> AllAlarms(storage::Database& db);

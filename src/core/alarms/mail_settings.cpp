@@ -26,9 +26,9 @@ MailSettings ReadMailSettings(const storage::RecordSet& settings) {
 
 Status SaveMailSettings(storage::RecordSet& settings, const MailSettings& mail) {
   if (Status s = settings.Edit(); !s) return s;
-  for (const auto& [column, value] : {std::pair{col::kEmail, &mail.email}, std::pair{col::kSMTPServer, &mail.smtpServer},
-                                      std::pair{col::kFromAddress, &mail.fromAddress},
-                                      std::pair{col::kReminderSubject, &mail.reminderSubject}}) {
+  for (const auto& [column, value] :
+       {std::pair{col::kEmail, &mail.email}, std::pair{col::kSMTPServer, &mail.smtpServer},
+        std::pair{col::kFromAddress, &mail.fromAddress}, std::pair{col::kReminderSubject, &mail.reminderSubject}}) {
     if (Status s = settings.SetField(SchemaName(column), Value(*value)); !s) {
       settings.CancelUpdate();
       return s;

@@ -14,18 +14,27 @@ mail::MailMessage TestMessage(const QString& from, const QString& to, const QStr
 }
 
 UserMessage SetUpAddressFirst() {
-  return {QStringLiteral("Please set up your email address first..."), UserMessage::Icon::Warning, {},
-          UserMessage::Buttons::Ok, {}};
+  return {QStringLiteral("Please set up your email address first..."),
+          UserMessage::Icon::Warning,
+          {},
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 UserMessage TestSent() {
-  return {QStringLiteral("Test Message Sent Successfully!"), UserMessage::Icon::Information, {},
-          UserMessage::Buttons::Ok, {}};
+  return {QStringLiteral("Test Message Sent Successfully!"),
+          UserMessage::Icon::Information,
+          {},
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 UserMessage TestFailed(const QString& errorText) {
-  return {QStringLiteral("There was an error sending the test message: ") + errorText, UserMessage::Icon::Critical,
-          QStringLiteral("SMTP Error..."), UserMessage::Buttons::Ok, {}};
+  return {QStringLiteral("There was an error sending the test message: ") + errorText,
+          UserMessage::Icon::Critical,
+          QStringLiteral("SMTP Error..."),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 }  // namespace brindale::alarms

@@ -37,8 +37,8 @@ AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QStr
   row.subject = *saved.subject;
   row.details = *saved.details;
   row.alarmSound = alarm.sound.isEmpty() ? QString() : alarm.sound;
-  const auto ids = AddAlarmSeries(db, row, calendar::OccurrenceTimes(when, kind, *count),
-                                  kind != calendar::RepeatKind::OneTime);
+  const auto ids =
+      AddAlarmSeries(db, row, calendar::OccurrenceTimes(when, kind, *count), kind != calendar::RepeatKind::OneTime);
   if (!ids) {
     saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm"));
     return saved;

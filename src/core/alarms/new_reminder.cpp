@@ -36,8 +36,7 @@ bool RecipientList::Add(const QString& address) {
 }
 
 void RecipientList::AddAll(const QString& joined) {
-  for (const QString& part : joined.split(u','))
-    Add(part);
+  for (const QString& part : joined.split(u',')) Add(part);
 }
 
 void RecipientList::SetTicked(int index, bool ticked) {
@@ -58,20 +57,29 @@ bool LooksLikeAddress(const QString& text) {
 }
 
 UserMessage NotAnAddressMessage() {
-  return {QStringLiteral("That is not a valid email address..."), UserMessage::Icon::Critical,
-          QStringLiteral("Invalid Email Address!"), UserMessage::Buttons::Ok, {}};
+  return {QStringLiteral("That is not a valid email address..."),
+          UserMessage::Icon::Critical,
+          QStringLiteral("Invalid Email Address!"),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 namespace {
 
 UserMessage NoRecipientMessage() {
-  return {QStringLiteral("You must select at least one recipient for this reminder"), UserMessage::Icon::Information,
-          QStringLiteral("No Recipient Selected"), UserMessage::Buttons::Ok, {}};
+  return {QStringLiteral("You must select at least one recipient for this reminder"),
+          UserMessage::Icon::Information,
+          QStringLiteral("No Recipient Selected"),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 UserMessage NoValidTimesMessage() {
   return {QStringLiteral("You did not select any valid times to send this alert, please choose differnt send times!"),
-          UserMessage::Icon::Critical, QStringLiteral("Invalid Send Times"), UserMessage::Buttons::Ok, {}};
+          UserMessage::Icon::Critical,
+          QStringLiteral("Invalid Send Times"),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 // "Now" first, then every other ticked time in list order that is still

@@ -48,7 +48,8 @@ class RecipientList {
 };
 
 // "Add Custom": the prompt's texts and the refusal of what is no address.
-inline const QString kCustomAddressPrompt = QStringLiteral("Enter the e-mail address you'd like to send the reminder to.");
+inline const QString kCustomAddressPrompt =
+    QStringLiteral("Enter the e-mail address you'd like to send the reminder to.");
 inline const QString kCustomAddressTitle = QStringLiteral("Enter E-mail Address");
 // Something, "@", something, ".", something.
 bool LooksLikeAddress(const QString& text);
@@ -59,8 +60,8 @@ struct NewReminder {
   QString eventName;
   QString subject;
   QString details;
-  QString recipients;            // ticked, joined by ","
-  std::vector<int> sendTimes;    // indexes into SendTimeChoices(), ticked ones
+  QString recipients;          // ticked, joined by ","
+  std::vector<int> sendTimes;  // indexes into SendTimeChoices(), ticked ones
 };
 
 struct ReminderSaved {

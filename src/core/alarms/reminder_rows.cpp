@@ -41,11 +41,11 @@ Result<std::vector<int>> AddReminders(storage::Database& db, const ReminderRow& 
   storage::Transaction tx(db);
   std::vector<int> ids;
   for (const QDateTime& when : deliverTimes) {
-    if (Status s = db.Execute(QStringLiteral("INSERT INTO tblReminders (BaseID, \"User\", subject, details, eventtime, "
-                                             "delivertime, eventname, Recipients) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {ids.empty() ? 0 : ids.front(), common.user, common.subject, common.details,
-                               storage::ToDbText(common.eventTime), storage::ToDbText(when), common.eventName,
-                               common.recipients});
+    if (Status s = db.Execute(
+            QStringLiteral("INSERT INTO tblReminders (BaseID, \"User\", subject, details, eventtime, "
+                           "delivertime, eventname, Recipients) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {ids.empty() ? 0 : ids.front(), common.user, common.subject, common.details,
+             storage::ToDbText(common.eventTime), storage::ToDbText(when), common.eventName, common.recipients});
         !s)
       return s.error();
     ids.push_back(static_cast<int>(db.LastInsertId()));
@@ -83,8 +83,8 @@ Result<std::vector<ListedItem>> FindReminders(storage::Database& db, const QStri
   std::vector<ListedItem> items;
   items.reserve(static_cast<size_t>(set->RecordCount()));
   for (set->MoveFirst(); !set->Eof(); set->MoveNext())
-    items.push_back({set->Field(0).toInt(), set->Field(1).toDateTime(), set->Field(2).toString(),
-                     set->Field(3).toString()});
+    items.push_back(
+        {set->Field(0).toInt(), set->Field(1).toDateTime(), set->Field(2).toString(), set->Field(3).toString()});
   return items;
 }
 

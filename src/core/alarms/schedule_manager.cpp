@@ -24,8 +24,8 @@ ManagerKind MakeAlarmKind() {
   kind.containingPrefix = QStringLiteral("Alarms Containing ");
   kind.columns = {QStringLiteral("Alarm Time"), QStringLiteral("Subject")};
   kind.previewLabel = QStringLiteral("Alarm Preview Area -- Here you can see the text for the selected alarm");
-  kind.emptyPreview = QStringLiteral(
-      "You don't have any alarms scheduled yet!  Click the 'Create' button to create your first Alarm.");
+  kind.emptyPreview =
+      QStringLiteral("You don't have any alarms scheduled yet!  Click the 'Create' button to create your first Alarm.");
   kind.noMatch = Told(QStringLiteral("No Alarms Matched That Search!"), QStringLiteral("No Alarms Match!"));
   kind.deleteQuestion =
       DeleteQuestion(QStringLiteral("Are you sure you want to delete this alarm?"), QStringLiteral("Delete Alarm?"));

@@ -20,12 +20,12 @@ namespace brindale::alarms {
 
 // The texts and rows that make one manager differ from the other.
 struct ManagerKind {
-  QString loadTitle;           // "Alarm Manager"
-  QString allTitle;            // "Showing All Alarms"
-  QString containingPrefix;    // "Alarms Containing "
-  QStringList columns;         // the list's column headings
+  QString loadTitle;         // "Alarm Manager"
+  QString allTitle;          // "Showing All Alarms"
+  QString containingPrefix;  // "Alarms Containing "
+  QStringList columns;       // the list's column headings
   QString previewLabel;
-  QString emptyPreview;        // shown when nothing is scheduled at all
+  QString emptyPreview;  // shown when nothing is scheduled at all
   UserMessage noMatch;
   UserMessage deleteQuestion;
   // The reminder manager remembers (and shows) the query with its double
@@ -50,8 +50,8 @@ struct Highlight {
 struct ManagerListing {
   QString caption;  // the frame caption
   std::vector<ListedItem> items;
-  bool searchShown = true;  // search box, Search, All and Delete
-  QString preview;          // the empty-list text, when nothing is scheduled
+  bool searchShown = true;          // search box, Search, All and Delete
+  QString preview;                  // the empty-list text, when nothing is scheduled
   std::optional<UserMessage> told;  // shown before the list (no match)
 };
 

@@ -39,7 +39,10 @@ bool IsBeforeNow(const QDateTime& floating, const Clock& clock) { return floatin
 
 UserMessage BackInTimeMessage(const QString& noun, const QString& title) {
   return {QStringLiteral("Unfortunately Brindale cannot send %1 back in time...").arg(noun),
-          UserMessage::Icon::Warning, title, UserMessage::Buttons::Ok, {}};
+          UserMessage::Icon::Warning,
+          title,
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 std::optional<UserMessage> RefusePickedDay(QDate picked, const QString& noun, const Clock& clock) {

@@ -37,7 +37,10 @@ QString AlarmSoundPath(const InstallPaths& paths, const QString& stored) {
 
 UserMessage NotASoundMessage() {
   return {QStringLiteral("That file is not a sound Brindale can play.  Please choose a wave (.wav) sound."),
-          UserMessage::Icon::Warning, QStringLiteral("Invalid Sound"), UserMessage::Buttons::Ok, {}};
+          UserMessage::Icon::Warning,
+          QStringLiteral("Invalid Sound"),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 std::optional<UserMessage> RefuseUnplayable(const QString& path) {
@@ -48,12 +51,18 @@ std::optional<UserMessage> RefuseUnplayable(const QString& path) {
 
 UserMessage ImportQuestion() {
   return {QStringLiteral("Would you like to copy this sound to your default alarm sounds directory?"),
-          UserMessage::Icon::Question, QStringLiteral("Import Sound?"), UserMessage::Buttons::YesNo, {}};
+          UserMessage::Icon::Question,
+          QStringLiteral("Import Sound?"),
+          UserMessage::Buttons::YesNo,
+          {}};
 }
 
 UserMessage ReplaceQuestion() {
   return {QStringLiteral("A sound with that name already exists, do you want to replace it?"),
-          UserMessage::Icon::Question, QStringLiteral("Replace Alarm Sound?"), UserMessage::Buttons::YesNo, {}};
+          UserMessage::Icon::Question,
+          QStringLiteral("Replace Alarm Sound?"),
+          UserMessage::Buttons::YesNo,
+          {}};
 }
 
 QString ImportTarget(const InstallPaths& paths, const QString& user, const QString& source) {

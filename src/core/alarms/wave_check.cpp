@@ -41,8 +41,8 @@ std::optional<WaveFormat> PlayableWave(const QByteArray& bytes) {
       // The extensible header names the real format in its sub-format GUID.
       if (tag == kExtensible && size >= 40 && body + 26 <= bytes.size()) tag = U16(bytes, body + 24);
       f.floatingPoint = tag == kFloat;
-      if (!Decodable(tag, f.bitsPerSample) || f.channels < 1 || f.channels > kMaxChannels ||
-          f.sampleRate < kMinRate || f.sampleRate > kMaxRate || blockAlign != f.channels * f.bitsPerSample / 8)
+      if (!Decodable(tag, f.bitsPerSample) || f.channels < 1 || f.channels > kMaxChannels || f.sampleRate < kMinRate ||
+          f.sampleRate > kMaxRate || blockAlign != f.channels * f.bitsPerSample / 8)
         return std::nullopt;
       format = f;
     } else if (id == "data") {

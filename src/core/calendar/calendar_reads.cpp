@@ -32,8 +32,8 @@ bool ParseStoredDateTime(const QString& text, QDate& day, QTime& time) {
   };
   int y, mo, d, h = 0, mi = 0, s = 0;
   const bool dateOnly = text.size() == 10;
-  if ((text.size() != 19 && !dateOnly) || text[4] != u'-' || text[7] != u'-' || !digits(0, 4, y) ||
-      !digits(5, 2, mo) || !digits(8, 2, d))
+  if ((text.size() != 19 && !dateOnly) || text[4] != u'-' || text[7] != u'-' || !digits(0, 4, y) || !digits(5, 2, mo) ||
+      !digits(8, 2, d))
     return false;
   if (!dateOnly && (text[10] != u' ' || text[13] != u':' || text[16] != u':' || !digits(11, 2, h) ||
                     !digits(14, 2, mi) || !digits(17, 2, s)))

@@ -23,7 +23,7 @@ inline const QString kSpecialType = QStringLiteral("special");
 // A shown event as the views need it.
 struct EventRow {
   int eventID = 0;
-  QDate day;   // of the Time column
+  QDate day;  // of the Time column
   QTime time;
   QString description;
   qint32 foreColor = 1;

@@ -86,9 +86,7 @@ QString LongDayText(QDate day) { return QLocale::c().toString(day, QStringLitera
 
 QString ShortWeekdayText(QDate day) { return QLocale::c().toString(day, QStringLiteral("ddd")); }
 
-QString FrameCaption(const QString& title) {
-  return title + QStringLiteral(" -- Brindale\u2122 v ") + kVersionText;
-}
+QString FrameCaption(const QString& title) { return title + QStringLiteral(" -- Brindale\u2122 v ") + kVersionText; }
 
 QString PlainCaption(const QString& frameCaption) {
   return QString(frameCaption).replace(QStringLiteral("Brindale\u2122"), QStringLiteral("Brindale"));

@@ -17,8 +17,7 @@ void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text,
   cell.specials.push_back({SingleLineText(eventID == 0 ? text : TimedText(time, text)), iconFile, eventID});
 }
 
-void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
-                   qint32 backColor) {
+void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor, qint32 backColor) {
   cell.events.push_back({SingleLineText(TimedText(time, caption)), backColor, foreColor, eventID});
 }
 
@@ -27,8 +26,8 @@ void AddBirthdayItems(storage::Database& db, std::span<DayCell> cells, QDate fir
   if (!birthdays) return;
   for (const Birthday& b : *birthdays) {
     for (DayCell& cell : cells) {
-      if (cell.date.isNull() || cell.date.month() != b.birthdate.month() ||
-          cell.date.day() != b.birthdate.day() || b.birthdate.year() > cell.date.year())
+      if (cell.date.isNull() || cell.date.month() != b.birthdate.month() || cell.date.day() != b.birthdate.day() ||
+          b.birthdate.year() > cell.date.year())
         continue;
       AddSpecialItem(cell, 0, {}, BirthdayText(b.display, cell.date.year() - b.birthdate.year()), kBirthdayIconFile);
     }

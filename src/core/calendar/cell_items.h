@@ -22,8 +22,7 @@ DayCell* CellOfDate(std::span<DayCell> cells, QDate date);
 // A special event or birthday (eventID 0, shown without a time), and a daily
 // event, joining the cell.
 void AddSpecialItem(DayCell& cell, int eventID, QTime time, const QString& text, const QString& iconFile);
-void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor,
-                   qint32 backColor);
+void AddEventLabel(DayCell& cell, int eventID, QTime time, const QString& caption, qint32 foreColor, qint32 backColor);
 
 // Shown birthdays of the days first to last, on cells whose year is not
 // before the birth year. A failing read leaves the cells without birthdays.

@@ -16,13 +16,9 @@ QRect TextRect(int x, int y, QSizeF size) {
 
 }  // namespace
 
-QString JournalTooltip(int count) {
-  return QStringLiteral("You have %1 journal(s) for this day!").arg(count);
-}
+QString JournalTooltip(int count) { return QStringLiteral("You have %1 journal(s) for this day!").arg(count); }
 QString AlarmTooltip(int count) { return QStringLiteral("You have %1 alarm(s) for this day!").arg(count); }
-QString ReminderTooltip(int count) {
-  return QStringLiteral("You have %1 email reminder(s) for this day!").arg(count);
-}
+QString ReminderTooltip(int count) { return QStringLiteral("You have %1 email reminder(s) for this day!").arg(count); }
 
 QString OverflowText(int hidden, int maxLabels) {
   if (maxLabels == 1) return QStringLiteral("%1 event(s)").arg(hidden);
@@ -56,7 +52,8 @@ void CellPlacer::PlaceStatusIcons(DayCell& cell) const {
     QString kind;
     QString tooltip;
   } status[] = {
-      {cell.journalCount, kJournalIconFile, IconRole::Journal, region_kind::kJournal, JournalTooltip(cell.journalCount)},
+      {cell.journalCount, kJournalIconFile, IconRole::Journal, region_kind::kJournal,
+       JournalTooltip(cell.journalCount)},
       {cell.alarmCount, kAlarmIconFile, IconRole::Alarm, region_kind::kAlarm, AlarmTooltip(cell.alarmCount)},
       {cell.reminderCount, kReminderIconFile, IconRole::Reminder, region_kind::kReminder,
        ReminderTooltip(cell.reminderCount)},
@@ -94,8 +91,8 @@ void CellPlacer::PlaceLabels(DayCell& cell) const {
       region.key = ShortDateText(cell.date);
       region.tooltip = kDayViewTooltip;
     } else {
-      const FittedText fitted =
-          FitTextWithEllipsisSized(measure_, rules_.labelFont, label.caption, cell.rect.width() - rules_.labelFitMargin);
+      const FittedText fitted = FitTextWithEllipsisSized(measure_, rules_.labelFont, label.caption,
+                                                         cell.rect.width() - rules_.labelFitMargin);
       line.text = fitted.text;
       size = fitted.size;
       line.foreColor = label.foreColor;

@@ -22,13 +22,13 @@ struct CellRules {
   int bottomOffset = 0;      // status and holiday icons, from Top + Height
   int holidayFromRight = 0;  // first holiday icon, from Left + Width
   TextFont labelFont;
-  int labelFitMargin = 0;    // labels are shortened to Width minus this
-  int lineGap = 1;           // added to the text height between lines
+  int labelFitMargin = 0;  // labels are shortened to Width minus this
+  int lineGap = 1;         // added to the text height between lines
   bool backgroundsWhenOverflowing = true;
 };
 
-inline constexpr int kIconStep = 20;         // between special and holiday icons
-inline constexpr int kStatusIconStep = 19;   // between status icons
+inline constexpr int kIconStep = 20;        // between special and holiday icons
+inline constexpr int kStatusIconStep = 19;  // between status icons
 
 // Status icons and their tooltips, shared by the month and week views.
 QString JournalTooltip(int count);
@@ -40,8 +40,7 @@ QString OverflowText(int hidden, int maxLabels);
 
 class CellPlacer {
  public:
-  CellPlacer(const CellRules& rules, const TextMeasure& measure, IconResolver& icons,
-             std::vector<Clickable>& regions)
+  CellPlacer(const CellRules& rules, const TextMeasure& measure, IconResolver& icons, std::vector<Clickable>& regions)
       : rules_(rules), measure_(measure), icons_(icons), regions_(regions) {}
 
   // Clears the cell's items and sets where its first icon and line go.

@@ -62,8 +62,7 @@ struct Clickable {
   int borderWidth = 0;  // 0 draws as 1
 
   bool Contains(QPoint p) const {
-    return rect.x() < p.x() && p.x() < rect.x() + rect.width() && rect.y() < p.y() &&
-           p.y() < rect.y() + rect.height();
+    return rect.x() < p.x() && p.x() < rect.x() + rect.width() && rect.y() < p.y() && p.y() < rect.y() + rect.height();
   }
   int DrawnBorderWidth() const { return borderWidth == 0 ? 1 : borderWidth; }
 };
@@ -72,7 +71,7 @@ struct Clickable {
 int FindRegion(const std::vector<Clickable>& regions, QPoint p);
 
 enum class IconRole {
-  Journal,      // status icons
+  Journal,  // status icons
   Alarm,
   Reminder,
   Holiday,

@@ -14,9 +14,9 @@ namespace brindale::calendar {
 namespace {
 
 constexpr int kBoxInset = 15;
-constexpr int kFirstIconX = 8;   // from the box's left
-constexpr int kIconY = 2;        // from the box's top
-constexpr int kLabelX = 10;      // from the box's left
+constexpr int kFirstIconX = 8;  // from the box's left
+constexpr int kIconY = 2;       // from the box's top
+constexpr int kLabelX = 10;     // from the box's left
 constexpr int kFirstLabelY = 40;
 const QString kOverloadTooltip = QStringLiteral("Show/Hide List of All Special Events!");
 
@@ -38,8 +38,7 @@ void PlaceLabels(DayModel& model, const TextMeasure& measure) {
     const QRect rect(cell.rect.x() + kLabelX, cell.nextLabelY, static_cast<int>(std::lround(size.width())),
                      static_cast<int>(std::lround(size.height())));
     cell.drawnLabels.push_back({rect, label.caption, label.foreColor, label.backColor, false});
-    model.regions.push_back({rect, QString(), region_kind::kEvent,
-                             QString::number(label.eventID), 0});
+    model.regions.push_back({rect, QString(), region_kind::kEvent, QString::number(label.eventID), 0});
     cell.nextLabelY += rect.height() + 1;
   }
   model.eventListShown = count > kDayMaxLabels;
@@ -57,12 +56,10 @@ void PlaceIcons(DayModel& model, IconResolver& icons) {
     cell.nextIconX += kIconStep;
     if (i == kDayMaxIcons && count > kDayMaxIcons) {
       cell.drawnIcons.push_back({rect, icons.InIconsFolder(kPlusIconFile), IconRole::MoreItems});
-      model.regions.push_back({rect, kOverloadTooltip,
-                               region_kind::kOverloadIcons, ShortDateText(model.day), 0});
+      model.regions.push_back({rect, kOverloadTooltip, region_kind::kOverloadIcons, ShortDateText(model.day), 0});
     } else {
       cell.drawnIcons.push_back({rect, file, IconRole::SpecialItem});
-      model.regions.push_back({rect, item.text, region_kind::kEvent,
-                               QString::number(item.eventID), 0});
+      model.regions.push_back({rect, item.text, region_kind::kEvent, QString::number(item.eventID), 0});
     }
   }
 }

@@ -43,7 +43,6 @@ struct DayModel {
 };
 
 // Fails for a day outside the years the views show and when a read fails.
-Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths, QDate day,
-                               const TextMeasure& measure);
+Result<DayModel> BuildDayModel(storage::Database& db, const InstallPaths& paths, QDate day, const TextMeasure& measure);
 
 }  // namespace brindale::calendar

@@ -19,10 +19,10 @@ QString TrimSpaces(const QString& text) {
 Status InsertRow(storage::Database& db, const EventInput& input, const QDateTime& when, int baseID) {
   const QString details = input.details.isEmpty() ? QStringLiteral(" ") : input.details;
   if (input.kind == EventKind::Daily) {
-    return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
-                                     "BackColor, showoncalendar) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
-                      {baseID, kDailyType, input.keywords, details, storage::ToDbText(when), input.foreColor,
-                       input.backColor});
+    return db.Execute(
+        QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
+                       "BackColor, showoncalendar) VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
+        {baseID, kDailyType, input.keywords, details, storage::ToDbText(when), input.foreColor, input.backColor});
   }
   return db.Execute(QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", Icon, "
                                    "showoncalendar) VALUES (?, ?, ?, ?, ?, ?, 1)"),

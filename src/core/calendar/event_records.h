@@ -12,7 +12,7 @@
 namespace brindale::storage {
 class Database;
 class RecordSet;
-}
+}  // namespace brindale::storage
 
 namespace brindale::calendar {
 

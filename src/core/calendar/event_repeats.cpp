@@ -17,12 +17,18 @@ QDateTime Step(const QDateTime& first, RepeatKind kind, int i) {
   const QDate d = first.date();
   const QTime t = first.time();
   switch (kind) {
-    case RepeatKind::Hourly: return first.addSecs(3600LL * i);
-    case RepeatKind::Daily: return storage::FloatingDateTime(d.addDays(i), t);
-    case RepeatKind::Weekly: return storage::FloatingDateTime(d.addDays(7LL * i), t);
-    case RepeatKind::Monthly: return storage::FloatingDateTime(d.addMonths(i), t);  // clamps to the last day
-    case RepeatKind::Yearly: return storage::FloatingDateTime(d.addYears(i), t);
-    case RepeatKind::OneTime: break;
+    case RepeatKind::Hourly:
+      return first.addSecs(3600LL * i);
+    case RepeatKind::Daily:
+      return storage::FloatingDateTime(d.addDays(i), t);
+    case RepeatKind::Weekly:
+      return storage::FloatingDateTime(d.addDays(7LL * i), t);
+    case RepeatKind::Monthly:
+      return storage::FloatingDateTime(d.addMonths(i), t);  // clamps to the last day
+    case RepeatKind::Yearly:
+      return storage::FloatingDateTime(d.addYears(i), t);
+    case RepeatKind::OneTime:
+      break;
   }
   return first;
 }

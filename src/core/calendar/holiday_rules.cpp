@@ -16,8 +16,7 @@ int WeekdayNumber(const QString& name) {
 }
 
 int MonthNumber(const QString& name) {
-  static const QString names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const QString names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int i = 0; i < 12; ++i)
     if (name == names[i]) return i + 1;
   return 0;
@@ -97,8 +96,10 @@ int NthWeekdayOfMonth(int n, int weekday, int month, int year) {
     if (day.dayOfWeek() != weekday) continue;
     ++count;
     if (n == 0) return d;
-    if (n == kLastWeekday) answer = d;
-    else if (count == n) return d;
+    if (n == kLastWeekday)
+      answer = d;
+    else if (count == n)
+      return d;
   }
   return answer;
 }
@@ -124,20 +125,26 @@ std::optional<QDate> HolidayDateInYear(const QString& rule, int year) {
   if (year < 1) return std::nullopt;
   const QStringList fields = rule.split(u'~');
   switch (RuleKindOf(rule)) {
-    case HolidayRuleKind::Date: return FixedDate(fields, year);
-    case HolidayRuleKind::Day: return NthWeekdayDate(fields, year);
-    case HolidayRuleKind::AdminAssist: return AdminAssistDay(year);
+    case HolidayRuleKind::Date:
+      return FixedDate(fields, year);
+    case HolidayRuleKind::Day:
+      return NthWeekdayDate(fields, year);
+    case HolidayRuleKind::AdminAssist:
+      return AdminAssistDay(year);
     case HolidayRuleKind::Election:
       if (year % 2 != 0) return std::nullopt;
       return ElectionDay(year);
     case HolidayRuleKind::Grandparents:
       return QDate(year, 9, NthWeekdayOfMonth(1, Qt::Monday, 9, year)).addDays(6);
-    case HolidayRuleKind::TaxDay: return TaxDay(year);
+    case HolidayRuleKind::TaxDay:
+      return TaxDay(year);
     case HolidayRuleKind::Inaug:
       if (year % 4 != 0) return std::nullopt;
       return QDate(year, 1, 20);
-    case HolidayRuleKind::Easter: return EasterSunday(year);
-    case HolidayRuleKind::Unknown: break;
+    case HolidayRuleKind::Easter:
+      return EasterSunday(year);
+    case HolidayRuleKind::Unknown:
+      break;
   }
   return std::nullopt;
 }

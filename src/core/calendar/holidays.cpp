@@ -13,8 +13,10 @@ const QString kHolidayType = QStringLiteral("holiday");
 
 bool TakenInMode(QDate date, QDate forDate, HolidayMode mode, QDate today) {
   switch (mode) {
-    case HolidayMode::WholeMonth: return date.month() == forDate.month();
-    case HolidayMode::OneDay: return date == forDate;
+    case HolidayMode::WholeMonth:
+      return date.month() == forDate.month();
+    case HolidayMode::OneDay:
+      return date == forDate;
     case HolidayMode::Recent: {
       const qint64 back = date.daysTo(today);
       return back >= 0 && back <= kRecentHolidayDays;

@@ -41,8 +41,8 @@ void AddMonthlyClickables(MonthModel& model, const skins::MonthLayout& layout) {
   for (int n = 1; n <= kMonthCells; ++n) {
     if (model.IsEmptyCell(n)) continue;
     const QRect box = layout.DateBoxRect(n);
-    model.regions.push_back({box, kDayBoxTooltip, region_kind::kDayView,
-                             ShortDateText(model.Cell(n).date), kDayBoxBorder});
+    model.regions.push_back(
+        {box, kDayBoxTooltip, region_kind::kDayView, ShortDateText(model.Cell(n).date), kDayBoxBorder});
   }
   for (int row = 0; row < 6; ++row) {
     int first = 0, last = 0;
@@ -134,4 +134,3 @@ Result<MonthModel> BuildMonthModel(storage::Database& db, const InstallPaths& pa
 }
 
 }  // namespace brindale::calendar
-

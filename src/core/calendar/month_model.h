@@ -49,9 +49,9 @@ struct MonthModel {
   // Status icons, holiday icons, labels, special icons, day-number boxes,
   // week rows: earlier regions win where they overlap.
   std::vector<Clickable> regions;
-  int todayCell = 0;     // 1..37, 0 when today is not shown
-  int selectedCell = 0;  // 1..37, 0 when the selected day is not shown
-  QRect notesBox;        // rtbMonthNotes, right of cell 37
+  int todayCell = 0;                  // 1..37, 0 when today is not shown
+  int selectedCell = 0;               // 1..37, 0 when the selected day is not shown
+  QRect notesBox;                     // rtbMonthNotes, right of cell 37
   std::vector<HolidayItem> holidays;  // as GetHolidays gave them
 
   const DayCell& Cell(int n) const { return cells[n - 1]; }

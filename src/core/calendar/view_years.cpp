@@ -2,9 +2,7 @@
 
 namespace brindale::calendar {
 
-bool IsInViewYears(QDate day) {
-  return day.isValid() && day.year() >= kFirstViewYear && day.year() <= kLastViewYear;
-}
+bool IsInViewYears(QDate day) { return day.isValid() && day.year() >= kFirstViewYear && day.year() <= kLastViewYear; }
 
 Status CheckViewYears(QDate day) {
   if (IsInViewYears(day)) return Status::Ok();

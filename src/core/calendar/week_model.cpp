@@ -37,8 +37,7 @@ CellRules WeekCellRules() {
 }
 
 QPoint WeekBoxPosition(int n) {
-  static const QPoint positions[kWeekDays] = {{0, 0},     {195, 0},   {390, 0},  {585, 0},
-                                              {0, 253},   {195, 253}, {390, 253}};
+  static const QPoint positions[kWeekDays] = {{0, 0}, {195, 0}, {390, 0}, {585, 0}, {0, 253}, {195, 253}, {390, 253}};
   return positions[n - 1];
 }
 

@@ -9,7 +9,7 @@
 namespace brindale::calendarview {
 
 struct BackgroundPicture {
-  QString pic = calendar::kNoPicture;  // a path, or "None Selected..."
+  QString pic = calendar::kNoPicture;            // a path, or "None Selected..."
   int trans = calendar::kDefaultPictureOpacity;  // 0 (not seen) to 255 (opaque)
 
   bool operator==(const BackgroundPicture&) const = default;

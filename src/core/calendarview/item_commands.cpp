@@ -25,18 +25,33 @@ UserMessage DeleteAllRepeatsQuestion() {
 
 bool ItemCommands::Click(const ViewItem& item) {
   switch (item.kind) {
-    case ItemKind::Journal: RequestFor(Request::JournalManager, item); return true;
-    case ItemKind::Alarm: RequestFor(Request::AlarmManager, item); return true;
-    case ItemKind::Reminder: RequestFor(Request::ReminderManager, item); return true;
-    case ItemKind::Holiday: ShowHolidayMessage(item); return true;
+    case ItemKind::Journal:
+      RequestFor(Request::JournalManager, item);
+      return true;
+    case ItemKind::Alarm:
+      RequestFor(Request::AlarmManager, item);
+      return true;
+    case ItemKind::Reminder:
+      RequestFor(Request::ReminderManager, item);
+      return true;
+    case ItemKind::Holiday:
+      ShowHolidayMessage(item);
+      return true;
     case ItemKind::Birthday:
       Tell(QStringLiteral("You clicked on: ") + item.text, UserMessage::Icon::Information);
       return true;
-    case ItemKind::Event: host_.Perform({Request::EditEvent, {}, item.eventID}); return true;
-    case ItemKind::DayView: RequestFor(Request::DayView, item); return true;
-    case ItemKind::NewEvent: RequestFor(Request::NewEvent, item); return true;
+    case ItemKind::Event:
+      host_.Perform({Request::EditEvent, {}, item.eventID});
+      return true;
+    case ItemKind::DayView:
+      RequestFor(Request::DayView, item);
+      return true;
+    case ItemKind::NewEvent:
+      RequestFor(Request::NewEvent, item);
+      return true;
     case ItemKind::OverloadIcons:
-    case ItemKind::None: break;
+    case ItemKind::None:
+      break;
   }
   return false;
 }
@@ -90,8 +105,8 @@ void ItemCommands::EmailContact(const ViewItem& item) {
   auto address = monthview::ContactEmailAddress(db_, monthview::BirthdayContact(item.text));
   if (!address) return TellError(address.error());
   if (address->isEmpty())
-    return Tell(QStringLiteral("You don't have an email address entered for that contact!"),
-                UserMessage::Icon::Warning, QStringLiteral("No Email Address Found!"));
+    return Tell(QStringLiteral("You don't have an email address entered for that contact!"), UserMessage::Icon::Warning,
+                QStringLiteral("No Email Address Found!"));
   host_.OpenAddress(QStringLiteral("mailto:") + *address);
 }
 

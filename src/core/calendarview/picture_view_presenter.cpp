@@ -6,11 +6,9 @@
 namespace brindale::calendarview {
 
 PictureViewPresenter::PictureViewPresenter(PictureViewHost& host, ViewSetup setup, NotesStore notes, int stepDays)
-    : host_(host),
-      setup_(std::move(setup)),
-      notes_(notes),
-      stepDays_(stepDays),
-      commands_(host, *setup_.db, [this] { Show(shown_); }) {}
+    : host_(host), setup_(std::move(setup)), notes_(notes), stepDays_(stepDays), commands_(host, *setup_.db, [this] {
+        Show(shown_);
+      }) {}
 
 bool PictureViewPresenter::Show(QDate day) {
   const int toldBefore = told_;
@@ -29,9 +27,9 @@ bool PictureViewPresenter::Show(QDate day) {
   shown_ = *key;
   current_ = -1;
   auto notes = notes_.load(Db(), shown_);
-  const calendar::PictureNotes kept = notes ? *notes : calendar::PictureNotes{calendar::kNoteletHeading,
-                                                                              calendar::kNoPicture,
-                                                                              calendar::kDefaultPictureOpacity};
+  const calendar::PictureNotes kept =
+      notes ? *notes
+            : calendar::PictureNotes{calendar::kNoteletHeading, calendar::kNoPicture, calendar::kDefaultPictureOpacity};
   picture_ = {kept.pic, kept.pictrans};
   Present(kept.notes, changed);
   if (!notes) Tell(notes.error(), UserMessage::Icon::Critical);
@@ -51,9 +49,15 @@ void PictureViewPresenter::Step(int periods) {
 
 bool PictureViewPresenter::KeyPressed(int key) {
   switch (key) {
-    case Qt::Key_PageUp: Previous(); return true;
-    case Qt::Key_PageDown: Next(); return true;
-    case Qt::Key_Home: ShowToday(); return true;
+    case Qt::Key_PageUp:
+      Previous();
+      return true;
+    case Qt::Key_PageDown:
+      Next();
+      return true;
+    case Qt::Key_Home:
+      ShowToday();
+      return true;
     case Qt::Key_Escape:
       if (menuOpen_) {
         menuOpen_ = false;
@@ -62,7 +66,8 @@ bool PictureViewPresenter::KeyPressed(int key) {
         host_.CloseView();
       }
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -24,27 +24,43 @@ ItemKind DatedKind(const QString& kind) {
 // birthday's 0, or a real event.
 ViewItem NumberedItem(int number, const QString& text, QDate day) {
   switch (number) {
-    case calendar::kJournalItem: return {ItemKind::Journal, day, 0, text};
-    case calendar::kAlarmItem: return {ItemKind::Alarm, day, 0, text};
-    case calendar::kReminderItem: return {ItemKind::Reminder, day, 0, text};
-    case calendar::kHolidayItem: return {ItemKind::Holiday, day, 0, text};
-    case 0: return {ItemKind::Birthday, day, 0, text};
-    default: return {ItemKind::Event, day, number, text};
+    case calendar::kJournalItem:
+      return {ItemKind::Journal, day, 0, text};
+    case calendar::kAlarmItem:
+      return {ItemKind::Alarm, day, 0, text};
+    case calendar::kReminderItem:
+      return {ItemKind::Reminder, day, 0, text};
+    case calendar::kHolidayItem:
+      return {ItemKind::Holiday, day, 0, text};
+    case 0:
+      return {ItemKind::Birthday, day, 0, text};
+    default:
+      return {ItemKind::Event, day, number, text};
   }
 }
 
 QStringList ItemEntries(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Journal: return {"|Journal Manager"};
-    case ItemKind::Alarm: return {"|Alarm Manager"};
-    case ItemKind::Reminder: return {"|Reminder Manager"};
-    case ItemKind::Holiday: return {"|Hide Holiday", "|Holiday Details"};
-    case ItemKind::Birthday: return {"|Open Contact", "|Email Contact", "|Hide Birthday"};
-    case ItemKind::Event: return {"|Edit Event", "|Delete Event", "|Delete All Repeats"};
-    case ItemKind::DayView: return {"|Open Day View", "|Schedule Event", "|Journal Entry"};
-    case ItemKind::NewEvent: return {"|Schedule Event"};
-    case ItemKind::OverloadIcons: return {"|Toggle List"};
-    case ItemKind::None: break;
+    case ItemKind::Journal:
+      return {"|Journal Manager"};
+    case ItemKind::Alarm:
+      return {"|Alarm Manager"};
+    case ItemKind::Reminder:
+      return {"|Reminder Manager"};
+    case ItemKind::Holiday:
+      return {"|Hide Holiday", "|Holiday Details"};
+    case ItemKind::Birthday:
+      return {"|Open Contact", "|Email Contact", "|Hide Birthday"};
+    case ItemKind::Event:
+      return {"|Edit Event", "|Delete Event", "|Delete All Repeats"};
+    case ItemKind::DayView:
+      return {"|Open Day View", "|Schedule Event", "|Journal Entry"};
+    case ItemKind::NewEvent:
+      return {"|Schedule Event"};
+    case ItemKind::OverloadIcons:
+      return {"|Toggle List"};
+    case ItemKind::None:
+      break;
   }
   return {"|Set Picture...", "|Remove Picture..."};
 }

@@ -12,19 +12,25 @@ using Icon = UserMessage::Icon;
 EditorField FieldOf(const Error& error) {
   switch (error.code) {
     case calendar::kEventNoKeywords:
-    case calendar::kEventKeywordsTooLong: return EditorField::Keywords;
-    case calendar::kEventBadRepeatCount: return EditorField::Count;
-    default: return EditorField::None;
+    case calendar::kEventKeywordsTooLong:
+      return EditorField::Keywords;
+    case calendar::kEventBadRepeatCount:
+      return EditorField::Count;
+    default:
+      return EditorField::None;
   }
 }
 
 Icon IconOf(const Error& error) {
   switch (error.code) {
-    case calendar::kEventNoKeywords: return Icon::Information;
+    case calendar::kEventNoKeywords:
+      return Icon::Information;
     case calendar::kEventBadRepeatCount:
     case calendar::kEventKeywordsTooLong:
-    case calendar::kDateOutsideViewYears: return Icon::Warning;
-    default: return Icon::Critical;
+    case calendar::kDateOutsideViewYears:
+      return Icon::Warning;
+    default:
+      return Icon::Critical;
   }
 }
 
@@ -79,8 +85,8 @@ Status EventEditor::OpenEventByID(int eventID) {
 }
 
 SaveOutcome EventEditor::Refused(SaveOutcome outcome, const Error& error) const {
-  const QString title = error.code == calendar::kDateOutsideViewYears ? QStringLiteral("Invalid Entry...")
-                                                                       : QStringLiteral("Error!");
+  const QString title =
+      error.code == calendar::kDateOutsideViewYears ? QStringLiteral("Invalid Entry...") : QStringLiteral("Error!");
   outcome.message = MessageOfError(error, IconOf(error), title);
   outcome.focus = FieldOf(error);
   return outcome;
@@ -96,7 +102,8 @@ SaveOutcome EventEditor::Save(const EventForm& entered) {
   if (out.form.count.isEmpty()) out.form.count = QStringLiteral("0");
 
   if (Editing()) {
-    const auto kind = opened_.type == calendar::kSpecialType ? calendar::EventKind::Special : calendar::EventKind::Daily;
+    const auto kind =
+        opened_.type == calendar::kSpecialType ? calendar::EventKind::Special : calendar::EventKind::Daily;
     if (Status s = calendar::SaveEventChanges(db_, opened_, entered.allRepeats, InputOf(entered, kind)); !s)
       return Refused(out, s.error());
   } else {

@@ -35,9 +35,9 @@ const QStringList& AmPmTexts() {
 const QStringList& RepeatTexts() {
   static const QStringList texts = [] {
     QStringList t;
-    for (calendar::RepeatKind kind : {calendar::RepeatKind::OneTime, calendar::RepeatKind::Hourly,
-                                      calendar::RepeatKind::Daily, calendar::RepeatKind::Weekly,
-                                      calendar::RepeatKind::Monthly, calendar::RepeatKind::Yearly})
+    for (calendar::RepeatKind kind :
+         {calendar::RepeatKind::OneTime, calendar::RepeatKind::Hourly, calendar::RepeatKind::Daily,
+          calendar::RepeatKind::Weekly, calendar::RepeatKind::Monthly, calendar::RepeatKind::Yearly})
       t << calendar::RepeatKindText(kind);
     return t;
   }();

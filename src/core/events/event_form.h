@@ -42,7 +42,7 @@ struct EventForm {
   qint32 textColor = kInitialTextColor;
   bool customHighlight = false;
   qint32 highlightColor = kInitialHighlightColor;
-  QString icon;  // the icon list's text: a file in the icons folder or a full path
+  QString icon;             // the icon list's text: a file in the icons folder or a full path
   bool allRepeats = false;  // "Effect All Repeats"
 
   bool operator==(const EventForm&) const = default;

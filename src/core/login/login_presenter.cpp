@@ -117,7 +117,10 @@ UserMessage LoginFailedMessage(const QString& name, const Error& why) {
   return {QStringLiteral("%1 cannot log in now: the user's database cannot be opened.  Other users can still log "
                          "in.\n\n%2")
               .arg(name, why.message),
-          Icon::Critical, QStringLiteral("Log In Failed"), UserMessage::Buttons::Ok, {}};
+          Icon::Critical,
+          QStringLiteral("Log In Failed"),
+          UserMessage::Buttons::Ok,
+          {}};
 }
 
 }  // namespace brindale::login

@@ -33,7 +33,7 @@ struct ForgottenPassword {
 struct EnterOutcome {
   enum class Kind { Refused, ForgotPassword, LogIn };
   Kind kind = Kind::Refused;
-  UserMessage message;  // Refused
+  UserMessage message;          // Refused
   ForgottenPassword forgotten;  // ForgotPassword
 };
 

@@ -32,8 +32,7 @@ RefusalLook LookOf(int code) {
 }
 
 bool IsEmptyBoxRefusal(int code) {
-  return code == kUserNameEmpty || code == kUserPasswordEmpty || code == kUserQuestionEmpty ||
-         code == kUserAnswerEmpty;
+  return code == kUserNameEmpty || code == kUserPasswordEmpty || code == kUserQuestionEmpty || code == kUserAnswerEmpty;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ QString StripLineBreaks(QString text) {
 }  // namespace
 
 MailMessage WithoutLineBreaks(MailMessage m) {
-  for (QString* field : {&m.ToNames, &m.FromName, &m.FromEmail, &m.ToEmails, &m.Subject,
-                         &m.CCNames, &m.CCEmails, &m.BCCEmails})
+  for (QString* field :
+       {&m.ToNames, &m.FromName, &m.FromEmail, &m.ToEmails, &m.Subject, &m.CCNames, &m.CCEmails, &m.BCCEmails})
     *field = StripLineBreaks(std::move(*field));
   return m;
 }

@@ -49,8 +49,7 @@ QStringList ContentHeaders(const QString& bodyData) {
 
 }  // namespace
 
-MessageText ComposeMessageText(const MailMessage& m, const QString& messageId,
-                               const QDateTime& now) {
+MessageText ComposeMessageText(const MailMessage& m, const QString& messageId, const QDateTime& now) {
   QStringList headers;
   headers << QStringLiteral("Message-ID: ") + messageId;
   headers << QStringLiteral("Date: ") + FormatDateHeader(now);

@@ -25,11 +25,10 @@ QString FormatDateHeader(const QDateTime& local);
 QByteArray BodyOnTheWire(const QString& bodyData);
 
 struct MessageText {
-  QByteArray bytes;     // headers, empty line, body, terminator
-  qint32 progressTotal; // body bytes + its CR LF + the five of the terminator
+  QByteArray bytes;      // headers, empty line, body, terminator
+  qint32 progressTotal;  // body bytes + its CR LF + the five of the terminator
 };
 
-MessageText ComposeMessageText(const MailMessage& message, const QString& messageId,
-                               const QDateTime& now);
+MessageText ComposeMessageText(const MailMessage& message, const QString& messageId, const QDateTime& now);
 
 }  // namespace brindale::mail

@@ -16,20 +16,33 @@ using enum MessageStage;
 
 QString WorkingText(MessageStage stage) {
   switch (stage) {
-    case Connecting: return QStringLiteral("Connecting to mail server...");
-    case GreenLight: return QStringLiteral("Green Light OK from Mail Server");
-    case SentHelo: return QStringLiteral("Sent HELO");
-    case HeloOk: return QStringLiteral("HELO OK!");
-    case SendingFrom: return QStringLiteral("Sending FROM Information");
-    case FromOk: return QStringLiteral("FROM Accepted!");
-    case SendingTo: return QStringLiteral("Sending TO Information");
-    case ToOk: return QStringLiteral("TO Accepted!");
-    case SendDataRequest: return QStringLiteral("Sending DATA Command");
-    case ReadyForData: return QStringLiteral("Server Ready for Message Body!");
-    case DataSent: return QStringLiteral("Sending Data!");
-    case MessageAccepted: return QStringLiteral("Message Accepted!");
+    case Connecting:
+      return QStringLiteral("Connecting to mail server...");
+    case GreenLight:
+      return QStringLiteral("Green Light OK from Mail Server");
+    case SentHelo:
+      return QStringLiteral("Sent HELO");
+    case HeloOk:
+      return QStringLiteral("HELO OK!");
+    case SendingFrom:
+      return QStringLiteral("Sending FROM Information");
+    case FromOk:
+      return QStringLiteral("FROM Accepted!");
+    case SendingTo:
+      return QStringLiteral("Sending TO Information");
+    case ToOk:
+      return QStringLiteral("TO Accepted!");
+    case SendDataRequest:
+      return QStringLiteral("Sending DATA Command");
+    case ReadyForData:
+      return QStringLiteral("Server Ready for Message Body!");
+    case DataSent:
+      return QStringLiteral("Sending Data!");
+    case MessageAccepted:
+      return QStringLiteral("Message Accepted!");
     case Idle:
-    case Connected: break;
+    case Connected:
+      break;
   }
   return {};
 }
@@ -182,9 +195,7 @@ void PostriderMail::SendRecipient() {
   SendCommand(QStringLiteral("RCPT TO: <") + recipients_[nextRecipient_++] + QLatin1Char('>'));
 }
 
-void PostriderMail::SendCommand(const QString& command) {
-  socket_->write(command.toUtf8() + "\r\n");
-}
+void PostriderMail::SendCommand(const QString& command) { socket_->write(command.toUtf8() + "\r\n"); }
 
 void PostriderMail::OnBytesWritten() {
   silentSeconds_ = 0;

@@ -63,8 +63,7 @@ class PostriderMail : public QObject {
   static inline const QString kErrorText = QStringLiteral("THE SEND TIMED OUT!");
 
   // timers and clock default to the event loop's timers and ProgramClock().
-  explicit PostriderMail(QObject* parent = nullptr, MailTimerSource* timers = nullptr,
-                         const Clock* clock = nullptr);
+  explicit PostriderMail(QObject* parent = nullptr, MailTimerSource* timers = nullptr, const Clock* clock = nullptr);
   ~PostriderMail() override;
 
   QString SMTPHost() const { return host_; }

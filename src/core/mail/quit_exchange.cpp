@@ -4,8 +4,7 @@
 
 namespace brindale::mail {
 
-QuitExchange::QuitExchange(QTcpSocket* socket, int boundMs, QObject* parent)
-    : QObject(parent), socket_(socket) {
+QuitExchange::QuitExchange(QTcpSocket* socket, int boundMs, QObject* parent) : QObject(parent), socket_(socket) {
   socket_->setParent(this);
   connect(socket_, &QTcpSocket::readyRead, this, &QuitExchange::OnReadyRead);
   connect(socket_, &QTcpSocket::disconnected, this, &QuitExchange::Close);

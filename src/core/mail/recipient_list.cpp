@@ -25,13 +25,11 @@ void AddRecipients(const QString& list, QStringList& recipients) {
 }  // namespace
 
 bool LooksLikeMailAddress(const QString& text) {
-  static const QRegularExpression shape(QStringLiteral("^.+@.+\\..+$"),
-                                        QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression shape(QStringLiteral("^.+@.+\\..+$"), QRegularExpression::DotMatchesEverythingOption);
   return shape.match(text).hasMatch();
 }
 
-QStringList BuildRecipientList(const QString& toEmails, const QString& ccEmails,
-                               const QString& bccEmails) {
+QStringList BuildRecipientList(const QString& toEmails, const QString& ccEmails, const QString& bccEmails) {
   QStringList recipients;
   AddRecipients(toEmails, recipients);
   AddRecipients(ccEmails, recipients);

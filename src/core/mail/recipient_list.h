@@ -12,7 +12,6 @@ bool LooksLikeMailAddress(const QString& text);
 // Each list is split at ","; the parts are not trimmed. "Name <addr>" gives
 // addr (a "<" with no ">" after it gives nothing); parts that do not look
 // like an address are dropped without a word.
-QStringList BuildRecipientList(const QString& toEmails, const QString& ccEmails,
-                               const QString& bccEmails);
+QStringList BuildRecipientList(const QString& toEmails, const QString& ccEmails, const QString& bccEmails);
 
 }  // namespace brindale::mail

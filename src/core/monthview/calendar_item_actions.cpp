@@ -26,8 +26,7 @@ Result<QString> HolidayMessage(storage::Database& db, const QString& holiday) {
 Status HideHoliday(storage::Database& db, const QString& holiday) {
   // Only the holiday row: an event the user named like a holiday stays.
   return db.Execute(
-      QStringLiteral("UPDATE tblEvents SET showoncalendar = 0 WHERE type = 'holiday' AND description = ?"),
-      {holiday});
+      QStringLiteral("UPDATE tblEvents SET showoncalendar = 0 WHERE type = 'holiday' AND description = ?"), {holiday});
 }
 
 QString BirthdayContact(const QString& birthdayText) {

@@ -10,7 +10,12 @@ const QChar kBullet(0x2022);
 const QChar kGuillemet(0x00BB);  // the week and day views' separators
 
 QStringList HelpItems(bool doneSurvey) {
-  QStringList items{"Help Menu", "User's Manual (F1)", "-", "Visit Lounge", "Visit Website", "-",
+  QStringList items{"Help Menu",
+                    "User's Manual (F1)",
+                    "-",
+                    "Visit Lounge",
+                    "Visit Website",
+                    "-",
                     QStringLiteral("About Brindale\u2122")};
   if (!doneSurvey) items << QStringLiteral("Customer Survey");
   return items;
@@ -33,11 +38,14 @@ QStringList HitEntries(const calendar::Clickable& hit) {
 
 std::vector<MenuBarMenu> MenuBarMenus(bool doneSurvey) {
   return {
-      {"User", QRect(3, 0, 50, kMenuBarHeight),
+      {"User",
+       QRect(3, 0, 50, kMenuBarHeight),
        {"Options", "Edit Skin", "Personal Folders", "-", "Print Month View", "-", "Log Out", "Exit"}},
-      {"Events", QRect(58, 0, 60, kMenuBarHeight),
+      {"Events",
+       QRect(58, 0, 60, kMenuBarHeight),
        {"Schedule Event", "Import/Export", "-", "Alarm Manager", "Email Reminders", "-", "Holiday Manager"}},
-      {"Utilities", QRect(123, 0, 70, kMenuBarHeight),
+      {"Utilities",
+       QRect(123, 0, 70, kMenuBarHeight),
        {"Journal Manager", QStringLiteral("Vaultrix\u2122"), "Address Book", QStringLiteral("Windbreaker\u2122"), "-",
         "Expense Tracker", "Mileage Calculator", "Area Code Finder", "-", "Save as Wallpaper", "Synchronize Time", "-",
         QStringLiteral("Update Brindale\u2122")}},

@@ -21,16 +21,16 @@ enum class Request {
   Options,
   SkinEditor,
   PrintMonth,
-  NewEvent,          // date: the day to schedule on, or none
-  EditEvent,         // eventID
+  NewEvent,   // date: the day to schedule on, or none
+  EditEvent,  // eventID
   Exchange,
-  AlarmManager,      // date: the day to list, or none
-  ReminderManager,   // date: the day to list, or none
+  AlarmManager,     // date: the day to list, or none
+  ReminderManager,  // date: the day to list, or none
   HolidayManager,
-  JournalManager,    // date: the day to list, or none
-  NewJournalEntry,   // date
+  JournalManager,   // date: the day to list, or none
+  NewJournalEntry,  // date
   PasswordBook,
-  AddressBook,       // contact: the entry to select, or none
+  AddressBook,  // contact: the entry to select, or none
   WindbreakOptions,
   ExpenseTracker,
   MileageCalculator,
@@ -40,10 +40,10 @@ enum class Request {
   HelpMenu,
   About,
   Survey,
-  DayView,           // date
-  WeekView,          // date: the row's first day
-  PrintWeek,         // date: the week's Sunday (from the week view)
-  PrintDay,          // date (from the day view)
+  DayView,    // date
+  WeekView,   // date: the row's first day
+  PrintWeek,  // date: the week's Sunday (from the week view)
+  PrintDay,   // date (from the day view)
 };
 
 struct ViewRequest {

@@ -291,8 +291,9 @@ void MonthViewPresenter::RunContextCommand(const QString& command, const calenda
                                 QStringLiteral("Delete Event?"), UserMessage::Icon::Critical)))
       ChangeAndRedraw(calendar::DeleteEvent(db, eventID));
   } else if (command == QStringLiteral("delete all repeats")) {
-    if (host_.Ask(YesNoQuestion(QStringLiteral("Are you sure you want to delete ALL REPEATED OCCURANCES of this event?"),
-                                QStringLiteral("Delete All Repeated Events?"), UserMessage::Icon::Critical)))
+    if (host_.Ask(
+            YesNoQuestion(QStringLiteral("Are you sure you want to delete ALL REPEATED OCCURANCES of this event?"),
+                          QStringLiteral("Delete All Repeated Events?"), UserMessage::Icon::Critical)))
       ChangeAndRedraw(calendar::DeleteAllRepeats(db, eventID));
   } else if (command == QStringLiteral("hide holiday")) {
     ChangeAndRedraw(HideHoliday(db, region.tooltip));

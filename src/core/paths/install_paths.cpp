@@ -9,7 +9,7 @@ InstallPaths::InstallPaths(const QString& installFolder) : root_(installFolder) 
 }
 
 const QStringList& InstallPaths::PersonalSubfolders() {
-  static const QStringList folders = {QStringLiteral("Photos"), QStringLiteral("Recipes"), QStringLiteral("Receipts"),
+  static const QStringList folders = {QStringLiteral("Photos"), QStringLiteral("Recipes"),   QStringLiteral("Receipts"),
                                       QStringLiteral("Emails"), QStringLiteral("Downloads"), QStringLiteral("Docs")};
   return folders;
 }

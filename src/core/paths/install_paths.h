@@ -42,8 +42,12 @@ class InstallPaths {
   QString UserLoginSound(const QString& user) const { return UserSoundsFolder(user) + QStringLiteral("login.wav"); }
   QString UserLogoutSound(const QString& user) const { return UserSoundsFolder(user) + QStringLiteral("logout.wav"); }
   // Alarm sounds the user imported, apart from the login and logout sounds.
-  QString UserAlarmSoundsFolder(const QString& user) const { return UserSoundsFolder(user) + QStringLiteral("alarms/"); }
-  QString UserTodayInHistory(const QString& user) const { return UserFolder(user) + QStringLiteral("TodayInHistory.dat"); }
+  QString UserAlarmSoundsFolder(const QString& user) const {
+    return UserSoundsFolder(user) + QStringLiteral("alarms/");
+  }
+  QString UserTodayInHistory(const QString& user) const {
+    return UserFolder(user) + QStringLiteral("TodayInHistory.dat");
+  }
   QString UserSkinsFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("skins/"); }
   QString UserCacheFolder(const QString& user) const { return UserSkinsFolder(user) + QStringLiteral("cache/"); }
   QString PersonalFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("Personal Folder/"); }

@@ -2,9 +2,7 @@
 
 namespace brindale::skins {
 
-QString ReadThemeFrequency(const storage::RecordSet& settings) {
-  return settings.Field(kFrequencyColumn).toString();
-}
+QString ReadThemeFrequency(const storage::RecordSet& settings) { return settings.Field(kFrequencyColumn).toString(); }
 
 Status StoreThemeFrequency(storage::RecordSet& settings, const QString& value) {
   if (Status st = settings.Edit(); !st) return st;
@@ -17,7 +15,10 @@ Status StoreThemeFrequency(storage::RecordSet& settings, const QString& value) {
 
 SkinSession MakeSkinSession(SkinLocations where, SkinSettings& skin, QDate displayedMonth, int layoutWidth,
                             storage::RecordSet& settings) {
-  return SkinSession{std::move(where), skin, displayedMonth, layoutWidth,
+  return SkinSession{std::move(where),
+                     skin,
+                     displayedMonth,
+                     layoutWidth,
                      [&settings] { return ReadThemeFrequency(settings); },
                      [&settings](const QString& v) { return StoreThemeFrequency(settings, v); }};
 }

@@ -16,11 +16,16 @@ bool ShouldCacheMonth(const QString& cacheControl, QDate today, QDate month) {
   if (cacheControl.isEmpty()) return false;
   const int d = MonthDistance(today, month);
   switch (cacheControl.front().toLower().unicode()) {
-    case '1': return d < 12;
-    case '2': return d < 25;
-    case '3': return d < 37;
-    case 'a': return true;
-    default: return false;  // 'd' (disabled) and anything unknown
+    case '1':
+      return d < 12;
+    case '2':
+      return d < 25;
+    case '3':
+      return d < 37;
+    case 'a':
+      return true;
+    default:
+      return false;  // 'd' (disabled) and anything unknown
   }
 }
 
@@ -34,8 +39,7 @@ QString LayoutMarkerFile(const SkinLocations& where, int layoutWidth) {
 
 void PurgeGraphicsCache(const SkinLocations& where, int layoutWidth, const QDateTime& now) {
   QDir cache(where.CacheFolder());
-  for (const QString& name : cache.entryList({"*.ccc"}, QDir::Files | QDir::Hidden))
-    cache.remove(name);
+  for (const QString& name : cache.entryList({"*.ccc"}, QDir::Files | QDir::Hidden)) cache.remove(name);
   QDir().mkpath(where.CacheFolder());
   QFile marker(LayoutMarkerFile(where, layoutWidth));
   if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -8,18 +8,90 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 
 const MonthLayout kLayouts[] = {
-    {LayoutClass::k800, 800, 600, {785, 454}, {107, 71}, {18, 14}, {21, 21}, 3, 8,
-     {120, 1645}, {240, 750, 570, 570}, {0, 50, 800, 35}, 90, 24,
-     4, 3, {26, 6}, 5, -19, -21, -6},
-    {LayoutClass::k1024, 1024, 768, {1012, 594}, {138, 92}, {23, 21}, {24, 24}, 4, 8,
-     {90, 2065}, {150, 795, 750, 750}, {0, 47, 1024, 54}, 110, 26,
-     5, 3, {33, 9}, 6, -21, -21, -3},
-    {LayoutClass::k1280, 1280, 1024, {1264, 846}, {173, 131}, {27, 30}, {30, 30}, 5, 10,
-     {120, 2100}, {240, 54 * kTwipsPerPixel, 735, 735}, {0, 54, 1280, 49}, 111, 31,
-     6, 5, {42, 12}, 5, -23, -25, -4},
-    {LayoutClass::k1600, 1600, 1200, {1584, 1026}, {216, 159}, {36, 36}, {30, 30}, 6, 10,
-     {120, 2100}, {240, 975, 750, 750}, {0, 48, 1600, 62}, 114, 26,
-     8, 7, {42, 13}, 7, -25, -25, -3},
+    {LayoutClass::k800,
+     800,
+     600,
+     {785, 454},
+     {107, 71},
+     {18, 14},
+     {21, 21},
+     3,
+     8,
+     {120, 1645},
+     {240, 750, 570, 570},
+     {0, 50, 800, 35},
+     90,
+     24,
+     4,
+     3,
+     {26, 6},
+     5,
+     -19,
+     -21,
+     -6},
+    {LayoutClass::k1024,
+     1024,
+     768,
+     {1012, 594},
+     {138, 92},
+     {23, 21},
+     {24, 24},
+     4,
+     8,
+     {90, 2065},
+     {150, 795, 750, 750},
+     {0, 47, 1024, 54},
+     110,
+     26,
+     5,
+     3,
+     {33, 9},
+     6,
+     -21,
+     -21,
+     -3},
+    {LayoutClass::k1280,
+     1280,
+     1024,
+     {1264, 846},
+     {173, 131},
+     {27, 30},
+     {30, 30},
+     5,
+     10,
+     {120, 2100},
+     {240, 54 * kTwipsPerPixel, 735, 735},
+     {0, 54, 1280, 49},
+     111,
+     31,
+     6,
+     5,
+     {42, 12},
+     5,
+     -23,
+     -25,
+     -4},
+    {LayoutClass::k1600,
+     1600,
+     1200,
+     {1584, 1026},
+     {216, 159},
+     {36, 36},
+     {30, 30},
+     6,
+     10,
+     {120, 2100},
+     {240, 975, 750, 750},
+     {0, 48, 1600, 62},
+     114,
+     26,
+     8,
+     7,
+     {42, 13},
+     7,
+     -25,
+     -25,
+     -3},
 };
 
 // Month and weekday sizes per layout, as fractions of the 1600 size.
@@ -29,10 +101,14 @@ struct FontRatio {
 };
 FontRatio RatioFor(LayoutClass c) {
   switch (c) {
-    case LayoutClass::k800: return {28, 14};
-    case LayoutClass::k1024: return {32, 16};
-    case LayoutClass::k1280: return {42, 20};
-    case LayoutClass::k1600: break;
+    case LayoutClass::k800:
+      return {28, 14};
+    case LayoutClass::k1024:
+      return {32, 16};
+    case LayoutClass::k1280:
+      return {42, 20};
+    case LayoutClass::k1600:
+      break;
   }
   return {48, 24};
 }
@@ -63,8 +139,7 @@ QPoint MonthLayout::CalendarBoxPosition() const {
 QRect MonthLayout::CellRect(int n) const {
   const int row = (n - 1) / 7;
   const int column = (n - 1) % 7;
-  return {firstCell.x() + column * cell.width(), firstCell.y() + row * cell.height(), cell.width(),
-          cell.height()};
+  return {firstCell.x() + column * cell.width(), firstCell.y() + row * cell.height(), cell.width(), cell.height()};
 }
 
 QRect MonthLayout::DateBoxRect(int n) const {
@@ -98,12 +173,8 @@ LayoutClass ChooseLayoutClass(QSize screen) {
 }
 
 int ScaleMonthFontSize(int size, LayoutClass c) { return int(RoundHalfEven(1LL * size * RatioFor(c).month, 48)); }
-int ScaleWeekdayFontSize(int size, LayoutClass c) {
-  return int(RoundHalfEven(1LL * size * RatioFor(c).weekday, 24));
-}
+int ScaleWeekdayFontSize(int size, LayoutClass c) { return int(RoundHalfEven(1LL * size * RatioFor(c).weekday, 24)); }
 int UnscaleMonthFontSize(int size, LayoutClass c) { return int(RoundHalfEven(1LL * size * 48, RatioFor(c).month)); }
-int UnscaleWeekdayFontSize(int size, LayoutClass c) {
-  return int(RoundHalfEven(1LL * size * 24, RatioFor(c).weekday));
-}
+int UnscaleWeekdayFontSize(int size, LayoutClass c) { return int(RoundHalfEven(1LL * size * 24, RatioFor(c).weekday)); }
 
 }  // namespace brindale::skins

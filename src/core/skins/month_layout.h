@@ -13,31 +13,31 @@ struct MonthLayout {
   LayoutClass layoutClass;
   int layoutWidth;
   int layoutHeight;
-  QSize calendarBox;          // picCal
+  QSize calendarBox;  // picCal
   QSize cell;
-  QPoint firstCell;           // on the calendar box
+  QPoint firstCell;  // on the calendar box
   QSize dateBox;
-  int dateBoxOffset;          // x and y inside its cell
+  int dateBoxOffset;  // x and y inside its cell
   int dayNumberFontSize;
-  QPoint calendarBoxTwips;    // on the month view window
-  QRect quickJumpTwips;       // picQCal
-  QRect monthTitle;           // on the frame surface
+  QPoint calendarBoxTwips;  // on the month view window
+  QRect quickJumpTwips;     // picQCal
+  QRect monthTitle;         // on the frame surface
   int weekdayTop;
   int weekdayHeight;
   // What the month view places on each cell.
   int maxDayIcons;
   int maxDayLabels;
-  QPoint firstSpecialIcon;    // from the cell's Left, Top
-  int statusOffsetX;          // status icons and labels, from Left
-  int statusOffsetFromBottom; // status and holiday icons, from Top + Height
-  int holidayOffsetFromRight; // first holiday icon, from Left + Width
-  int labelOffset;            // first label line: Top + font + date box + this
+  QPoint firstSpecialIcon;     // from the cell's Left, Top
+  int statusOffsetX;           // status icons and labels, from Left
+  int statusOffsetFromBottom;  // status and holiday icons, from Top + Height
+  int holidayOffsetFromRight;  // first holiday icon, from Left + Width
+  int labelOffset;             // first label line: Top + font + date box + this
 
-  QPoint CalendarBoxPosition() const;  // pixels on the window
-  QRect CellRect(int n) const;         // n = 1..37, on the calendar box
-  QRect DateBoxRect(int n) const;      // on the calendar box
-  QRect WeekdayRect(int column) const; // 0 = Sunday, on the frame surface
-  QSize DayArea() const;               // 7 cell widths by 6 cell heights
+  QPoint CalendarBoxPosition() const;   // pixels on the window
+  QRect CellRect(int n) const;          // n = 1..37, on the calendar box
+  QRect DateBoxRect(int n) const;       // on the calendar box
+  QRect WeekdayRect(int column) const;  // 0 = Sunday, on the frame surface
+  QSize DayArea() const;                // 7 cell widths by 6 cell heights
 };
 
 inline constexpr int kMonthCellCount = 37;

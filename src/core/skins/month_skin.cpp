@@ -10,10 +10,17 @@ namespace brindale::skins {
 QString MonthSkinSource(const SkinLocations& where, ThemeFrequency frequency, QDate month, QDate today) {
   QString path;
   switch (frequency) {
-    case ThemeFrequency::PerMonth: path = where.MonthSkinFile(month); break;
-    case ThemeFrequency::Brindale: path = where.ThemeFile(ShippedThemeName(month.month(), today.year())); break;
-    case ThemeFrequency::Current: path = where.CurrentSkinFile(); break;
-    case ThemeFrequency::Disable: return {};
+    case ThemeFrequency::PerMonth:
+      path = where.MonthSkinFile(month);
+      break;
+    case ThemeFrequency::Brindale:
+      path = where.ThemeFile(ShippedThemeName(month.month(), today.year()));
+      break;
+    case ThemeFrequency::Current:
+      path = where.CurrentSkinFile();
+      break;
+    case ThemeFrequency::Disable:
+      return {};
   }
   return QFileInfo(path).isFile() ? path : QString();
 }

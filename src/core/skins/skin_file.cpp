@@ -183,13 +183,11 @@ void ResolvePathCase(SkinSettings& skin) {
 
 QByteArray FormatSkinFile(const SkinSettings& skin, const QString& installFolder, SkinFileKind kind) {
   QString text;
-  for (int line = 1; line <= kSkinFieldCount; ++line)
-    text += FormatLine(skin, line, installFolder, kind) + "\r\n";
+  for (int line = 1; line <= kSkinFieldCount; ++line) text += FormatLine(skin, line, installFolder, kind) + "\r\n";
   return text.toUtf8();
 }
 
-SkinSettings ParseSkinFile(const QByteArray& content, const QString& installFolder,
-                           const SkinSettings& base) {
+SkinSettings ParseSkinFile(const QByteArray& content, const QString& installFolder, const SkinSettings& base) {
   SkinSettings skin = base;
   const QStringList lines = DecodeSkinText(content).split('\n');
   const int count = std::min<int>(kSkinFieldCount, lines.size());
@@ -211,8 +209,7 @@ Status ReadSkinFile(const QString& path, const QString& installFolder, SkinSetti
   return Status::Ok();
 }
 
-Status WriteSkinFile(const QString& path, const QString& installFolder, const SkinSettings& skin,
-                     SkinFileKind kind) {
+Status WriteSkinFile(const QString& path, const QString& installFolder, const SkinSettings& skin, SkinFileKind kind) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return MakeError(1, "Cannot write the skin file " + path + ": " + file.errorString());

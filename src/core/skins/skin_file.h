@@ -21,15 +21,13 @@ QByteArray FormatSkinFile(const SkinSettings& skin, const QString& installFolder
 
 // Lines that are missing or cannot be read keep the value they have in
 // `base`; the reader never fails on content.
-SkinSettings ParseSkinFile(const QByteArray& content, const QString& installFolder,
-                           const SkinSettings& base);
+SkinSettings ParseSkinFile(const QByteArray& content, const QString& installFolder, const SkinSettings& base);
 
 // Reads a file into `skin`. What the file lacks comes from the defaults
 // (BackgroundVisibility keeps its value when the file lacks it). Picture paths
 // that do not exist as spelled are looked up without regard to case, since
 // theme files store the background picture in lower case.
 Status ReadSkinFile(const QString& path, const QString& installFolder, SkinSettings& skin);
-Status WriteSkinFile(const QString& path, const QString& installFolder, const SkinSettings& skin,
-                     SkinFileKind kind);
+Status WriteSkinFile(const QString& path, const QString& installFolder, const SkinSettings& skin, SkinFileKind kind);
 
 }  // namespace brindale::skins

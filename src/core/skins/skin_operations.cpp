@@ -73,8 +73,7 @@ Status RestoreDefaultSkin(SkinSession& s) {
 bool IsBlankThemeName(const QString& name) { return name.trimmed().isEmpty(); }
 
 bool IsValidThemeName(const QString& name) {
-  return !IsBlankThemeName(name) && !name.contains('/') && !name.contains(QChar(0)) && name != "." &&
-         name != "..";
+  return !IsBlankThemeName(name) && !name.contains('/') && !name.contains(QChar(0)) && name != "." && name != "..";
 }
 
 Status SaveTheme(const SkinLocations& where, const SkinSettings& skin, const QString& name) {

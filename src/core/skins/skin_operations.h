@@ -66,7 +66,6 @@ struct SkinFontChoice {
 };
 // Month and weekday sizes are stored at the 1600 scale. perMonthShown: the
 // editor's frequency list shows its first entry.
-Status ApplyFont(SkinSession& s, SkinFontKind kind, const SkinFontChoice& font, LayoutClass layout,
-                 bool perMonthShown);
+Status ApplyFont(SkinSession& s, SkinFontKind kind, const SkinFontChoice& font, LayoutClass layout, bool perMonthShown);
 
 }  // namespace brindale::skins

@@ -22,7 +22,7 @@ struct SkinSettings {
   QString ButtonMovie;
   QString QuickCalendarPicture;
   QString BorderPicture;
-  QString BackgroundPicture;  // "" or "None Selected..." mean none
+  QString BackgroundPicture;     // "" or "None Selected..." mean none
   int BackgroundVisibility = 0;  // 0..255
   bool StretchBackground = true;
   QString DateBoxPicture;

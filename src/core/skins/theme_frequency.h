@@ -7,10 +7,10 @@
 namespace brindale::skins {
 
 enum class ThemeFrequency {
-  PerMonth,   // "default": the user's MMYYYY.csk of that month
-  Brindale,   // "brindale": the shipped monthly theme of this year
-  Current,    // "current": the user's current.csk for all months
-  Disable,    // "disable", and any unknown value: the built-in skin
+  PerMonth,  // "default": the user's MMYYYY.csk of that month
+  Brindale,  // "brindale": the shipped monthly theme of this year
+  Current,   // "current": the user's current.csk for all months
+  Disable,   // "disable", and any unknown value: the built-in skin
 };
 
 // Exact comparison; anything unknown (an empty value too) is Disable.

@@ -19,8 +19,7 @@ QString RuntimeFolder() {
 }
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& name)
-    : serverName_(QStringLiteral("%1-%2").arg(name).arg(getuid())) {}
+SingleInstance::SingleInstance(const QString& name) : serverName_(QStringLiteral("%1-%2").arg(name).arg(getuid())) {}
 
 SingleInstance::~SingleInstance() = default;
 

@@ -18,8 +18,7 @@ namespace brindale {
 bool IsPreferredResolution(int width, int height, int colourDepth) {
   if (colourDepth < 16) return false;
   const QSize size(width, height);
-  return size == QSize(800, 600) || size == QSize(1024, 768) || size == QSize(1280, 1024) ||
-         size == QSize(1600, 1200);
+  return size == QSize(800, 600) || size == QSize(1024, 768) || size == QSize(1280, 1024) || size == QSize(1600, 1200);
 }
 
 bool TemplateDatabaseUsable(const InstallPaths& paths) {
@@ -27,8 +26,8 @@ bool TemplateDatabaseUsable(const InstallPaths& paths) {
   return db.ok() && (*db)->OpenTable(QLatin1String(storage::user_settings::kTable)).ok();
 }
 
-Startup::Startup(InstallPaths paths, ProgramSettings& settings, platform::Services services,
-                 SingleInstance* instance, StartupWindows& windows)
+Startup::Startup(InstallPaths paths, ProgramSettings& settings, platform::Services services, SingleInstance* instance,
+                 StartupWindows& windows)
     : paths_(std::move(paths)), settings_(settings), services_(services), instance_(instance), windows_(windows) {}
 
 void Startup::RunPendingUpgrader() {

@@ -30,9 +30,9 @@ class StartupWindows {
 };
 
 enum class StartupOutcome {
-  LoginLoaded,      // the program runs on at its login window
-  AlreadyRunning,   // the running copy was brought to the front
-  EndedByCheck,     // a start-up check window ended the program
+  LoginLoaded,     // the program runs on at its login window
+  AlreadyRunning,  // the running copy was brought to the front
+  EndedByCheck,    // a start-up check window ended the program
 };
 
 // Kept for the whole run.
@@ -49,8 +49,8 @@ bool TemplateDatabaseUsable(const InstallPaths& paths);
 
 class Startup {
  public:
-  Startup(InstallPaths paths, ProgramSettings& settings, platform::Services services,
-          SingleInstance* instance, StartupWindows& windows);
+  Startup(InstallPaths paths, ProgramSettings& settings, platform::Services services, SingleInstance* instance,
+          StartupWindows& windows);
 
   StartupOutcome Run();
   const StartupState& state() const { return state_; }

@@ -88,8 +88,8 @@ QVariant ReadColumn(sqlite3_stmt* stmt, int i) {
       return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                         sqlite3_column_bytes(stmt, i)));
     case SQLITE_BLOB:
-      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                                 sqlite3_column_bytes(stmt, i)));
+      return QVariant(
+          QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
     default:
       return QVariant();
   }
@@ -108,8 +108,8 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   if (!create && !QFileInfo(path).isFile())
     return MakeError(kDbCannotOpen, QStringLiteral("The database \"%1\" does not exist.").arg(path));
   sqlite3* raw = nullptr;
-  const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
-                                            : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int access =
+      mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, access | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
@@ -141,7 +141,8 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
 }
 
 Error NotABrindaleDatabase(const QString& path) {
-  return MakeError(kDbNotADatabase, QStringLiteral("The file \"%1\" is not a Brindale database or is damaged.").arg(path));
+  return MakeError(kDbNotADatabase,
+                   QStringLiteral("The file \"%1\" is not a Brindale database or is damaged.").arg(path));
 }
 
 Error Database::LastError(int code) const {
@@ -150,8 +151,7 @@ Error Database::LastError(int code) const {
     return MakeError(kDbBusy, QStringLiteral("The database \"%1\" is in use: %2").arg(path_, text));
   if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
     return MakeError(kDbNotADatabase, QStringLiteral("The database \"%1\" is damaged: %2").arg(path_, text));
-  if (text.startsWith(QStringLiteral("no such table")))
-    return MakeError(kDbNoSuchTable, text);
+  if (text.startsWith(QStringLiteral("no such table"))) return MakeError(kDbNoSuchTable, text);
   return MakeError(kDbStatementFailed, text);
 }
 
@@ -163,8 +163,8 @@ Result<sqlite3_stmt*> Database::Prepare(const QString& sql) {
     return it->second;
   }
   sqlite3_stmt* stmt = nullptr;
-  const int rc = sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
-                                    &stmt, nullptr);
+  const int rc =
+      sqlite3_prepare_v3(db_, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
   if (rc != SQLITE_OK) return LastError(rc);
   statements_.emplace(key, stmt);
   return stmt;
@@ -286,9 +286,7 @@ Result<RecordSet> Database::ReadRows(const QString& sql, const QVariantList& par
   return set;
 }
 
-Result<RecordSet> Database::Query(const QString& sql, const QVariantList& params) {
-  return ReadRows(sql, params, {});
-}
+Result<RecordSet> Database::Query(const QString& sql, const QVariantList& params) { return ReadRows(sql, params, {}); }
 
 Result<RecordSet> Database::OpenTable(const QString& table, const QString& where, const QVariantList& params,
                                       const QString& orderBy) {
@@ -328,8 +326,8 @@ void Database::Rollback() {
 }
 
 bool Database::HasTable(const QString& table) {
-  auto found = Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
-                      {table});
+  auto found =
+      Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"), {table});
   return found && found->toLongLong() > 0;
 }
 

@@ -39,7 +39,7 @@ class Database : public std::enable_shared_from_this<Database> {
   // The connect string of older installs (";pwd=...") is accepted and not
   // used: SQLite files carry no password, they are made owner-readable.
   static Result<std::shared_ptr<Database>> Open(const QString& path, Mode mode = Mode::OpenExisting,
-                                                 const QString& connect = {});
+                                                const QString& connect = {});
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -55,8 +55,8 @@ class Database : public std::enable_shared_from_this<Database> {
   // Rows of one table that can be edited, added to and deleted through the
   // set. `where` and `orderBy` are SQL written by the program with "?" for
   // every value; the values go in `params`.
-  Result<RecordSet> OpenTable(const QString& table, const QString& where = {},
-                              const QVariantList& params = {}, const QString& orderBy = {});
+  Result<RecordSet> OpenTable(const QString& table, const QString& where = {}, const QVariantList& params = {},
+                              const QString& orderBy = {});
   // First column of the first row, or a null QVariant when there is no row.
   Result<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
 

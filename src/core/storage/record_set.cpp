@@ -86,9 +86,10 @@ void RecordSet::CancelUpdate() {
 }
 
 Status RecordSet::Update() {
-  Status status = pending_ == Pending::Adding    ? Insert()
-                  : pending_ == Pending::Editing ? UpdateCurrent()
-                                                 : Status(MakeError(kDbNoCurrentRecord, QStringLiteral("Update without AddNew or Edit.")));
+  Status status = pending_ == Pending::Adding ? Insert()
+                  : pending_ == Pending::Editing
+                      ? UpdateCurrent()
+                      : Status(MakeError(kDbNoCurrentRecord, QStringLiteral("Update without AddNew or Edit.")));
   if (status) CancelUpdate();
   return status;
 }
@@ -102,10 +103,10 @@ Status RecordSet::Insert() {
     marks << QStringLiteral("?");
     values << AsStored(value);
   }
-  const QString sql = names.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(table_))
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(Quoted(table_), names.join(u','), marks.join(u','));
+  const QString sql =
+      names.isEmpty()
+          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(table_))
+          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Quoted(table_), names.join(u','), marks.join(u','));
   if (Status s = db_->Execute(sql, values); !s) return s;
   // Read the stored row back so defaults and the counter are visible at once.
   const qint64 rowid = db_->LastInsertId();

@@ -54,8 +54,8 @@ class RecordSet {
   std::shared_ptr<Database> db_;
   QString table_;  // empty for read-only query sets
   QStringList columns_;
-  QHash<QString, int> index_;            // lower-case name -> column
-  std::vector<QString> declaredTypes_;   // upper-case declared type per column
+  QHash<QString, int> index_;           // lower-case name -> column
+  std::vector<QString> declaredTypes_;  // upper-case declared type per column
   std::vector<std::vector<QVariant>> rows_;
   std::vector<qint64> rowids_;
   size_t pos_ = 0;

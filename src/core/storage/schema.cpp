@@ -128,16 +128,25 @@ const TableDef* FindTable(const QString& name) {
 
 QString SqlType(const ColumnDef& column) {
   switch (column.kind) {
-    case K::Counter: return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    case K::Long: return QStringLiteral("INTEGER");
-    case K::Byte: return QStringLiteral("INTEGER");
-    case K::Currency: return QStringLiteral("CURRENCY");
-    case K::Double: return QStringLiteral("DOUBLE");
-    case K::Boolean: return QStringLiteral("BOOLEAN");
+    case K::Counter:
+      return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case K::Long:
+      return QStringLiteral("INTEGER");
+    case K::Byte:
+      return QStringLiteral("INTEGER");
+    case K::Currency:
+      return QStringLiteral("CURRENCY");
+    case K::Double:
+      return QStringLiteral("DOUBLE");
+    case K::Boolean:
+      return QStringLiteral("BOOLEAN");
     // No affinity keyword in the name, so ISO text stays text.
-    case K::Date: return QStringLiteral("DATETIME");
-    case K::Text: return column.length > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.length) : QStringLiteral("VARCHAR(255)");
-    case K::Memo: return QStringLiteral("TEXT");
+    case K::Date:
+      return QStringLiteral("DATETIME");
+    case K::Text:
+      return column.length > 0 ? QStringLiteral("VARCHAR(%1)").arg(column.length) : QStringLiteral("VARCHAR(255)");
+    case K::Memo:
+      return QStringLiteral("TEXT");
   }
   return QStringLiteral("TEXT");
 }
@@ -174,8 +183,7 @@ Status EnsureUserIndexes(Database& db) {
 
 Status CheckUserSchema(Database& db) {
   for (const char* table : {user_settings::kTable, events::kTable})
-    if (!db.HasTable(QLatin1String(table)))
-      return NotABrindaleDatabase(db.path());
+    if (!db.HasTable(QLatin1String(table))) return NotABrindaleDatabase(db.path());
   return Status::Ok();
 }
 

@@ -78,7 +78,7 @@ enum class ColumnKind { Counter, Long, Byte, Currency, Double, Boolean, Date, Te
 struct ColumnDef {
   const char* name;
   ColumnKind kind;
-  int length = 0;             // maximum characters of a Text column, 0 = default
+  int length = 0;                      // maximum characters of a Text column, 0 = default
   const char* defaultValue = nullptr;  // SQL literal
 };
 

@@ -15,8 +15,7 @@ namespace {
 constexpr int kKeptReplyBytes = 5;
 }  // namespace
 
-Tickwell::Tickwell(platform::SystemClock& systemClock, QObject* parent)
-    : QObject(parent), systemClock_(systemClock) {
+Tickwell::Tickwell(platform::SystemClock& systemClock, QObject* parent) : QObject(parent), systemClock_(systemClock) {
   tmrOut_.setInterval(1000);
   connect(&tmrOut_, &QTimer::timeout, this, &Tickwell::OnTimeOutTick);
   tmrReset_.setInterval(10000);

@@ -8,11 +8,15 @@ UserMessage::Answer FirstButton(UserMessage::Buttons buttons) {
   using Buttons = UserMessage::Buttons;
   switch (buttons) {
     case Buttons::YesNo:
-    case Buttons::YesNoCancel: return UserMessage::Answer::Yes;
-    case Buttons::RetryCancel: return UserMessage::Answer::Retry;
-    case Buttons::AbortRetryIgnore: return UserMessage::Answer::Abort;
+    case Buttons::YesNoCancel:
+      return UserMessage::Answer::Yes;
+    case Buttons::RetryCancel:
+      return UserMessage::Answer::Retry;
+    case Buttons::AbortRetryIgnore:
+      return UserMessage::Answer::Abort;
     case Buttons::Ok:
-    case Buttons::OkCancel: break;
+    case Buttons::OkCancel:
+      break;
   }
   return UserMessage::Answer::Ok;
 }

@@ -18,19 +18,26 @@ constexpr CheckKey kCheckKeys[] = {
 
 bool& ModeMark(PopupChecks& checks, PopupMode mode) {
   switch (mode) {
-    case PopupMode::BlockAll: return checks.blockAll;
-    case PopupMode::AllowAll: return checks.allowAll;
-    case PopupMode::PromptAll: return checks.promptAll;
-    case PopupMode::Advanced: break;
+    case PopupMode::BlockAll:
+      return checks.blockAll;
+    case PopupMode::AllowAll:
+      return checks.allowAll;
+    case PopupMode::PromptAll:
+      return checks.promptAll;
+    case PopupMode::Advanced:
+      break;
   }
   return checks.advanced;
 }
 
 bool& OptionMark(PopupChecks& checks, PopupOption option) {
   switch (option) {
-    case PopupOption::TenSeconds: return checks.tenSeconds;
-    case PopupOption::SameDomain: return checks.sameDomain;
-    case PopupOption::ControlKey: break;
+    case PopupOption::TenSeconds:
+      return checks.tenSeconds;
+    case PopupOption::SameDomain:
+      return checks.sameDomain;
+    case PopupOption::ControlKey:
+      break;
   }
   return checks.controlKey;
 }

@@ -46,7 +46,7 @@ struct TrayMenuEntry {
   Kind kind;
   QString text;
   bool checked = false;
-  PopupMode mode = PopupMode::Advanced;        // for Kind::Mode
+  PopupMode mode = PopupMode::Advanced;          // for Kind::Mode
   PopupOption option = PopupOption::TenSeconds;  // for Kind::Option
 };
 std::vector<TrayMenuEntry> TrayMenu(const PopupChecks& checks);

@@ -25,14 +25,18 @@ std::optional<UserMessage> UpdateInProgress(const QString& installFolder) {
   if (!QFileInfo::exists(InstallPaths(installFolder).UpdateMarker())) return std::nullopt;
   return UserMessage{
       QStringLiteral("Please run Brindale to complete the current update in progress before running Windbreaker!"),
-      UserMessage::Icon::Critical, QStringLiteral("Update in Progress"), {}, {}};
+      UserMessage::Icon::Critical,
+      QStringLiteral("Update in Progress"),
+      {},
+      {}};
 }
 
 MainProgramStart MainProgramToStart(const ProgramSettings& mainSettings) {
   const QString folder = InstallPathOf(mainSettings, {});
   if (folder.isEmpty())
     return {{},
-            UserMessage{QStringLiteral("Please run Brindale manually prior to running it from Windbreaker™!"), {}, {}, {}, {}}};
+            UserMessage{
+                QStringLiteral("Please run Brindale manually prior to running it from Windbreaker™!"), {}, {}, {}, {}}};
   return {InstallPaths(folder).MainProgram(), std::nullopt};
 }
 

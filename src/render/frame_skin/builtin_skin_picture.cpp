@@ -13,8 +13,7 @@ constexpr int kWidth = 261;
 constexpr int kHeight = 61;
 
 // Border stripes from the outer edge inwards.
-const QColor kStripe[4] = {QColor(88, 96, 112), QColor(236, 240, 246), QColor(200, 210, 224),
-                           QColor(150, 162, 180)};
+const QColor kStripe[4] = {QColor(88, 96, 112), QColor(236, 240, 246), QColor(200, 210, 224), QColor(150, 162, 180)};
 const QColor kBody(192, 192, 192);
 
 QColor TitleBandColor(int y) {
@@ -87,8 +86,7 @@ void DrawGlyph(QPainter& p, int ox, int oy, Glyph glyph, const ButtonLook& look)
 }
 
 // A 16 x 18 button whose corner pixels are the transparent colour.
-void DrawButton(QImage& image, int ox, int oy, Glyph glyph, const ButtonLook& look,
-                const QColor& transparent) {
+void DrawButton(QImage& image, int ox, int oy, Glyph glyph, const ButtonLook& look, const QColor& transparent) {
   QPainter p(&image);
   p.fillRect(ox, oy, 16, 18, look.outline);
   p.fillRect(ox + 1, oy + 1, 14, 16, look.face);
@@ -109,8 +107,7 @@ void DrawSystemIcon(QImage& image, int ox, int oy) {
   p.fillRect(ox + 4, oy + 1, 1, 3, QColor(40, 40, 48));
   p.fillRect(ox + 11, oy + 1, 1, 3, QColor(40, 40, 48));
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 4; ++col)
-      p.fillRect(ox + 3 + col * 3, oy + 7 + row * 2, 2, 1, QColor(90, 100, 120));
+    for (int col = 0; col < 4; ++col) p.fillRect(ox + 3 + col * 3, oy + 7 + row * 2, 2, 1, QColor(90, 100, 120));
 }
 
 }  // namespace

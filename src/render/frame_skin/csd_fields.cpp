@@ -83,8 +83,7 @@ Result<SkinData> ParseCsdFields(const QString& text) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
     const qsizetype equals = line.indexOf('=');
-    const bool applied = equals > 0 && Apply(skin, line.left(equals).trimmed(),
-                                             line.mid(equals + 1).trimmed());
+    const bool applied = equals > 0 && Apply(skin, line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     if (!applied) return MakeError(1, QString("line %1: cannot use \"%2\"").arg(i + 1).arg(line));
   }
   return skin;

@@ -89,9 +89,9 @@ bool ReadFields(LineReader& in, SkinData& skin) {
   skin.captionFontName = Text(in.line(7));
   skin.statusFontName = Text(in.line(9));
   qint64 background = 0, transparent = 0;
-  if (!in.Flag(4, skin.transparentButtons) || !in.Flag(5, skin.hasBackground) ||
-      !in.Flag(6, skin.tileBackground) || !in.Int(8, skin.captionFontSize) ||
-      !in.Int(10, skin.statusFontSize) || !in.Long(11, background) || !in.Long(12, transparent))
+  if (!in.Flag(4, skin.transparentButtons) || !in.Flag(5, skin.hasBackground) || !in.Flag(6, skin.tileBackground) ||
+      !in.Int(8, skin.captionFontSize) || !in.Int(10, skin.statusFontSize) || !in.Long(11, background) ||
+      !in.Long(12, transparent))
     return false;
   skin.backgroundColor = int(background);
   skin.transparentColor = int(transparent);
@@ -108,12 +108,10 @@ bool ReadFields(LineReader& in, SkinData& skin) {
 
 Result<QImage> PictureAt(const QByteArray& bytes, qint64 offset, qint64 length, int line) {
   if (offset < 0 || length <= 0 || offset > bytes.size() || length > bytes.size() - offset)
-    return MakeError(kCsdBadPicture,
-                     QString("the picture named in line %1 lies outside the file").arg(line));
+    return MakeError(kCsdBadPicture, QString("the picture named in line %1 lies outside the file").arg(line));
   QImage image = QImage::fromData(bytes.mid(offset, length));
   if (image.isNull())
-    return MakeError(kCsdBadPicture,
-                     QString("the picture named in line %1 cannot be read").arg(line));
+    return MakeError(kCsdBadPicture, QString("the picture named in line %1 cannot be read").arg(line));
   return image;
 }
 
@@ -152,9 +150,7 @@ Result<SkinData> ReadCsdFile(const QString& path) {
   return ParseCsd(file.readAll());
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 QByteArray PngFile(const QImage& image) {
   QByteArray png;
@@ -177,19 +173,16 @@ QByteArray FormatName(const QByteArray& imageFile) {
   return format.isEmpty() ? QByteArray("Unknown") : format;
 }
 
-QList<QByteArray> HeaderLines(const SkinData& skin, const QByteArray& skinFile,
-                              const QByteArray& backFile) {
+QList<QByteArray> HeaderLines(const SkinData& skin, const QByteArray& skinFile, const QByteArray& backFile) {
   QList<QByteArray> lines;
-  lines << kCsdSignature << skin.name.toLocal8Bit() << skin.author.toLocal8Bit()
-        << FlagText(skin.transparentButtons) << FlagText(skin.hasBackground)
-        << FlagText(skin.tileBackground) << skin.captionFontName.toLocal8Bit()
+  lines << kCsdSignature << skin.name.toLocal8Bit() << skin.author.toLocal8Bit() << FlagText(skin.transparentButtons)
+        << FlagText(skin.hasBackground) << FlagText(skin.tileBackground) << skin.captionFontName.toLocal8Bit()
         << QByteArray::number(skin.captionFontSize) << skin.statusFontName.toLocal8Bit()
         << QByteArray::number(skin.statusFontSize) << QByteArray::number(skin.backgroundColor)
         << QByteArray::number(skin.transparentColor);
   for (const SkinElement& e : skin.elements) {
-    lines << QByteArray::number(e.top) << QByteArray::number(e.left)
-          << QByteArray::number(e.bottom) << QByteArray::number(e.right) << e.name.toLocal8Bit()
-          << FlagText(e.visible);
+    lines << QByteArray::number(e.top) << QByteArray::number(e.left) << QByteArray::number(e.bottom)
+          << QByteArray::number(e.right) << e.name.toLocal8Bit() << FlagText(e.visible);
   }
   // Lines 151 and 152 name the formats of the two pictures, for people.
   lines << FormatName(skinFile) << FormatName(backFile);
@@ -204,8 +197,7 @@ QByteArray JoinLines(const QList<QByteArray>& lines) {
 
 }  // namespace
 
-QByteArray WriteCsd(const SkinData& skin, const QByteArray& skinPictureFile,
-                    const QByteArray& backgroundPictureFile) {
+QByteArray WriteCsd(const SkinData& skin, const QByteArray& skinPictureFile, const QByteArray& backgroundPictureFile) {
   const QByteArray back = skin.hasBackground ? backgroundPictureFile : QByteArray();
   const QList<QByteArray> fixed = HeaderLines(skin, skinPictureFile, back);
   // The offsets are part of the text they point past, so grow the guess

@@ -30,7 +30,6 @@ QByteArray PngFile(const QImage& image);
 // A whole skin data file: the fields of `skin` (its pictures are ignored)
 // and the given image files embedded after the text. The background
 // picture is written only when `skin.hasBackground` is set.
-QByteArray WriteCsd(const SkinData& skin, const QByteArray& skinPictureFile,
-                    const QByteArray& backgroundPictureFile);
+QByteArray WriteCsd(const SkinData& skin, const QByteArray& skinPictureFile, const QByteArray& backgroundPictureFile);
 
 }  // namespace brindale::skinfold

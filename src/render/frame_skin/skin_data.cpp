@@ -14,13 +14,9 @@ QImage SkinData::ElementImage(int index) const {
   return skinPicture.copy(inside).convertToFormat(QImage::Format_ARGB32);
 }
 
-QColor ColorFromValue(int value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+QColor ColorFromValue(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
-int ValueFromColor(const QColor& color) {
-  return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
+int ValueFromColor(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
 
 namespace {
 struct ElementRow {

@@ -63,10 +63,9 @@ TEST_F(SkinnedWindowTest, FrameTakesCaptionAndSkinColourAndFillsTheWindow) {
   window.resize(640, 400);
   EXPECT_EQ(window.Frame()->geometry(), window.rect());
   const auto* frame = window.Frame();
-  EXPECT_EQ(window.Body()->geometry(),
-            QRect(frame->LeftBorderSize(), frame->TopBorderSize(),
-                  640 - frame->LeftBorderSize() - frame->RightBorderSize(),
-                  400 - frame->TopBorderSize() - frame->BottomBorderSize()));
+  EXPECT_EQ(window.Body()->geometry(), QRect(frame->LeftBorderSize(), frame->TopBorderSize(),
+                                             640 - frame->LeftBorderSize() - frame->RightBorderSize(),
+                                             400 - frame->TopBorderSize() - frame->BottomBorderSize()));
 }
 
 TEST_F(SkinnedWindowTest, FrameCloseAndUnloadTimerCloseTheWindow) {

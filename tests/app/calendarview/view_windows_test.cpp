@@ -111,8 +111,8 @@ TEST_F(ViewWindowTest, TheWeekWindowDrawsItsWeekAndAnswersTheMouse) {
   EXPECT_EQ(window->SelectionBox()->geometry(), label.rect.adjusted(-3, -3, 3, 3));
   EXPECT_EQ(window->SelectionBox()->BorderColor(), QColor(255, 0, 0));
   Release(*window, Inside(Region(model.regions, "NewEvent", "3/20/2004")));
-  EXPECT_EQ(requests_, (std::vector<ViewRequest>{{Request::EditEvent, {}, staff_},
-                                                 {Request::NewEvent, QDate(2004, 3, 20)}}));
+  EXPECT_EQ(requests_,
+            (std::vector<ViewRequest>{{Request::EditEvent, {}, staff_}, {Request::NewEvent, QDate(2004, 3, 20)}}));
 
   // The empty space's menu, 150 pixels wide, removes the week's picture.
   Release(*window, {100, 150}, Qt::RightButton);
@@ -158,7 +158,7 @@ TEST_F(ViewWindowTest, ThePictureSelectorSetsTheBackgroundAndABadFileShowsThePla
   EXPECT_EQ(window->Day().Picture(), (BackgroundPicture{red, 255}));
   const QImage shown = window->Drawing()->Picture();
   EXPECT_EQ(shown.pixelColor(400, 200), QColor(Qt::red));  // opaque over the box
-  EXPECT_NE(shown.pixelColor(5, 5), QColor(Qt::red));       // the box's margin stays
+  EXPECT_NE(shown.pixelColor(5, 5), QColor(Qt::red));      // the box's margin stays
 
   const QString notAPicture = PictureFile("notes.png", false);
   test::WhenShown<DayPictureWindow>([notAPicture](DayPictureWindow& selector) {

@@ -59,8 +59,8 @@ class EventRoutesTest : public ::testing::Test {
   test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
   test::WindowBench bench;
   ProgramSettings settings;
-  ProgramSession session{bench.install.paths(), settings,           bench.skin, bench.messages,
-                         bench.fakes.services(), MonthWindowFactory()};
+  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
+                         MonthWindowFactory()};
   ViewRequestRoutes routes = StandardRoutes();
   QPointer<MonthWindow> month;
 };
@@ -92,7 +92,8 @@ TEST_F(EventRoutesTest, EachRequestOpensAnEditorOfItsOwnAndSavingRedrawsTheMonth
 }
 
 TEST_F(EventRoutesTest, HolidaysHiddenInTheManagerLeaveTheMonth) {
-  ASSERT_TRUE(Db().Execute("UPDATE tblEvents SET showoncalendar = 1 WHERE description = ?", {"St. Patrick's Day"}).ok());
+  ASSERT_TRUE(
+      Db().Execute("UPDATE tblEvents SET showoncalendar = 1 WHERE description = ?", {"St. Patrick's Day"}).ok());
   ASSERT_TRUE(MonthShows(calendar::region_kind::kHoliday, "St. Patrick's Day"));
   test::WhenShown<HolidayManagerWindow>([](HolidayManagerWindow& manager) {
     auto* list = Child<QTreeWidget>(manager, "lstHolidays");

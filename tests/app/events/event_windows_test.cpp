@@ -74,8 +74,11 @@ TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
   EXPECT_TRUE(Child<QWidget>(*editor, "picNormal")->isVisible());
   EXPECT_FALSE(Child<QComboBox>(*editor, "cmbIcons")->isVisible());
   EXPECT_EQ(Child<QLineEdit>(*editor, "txtSubject")->maxLength(), 50);
-  for (auto [name, caption] : {std::pair{"cmdChoose", "Change Date"}, {"cmdGetMore", "Get More!"},
-                               {"cmdBrowse", "Browse"}, {"cmdSave", "Save"}, {"cmdCancel", "Cancel"},
+  for (auto [name, caption] : {std::pair{"cmdChoose", "Change Date"},
+                               {"cmdGetMore", "Get More!"},
+                               {"cmdBrowse", "Browse"},
+                               {"cmdSave", "Save"},
+                               {"cmdCancel", "Cancel"},
                                {"cmdDelete", "Delete This Event!"}})
     EXPECT_EQ(test::Caption(*editor, name), caption);
   auto* count = Child<QLineEdit>(*editor, "txtRepeat");
@@ -120,7 +123,10 @@ TEST_F(EventEditorTest, RefusalsKeepTheWindowOpenWithItsInput) {
   ClickButton(*editor, "cmdSave");
   ASSERT_EQ(messages_.asked().size(), 1);
   EXPECT_EQ(messages_.asked()[0], (Message{"You must enter some keywords for this event to proceed!",
-                                           MessageIcon::Information, "Please enter Keywords", MessageButtons::Ok, {}}));
+                                           MessageIcon::Information,
+                                           "Please enter Keywords",
+                                           MessageButtons::Ok,
+                                           {}}));
   EXPECT_EQ(Child<QPlainTextEdit>(*editor, "rtbDetails")->toPlainText(), "a \"b\"");
 
   test::Type(*editor, "txtSubject", "Say \"hi\"");
@@ -273,8 +279,9 @@ TEST(HolidayManager, ListsHidesAndShowsHolidays) {
   test::CalendarDb cal;
   cal.Run("DELETE FROM tblEvents WHERE type = 'holiday'");
   cal.AddHoliday("Pi Day", "Date~03/14");
-  cal.Run("INSERT INTO tblEvents (type, description, \"Time\", Icon, details, showoncalendar) "
-          "VALUES ('holiday', 'Arbor Day', 'Day~10~Fri~Apr', 'flower.png', 'Plant a tree.', 0)");
+  cal.Run(
+      "INSERT INTO tblEvents (type, description, \"Time\", Icon, details, showoncalendar) "
+      "VALUES ('holiday', 'Arbor Day', 'Day~10~Fri~Apr', 'flower.png', 'Plant a tree.', 0)");
   const auto context = WindowContext{cal.paths(), bench.skin, bench.messages, bench.fakes.services()};
   auto manager = std::make_unique<HolidayManagerWindow>(context, cal.db(), QDate(2026, 3, 15));
   manager->show();

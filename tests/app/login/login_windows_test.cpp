@@ -121,9 +121,8 @@ TEST_F(LoginWindowTest, EnterRefusesThenLogsIn) {
   });
   ClickButton(*window, "fcmdEnter");
   EXPECT_TRUE(loggedIn.isEmpty());
-  EXPECT_EQ(bench.messages.asked(),
-            (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
-                            Info("Your Password is: Pw", "Password Unlocked...")}));
+  EXPECT_EQ(bench.messages.asked(), (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
+                                                    Info("Your Password is: Pw", "Password Unlocked...")}));
 
   // The session could not be set up: the window says so and stays usable.
   logInResult = MakeError(1, "The database is damaged.");
@@ -207,8 +206,8 @@ TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
   window.show();
   EXPECT_EQ(window.Frame()->Caption(), "Create New User");
   const QStringList labels = test::LabelTexts(window);
-  for (const char* text : {"User Name:", "Secret Password: ", "Secret Question:", "Secret Answer: ",
-                           "(case sensitive)", "Please choose a unique User Name and Password for this User. "})
+  for (const char* text : {"User Name:", "Secret Password: ", "Secret Question:", "Secret Answer: ", "(case sensitive)",
+                           "Please choose a unique User Name and Password for this User. "})
     EXPECT_TRUE(labels.contains(text)) << text;
   EXPECT_EQ(Child<QCheckBox>(window, "chkRequire")->text(), "Require Password to Log In");
   EXPECT_EQ(Caption(window, "cmdSave"), "Add User");

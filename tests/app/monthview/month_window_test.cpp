@@ -51,8 +51,8 @@ class MonthWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<MonthWindow> MakeWindow() {
-    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_,
-                                         "ann", SharedDb(), settings_);
+    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann",
+                                         SharedDb(), settings_);
   }
   std::shared_ptr<storage::Database> SharedDb() {
     return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});

@@ -61,8 +61,11 @@ TEST_F(TextPromptTest, AnswersByHowItWasLeft) {
     const char* result;
     bool atOnce;  // Escape and the close button do not wait for the unload timer
   } rows[] = {
-      {Leave::Enter, "Holidays 2026", false}, {Leave::Ok, "Holidays 2026", false}, {Leave::Cancel, "", false},
-      {Leave::Escape, "", true},              {Leave::FrameClose, "", true},
+      {Leave::Enter, "Holidays 2026", false},
+      {Leave::Ok, "Holidays 2026", false},
+      {Leave::Cancel, "", false},
+      {Leave::Escape, "", true},
+      {Leave::FrameClose, "", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(int(row.leave));
@@ -72,11 +75,21 @@ TEST_F(TextPromptTest, AnswersByHowItWasLeft) {
     prompt.show();
     prompt.Input()->setText("Holidays 2026");
     switch (row.leave) {
-      case Leave::Enter: PressKey(prompt.Input(), Qt::Key_Return); break;
-      case Leave::Ok: prompt.OkButton()->Click(); break;
-      case Leave::Cancel: prompt.CancelButton()->Click(); break;
-      case Leave::Escape: PressKey(prompt.Input(), Qt::Key_Escape); break;
-      case Leave::FrameClose: emit prompt.Frame()->OnClose(); break;
+      case Leave::Enter:
+        PressKey(prompt.Input(), Qt::Key_Return);
+        break;
+      case Leave::Ok:
+        prompt.OkButton()->Click();
+        break;
+      case Leave::Cancel:
+        prompt.CancelButton()->Click();
+        break;
+      case Leave::Escape:
+        PressKey(prompt.Input(), Qt::Key_Escape);
+        break;
+      case Leave::FrameClose:
+        emit prompt.Frame()->OnClose();
+        break;
     }
     EXPECT_EQ(prompt.isVisible(), !row.atOnce);
     EXPECT_TRUE(test::SpinEventsUntil([&prompt] { return !prompt.isVisible(); }));

@@ -54,13 +54,13 @@ class SessionTest : public ::testing::Test {
   test::WindowBench bench;
   ProgramSettings settings;
   int monthViewsMade = 0;
-  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         [this](ProgramSession& s) {
-                           ++monthViewsMade;
-                           auto* view = new SkinnedWindow(s.context());
-                           view->show();
-                           return view;
-                         }};
+  ProgramSession session{
+      bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(), [this](ProgramSession& s) {
+        ++monthViewsMade;
+        auto* view = new SkinnedWindow(s.context());
+        view->show();
+        return view;
+      }};
 };
 
 TEST_F(SessionTest, LoginRecordsItselfAndTheFirstNoteLeadsToTheMonthViewAndManual) {
@@ -103,7 +103,10 @@ TEST_F(SessionTest, LogOutAsksWhileOtherWindowsAreOpenAndOnlyYesGoesOn) {
   EXPECT_EQ(bench.messages.asked()[0],
             (Message{"You still have other windows open, Logging Out will cause any unsaved changes to be lost, do "
                      "you want to Log-Out?",
-                     MessageIcon::Critical, "Log Out?", MessageButtons::YesNoCancel, {}}));
+                     MessageIcon::Critical,
+                     "Log Out?",
+                     MessageButtons::YesNoCancel,
+                     {}}));
 
   bench.messages.Script({MessageAnswer::Yes});
   session.LogOut();

@@ -71,17 +71,21 @@ TEST_F(CheckWindowsTest, DisplayWindowsShowTheirTextsAndButtons) {
     QStringList buttons;
   } rows[] = {
       {&resolution,
-       "Brindale" + kTm + " Version 2.5 must be run in at least 800x600 resolution, with 16-bit or better color depth...",
+       "Brindale" + kTm +
+           " Version 2.5 must be run in at least 800x600 resolution, with 16-bit or better color depth...",
        "Six easy clicks to change your resolution:\n1. Click on the Change Resolution button below.\n2. Click the "
        "Settings Tab\n3. In the Screen Area Box, choose a resolution that is listed above.\n4. Click Apply\n5. "
-       "Restart Computer (if prompted)\n6. Run Brindale" + kTm + " again!",
+       "Restart Computer (if prompted)\n6. Run Brindale" +
+           kTm + " again!",
        {"Print", "Change Resolution", "Exit"}},
       {&dpi,
-       "Brindale" + kTm + " currently only supports 96 DPI systems, it appears your computer is running at a "
-       "different DPI...",
+       "Brindale" + kTm +
+           " currently only supports 96 DPI systems, it appears your computer is running at a "
+           "different DPI...",
        "Six easy clicks to change your DPI:\n1. Click on the Change DPI button below\n2. Click the Settings Tab\n3. "
        "Click the Advanced Button\n4. On the General Tab, choose 96 DPI from the drop-down\n5. Click Apply, Restart "
-       "Computer (if prompted)\n6. Run Brindale" + kTm + " again!",
+       "Computer (if prompted)\n6. Run Brindale" +
+           kTm + " again!",
        {"Print", "Change DPI", "Exit"}},
   };
   for (const auto& row : rows) {
@@ -91,8 +95,7 @@ TEST_F(CheckWindowsTest, DisplayWindowsShowTheirTextsAndButtons) {
     EXPECT_EQ(row.window->BackColor(), 10122061);
     EXPECT_EQ(row.window->Message1(), row.message1);
     EXPECT_EQ(row.window->Message2(), row.message2);
-    EXPECT_EQ(Captions({row.window->PrintButton(), row.window->ChangeButton(), row.window->ExitButton()}),
-              row.buttons);
+    EXPECT_EQ(Captions({row.window->PrintButton(), row.window->ChangeButton(), row.window->ExitButton()}), row.buttons);
     // The built-in button, whatever the skin names.
     EXPECT_TRUE(row.window->ExitButton()->Movie().endsWith("/skin/button/default.swf"));
   }
@@ -116,15 +119,19 @@ TEST_F(CheckWindowsTest, NoticeWindowsShowTheirTextsAndOpenTheirPage) {
   } rows[] = {
       {[this] { return std::make_unique<DatabaseErrorWindow>(Context(), settings_); },
        "Additional Data Drivers Required",
-       "Brindale" + kTm + " has detected that additional database drivers are required in order to operate properly "
-       "on your computer.  Click OK below to download an installer program for these database drivers.  After "
-       "installation is completed, please run Brindale" + kTm + " again.",
+       "Brindale" + kTm +
+           " has detected that additional database drivers are required in order to operate properly "
+           "on your computer.  Click OK below to download an installer program for these database drivers.  After "
+           "installation is completed, please run Brindale" +
+           kTm + " again.",
        "http://127.0.0.1:9/dl/brindale98patch.exe"},
-      {[this] { return std::make_unique<FlashErrorWindow>(Context(), settings_); },
-       "Flash 6 Player is Required...",
-       "Brindale" + kTm + " has detected that Flash 6 is not installed on your computer.  Click OK below to open the "
-       "flash installtion page.  When it opens, click Install Now and restart Brindale" + kTm + " when installation "
-       "is completed...",
+      {[this] { return std::make_unique<FlashErrorWindow>(Context(), settings_); }, "Flash 6 Player is Required...",
+       "Brindale" + kTm +
+           " has detected that Flash 6 is not installed on your computer.  Click OK below to open the "
+           "flash installtion page.  When it opens, click Install Now and restart Brindale" +
+           kTm +
+           " when installation "
+           "is completed...",
        "http://127.0.0.1:9/download"},
   };
   for (const auto& row : rows) {
@@ -175,15 +182,22 @@ TEST_F(CheckWindowsTest, DisplayWindowButtonsPrintChangeSettingsOrEnd) {
         window = std::make_unique<DpiErrorWindow>(Context(), printer_);
       else
         window = std::make_unique<ResolutionErrorWindow>(Context(), printer_);
-      window->SetProgramFinder([](const QString& name) {
-        return name == "arandr" ? QStringLiteral("/usr/bin/arandr") : QString();
-      });
+      window->SetProgramFinder(
+          [](const QString& name) { return name == "arandr" ? QStringLiteral("/usr/bin/arandr") : QString(); });
       window->show();
       switch (row.press) {
-        case Press::Print: window->PrintButton()->Click(); break;
-        case Press::Change: window->ChangeButton()->Click(); break;
-        case Press::Exit: window->ExitButton()->Click(); break;
-        case Press::FrameClose: emit window->Frame()->OnClose(); break;
+        case Press::Print:
+          window->PrintButton()->Click();
+          break;
+        case Press::Change:
+          window->ChangeButton()->Click();
+          break;
+        case Press::Exit:
+          window->ExitButton()->Click();
+          break;
+        case Press::FrameClose:
+          emit window->Frame()->OnClose();
+          break;
       }
       EXPECT_TRUE(row.closes ? ClosesSoon(*window) : window->isVisible());
       if (dpiWindow) {
@@ -214,9 +228,8 @@ TEST(DisplaySettings, FirstInstalledSettingsProgramWins) {
       {{"kcmshell5", "xfce4-display-settings"}, ProgramCall{"/bin/kcmshell5", {"kcm_kscreen"}}},
   };
   for (const auto& row : rows) {
-    const auto found = DisplaySettingsProgram([&row](const QString& name) {
-      return row.installed.contains(name) ? "/bin/" + name : QString();
-    });
+    const auto found = DisplaySettingsProgram(
+        [&row](const QString& name) { return row.installed.contains(name) ? "/bin/" + name : QString(); });
     EXPECT_EQ(found, row.expected) << row.installed.join(',').toStdString();
   }
 }

@@ -50,7 +50,8 @@ class PopupsInTheBrowser : public BrowserSite {
       const QString url = host == QStringLiteral("about:blank")
                               ? host
                               : Url(host, QStringLiteral("popup.html?row=%1&step=%2").arg(number).arg(i));
-      const QString call = step.how == How::Script ? QStringLiteral("openPopup('%1')") : QStringLiteral("clickLink('%1')");
+      const QString call =
+          step.how == How::Script ? QStringLiteral("openPopup('%1')") : QStringLiteral("clickLink('%1')");
       const QString ran = driver_->Run(opener.sessionId, call.arg(url));
       if (qEnvironmentVariableIsSet("NAVWATCH_DEBUG")) qDebug() << "ran" << call.arg(url) << ran;
       ASSERT_TRUE(WaitForSettled(int(i) + 1)) << "popup " << i << " was never settled";
@@ -88,12 +89,19 @@ TEST_F(PopupsInTheBrowser, EachRowEndsWithTheBrowserHoldingOnlyTheAllowedPopups)
         {3, false, kScript, "alpha.test", false},
         {6.5, false, kLink, "alpha.test", false},
         {0.6, false, kScript, "alpha.test", true}}},
-      {"block all: script and link", Mode(PopupMode::BlockAll), "alpha.test",
+      {"block all: script and link",
+       Mode(PopupMode::BlockAll),
+       "alpha.test",
        {{0, false, kScript, "alpha.test", false}, {0, true, kLink, "beta.test", false}}},
-      {"allow all: twice at once", Mode(PopupMode::AllowAll), "alpha.test",
+      {"allow all: twice at once",
+       Mode(PopupMode::AllowAll),
+       "alpha.test",
        {{0, false, kScript, "alpha.test", true}, {0, false, kLink, "beta.test", true}}},
-      {"Ctrl option only", Options(false, false, true), "alpha.test",
-       {{0, true, kScript, "beta.test", true}, {0, false, kScript, "alpha.test", false},
+      {"Ctrl option only",
+       Options(false, false, true),
+       "alpha.test",
+       {{0, true, kScript, "beta.test", true},
+        {0, false, kScript, "alpha.test", false},
         {0, true, kLink, "alpha.test", true}}},
       {"same domain only: a sub-domain stays, another domain and a blank page go",
        Options(false, true, false),
@@ -102,7 +110,9 @@ TEST_F(PopupsInTheBrowser, EachRowEndsWithTheBrowserHoldingOnlyTheAllowedPopups)
         {0, false, kLink, "alpha.test", true},
         {0, false, kScript, "beta.test", false},
         {0, false, kScript, "about:blank", false}}},
-      {"same domain from another domain", Options(false, true, false), "beta.test",
+      {"same domain from another domain",
+       Options(false, true, false),
+       "beta.test",
        {{0, false, kScript, "alpha.test", false}, {0, false, kLink, "beta.test", true}}},
       {"ten seconds and same domain: a refused spacing leaves the domain to decide",
        Options(true, true, false),
@@ -136,8 +146,9 @@ TEST_F(PopupsInTheBrowser, AnAnswerInThePermissionWindowDecidesAndNoAnswerBlocks
   ClickButton(*prompt, "cmdAllow");
   ASSERT_TRUE(WaitForSettled(1));
 
-  driver_->Run(opener.sessionId, QStringLiteral("clickLink('%1')")
-                                     .arg(Url(QStringLiteral("beta.test"), QStringLiteral("popup.html?asked=none"))));
+  driver_->Run(
+      opener.sessionId,
+      QStringLiteral("clickLink('%1')").arg(Url(QStringLiteral("beta.test"), QStringLiteral("popup.html?asked=none"))));
   ASSERT_TRUE(SpinEventsUntil([this] { return stopper_->OpenPrompts().size() == 1; }));
   clock_.Set(clock_.Now().addMSecs(29'000));
   SpinEventsUntil([] { return false; }, 600);
@@ -163,9 +174,8 @@ TEST_F(PopupsInTheBrowser, TheMonitorReportsPagesAsTheyOpenChangeAndClose) {
     if (url.endsWith(QStringLiteral("popup.html"))) events << "navigated";
   });
   QObject::connect(&monitor, &BrowserMonitor::BrowserDestroyed, [&](const BrowserPage&) { events << "destroyed"; });
-  QObject::connect(&monitor, &BrowserMonitor::NewWindow, [&](const navwatch::PopupRequest& request) {
-    monitor.Allow(request.popupId);
-  });
+  QObject::connect(&monitor, &BrowserMonitor::NewWindow,
+                   [&](const navwatch::PopupRequest& request) { monitor.Allow(request.popupId); });
   monitor.SetEnabled(true);
   ASSERT_TRUE(SpinEventsUntil([&] { return monitor.Connected(); }));
   const std::size_t before = monitor.Browsers().size();

@@ -26,7 +26,7 @@ TEST(CacheProgressWindowTest, ShowsStatusAndBarInTheSkinColours) {
 
   window.SetPercent(40);
   const QImage shot = window.grab().toImage();
-  EXPECT_EQ(shot.pixelColor(14, 38), QColor(Qt::red));                        // bar
+  EXPECT_EQ(shot.pixelColor(14, 38), QColor(Qt::red));                         // bar
   EXPECT_EQ(shot.pixelColor(300, 38), render::SkinColor(skin.FrameColor));     // track
   EXPECT_EQ(shot.pixelColor(3, 50), render::SkinColor(skin.BackgroundColor));  // window
   window.Close();

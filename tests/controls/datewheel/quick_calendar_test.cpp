@@ -30,8 +30,8 @@ class PickerTest : public ::testing::Test {
     for (int row = 1; row < model->rowCount(); ++row)
       for (int col = 0; col < model->columnCount(); ++col) {
         const QModelIndex index = model->index(row, col);
-        const bool inMonth = !(row == 1 && model->data(index).toInt() > 20) &&
-                             !(row >= 5 && model->data(index).toInt() < 15);
+        const bool inMonth =
+            !(row == 1 && model->data(index).toInt() > 20) && !(row >= 5 && model->data(index).toInt() < 15);
         if (inMonth && model->data(index).toInt() == day) return view->visualRect(index).center();
       }
     ADD_FAILURE() << "day " << day << " not shown";

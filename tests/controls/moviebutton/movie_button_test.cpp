@@ -38,10 +38,10 @@ TEST(ButtonStyleFile, WhatIsNotAStyleGivesNothing) {
   const char* bad[] = {
       "",
       "FWS\x06 a real movie",
-      "shape = pill\n",                                   // no header
-      "BrindaleButtonStyle 1\nshape = hexagon\n",          // unknown shape
-      "BrindaleButtonStyle 1\nface = background lighter\n", // number missing
-      "BrindaleButtonStyle 1\ntext = #12345\n",            // no colour
+      "shape = pill\n",                                      // no header
+      "BrindaleButtonStyle 1\nshape = hexagon\n",            // unknown shape
+      "BrindaleButtonStyle 1\nface = background lighter\n",  // number missing
+      "BrindaleButtonStyle 1\ntext = #12345\n",              // no colour
       "BrindaleButtonStyle 1\nfont_size = 0\n",
       "BrindaleButtonStyle 1\njust words\n",
   };
@@ -120,16 +120,17 @@ TEST_F(MovieButtonTest, EnterInTheInputFieldClicks) {
 }
 
 TEST_F(MovieButtonTest, TakesItsLookFromTheStyleFileOrFallsBack) {
-  const QString flat = WriteFile(dir, "flat.swf", "BrindaleButtonStyle 1\nshape = rectangle\nface = #ff0000\n"
-                                                  "border_width = 0\ngloss = False\n");
+  const QString flat = WriteFile(dir, "flat.swf",
+                                 "BrindaleButtonStyle 1\nshape = rectangle\nface = #ff0000\n"
+                                 "border_width = 0\ngloss = False\n");
   button.SetBGColor("00FF00");
   button.SetVariable("btncaption", "");
   button.SetMovie(flat);
   EXPECT_TRUE(button.UsesMovieFile());
   EXPECT_EQ(button.grab().toImage().pixelColor(2, 2), QColor(Qt::red));
 
-  for (const QString& unusable : {WriteFile(dir, "old.swf", "CWS\x08 compressed movie"), dir.filePath("gone.swf"),
-                                  QString()}) {
+  for (const QString& unusable :
+       {WriteFile(dir, "old.swf", "CWS\x08 compressed movie"), dir.filePath("gone.swf"), QString()}) {
     button.SetMovie(unusable);
     EXPECT_FALSE(button.UsesMovieFile());
     EXPECT_EQ(button.Movie(), unusable);
@@ -156,8 +157,7 @@ TEST(MovieSetup, ChoosesTheFileByTheRules) {
   skin.LeftArrowMovie = skinLeft;
   skin.RightArrowMovie = install + "skin/rarrow/missing.swf";
   EXPECT_EQ(ChooseMovie(ButtonKind::Command, mine, skin, install), mine);
-  EXPECT_EQ(ChooseMovie(ButtonKind::Command, install + "nope.swf", skin, install),
-            install + "skin/button/default.swf");
+  EXPECT_EQ(ChooseMovie(ButtonKind::Command, install + "nope.swf", skin, install), install + "skin/button/default.swf");
   EXPECT_EQ(ChooseMovie(ButtonKind::Command, "", skin, install), install + "skin/button/default.swf");
   EXPECT_EQ(ChooseMovie(ButtonKind::LeftArrow, "", skin, install), skinLeft);
   EXPECT_EQ(ChooseMovie(ButtonKind::RightArrow, "", skin, install), install + "skin/rarrow/default.swf");

@@ -75,10 +75,8 @@ TEST_F(FrameTest, ButtonsTakeTheirPlacesFromTheRight) {
     int captionX, captionWidth;
   };
   const Row rows[] = {
-      {true, true, false, true, 377, 359, 341, -1, 27, 310},
-      {true, true, true, true, 377, 359, 341, 321, 27, 290},
-      {false, true, false, true, 377, -1, 359, -1, 27, 328},
-      {true, false, true, false, 377, 359, -1, 339, 11, 324},
+      {true, true, false, true, 377, 359, 341, -1, 27, 310},  {true, true, true, true, 377, 359, 341, 321, 27, 290},
+      {false, true, false, true, 377, -1, 359, -1, 27, 328},  {true, false, true, false, 377, 359, -1, 339, 11, 324},
       {false, false, false, false, 377, -1, -1, -1, 11, 362},
   };
   for (const Row& row : rows) {
@@ -86,8 +84,10 @@ TEST_F(FrameTest, ButtonsTakeTheirPlacesFromTheRight) {
     frame->SetMinButton(row.min);
     frame->SetTrayButton(row.tray);
     frame->SetSystemButton(row.system);
-    const std::pair<const char*, int> buttons[] = {
-        {"closeButton", row.closeX}, {"maximizeButton", row.maxX}, {"minimizeButton", row.minX}, {"trayButton", row.trayX}};
+    const std::pair<const char*, int> buttons[] = {{"closeButton", row.closeX},
+                                                   {"maximizeButton", row.maxX},
+                                                   {"minimizeButton", row.minX},
+                                                   {"trayButton", row.trayX}};
     for (const auto& [name, x] : buttons) {
       SkinButton* button = Part<SkinButton>(name);
       EXPECT_EQ(button->isVisible(), x >= 0) << name;

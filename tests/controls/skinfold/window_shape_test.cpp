@@ -38,8 +38,7 @@ TEST(WindowShape, RunsEndAtTheirRowsEdge) {
       {"single pixels", {"x.x.x"}, {{0, 0, 0}, {0, 2, 2}, {0, 4, 4}}},
       {"whole rows", {"xxx", "xxx"}, {{0, 0, 2}, {1, 0, 2}}},
   };
-  for (const Row& row : rows)
-    EXPECT_EQ(TransparentRuns(Picture(row.picture), kBlueKey), row.runs) << row.name;
+  for (const Row& row : rows) EXPECT_EQ(TransparentRuns(Picture(row.picture), kBlueKey), row.runs) << row.name;
 }
 
 TEST(WindowShape, ShapeIsTheRectangleWithoutTheRuns) {

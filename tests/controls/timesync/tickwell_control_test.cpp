@@ -14,9 +14,7 @@ namespace {
 using timesync::SyncStatus;
 
 // The colour of the status square where the letter never reaches.
-QColor SquareColour(TickwellControl& control) {
-  return control.grab().toImage().pixelColor(6, 6);
-}
+QColor SquareColour(TickwellControl& control) { return control.grab().toImage().pixelColor(6, 6); }
 
 // The bound only keeps a broken build from hanging.
 bool RunUntil(const std::function<bool()>& done) { return test::SpinEventsUntil(done, 60000); }

@@ -42,8 +42,8 @@ TEST(Rc4, MatchesTheStandardKeystream) {
 TEST(AccountFile, IsEncipheredOnDiskAndReadsBackInMemory) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Ann.cli"));
-  const AccountFile account{true, QStringLiteral("pa ss"), QStringLiteral("3/1/2004 9:30:00 AM"),
-                            QStringLiteral("Pet"), QStringLiteral(" Rex ")};
+  const AccountFile account{true, QStringLiteral("pa ss"), QStringLiteral("3/1/2004 9:30:00 AM"), QStringLiteral("Pet"),
+                            QStringLiteral(" Rex ")};
   ASSERT_TRUE(WriteAccountFile(path, account, "tormvale").ok());
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -67,8 +67,11 @@ TEST(AccountFile, TextBeyondLatin1IsKeptAndLatin1FilesStayByteForByte) {
     QByteArray onDisk;
   };
   const Row rows[] = {
-      {"Latin-1, as files were always written", QStringLiteral("Gr\u00fc\u00dfe \u00e9"), QByteArray("Gr\xfc\xdf" "e \xe9")},
-      {"beyond Latin-1, in UTF-8", QStringLiteral("\u65e5\u672c\u8a9e"), QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e")},
+      {"Latin-1, as files were always written", QStringLiteral("Gr\u00fc\u00dfe \u00e9"),
+       QByteArray("Gr\xfc\xdf"
+                  "e \xe9")},
+      {"beyond Latin-1, in UTF-8", QStringLiteral("\u65e5\u672c\u8a9e"),
+       QByteArray("\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e")},
       {"Latin-1 that is also valid UTF-8", QStringLiteral("\u00c3\u00a9"), QByteArray("\xc3\xa9")},
   };
   QTemporaryDir dir;

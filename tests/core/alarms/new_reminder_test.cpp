@@ -42,19 +42,37 @@ TEST(NewReminder, SendTimesRefusalsAndStoredRows) {
     std::vector<QDateTime> times;
   };
   const Case cases[] = {
-      {"past times are skipped", QDate(2026, 3, 17),
-       {"90 Days Before Event", "24 Hours before Event", "At Time of the Event"}, base.recipients, {},
+      {"past times are skipped",
+       QDate(2026, 3, 17),
+       {"90 Days Before Event", "24 Hours before Event", "At Time of the Event"},
+       base.recipients,
+       {},
        {At(2026, 3, 16, 10), At(2026, 3, 17, 10)}},
-      {"now comes first, whatever the event time", QDate(2026, 3, 17),
-       {"At Time of the Event", "Now"}, base.recipients, {},
+      {"now comes first, whatever the event time",
+       QDate(2026, 3, 17),
+       {"At Time of the Event", "Now"},
+       base.recipients,
+       {},
        {QDateTime(QDate(2026, 3, 15), QTime(10, 1, 30), Qt::UTC), At(2026, 3, 17, 10)}},
-      {"only passed times", QDate(2026, 3, 17), {"7 Days Before Event", "90 Days Before Event"}, base.recipients,
-       "You did not select any valid times to send this alert, please choose differnt send times!", {}},
-      {"no time ticked", QDate(2026, 3, 17), {}, base.recipients,
-       "You did not select any valid times to send this alert, please choose differnt send times!", {}},
+      {"only passed times",
+       QDate(2026, 3, 17),
+       {"7 Days Before Event", "90 Days Before Event"},
+       base.recipients,
+       "You did not select any valid times to send this alert, please choose differnt send times!",
+       {}},
+      {"no time ticked",
+       QDate(2026, 3, 17),
+       {},
+       base.recipients,
+       "You did not select any valid times to send this alert, please choose differnt send times!",
+       {}},
       {"no recipient", QDate(2026, 3, 17), {"Now"}, "", "You must select at least one recipient for this reminder", {}},
-      {"event already over", QDate(2026, 3, 15), {"Now"}, base.recipients,
-       "Unfortunately Brindale cannot send reminders back in time...", {}},
+      {"event already over",
+       QDate(2026, 3, 15),
+       {"Now"},
+       base.recipients,
+       "Unfortunately Brindale cannot send reminders back in time...",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +112,8 @@ TEST(Recipients, OneEntryPerAddressAndTheCustomPattern) {
   list.SetTicked(1, false);
   EXPECT_EQ(list.Ticked(), "Ann@Example.com,carl@y.net");
 
-  for (const char* good : {"a@b.c", "first.last@mail.example.org", "a@b@c.d"}) EXPECT_TRUE(LooksLikeAddress(good)) << good;
+  for (const char* good : {"a@b.c", "first.last@mail.example.org", "a@b@c.d"})
+    EXPECT_TRUE(LooksLikeAddress(good)) << good;
   for (const char* bad : {"a@b", "@b.c", "a@.c", "a@b.", "ab.c", ""}) EXPECT_FALSE(LooksLikeAddress(bad)) << bad;
 }
 

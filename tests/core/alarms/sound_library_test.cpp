@@ -13,12 +13,20 @@ namespace {
 
 // A wave file: the fmt chunk as given, then `dataBytes` of silence.
 QByteArray Wave(quint16 format, quint16 channels, quint32 rate, quint16 bits, quint32 dataBytes) {
-  auto u16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
-  auto u32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
+  auto u16 = [](quint16 v) {
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+  };
+  auto u32 = [](quint32 v) {
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+  };
   const quint16 align = quint16(channels * bits / 8);
   QByteArray fmt = u16(format) + u16(channels) + u32(rate) + u32(rate * align) + u16(align) + u16(bits);
-  QByteArray body = "WAVE" + QByteArray("fmt ") + u32(quint32(fmt.size())) + fmt + QByteArray("data") +
-                    u32(dataBytes) + QByteArray(int(dataBytes), '\0');
+  QByteArray body = "WAVE" + QByteArray("fmt ") + u32(quint32(fmt.size())) + fmt + QByteArray("data") + u32(dataBytes) +
+                    QByteArray(int(dataBytes), '\0');
   return "RIFF" + u32(quint32(body.size())) + body;
 }
 
@@ -65,8 +73,8 @@ TEST(SoundLibrary, ChoicesPathsAndImportingIntoTheUsersFolder) {
   const QString own = paths.UserAlarmSoundsFolder("ann");
   Write(own + "mine.wav", Wave(1, 1, 8000, 16, 200));
   EXPECT_EQ(AlarmSoundChoices(paths, "ann"),
-            (std::vector<SoundChoice>{{"bells.wav", "bells.wav"}, {"Chimes.wav", "Chimes.wav"},
-                                      {"mine.wav", own + "mine.wav"}}));
+            (std::vector<SoundChoice>{
+                {"bells.wav", "bells.wav"}, {"Chimes.wav", "Chimes.wav"}, {"mine.wav", own + "mine.wav"}}));
 
   EXPECT_EQ(AlarmSoundPath(paths, "bells.wav"), paths.SoundsFolder() + "bells.wav");
   EXPECT_EQ(AlarmSoundPath(paths, own + "mine.wav"), own + "mine.wav");

@@ -54,8 +54,7 @@ TEST(MonthCells, DatesForMonthsStartingOnEveryWeekdayAndBothFebruaries) {
     // Any day of the month gives the same grid.
     const auto dates = AssignCellDates(QDate(c.year, c.month, 17));
     for (int n = 1; n <= kMonthCells; ++n) {
-      const QDate expected =
-          n < c.firstCell || n > c.lastCell ? QDate() : QDate(c.year, c.month, n - c.firstCell + 1);
+      const QDate expected = n < c.firstCell || n > c.lastCell ? QDate() : QDate(c.year, c.month, n - c.firstCell + 1);
       EXPECT_EQ(dates[n - 1], expected) << "cell " << n;
     }
   }
@@ -193,7 +192,8 @@ TEST(MonthModel, OverflowMarkersPerLayoutClass) {
     const MonthModel model = Build(cal, QDate(2004, 3, 1), c.layout);
     const DayCell& full = model.Cell(11);
     ASSERT_EQ(int(full.drawnLabels.size()), c.maxLabels);
-    for (int k = 0; k < c.maxLabels; ++k) EXPECT_EQ(full.drawnLabels[k].rect.y(), full.rect.y() + c.firstLineOffset + k * c.lineStep);
+    for (int k = 0; k < c.maxLabels; ++k)
+      EXPECT_EQ(full.drawnLabels[k].rect.y(), full.rect.y() + c.firstLineOffset + k * c.lineStep);
     EXPECT_EQ(full.drawnLabels.back().text, "(3 more...)");
     EXPECT_TRUE(full.drawnLabels.back().overflow);
     EXPECT_EQ(full.drawnLabels[0].text, "8:00 AM e0");
@@ -225,7 +225,7 @@ TEST(MonthModel, LineEndsInTextsShowAsSpaces) {
   const struct {
     const char* text;
     const char* line;
-  } cases[] = {{"a\r\nb", "a b"},   {"a\n\rb", "a  b"},       {"a\rb\tc", "a b c"},
+  } cases[] = {{"a\r\nb", "a b"},    {"a\n\rb", "a  b"},           {"a\rb\tc", "a b c"},
                {"a\vb\fc", "a b c"}, {"a\u2028b\u0085c", "a b c"}, {"plain", "plain"}};
   for (const auto& c : cases) EXPECT_EQ(SingleLineText(QString::fromUtf8(c.text)), c.line) << c.text;
 
@@ -243,8 +243,9 @@ TEST(MonthModel, LineEndsInTextsShowAsSpaces) {
   EXPECT_EQ(tenth.drawnLabels[0].rect.width(), 16 * FixedWidthMeasure::kCharWidth);
   EXPECT_EQ(tenth.drawnLabels[1].text, "10:00 AM Quarterly...");  // fitted as one line
   EXPECT_EQ(tenth.specials[0].text, "2:30 PM Dentist bring card");
-  const auto holiday = std::find_if(model.regions.begin(), model.regions.end(),
-                                    [](const Clickable& r) { return r.kind == region_kind::kHoliday && r.key == "3/10/2004"; });
+  const auto holiday = std::find_if(model.regions.begin(), model.regions.end(), [](const Clickable& r) {
+    return r.kind == region_kind::kHoliday && r.key == "3/10/2004";
+  });
   ASSERT_NE(holiday, model.regions.end());
   EXPECT_EQ(holiday->tooltip, "Two lines");
 }
@@ -278,10 +279,10 @@ TEST(FitTextWithEllipsis, KeepsWhatFitsAndCutsWhatDoesNot) {
     double maxWidth;
     const char* expected;
   } cases[] = {
-      {"abcdef", 36, "abcdef"},        // exactly as wide: fits
-      {"abcdefg", 36, "ab..."},        // 30 < 36; "abc..." is 36, not below
+      {"abcdef", 36, "abcdef"},  // exactly as wide: fits
+      {"abcdefg", 36, "ab..."},  // 30 < 36; "abc..." is 36, not below
       {"abcdefg", 37, "abc..."},
-      {"abcdefg", 24, "abcdefg"},      // not even "a..." is below 24: unchanged
+      {"abcdefg", 24, "abcdefg"},  // not even "a..." is below 24: unchanged
       {"", 0, ""},
   };
   for (const auto& c : cases)
@@ -319,7 +320,7 @@ TEST(MonthModel, BirthdaysShowFromTheBirthYearOnInTableOrder) {
   CalendarDb cal;
   cal.AddContact("Zed", QDate(1980, 2, 10));
   cal.AddContact("Amy", QDate(1975, 2, 10));
-  cal.AddContact("Kid", QDate(2009, 2, 10));     // born after the shown year
+  cal.AddContact("Kid", QDate(2009, 2, 10));  // born after the shown year
   cal.AddContact("Shy", QDate(1970, 2, 10), false);
   cal.AddContact("Leap", QDate(1996, 2, 29));
   cal.AddContact("None", QDate());

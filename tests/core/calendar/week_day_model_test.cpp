@@ -95,8 +95,8 @@ TEST(WeekModel, ItemsRegionsAndOverflowOfTheBoxes) {
   // holiday, then labels, then special icons.
   QStringList kinds;
   for (const Clickable& r : week.regions) kinds << r.kind;
-  QStringList expected = {"NewEvent", "NewEvent", "journal", "reminder", "NewEvent", "NewEvent",
-                          "NewEvent", "NewEvent", "NewEvent", "holiday"};
+  QStringList expected = {"NewEvent", "NewEvent", "journal",  "reminder", "NewEvent",
+                          "NewEvent", "NewEvent", "NewEvent", "NewEvent", "holiday"};
   for (int i = 0; i < 9 + 1 + 1; ++i) expected << (i == 9 ? "DayView" : "event");
   for (int i = 0; i < 9; ++i) expected << (i == 8 ? "DayView" : "event");
   EXPECT_EQ(kinds, expected);
@@ -132,7 +132,8 @@ TEST(DayModel, StatusItemsFirstThenBirthdaysHolidaysAndEvents) {
   EXPECT_EQ(day.listedItems[5].iconFile, cal.paths().IconsFolder() + "star.png");
   EXPECT_EQ(day.listedItems[0].iconFile, cal.paths().IconsFolder() + "no icon.png");  // not installed here
   ASSERT_EQ(day.cell.drawnLabels.size(), 1u);
-  EXPECT_EQ(day.cell.drawnLabels[0].text, "12:00 PM Lunch with a very long name that is never shortened in the day view");
+  EXPECT_EQ(day.cell.drawnLabels[0].text,
+            "12:00 PM Lunch with a very long name that is never shortened in the day view");
   EXPECT_EQ(day.cell.drawnLabels[0].rect.topLeft(), QPoint(25, 40));
   // Label regions before icon regions.
   ASSERT_EQ(day.regions.size(), 7u);
@@ -147,8 +148,7 @@ TEST(DayModel, MoreItemsThanRoomGoToTheLists) {
     int labels, items, drawnLines, drawnIcons;
     bool listShown, plus;
   } cases[] = {
-      {24, 33, 24, 33, false, false},
-      {30, 40, 24, 33, true, true},  // 32 icons and the plus
+      {24, 33, 24, 33, false, false}, {30, 40, 24, 33, true, true},  // 32 icons and the plus
   };
   for (const auto& c : cases) {
     CalendarDb cal;

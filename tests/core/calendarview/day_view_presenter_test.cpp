@@ -56,11 +56,18 @@ TEST_F(DayPresenterTest, ClicksAndContextMenusOfEachItem) {
       {"-10", ViewRequest(Request::JournalManager, day), {}, {"|Journal Manager"}},
       {"-9", ViewRequest(Request::AlarmManager, day), {}, {"|Alarm Manager"}},
       {"-8", ViewRequest(Request::ReminderManager, day), {}, {"|Reminder Manager"}},
-      {"-5", {}, "St. Patrick's Day - The feast of the patron saint of Ireland.", {"|Hide Holiday", "|Holiday Details"}},
+      {"-5",
+       {},
+       "St. Patrick's Day - The feast of the patron saint of Ireland.",
+       {"|Hide Holiday", "|Holiday Details"}},
       {"0", {}, "You clicked on: Bob's Birthday! (34 years)", {"|Open Contact", "|Email Contact", "|Hide Birthday"}},
-      {QString::number(dentist), ViewRequest(Request::EditEvent, {}, dentist), {},
+      {QString::number(dentist),
+       ViewRequest(Request::EditEvent, {}, dentist),
+       {},
        {"|Edit Event", "|Delete Event", "|Delete All Repeats"}},
-      {QString::number(staff), ViewRequest(Request::EditEvent, {}, staff), {},
+      {QString::number(staff),
+       ViewRequest(Request::EditEvent, {}, staff),
+       {},
        {"|Edit Event", "|Delete Event", "|Delete All Repeats"}},
   };
   for (const auto& c : cases) {
@@ -77,7 +84,8 @@ TEST_F(DayPresenterTest, ClicksAndContextMenusOfEachItem) {
     }
     EXPECT_EQ(RightClick(On("event", c.key)), QStringList(c.entries) << test::kViewMenuSeparator << "|Cancel");
   }
-  EXPECT_EQ(RightClick({400, 300}), QStringList({"|Set Picture...", "|Remove Picture...", test::kViewMenuSeparator, "|Cancel"}));
+  EXPECT_EQ(RightClick({400, 300}),
+            QStringList({"|Set Picture...", "|Remove Picture...", test::kViewMenuSeparator, "|Cancel"}));
 
   host.answers = {true};
   ContextCommand(On("event", QString::number(dentist)), "|Delete All Repeats");
@@ -113,8 +121,9 @@ TEST_F(DayPresenterTest, FullListsForMoreItemsThanRoomAndTheirClicks) {
   presenter.SpecialListClicked(0);
   presenter.EventListClicked(29);
   presenter.SpecialListClicked(40);  // past the last entry
-  EXPECT_EQ(host.requests, (std::vector<ViewRequest>{{Request::JournalManager, QDate(2004, 3, 17)},
-                                                     {Request::EditEvent, {}, presenter.Model()->cell.events[29].eventID}}));
+  EXPECT_EQ(host.requests,
+            (std::vector<ViewRequest>{{Request::JournalManager, QDate(2004, 3, 17)},
+                                      {Request::EditEvent, {}, presenter.Model()->cell.events[29].eventID}}));
 
   // The same day built again keeps the lists as they were; another day hides both.
   presenter.Activated();

@@ -32,7 +32,8 @@ class RecordingViewHost : public HostInterface {
   void OpenAddress(const QString& target) override { addresses.push_back(target); }
   void Perform(const monthview::ViewRequest& request) override { requests.push_back(request); }
   void MonthChanged() override { ++monthChanges; }
-  std::optional<calendarview::BackgroundPicture> ChoosePicture(const calendarview::BackgroundPicture& current) override {
+  std::optional<calendarview::BackgroundPicture> ChoosePicture(
+      const calendarview::BackgroundPicture& current) override {
     offeredPicture = current;
     return pictureChoice;
   }

@@ -70,7 +70,8 @@ TEST_F(WeekPresenterTest, AnyDayShowsItsWeekWithTheNotesAndPictureOfThatWeek) {
   host.notesText.clear();
   presenter.Previous();
   EXPECT_EQ(host.notesText, "Notelet\u2122:\r\nBuy milk");
-  EXPECT_EQ(cal.db().Scalar("SELECT notes IS NULL AND pictrans = 200 FROM tblWeekNotes WHERE pic = '/pictures/sea.png'")
+  EXPECT_EQ(cal.db()
+                .Scalar("SELECT notes IS NULL AND pictrans = 200 FROM tblWeekNotes WHERE pic = '/pictures/sea.png'")
                 ->toInt(),
             1);
   presenter.Next();
@@ -146,7 +147,8 @@ TEST_F(WeekPresenterTest, ContextMenusPerKindWithTheirSeparator) {
     SCOPED_TRACE(c.kind.toStdString());
     EXPECT_EQ(RightClick(On(c.kind, c.key)), QStringList(c.entries) << test::kViewMenuSeparator << "|Cancel");
   }
-  EXPECT_EQ(RightClick(emptySpace), QStringList({"|Set Picture...", "|Remove Picture...", test::kViewMenuSeparator, "|Cancel"}));
+  EXPECT_EQ(RightClick(emptySpace),
+            QStringList({"|Set Picture...", "|Remove Picture...", test::kViewMenuSeparator, "|Cancel"}));
 
   // The separator is no command: the menu stays open; Cancel closes it.
   presenter.ContextMenuClicked(2);
@@ -158,8 +160,8 @@ TEST_F(WeekPresenterTest, ContextMenusPerKindWithTheirSeparator) {
   ContextCommand(On("NewEvent", "3/18/2004"), "|Schedule Event");
   ContextCommand(On("event", "0"), "|Open Contact");
   ContextCommand(On("event", "0"), "|Email Contact");
-  EXPECT_EQ(host.requests, (std::vector<ViewRequest>{{Request::NewEvent, QDate(2004, 3, 18)},
-                                                     {Request::AddressBook, {}, 0, "Bob"}}));
+  EXPECT_EQ(host.requests,
+            (std::vector<ViewRequest>{{Request::NewEvent, QDate(2004, 3, 18)}, {Request::AddressBook, {}, 0, "Bob"}}));
   EXPECT_EQ(host.addresses, std::vector<QString>{"mailto:bob@example.org"});
 }
 

@@ -36,8 +36,9 @@ TEST(HolidayList, ListsEveryHolidayByNameAndSavesTheTicks) {
   cal.Run("DELETE FROM tblEvents WHERE type = 'holiday'");
   cal.AddHoliday("christmas Day", "Date~12/25", "christmas tree.png");
   cal.AddHoliday("Arbor Day", "Day~10~Fri~Apr");
-  cal.Run("INSERT INTO tblEvents (type, description, \"Time\", Icon, details, showoncalendar) "
-          "VALUES ('holiday', 'Bean Day', 'Date~01/06', 'star.png', 'Beans for all.', 0)");
+  cal.Run(
+      "INSERT INTO tblEvents (type, description, \"Time\", Icon, details, showoncalendar) "
+      "VALUES ('holiday', 'Bean Day', 'Date~01/06', 'star.png', 'Beans for all.', 0)");
   cal.AddDaily(test::At(2026, 3, 16, 9), "Not a holiday");
 
   auto list = ReadHolidayList(cal.db(), QDate(2026, 3, 15));
@@ -55,10 +56,9 @@ TEST(HolidayList, ListsEveryHolidayByNameAndSavesTheTicks) {
   EXPECT_EQ((*list)[2].icon, "christmas tree.png");
 
   // Hide Christmas, show Bean Day: the month's holidays change with them.
-  ASSERT_TRUE(SaveHolidayChecks(cal.db(), {{(*list)[0].eventID, true},
-                                           {(*list)[1].eventID, true},
-                                           {(*list)[2].eventID, false}})
-                  .ok());
+  ASSERT_TRUE(
+      SaveHolidayChecks(cal.db(), {{(*list)[0].eventID, true}, {(*list)[1].eventID, true}, {(*list)[2].eventID, false}})
+          .ok());
   auto december = calendar::GetHolidays(cal.db(), QDate(2026, 12, 1), true, false);
   ASSERT_TRUE(december.ok());
   EXPECT_TRUE(december->empty());

@@ -42,12 +42,16 @@ TEST(HistoryFile, FindsTheNoteOfTheFirstMatchingDateLine) {
       {"date is the last line", "07/04", std::nullopt},
       {"blank note line", "07/04\n\n1 - x\n", std::nullopt},
       {"no end of line", "07/04\n1776 - Independence", HistoryNote{"1776 ", " Independence"}},
-      {"byte order mark", "\xEF\xBB\xBF" "07/04\n1776 - x\n", HistoryNote{"1776 ", " x"}},
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "07/04\n1776 - x\n",
+       HistoryNote{"1776 ", " x"}},
       {"UTF-8", "07/04\n1895 - Lumi\xC3\xA8re\n", HistoryNote{"1895 ", " Lumi\u00E8re"}},
       {"old code page", "07/04\n1895 - Lumi\xE8re\n", HistoryNote{"1895 ", " Lumi\u00E8re"}},
       {"binary garbage", QByteArray("\x00\xFF\x01\n07/0", 8), std::nullopt},
       // The end of an overlong line is no line of its own.
-      {"overlong line ending in a date", longLine + "07/04\n1 - wrong\n07/04\n2 - right\n", HistoryNote{"2 ", " right"}},
+      {"overlong line ending in a date", longLine + "07/04\n1 - wrong\n07/04\n2 - right\n",
+       HistoryNote{"2 ", " right"}},
   };
   QTemporaryDir dir;
   for (const Row& r : rows) {
@@ -94,12 +98,13 @@ TEST(TodayInHistoryDue, OnlyWhenWantedAndNotYetShownToday) {
   };
   const QDate today(2004, 3, 2);
   const Row rows[] = {
-      {true, QDate(1980, 1, 1), true},  {true, today.addDays(-1), true}, {true, today, false},
+      {true, QDate(1980, 1, 1), true},   {true, today.addDays(-1), true},   {true, today, false},
       {true, today.addDays(1), true},  // a clock set back still shows a note
       {false, QDate(1980, 1, 1), false}, {false, today.addDays(-1), false}, {true, QDate(), true},
   };
   for (const Row& r : rows)
-    EXPECT_EQ(IsTodayInHistoryDue(r.show, r.lastShown, today), r.due) << r.show << " " << r.lastShown.toString().toStdString();
+    EXPECT_EQ(IsTodayInHistoryDue(r.show, r.lastShown, today), r.due)
+        << r.show << " " << r.lastShown.toString().toStdString();
 }
 
 // A user made as the new-user window makes one, with a notes file shipped

@@ -23,19 +23,19 @@ TEST(HolidayRules, DateOfEachRuleKindInAYear) {
       {"Day~3.9~Sun~Jun", 2006, QDate(2006, 6, 18)},  // fractions cut off
       {"Day~10~Mon~May", 2005, QDate(2005, 5, 30)},
       {"Day~10~Sat~Jan", 2005, QDate(2005, 1, 29)},
-      {"Day~10~Mon~Jan", 2005, QDate(2005, 1, 31)},   // the walk reaches day 31
-      {"Day~10~Sun~Feb", 2004, QDate(2004, 2, 29)},   // and stops after 29 February
+      {"Day~10~Mon~Jan", 2005, QDate(2005, 1, 31)},  // the walk reaches day 31
+      {"Day~10~Sun~Feb", 2004, QDate(2004, 2, 29)},  // and stops after 29 February
       {"Day~10~Sun~Feb", 2009, QDate(2009, 2, 22)},
-      {"Day~0~Thu~Nov", 2005, QDate(2005, 11, 3)},     // 0 is the first
-      {"Day~5~Fri~Feb", 2004, std::nullopt},           // February 2004 has four Fridays
+      {"Day~0~Thu~Nov", 2005, QDate(2005, 11, 3)},  // 0 is the first
+      {"Day~5~Fri~Feb", 2004, std::nullopt},        // February 2004 has four Fridays
       {"Day~5~Sun~Feb", 2004, QDate(2004, 2, 29)},
       {"Day~7~Mon~May", 2005, std::nullopt},
-      {"Day~3~sun~Jun", 2005, std::nullopt},           // names are matched exactly
+      {"Day~3~sun~Jun", 2005, std::nullopt},  // names are matched exactly
       {"Day~3~Sun~June", 2005, std::nullopt},
-      {"TaxDay", 2006, QDate(2006, 4, 17)},            // 15 April a Saturday
-      {"TaxDay", 2007, QDate(2007, 4, 16)},            // a Sunday
+      {"TaxDay", 2006, QDate(2006, 4, 17)},  // 15 April a Saturday
+      {"TaxDay", 2007, QDate(2007, 4, 16)},  // a Sunday
       {"TaxDay", 2008, QDate(2008, 4, 15)},
-      {"AdminAssist", 2005, QDate(2005, 4, 27)},       // 30 April a Saturday
+      {"AdminAssist", 2005, QDate(2005, 4, 27)},  // 30 April a Saturday
       {"AdminAssist", 2006, QDate(2006, 4, 26)},
       {"Election", 2004, QDate(2004, 11, 2)},
       {"Election", 2006, QDate(2006, 11, 7)},
@@ -47,9 +47,9 @@ TEST(HolidayRules, DateOfEachRuleKindInAYear) {
       {"Easter", 2005, QDate(2005, 3, 27)},
       {"Easter", 2006, QDate(2006, 4, 16)},
       {"Easter", 2008, QDate(2008, 3, 23)},
-      {"Easter", 1818, QDate(1818, 3, 22)},            // earliest possible
+      {"Easter", 1818, QDate(1818, 3, 22)},  // earliest possible
       {"Easter", 1900, QDate(1900, 4, 15)},
-      {"Easter", 1943, QDate(1943, 4, 25)},            // latest possible
+      {"Easter", 1943, QDate(1943, 4, 25)},  // latest possible
       {"Easter", 2000, QDate(2000, 4, 23)},
       {"Easter", 2038, QDate(2038, 4, 25)},
       {"Easter", 2100, QDate(2100, 3, 28)},
@@ -58,8 +58,7 @@ TEST(HolidayRules, DateOfEachRuleKindInAYear) {
       {"easter", 2005, std::nullopt},
       {"", 2005, std::nullopt},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(HolidayDateInYear(c.rule, c.year), c.expected) << c.rule << " " << c.year;
+  for (const auto& c : cases) EXPECT_EQ(HolidayDateInYear(c.rule, c.year), c.expected) << c.rule << " " << c.year;
 }
 
 std::vector<HolidayRecord> Rows(std::initializer_list<std::pair<const char*, const char*>> rules) {
@@ -94,7 +93,9 @@ TEST(GetHolidaysModes, MonthDayAndRecentWithTheMonthCheck) {
       {"Easter in its March", QDate(2005, 3, 1), HolidayMode::WholeMonth, {"Easter@2005-03-27"}},
       {"no Easter in April 2005", QDate(2005, 4, 30), HolidayMode::WholeMonth, {}},
       {"last of May", QDate(2005, 5, 9), HolidayMode::WholeMonth, {"Memorial@2005-05-30"}},
-      {"January, rows in table order", QDate(2006, 1, 31), HolidayMode::WholeMonth,
+      {"January, rows in table order",
+       QDate(2006, 1, 31),
+       HolidayMode::WholeMonth,
        {"MLK@2006-01-16", "NewYear@2006-01-01"}},
       {"the day itself", QDate(2005, 11, 24), HolidayMode::OneDay, {"Thanksgiving@2005-11-24"}},
       {"the day after", QDate(2005, 11, 25), HolidayMode::OneDay, {}},
@@ -105,8 +106,7 @@ TEST(GetHolidaysModes, MonthDayAndRecentWithTheMonthCheck) {
       // never looked at.
       {"recent a year back", today.addYears(-1), HolidayMode::Recent, {"Christmas@2005-12-25"}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Names(SelectHolidays(rows, c.forDate, c.mode, today)), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Names(SelectHolidays(rows, c.forDate, c.mode, today)), c.expected) << c.name;
 
   // Only the recent mode numbers its items with the row's EventID.
   EXPECT_EQ(SelectHolidays(rows, today.addYears(-1), HolidayMode::Recent, today)[0].eventNumber, 100);
@@ -114,7 +114,8 @@ TEST(GetHolidaysModes, MonthDayAndRecentWithTheMonthCheck) {
 
   // The recent window: on or before today, at most 90 days back.
   const auto window = Rows({{"Future", "Date~01/11"}, {"Edge", "Date~10/12"}, {"Past", "Date~10/11"}});
-  EXPECT_EQ(Names(SelectHolidays(window, QDate(2005, 6, 1), HolidayMode::Recent, today)), QStringList{"Edge@2005-10-12"});
+  EXPECT_EQ(Names(SelectHolidays(window, QDate(2005, 6, 1), HolidayMode::Recent, today)),
+            QStringList{"Edge@2005-10-12"});
   EXPECT_EQ(Names(SelectHolidays(window, today, HolidayMode::Recent, today)), QStringList{});
   EXPECT_EQ(HolidayModeOf(true, true), HolidayMode::WholeMonth);
   EXPECT_EQ(HolidayModeOf(false, true), HolidayMode::Recent);

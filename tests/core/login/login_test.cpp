@@ -64,11 +64,8 @@ TEST_F(LoginTest, AutomaticLoginIgnoresCaseAndNeedsAReadableAccount) {
     const char* setting;
     std::optional<QString> user;
   } rows[] = {
-      {"bOB", QString("Bob")},
-      {"ANN", QString("Ann")},  // a password at login is not asked for
-      {"", std::nullopt},
-      {"Cy", std::nullopt},
-      {"Bo", std::nullopt},
+      {"bOB", QString("Bob")}, {"ANN", QString("Ann")},  // a password at login is not asked for
+      {"", std::nullopt},      {"Cy", std::nullopt},    {"Bo", std::nullopt},
   };
   for (const auto& row : rows) EXPECT_EQ(login.SelectAutoLoginUser(row.setting), row.user) << row.setting;
   EXPECT_EQ(login.selected(), "Ann");
@@ -88,16 +85,23 @@ TEST_F(LoginTest, EnterRefusesOrSendsToTheSecretQuestion) {
     const char* typed;
     Kind kind;
   } rows[] = {
-      {"Ann", "", Kind::Refused},          {"Ann", "pw", Kind::ForgotPassword}, {"Ann", "Pw ", Kind::ForgotPassword},
-      {"Ann", "Pw", Kind::LogIn},          {"Bob", "", Kind::LogIn},            {"Bob", "wrong", Kind::LogIn},
+      {"Ann", "", Kind::Refused},
+      {"Ann", "pw", Kind::ForgotPassword},
+      {"Ann", "Pw ", Kind::ForgotPassword},
+      {"Ann", "Pw", Kind::LogIn},
+      {"Bob", "", Kind::LogIn},
+      {"Bob", "wrong", Kind::LogIn},
   };
   for (const auto& row : rows) {
     login.Select(row.user);
     EXPECT_EQ(login.Enter(row.typed).kind, row.kind) << row.user << " " << row.typed;
   }
   login.Select("Ann");
-  EXPECT_EQ(login.Enter("").message, (UserMessage{"Please enter your password to continue!", Icon::Information,
-                                                  "Enter Password", UserMessage::Buttons::Ok, {}}));
+  EXPECT_EQ(login.Enter("").message, (UserMessage{"Please enter your password to continue!",
+                                                  Icon::Information,
+                                                  "Enter Password",
+                                                  UserMessage::Buttons::Ok,
+                                                  {}}));
   const ForgottenPassword forgotten = login.Enter("x").forgotten;
   EXPECT_EQ(forgotten.questionLabel, "Pet?");
   EXPECT_EQ(forgotten.correctAnswer, "Rex");
@@ -173,13 +177,21 @@ TEST_F(LoginTest, NewUserRefusalsTakeTheirIconAndFocus) {
        "For security reasions, a password is required to access the Vaultrix feature even if it's not required to "
        "log in.  Please specify a password for your account.",
        false},
-      {{"Cy", "p", " ", ""}, Icon::Warning, F::Question,
-       "Please enter a question in case you forget your password!", false},
+      {{"Cy", "p", " ", ""},
+       Icon::Warning,
+       F::Question,
+       "Please enter a question in case you forget your password!",
+       false},
       {{"Cy", "p", "q", ""}, Icon::Warning, F::Answer, "Please enter the answer to your secret question!", false},
-      {{" bOB ", "p", "q", "a"}, Icon::Warning, F::Name,
-       "Sorry, that username is already taken, please choose another!", true},
+      {{" bOB ", "p", "q", "a"},
+       Icon::Warning,
+       F::Name,
+       "Sorry, that username is already taken, please choose another!",
+       true},
       // The command line's refusal for a name no file may have.
-      {{"a/b", "p", "q", "a"}, Icon::Warning, F::Name,
+      {{"a/b", "p", "q", "a"},
+       Icon::Warning,
+       F::Name,
        "Sorry, a username cannot begin with \".\" or contain \"/\", \"\\\" or control characters, please choose "
        "another!",
        true},
@@ -239,7 +251,8 @@ TEST(Leaving, LogOutAndExitAskWithTheStopIcon) {
        "You still have other windows open, Logging Out will cause any unsaved changes to be lost, do you want to "
        "Log-Out?",
        "Log Out?"},
-      {true, "You still have other windows open, exiting will cause any unsaved changes to be lost, do you want to exit?",
+      {true,
+       "You still have other windows open, exiting will cause any unsaved changes to be lost, do you want to exit?",
        "Exit Program?"},
   };
   for (const auto& row : rows)

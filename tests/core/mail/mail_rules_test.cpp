@@ -26,16 +26,14 @@ TEST(RecipientList, KeepsOnlyAddressShapedPartsInToCcBccOrder) {
       {"only the complete address of three", "a@b.com,nobody.com,c@nodot", "", "", {"a@b.com"}},
       {"display name gives the bracketed address", "Ann Smith <ann@x.org>", "", "", {"ann@x.org"}},
       {"an open bracket with no close drops the part", "Ann <ann@x.org", "", "", {}},
-      {"to, then cc, then bcc", "t@x.org", "c@x.org,d@x.org", "b@x.org",
-       {"t@x.org", "c@x.org", "d@x.org", "b@x.org"}},
+      {"to, then cc, then bcc", "t@x.org", "c@x.org,d@x.org", "b@x.org", {"t@x.org", "c@x.org", "d@x.org", "b@x.org"}},
       {"blank-only cc adds nothing", "t@x.org", "   ", "", {"t@x.org"}},
       {"parts are not trimmed", "t@x.org, u@x.org", "", "", {"t@x.org", " u@x.org"}},
       {"no valid address at all", "nobody,also@nodot", "", "", {}},
       {"one character on each side is enough", "a@b.c", "", "", {"a@b.c"}},
       {"nothing after the last dot", "a@b.", "", "", {}},
   };
-  for (const RecipientCase& c : cases)
-    EXPECT_EQ(BuildRecipientList(c.to, c.cc, c.bcc), c.expected) << c.name;
+  for (const RecipientCase& c : cases) EXPECT_EQ(BuildRecipientList(c.to, c.cc, c.bcc), c.expected) << c.name;
 }
 
 MailMessage Sample() {
@@ -58,10 +56,9 @@ QStringList HeaderLines(const MailMessage& m, const QDateTime& when = {}) {
 TEST(MessageText, HeadersInOrderWithoutBccLine) {
   MailMessage m = Sample();
   m.BCCEmails = "hid@y.example";
-  EXPECT_EQ(HeaderLines(m), (QStringList{"Message-ID: ID", "Date: 7 Mar 05 14:03:09",
-                                         "To: Ann <ann@x.example>",
-                                         "From: Brindale <me@home.example.org>", "Subject: Hello",
-                                         "Mime-Version: 1.0"}));
+  EXPECT_EQ(HeaderLines(m),
+            (QStringList{"Message-ID: ID", "Date: 7 Mar 05 14:03:09", "To: Ann <ann@x.example>",
+                         "From: Brindale <me@home.example.org>", "Subject: Hello", "Mime-Version: 1.0"}));
 }
 
 TEST(MessageText, ToCcAndExtraHeaderVariants) {
@@ -180,7 +177,8 @@ TEST(SmtpReplyReader, HandsOutOnlyWholeReplies) {
       {"one reply, one piece", {"220 hi\r\n"}, {"220 hi\r\n"}},
       {"a byte at a time", {"2", "2", "0", " ", "h", "i", "\r", "\n"}, {"220 hi\r\n"}},
       {"no line end yet", {"220 hi"}, {}},
-      {"continued lines make one reply", {"220-first\r\n220-second\r\n", "220 last\r\n"},
+      {"continued lines make one reply",
+       {"220-first\r\n220-second\r\n", "220 last\r\n"},
        {"220-first\r\n220-second\r\n220 last\r\n"}},
       {"two replies in one piece", {"250 OK\r\n354 go\r\n"}, {"250 OK\r\n", "354 go\r\n"}},
       {"a line that is no reply still ends", {"garbage\n"}, {"garbage\n"}},

@@ -71,8 +71,8 @@ class PostriderMailTest : public ::testing::Test {
     m.BodyData = body;
     return m;
   }
-  void Send(qint32 id, const QString& to, const QString& subject = "Hello",
-            const QString& body = "Body text", const QString& bcc = {}) {
+  void Send(qint32 id, const QString& to, const QString& subject = "Hello", const QString& body = "Body text",
+            const QString& bcc = {}) {
     MailMessage m = Message(id, to, subject, body);
     m.BCCEmails = bcc;
     mail.SendMessage(m);
@@ -111,13 +111,11 @@ TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
   ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
 
   EXPECT_EQ(host.events,
-            (QStringList{"working 7 Connecting to mail server...",
-                         "working 7 Green Light OK from Mail Server", "working 7 Sent HELO",
-                         "working 7 HELO OK!", "working 7 Sending FROM Information",
-                         "working 7 FROM Accepted!", "working 7 Sending TO Information",
-                         "working 7 TO Accepted!", "working 7 Sending DATA Command",
-                         "working 7 Server Ready for Message Body!", "working 7 Sending Data!",
-                         "working 7 Message Accepted!", "success 7"}));
+            (QStringList{"working 7 Connecting to mail server...", "working 7 Green Light OK from Mail Server",
+                         "working 7 Sent HELO", "working 7 HELO OK!", "working 7 Sending FROM Information",
+                         "working 7 FROM Accepted!", "working 7 Sending TO Information", "working 7 TO Accepted!",
+                         "working 7 Sending DATA Command", "working 7 Server Ready for Message Body!",
+                         "working 7 Sending Data!", "working 7 Message Accepted!", "success 7"}));
   EXPECT_EQ(mail.State(), MailState::Success);
   EXPECT_EQ(mail.Stage(), MessageStage::Idle);
   EXPECT_FALSE(timers.IsActive(kTick));
@@ -128,19 +126,18 @@ TEST_F(PostriderMailTest, DeliversAMessageStageByStage) {
   EXPECT_EQ(got.rcptTos, (QStringList{"ann@x.example", "hid@y.example"}));
   const QStringList lines = got.content.split("\r\n");
   ASSERT_GE(lines.size(), 14) << got.content.toStdString();
-  EXPECT_TRUE(QRegularExpression("^Message-ID: \\d{14}\\.\\d{5}\\.tpmail@home\\.example\\.org$")
-                  .match(lines[0]).hasMatch()) << lines[0].toStdString();
-  EXPECT_EQ(lines.mid(1),
-            (QStringList{"Date: 7 Mar 05 14:03:09", "To: Ann <ann@x.example>",
-                         "From: Brindale <me@home.example.org>", "Subject: Hello",
-                         "Mime-Version: 1.0", "X-Test: 1", "", "first", ".hidden", ".", "last",
-                         "", ""}));
+  EXPECT_TRUE(
+      QRegularExpression("^Message-ID: \\d{14}\\.\\d{5}\\.tpmail@home\\.example\\.org$").match(lines[0]).hasMatch())
+      << lines[0].toStdString();
+  EXPECT_EQ(lines.mid(1), (QStringList{"Date: 7 Mar 05 14:03:09", "To: Ann <ann@x.example>",
+                                       "From: Brindale <me@home.example.org>", "Subject: Hello", "Mime-Version: 1.0",
+                                       "X-Test: 1", "", "first", ".hidden", ".", "last", "", ""}));
 
   // The connection stays until QUIT is answered.
   EXPECT_TRUE(SpinEventsUntil([&] { return host.connectionsClosed == 1; }));
   EXPECT_FALSE(mail.IsClosing());
-  EXPECT_EQ(peer.Commands(), (QStringList{"HELO home.example.org", "MAIL me@home.example.org",
-                                          "RCPT ann@x.example", "RCPT hid@y.example", "QUIT"}));
+  EXPECT_EQ(peer.Commands(), (QStringList{"HELO home.example.org", "MAIL me@home.example.org", "RCPT ann@x.example",
+                                          "RCPT hid@y.example", "QUIT"}));
 
   const qint32 total = QByteArray("first\r\n..hidden\r\n..\r\nlast").size() + 7;
   ASSERT_FALSE(host.progress.isEmpty());
@@ -166,8 +163,7 @@ TEST_F(PostriderMailTest, QueuedMessagesGoOutInOrderOneConnectionEach) {
   ASSERT_TRUE(WaitForOutcomes(3)) << mail.LogText().toStdString();
 
   EXPECT_EQ(host.Outcomes(), (QStringList{"success 1", "success 2", "success 3"}));
-  EXPECT_EQ(host.stateInOutcome,
-            (QList<MailState>{MailState::Active, MailState::Active, MailState::Success}));
+  EXPECT_EQ(host.stateInOutcome, (QList<MailState>{MailState::Active, MailState::Active, MailState::Success}));
   ASSERT_TRUE(peer.WaitForMessages(3));
   QStringList subjects;
   for (const SmtpPeer::Message& m : peer.Messages())
@@ -256,8 +252,8 @@ TEST_F(PostriderMailTest, TextOutsideAsciiArrivesAsItWasSent) {
   m.CCNames = "Ōtani";
   m.CCEmails = "cc@x.example";
   m.Subject = "Erinnerung: Grüße aus Köln – 10 € für das Frühstück im Café";
-  m.BodyData = "Grüße aus Köln — 10 € = zehn Euro\n.Punkt am Anfang\nLeerzeichen am Ende \n" +
-               QString(100, QChar(0x00E4));
+  m.BodyData =
+      "Grüße aus Köln — 10 € = zehn Euro\n.Punkt am Anfang\nLeerzeichen am Ende \n" + QString(100, QChar(0x00E4));
   mail.SendMessage(m);
   ASSERT_TRUE(WaitForOutcomes(1)) << mail.LogText().toStdString();
   ASSERT_EQ(host.Outcomes(), QStringList{"success 3"});

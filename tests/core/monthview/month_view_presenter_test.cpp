@@ -123,8 +123,7 @@ TEST(MonthMenus, BarMenusSeparatorsAndTheSurveyEntry) {
   EXPECT_EQ(entries[3], "|" + QString(18, QChar(0x2022)));
   EXPECT_TRUE(IsSeparatorEntry(entries[3]));
   EXPECT_EQ(CommandOf(entries[6]), "log out");
-  EXPECT_EQ(ContextMenuEntries(nullptr),
-            QStringList({"|Edit Skin...", "|" + QString(16, QChar(0x2022)), "|Cancel"}));
+  EXPECT_EQ(ContextMenuEntries(nullptr), QStringList({"|Edit Skin...", "|" + QString(16, QChar(0x2022)), "|Cancel"}));
   EXPECT_EQ(MenuAt(menus, {60, 10}), 1);
   EXPECT_EQ(MenuAt(menus, {55, 10}), -1);
   EXPECT_EQ(EntryAt(39, 20, 2), 1);
@@ -257,7 +256,8 @@ TEST_F(PresenterTest, LeftClicksByKind) {
       EXPECT_EQ(host.requests, std::vector<ViewRequest>{*c.request});
     } else {
       ASSERT_EQ(host.prompts.size(), 1u);
-      EXPECT_EQ(host.prompts[0], (UserMessage{c.message, UserMessage::Icon::Information, {}, UserMessage::Buttons::Ok, {}}));
+      EXPECT_EQ(host.prompts[0],
+                (UserMessage{c.message, UserMessage::Icon::Information, {}, UserMessage::Buttons::Ok, {}}));
     }
   }
 }
@@ -276,8 +276,8 @@ TEST_F(PresenterTest, DeletingAnEventAsksAndRedrawsTheMonth) {
   const QString key = QString::number(staff);
   host.answers = {false};
   ContextCommand(On("event", key), "|Delete Event");
-  EXPECT_EQ(host.prompts.back(), YesNoQuestion("Are you sure you want to delete this event?", "Delete Event?",
-                                              UserMessage::Icon::Critical));
+  EXPECT_EQ(host.prompts.back(),
+            YesNoQuestion("Are you sure you want to delete this event?", "Delete Event?", UserMessage::Icon::Critical));
   EXPECT_EQ(Count("SELECT count(*) FROM tblEvents WHERE type = 'daily'"), 1);
   const size_t shown = host.shownMonths.size();
   host.answers = {true};
@@ -317,8 +317,11 @@ TEST_F(PresenterTest, HidingAndLookingUpThroughTheContextMenu) {
   EXPECT_EQ(host.requests.back(), (ViewRequest{Request::AddressBook, {}, 0, "Bob"}));
   cal.Run("UPDATE tblAddresses SET email = 'no slash here'");
   ContextCommand(On("event", "0"), "|Email Contact");
-  EXPECT_EQ(host.prompts.back(), (UserMessage{"You don't have an email address entered for that contact!", UserMessage::Icon::Warning,
-                                              "No Email Address Found!", UserMessage::Buttons::Ok, {}}));
+  EXPECT_EQ(host.prompts.back(), (UserMessage{"You don't have an email address entered for that contact!",
+                                              UserMessage::Icon::Warning,
+                                              "No Email Address Found!",
+                                              UserMessage::Buttons::Ok,
+                                              {}}));
   ContextCommand(On("event", "0"), "|Hide Birthday");
   EXPECT_EQ(Count("SELECT count(*) FROM tblAddresses WHERE showbirthday"), 0);
   for (const Clickable& r : presenter.Model()->regions) EXPECT_NE(r.kind + r.key, "event0");

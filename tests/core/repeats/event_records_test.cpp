@@ -29,17 +29,35 @@ TEST(Repeats, OccurrencesAreStepsFromTheFirst) {
     int count;
     std::vector<QDateTime> expected;
   } cases[] = {
-      {"monthly from 31 January", At(2004, 1, 31, 10), RepeatKind::Monthly, 3,
+      {"monthly from 31 January",
+       At(2004, 1, 31, 10),
+       RepeatKind::Monthly,
+       3,
        {At(2004, 1, 31, 10), At(2004, 2, 29, 10), At(2004, 3, 31, 10), At(2004, 4, 30, 10)}},
-      {"monthly in a common year", At(2005, 1, 31, 10), RepeatKind::Monthly, 1,
+      {"monthly in a common year",
+       At(2005, 1, 31, 10),
+       RepeatKind::Monthly,
+       1,
        {At(2005, 1, 31, 10), At(2005, 2, 28, 10)}},
-      {"yearly from 29 February", At(2004, 2, 29, 8), RepeatKind::Yearly, 4,
+      {"yearly from 29 February",
+       At(2004, 2, 29, 8),
+       RepeatKind::Yearly,
+       4,
        {At(2004, 2, 29, 8), At(2005, 2, 28, 8), At(2006, 2, 28, 8), At(2007, 2, 28, 8), At(2008, 2, 29, 8)}},
-      {"weekly on a Monday", At(2004, 3, 15, 10), RepeatKind::Weekly, 3,
+      {"weekly on a Monday",
+       At(2004, 3, 15, 10),
+       RepeatKind::Weekly,
+       3,
        {At(2004, 3, 15, 10), At(2004, 3, 22, 10), At(2004, 3, 29, 10), At(2004, 4, 5, 10)}},
-      {"daily across the month's end", At(2004, 2, 28, 23, 45), RepeatKind::Daily, 2,
+      {"daily across the month's end",
+       At(2004, 2, 28, 23, 45),
+       RepeatKind::Daily,
+       2,
        {At(2004, 2, 28, 23, 45), At(2004, 2, 29, 23, 45), At(2004, 3, 1, 23, 45)}},
-      {"hourly across midnight", At(2004, 12, 31, 22, 30), RepeatKind::Hourly, 2,
+      {"hourly across midnight",
+       At(2004, 12, 31, 22, 30),
+       RepeatKind::Hourly,
+       2,
        {At(2004, 12, 31, 22, 30), At(2004, 12, 31, 23, 30), At(2005, 1, 1, 0, 30)}},
       {"one time ignores the count", At(2004, 3, 15, 10), RepeatKind::OneTime, 5, {At(2004, 3, 15, 10)}},
       {"count 0", At(2004, 3, 15, 10), RepeatKind::Daily, 0, {At(2004, 3, 15, 10)}},
@@ -47,15 +65,30 @@ TEST(Repeats, OccurrencesAreStepsFromTheFirst) {
       // Clock times stay through changes of offset (2004: New York and
       // London change on 4 April / 28 March and 31 October, Lord Howe by
       // half an hour on 28 March and 31 October).
-      {"daily into New York's spring gap", At(2004, 4, 3, 2, 30), RepeatKind::Daily, 2,
+      {"daily into New York's spring gap",
+       At(2004, 4, 3, 2, 30),
+       RepeatKind::Daily,
+       2,
        {At(2004, 4, 3, 2, 30), At(2004, 4, 4, 2, 30), At(2004, 4, 5, 2, 30)}},
-      {"hourly through New York's spring gap", At(2004, 4, 4, 0, 30), RepeatKind::Hourly, 3,
+      {"hourly through New York's spring gap",
+       At(2004, 4, 4, 0, 30),
+       RepeatKind::Hourly,
+       3,
        {At(2004, 4, 4, 0, 30), At(2004, 4, 4, 1, 30), At(2004, 4, 4, 2, 30), At(2004, 4, 4, 3, 30)}},
-      {"hourly through the autumn overlap", At(2004, 10, 31, 0, 30), RepeatKind::Hourly, 2,
+      {"hourly through the autumn overlap",
+       At(2004, 10, 31, 0, 30),
+       RepeatKind::Hourly,
+       2,
        {At(2004, 10, 31, 0, 30), At(2004, 10, 31, 1, 30), At(2004, 10, 31, 2, 30)}},
-      {"weekly into London's gap", At(2004, 3, 21, 1, 15), RepeatKind::Weekly, 1,
+      {"weekly into London's gap",
+       At(2004, 3, 21, 1, 15),
+       RepeatKind::Weekly,
+       1,
        {At(2004, 3, 21, 1, 15), At(2004, 3, 28, 1, 15)}},
-      {"monthly into Lord Howe's half-hour gap", At(2004, 8, 31, 2, 15), RepeatKind::Monthly, 2,
+      {"monthly into Lord Howe's half-hour gap",
+       At(2004, 8, 31, 2, 15),
+       RepeatKind::Monthly,
+       2,
        {At(2004, 8, 31, 2, 15), At(2004, 9, 30, 2, 15), At(2004, 10, 31, 2, 15)}},
   };
   for (const char* zone : test::kZonesWithShifts) {
@@ -74,8 +107,8 @@ TEST(Repeats, CountBoxReadsWholeNumbersRoundingHalvesToEven) {
   const struct {
     const char* text;
     int expected;  // -999: refused
-  } cases[] = {{"", 0}, {"  ", 0}, {"3", 3}, {" 7 ", 7}, {"2.5", 2}, {"3.5", 4}, {"2.4", 2}, {"-0.5", 0},
-               {"-2", -2}, {"1e2", 100}, {"abc", -999}, {"3x", -999}, {"1e9", -999}, {"32767", 32767}};
+  } cases[] = {{"", 0},     {"  ", 0},  {"3", 3},     {" 7 ", 7},    {"2.5", 2},   {"3.5", 4},    {"2.4", 2},
+               {"-0.5", 0}, {"-2", -2}, {"1e2", 100}, {"abc", -999}, {"3x", -999}, {"1e9", -999}, {"32767", 32767}};
   for (const auto& c : cases) {
     const Result<int> count = ParseRepeatCount(c.text);
     if (c.expected == -999) {
@@ -167,9 +200,9 @@ TEST(EventRecords, SeriesKeepTheirClockTimeInEveryZone) {
     ASSERT_TRUE(SaveNewEvent(cal.db(), Daily("Back", At(2004, 10, 31, 1, 30)), RepeatKind::OneTime, "").ok());
     QStringList stored;
     for (const StoredRow& r : UserEvents(cal.db())) stored << r.time;
-    EXPECT_EQ(stored, QStringList({"2004-04-03 02:30:00", "2004-04-04 02:30:00", "2004-04-04 00:30:00",
-                                   "2004-04-04 01:30:00", "2004-04-04 02:30:00", "2004-04-04 03:30:00",
-                                   "2004-10-31 01:30:00"}));
+    EXPECT_EQ(stored,
+              QStringList({"2004-04-03 02:30:00", "2004-04-04 02:30:00", "2004-04-04 00:30:00", "2004-04-04 01:30:00",
+                           "2004-04-04 02:30:00", "2004-04-04 03:30:00", "2004-10-31 01:30:00"}));
     const auto rows = UserEvents(cal.db());
     auto opened = OpenEventByID(cal.db(), rows[1].eventID);
     ASSERT_TRUE(opened.ok());

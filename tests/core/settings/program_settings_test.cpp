@@ -45,10 +45,9 @@ TEST_F(ProgramSettingsTest, BooleansReadWithoutCaseAndDefaultsOnlyWhenMissing) {
     bool fallback;
     bool expected;
   };
-  const Row rows[] = {{"A", false, true},  {"B", true, false},      {"C", false, true},
-                      {"D", true, true},   {"D", false, false},     {"E", true, true},
-                      {"F", false, true},  {"G", true, false},      {"Missing", true, true},
-                      {"Missing", false, false}};
+  const Row rows[] = {{"A", false, true},      {"B", true, false},       {"C", false, true}, {"D", true, true},
+                      {"D", false, false},     {"E", true, true},        {"F", false, true}, {"G", true, false},
+                      {"Missing", true, true}, {"Missing", false, false}};
   for (const Row& r : rows) EXPECT_EQ(s.Bool(QLatin1String(r.key), r.fallback), r.expected) << r.key;
   EXPECT_EQ(s.Text(QStringLiteral("Startup"), QStringLiteral("x")), QStringLiteral("false"));
   EXPECT_EQ(s.Text(QStringLiteral("Missing"), QStringLiteral("x")), QStringLiteral("x"));

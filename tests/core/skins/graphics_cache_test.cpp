@@ -16,14 +16,22 @@ struct PolicyCase {
 
 TEST(CachePolicy, DistanceLimitsAreExact) {
   const PolicyCase cases[] = {
-      {"1 Year From Date (10 MB)", 0, true},   {"1 Year From Date (10 MB)", 11, true},
-      {"1 Year From Date (10 MB)", 12, false}, {"1 Year From Date (10 MB)", -11, true},
-      {"1 Year From Date (10 MB)", -12, false}, {"2 Years From Date (20 MB)", 24, true},
-      {"2 Years From Date (20 MB)", 25, false}, {"2 Years From Date (20 MB)", -25, false},
-      {"3 Years From Date (30 MB)", 36, true},  {"3 Years From Date (30 MB)", 37, false},
-      {"Always Cache (Unlimited)", 500, true},  {"always", -500, true},
-      {"Disabled (Not Recommended)", 0, false}, {"", 0, false},
-      {"9 Years", 0, false},                    {"xyz", 0, false},
+      {"1 Year From Date (10 MB)", 0, true},
+      {"1 Year From Date (10 MB)", 11, true},
+      {"1 Year From Date (10 MB)", 12, false},
+      {"1 Year From Date (10 MB)", -11, true},
+      {"1 Year From Date (10 MB)", -12, false},
+      {"2 Years From Date (20 MB)", 24, true},
+      {"2 Years From Date (20 MB)", 25, false},
+      {"2 Years From Date (20 MB)", -25, false},
+      {"3 Years From Date (30 MB)", 36, true},
+      {"3 Years From Date (30 MB)", 37, false},
+      {"Always Cache (Unlimited)", 500, true},
+      {"always", -500, true},
+      {"Disabled (Not Recommended)", 0, false},
+      {"", 0, false},
+      {"9 Years", 0, false},
+      {"xyz", 0, false},
   };
   const QDate today(2024, 1, 31);
   for (const auto& c : cases) {

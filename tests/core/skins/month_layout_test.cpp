@@ -16,8 +16,7 @@ TEST(LayoutClassChoice, LargestClassThatFitsBothWays) {
       {1152, 864, LayoutClass::k1024},  {1024, 768, LayoutClass::k1024},  {1024, 767, LayoutClass::k800},
       {800, 600, LayoutClass::k800},    {640, 480, LayoutClass::k800},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ChooseLayoutClass(QSize(c.w, c.h)), c.expected) << c.w << "x" << c.h;
+  for (const auto& c : cases) EXPECT_EQ(ChooseLayoutClass(QSize(c.w, c.h)), c.expected) << c.w << "x" << c.h;
 }
 
 TEST(MonthLayoutGeometry, CellsDateBoxesAndWeekdayNames) {

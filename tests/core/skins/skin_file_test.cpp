@@ -168,10 +168,10 @@ TEST(SkinFile, ReaderAcceptsPlainLineFeeds) {
 TEST(SkinFile, DamagedAndMissingLinesKeepTheBaseValues) {
   const SkinSettings base = DefaultSkin("/i/", 115);
   QStringList lines = LinesOf(FormatSkinFile(base, "/i/", SkinFileKind::UserSkin));
-  lines[0] = "white";         // not a number
-  lines[15] = " 300 ";        // no byte
-  lines[16] = "maybe";        // no boolean
-  lines[23] = "";             // no size
+  lines[0] = "white";   // not a number
+  lines[15] = " 300 ";  // no byte
+  lines[16] = "maybe";  // no boolean
+  lines[23] = "";       // no size
   const QByteArray damaged = (lines.mid(0, 30).join("\r\n") + "\r\n").toUtf8();
   SkinSettings base2 = base;
   base2.DayViewFontName = "Kept";

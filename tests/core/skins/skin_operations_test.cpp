@@ -19,7 +19,11 @@ class SkinOperationsTest : public ::testing::Test {
   }
   SkinSession Session(const QString& frequency) {
     stored = frequency;
-    return SkinSession{f.where, skin, QDate(2024, 3, 1), 1024, [this] { return stored; },
+    return SkinSession{f.where,
+                       skin,
+                       QDate(2024, 3, 1),
+                       1024,
+                       [this] { return stored; },
                        [this](const QString& v) {
                          stored = v;
                          return brindale::Status::Ok();
@@ -109,7 +113,8 @@ TEST_F(SkinOperationsTest, RestoreDefaultsLeavesOtherMonthsAlone) {
 
 TEST_F(SkinOperationsTest, FontsAreStoredAtTheLargestScale) {
   SkinSession s = Session("default");
-  ASSERT_TRUE(ApplyFont(s, SkinFontKind::Month, {"DejaVu Serif", 32, true, false, true}, LayoutClass::k1024, true).ok());
+  ASSERT_TRUE(
+      ApplyFont(s, SkinFontKind::Month, {"DejaVu Serif", 32, true, false, true}, LayoutClass::k1024, true).ok());
   ASSERT_TRUE(ApplyFont(s, SkinFontKind::Weekday, {"Lato", 20, false, true, false}, LayoutClass::k1280, false).ok());
   ASSERT_TRUE(ApplyFont(s, SkinFontKind::DayView, {"Lato", 20, false, false, false}, LayoutClass::k800, false).ok());
   EXPECT_EQ(skin.MonthFontSize, 48);

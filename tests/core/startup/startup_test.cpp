@@ -206,8 +206,8 @@ TEST(SingleInstance, ASecondStartAsksTheRunningOneToShowItsMonthView) {
     ASSERT_TRUE(running.became());
     SingleInstance second(QStringLiteral("brindale-test"));
     EXPECT_FALSE(second.TryBecomePrimary());
-    EXPECT_EQ(second.AskRunningToShow(), hasMonthView ? SingleInstance::Running::ShownMonthView
-                                                      : SingleInstance::Running::NoMonthView);
+    EXPECT_EQ(second.AskRunningToShow(),
+              hasMonthView ? SingleInstance::Running::ShownMonthView : SingleInstance::Running::NoMonthView);
   }
 }
 

@@ -172,7 +172,8 @@ TEST(Database, LockedDatabaseIsAnErrorNotAHang) {
   EXPECT_EQ(s.error().code, kDbBusy);
   sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO tblMonthNotes (Month, notes) VALUES (?, ?)"), {"0304", "x"}).ok());
+  EXPECT_TRUE(
+      db->Execute(QStringLiteral("INSERT INTO tblMonthNotes (Month, notes) VALUES (?, ?)"), {"0304", "x"}).ok());
 }
 
 // The main program and the alarm clock write one user database at once.

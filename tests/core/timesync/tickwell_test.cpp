@@ -33,10 +33,11 @@ struct Recorder {
       secondsOff = off;
       ended = true;
     });
-    QObject::connect(&tickwell, &Tickwell::StatusChanged,
-                     [this](SyncStatus status) { statuses.push_back(status); });
+    QObject::connect(&tickwell, &Tickwell::StatusChanged, [this](SyncStatus status) { statuses.push_back(status); });
   }
-  void WaitForEnd() { RunUntil([this] { return ended; }); }
+  void WaitForEnd() {
+    RunUntil([this] { return ended; });
+  }
   void Clear() {
     events.clear();
     statuses.clear();
@@ -178,23 +179,51 @@ TEST_F(TickwellTest, TheBackupServerIsTriedOnceAfterAFirstFailure) {
   };
   const QString refused = "UsingBackupServer 4 Error Number: 111 -> Connection refused";
   const Row rows[] = {
-      {"refused, backup answers", "127.0.0.1", kRefused, "127.0.0.1", kReal, true,
-       {refused, "SyncComplete"}},
-      {"no server named, backup answers", "  ", kRefused, "127.0.0.1", kReal, true,
+      {"refused, backup answers", "127.0.0.1", kRefused, "127.0.0.1", kReal, true, {refused, "SyncComplete"}},
+      {"no server named, backup answers",
+       "  ",
+       kRefused,
+       "127.0.0.1",
+       kReal,
+       true,
        {"UsingBackupServer 1 Invalid Server ->   ", "SyncComplete"}},
       // A name with blanks fails to resolve without asking any name server.
-      {"a name that does not resolve, backup answers", "no such host", kRefused, "127.0.0.1", kReal, true,
+      {"a name that does not resolve, backup answers",
+       "no such host",
+       kRefused,
+       "127.0.0.1",
+       kReal,
+       true,
        {"UsingBackupServer 1 Invalid Server -> no such host", "SyncComplete"}},
-      {"backup name does not resolve", "127.0.0.1", kRefused, "no such host", kReal, true,
+      {"backup name does not resolve",
+       "127.0.0.1",
+       kRefused,
+       "no such host",
+       kReal,
+       true,
        {refused, "Error 1 Invalid Backup Server -> no such host"}},
       // The failed server's bytes must not spoil the backup's reply.
-      {"short reply, backup answers", "127.0.0.1", kThreeBytes, "127.0.0.1", kReal, true,
+      {"short reply, backup answers",
+       "127.0.0.1",
+       kThreeBytes,
+       "127.0.0.1",
+       kReal,
+       true,
        {"UsingBackupServer 3 Invalid Response from Server...", "SyncComplete"}},
-      {"no backup named", "127.0.0.1", kRefused, " ", kReal, true,
-       {refused, "Error 1 Invalid Backup Server ->  "}},
-      {"both fail", "127.0.0.1", kRefused, "127.0.0.1", kFiveBytes, true,
+      {"no backup named", "127.0.0.1", kRefused, " ", kReal, true, {refused, "Error 1 Invalid Backup Server ->  "}},
+      {"both fail",
+       "127.0.0.1",
+       kRefused,
+       "127.0.0.1",
+       kFiveBytes,
+       true,
        {refused, "Error 3 Invalid Response from Server..."}},
-      {"backup not wanted", "127.0.0.1", kRefused, "127.0.0.1", kReal, false,
+      {"backup not wanted",
+       "127.0.0.1",
+       kRefused,
+       "127.0.0.1",
+       kReal,
+       false,
        {"Error 4 Error Number: 111 -> Connection refused"}},
   };
   OddTimeServer three(QByteArray::fromHex("eb0000"));
@@ -202,10 +231,14 @@ TEST_F(TickwellTest, TheBackupServerIsTriedOnceAfterAFirstFailure) {
   const quint16 refusedPort = test::UnusedLoopbackPort();
   auto port = [&](Peer peer) -> quint16 {
     switch (peer) {
-      case kReal: return real_->Port();
-      case kRefused: return refusedPort;
-      case kThreeBytes: return three.Port();
-      case kFiveBytes: return five.Port();
+      case kReal:
+        return real_->Port();
+      case kRefused:
+        return refusedPort;
+      case kThreeBytes:
+        return three.Port();
+      case kFiveBytes:
+        return five.Port();
     }
     return 0;
   };

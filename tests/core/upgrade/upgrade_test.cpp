@@ -27,10 +27,10 @@ QByteArray Bytes(const QString& path) {
 void MakeOld(const QString& dbPath) {
   auto db = storage::Database::Open(dbPath);
   ASSERT_TRUE(db.ok());
-  for (const char* sql : {"DROP TABLE tblExpenses", "DROP TABLE tblMiles",
-                          "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
-                          "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "DROP INDEX idxEventsTypeTime",
-                          "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'"})
+  for (const char* sql :
+       {"DROP TABLE tblExpenses", "DROP TABLE tblMiles", "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
+        "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "DROP INDEX idxEventsTypeTime",
+        "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'"})
     ASSERT_TRUE((*db)->Execute(QString::fromLatin1(sql)).ok()) << sql;
 }
 
@@ -71,8 +71,10 @@ TEST_F(UpgradeTest, BringsAnOldDatabaseUpToDateAndASecondRunChangesNothing) {
   ASSERT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AutoSurvey")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblExpenses")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblMiles")));
-  EXPECT_TRUE((*db)->Execute(QStringLiteral("INSERT INTO tblExpenses ([Date], Amount) VALUES (?, ?)"),
-                             {QDateTime(QDate(2005, 6, 1), QTime()), 12.5}).ok());
+  EXPECT_TRUE((*db)
+                  ->Execute(QStringLiteral("INSERT INTO tblExpenses ([Date], Amount) VALUES (?, ?)"),
+                            {QDateTime(QDate(2005, 6, 1), QTime()), 12.5})
+                  .ok());
 
   const QString afterOne = SchemaText(ann);
   RunUpgrade(install.paths(), 1024, clock);
@@ -85,9 +87,11 @@ TEST_F(UpgradeTest, AnUpgraderKilledHalfWayFinishesOnTheNextRun) {
   MakeOld(ann);
   {  // only the first statement made it before the kill
     auto db = storage::Database::Open(ann);
-    ASSERT_TRUE((*db)->Execute(QStringLiteral("CREATE TABLE tblExpenses (ExpenseID INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                              "[Date] DATETIME, Category VARCHAR(200), Description TEXT, "
-                                              "Amount CURRENCY, Method VARCHAR(200))")).ok());
+    ASSERT_TRUE((*db)
+                    ->Execute(QStringLiteral("CREATE TABLE tblExpenses (ExpenseID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                             "[Date] DATETIME, Category VARCHAR(200), Description TEXT, "
+                                             "Amount CURRENCY, Method VARCHAR(200))"))
+                    .ok());
   }
   const UpgradeReport report = RunUpgrade(install.paths(), 800, clock);
   EXPECT_TRUE(report.upgraded.contains(ann));
@@ -102,13 +106,16 @@ TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReasonAndLeftUntouched) {
     auto db = storage::Database::Open(ann);
     ASSERT_TRUE((*db)->Execute(QStringLiteral("DELETE FROM tblEvents WHERE description = ?"), {"Father's Day"}).ok());
     // The user's own event of that name is no holiday to correct.
-    ASSERT_TRUE((*db)->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, Time) VALUES (?, ?, ?)"),
-                               {"event", "Father's Day", "2026-06-21 12:00:00"}).ok());
+    ASSERT_TRUE((*db)
+                    ->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, Time) VALUES (?, ?, ?)"),
+                              {"event", "Father's Day", "2026-06-21 12:00:00"})
+                    .ok());
   }
   const QString foreign = install.paths().UserDatabase(QStringLiteral("foreign"));
   {  // someone else's SQLite file, in the default rollback-journal mode
     auto db = storage::Database::Open(foreign, storage::Database::Mode::CreateNew);
-    ASSERT_TRUE((*db)->ExecuteScript(QStringLiteral("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT);")).ok());
+    ASSERT_TRUE(
+        (*db)->ExecuteScript(QStringLiteral("PRAGMA journal_mode=DELETE; CREATE TABLE notes (body TEXT);")).ok());
   }
   const struct {
     const char* name;
@@ -125,7 +132,9 @@ TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReasonAndLeftUntouched) {
   EXPECT_FALSE(report.complete());
   EXPECT_EQ(report.skipped.size(), 7);  // Ann's missing row; each unusable file twice
   EXPECT_TRUE(report.skipped.contains(QStringLiteral("Ann.dat: no \"Father's Day\" row")));
-  EXPECT_EQ((*storage::Database::Open(ann))->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE type = 'event'"))->toString(),
+  EXPECT_EQ((*storage::Database::Open(ann))
+                ->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE type = 'event'"))
+                ->toString(),
             QStringLiteral("2026-06-21 12:00:00"));
   for (const auto& u : unusable) {
     SCOPED_TRACE(u.name);

@@ -59,30 +59,32 @@ PopupChecks NoModeChecked() {
 
 TEST(PopupPolicy, EachPopupOfEachRowGetsItsVerdict) {
   const PolicyRow rows[] = {
-        PolicyRow{"defaults: one popup per ten seconds",
-                  PopupChecks{},
-                  {{0, false, kAllow}, {5, false, kBlock}, {4.9, false, kBlock}, {0.2, false, kAllow}}},
-        PolicyRow{"ten seconds exactly is not yet more than ten", PopupChecks{}, {{0, false, kAllow}, {10, false, kBlock}}},
-        PolicyRow{"a refused popup does not restart the ten seconds",
-                  PopupChecks{},
-                  {{0, false, kAllow}, {9, false, kBlock}, {1.5, false, kAllow}}},
-        PolicyRow{"a clock set back does not refuse every popup",
-                  PopupChecks{},
-                  {{0, false, kAllow}, {-3600, false, kAllow}, {1, false, kBlock}}},
-        PolicyRow{"block all, Ctrl or not", Mode(PopupMode::BlockAll), {{0, false, kBlock}, {60, true, kBlock}}},
-        PolicyRow{"allow all, twice at once", Mode(PopupMode::AllowAll), {{0, false, kAllow}, {0, false, kAllow}}},
-        PolicyRow{"ask for every popup", Mode(PopupMode::PromptAll), {{0, true, kAsk}, {0, false, kAsk}}},
-        PolicyRow{"two modes in the file", TwoModes(), {{0, false, kBlock}}},
-        PolicyRow{"Ctrl option only", Options(false, false, true), {{0, true, kAllow}, {0, false, kBlock}, {0, true, kAllow}}},
-        PolicyRow{"Ctrl held passes the ten seconds without using them",
-                  Options(true, false, true),
-                  {{0, false, kAllow}, {1, true, kAllow}, {1, false, kBlock}}},
-        PolicyRow{"same domain only", Options(false, true, false), {{0, false, kSameDomain}, {0, false, kSameDomain}}},
-        PolicyRow{"same domain is asked when the ten seconds refuse",
-                  Options(true, true, false),
-                  {{0, false, kAllow}, {1, false, kSameDomain}, {10, false, kAllow}}},
-        PolicyRow{"no option checked blocks", Options(false, false, false), {{0, true, kBlock}}},
-        PolicyRow{"no mode checked applies the options", NoModeChecked(), {{0, false, kBlock}}},
+      PolicyRow{"defaults: one popup per ten seconds",
+                PopupChecks{},
+                {{0, false, kAllow}, {5, false, kBlock}, {4.9, false, kBlock}, {0.2, false, kAllow}}},
+      PolicyRow{
+          "ten seconds exactly is not yet more than ten", PopupChecks{}, {{0, false, kAllow}, {10, false, kBlock}}},
+      PolicyRow{"a refused popup does not restart the ten seconds",
+                PopupChecks{},
+                {{0, false, kAllow}, {9, false, kBlock}, {1.5, false, kAllow}}},
+      PolicyRow{"a clock set back does not refuse every popup",
+                PopupChecks{},
+                {{0, false, kAllow}, {-3600, false, kAllow}, {1, false, kBlock}}},
+      PolicyRow{"block all, Ctrl or not", Mode(PopupMode::BlockAll), {{0, false, kBlock}, {60, true, kBlock}}},
+      PolicyRow{"allow all, twice at once", Mode(PopupMode::AllowAll), {{0, false, kAllow}, {0, false, kAllow}}},
+      PolicyRow{"ask for every popup", Mode(PopupMode::PromptAll), {{0, true, kAsk}, {0, false, kAsk}}},
+      PolicyRow{"two modes in the file", TwoModes(), {{0, false, kBlock}}},
+      PolicyRow{
+          "Ctrl option only", Options(false, false, true), {{0, true, kAllow}, {0, false, kBlock}, {0, true, kAllow}}},
+      PolicyRow{"Ctrl held passes the ten seconds without using them",
+                Options(true, false, true),
+                {{0, false, kAllow}, {1, true, kAllow}, {1, false, kBlock}}},
+      PolicyRow{"same domain only", Options(false, true, false), {{0, false, kSameDomain}, {0, false, kSameDomain}}},
+      PolicyRow{"same domain is asked when the ten seconds refuse",
+                Options(true, true, false),
+                {{0, false, kAllow}, {1, false, kSameDomain}, {10, false, kAllow}}},
+      PolicyRow{"no option checked blocks", Options(false, false, false), {{0, true, kBlock}}},
+      PolicyRow{"no mode checked applies the options", NoModeChecked(), {{0, false, kBlock}}},
   };
   for (const PolicyRow& row : rows) ExpectVerdicts(row);
 }
@@ -102,7 +104,8 @@ TEST(PopupDomains, TheLastTwoHostLabelsDecideWhateverTheScheme) {
       {"http://alpha.test:8001/opener.html", "about:blank", false},
   };
   for (const DomainRow& r : rows)
-    EXPECT_EQ(OnSameDomain(QString::fromUtf8(r.opener), QString::fromUtf8(r.popup)), r.same) << r.opener << " " << r.popup;
+    EXPECT_EQ(OnSameDomain(QString::fromUtf8(r.opener), QString::fromUtf8(r.popup)), r.same)
+        << r.opener << " " << r.popup;
 }
 
 TEST(PopupChecksStore, EveryChangeIsKeptAsTrueOrFalseAndReadBack) {

@@ -138,7 +138,8 @@ TEST_F(CalendarCli, LineEndsInNamesShowAsSpacesInTextOutput) {
   EXPECT_TRUE(holidays.out.contains("2005-03-14\tPi Day 2005-12-25 Forged\n")) << holidays.out.toStdString();
   EXPECT_FALSE(holidays.out.contains("\n2005-12-25\tForged"));
 
-  const QString day = "Monday March 14, 2005\n  holiday: Pi Day 2005-12-25 Forged\n  - 9:00 AM Bake   - 10:00 AM forged too\n";
+  const QString day =
+      "Monday March 14, 2005\n  holiday: Pi Day 2005-12-25 Forged\n  - 9:00 AM Bake   - 10:00 AM forged too\n";
   const CliRun dayText = RunCli(With({"day", "2005-03-14", "--user", "ann"}));
   EXPECT_EQ(dayText.out, day);
   const CliRun month = RunCli(With({"month", "2005-03", "--user", "ann"}));
@@ -170,17 +171,31 @@ TEST_F(CalendarCli, ErrorsSayWhatIsWrong) {
       {"bad layout", {"month", "2004-03", "--user", "ann", "--layout", "1152"}, true, 2, "month: --layout takes"},
       {"bad year", {"holidays", "20x5"}, true, 2, "holidays: bad year \"20x5\""},
       {"year before 1753", {"holidays", "1752"}, true, 2, "holidays: \"1752\" is outside the years 1753 to 9999"},
-      {"week in year 1", {"week", "0001-01-01", "--user", "ann"}, true, 2,
+      {"week in year 1",
+       {"week", "0001-01-01", "--user", "ann"},
+       true,
+       2,
        "week: \"0001-01-01\" is outside the years 1753 to 9999"},
       {"month in year 1101", {"month", "1101-01", "--user", "ann"}, true, 2, "month: \"1101-01\" is outside"},
       {"day before 1753", {"day", "1752-12-31", "--user", "ann"}, true, 2, "day: \"1752-12-31\" is outside"},
-      {"picture before 1753", {"render", "1700-01", "--user", "ann", "--out", "x.png"}, true, 2,
+      {"picture before 1753",
+       {"render", "1700-01", "--user", "ann", "--out", "x.png"},
+       true,
+       2,
        "render: \"1700-01\" is outside"},
       {"two dates", {"day", "2004-03-01", "2004-03-02", "--user", "ann"}, true, 2, "day: expected a date"},
-      {"unknown option", {"day", "2004-03-01", "--user", "ann", "--colour"}, true, 2, "day: unexpected argument --colour"},
+      {"unknown option",
+       {"day", "2004-03-01", "--user", "ann", "--colour"},
+       true,
+       2,
+       "day: unexpected argument --colour"},
       {"damaged database", {"month", "2004-03", "--user", "bob"}, true, 1, "month: The file"},
       {"missing template", {"holidays", "2005", "--install", noData}, false, 1, "holidays: missing database"},
-      {"no install folder", {"holidays", "2005", "--install", nowhere}, false, 1, "holidays: there is no install folder"},
+      {"no install folder",
+       {"holidays", "2005", "--install", nowhere},
+       false,
+       1,
+       "holidays: there is no install folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -59,7 +59,8 @@ TEST(CliPrograms, EachProgramLoadsOnlyWhatItsCommandsUse) {
     QStringList loads;
     QStringList never;
   } cases[] = {
-      {"brindale-cli", {"libQt6Core"},
+      {"brindale-cli",
+       {"libQt6Core"},
        {"libQt6Gui", "libQt6Network", "libQt6Multimedia", "libQt6DBus", "libfontconfig", "libX11", "libGL"}},
       {"brindale-cli-draw", {"libQt6Gui"}, {"libQt6Network", "libQt6Multimedia", "libQt6Widgets"}},
       {"brindale-cli-net", {"libQt6Network"}, {"libQt6Gui", "libQt6Multimedia", "libfontconfig"}},
@@ -79,8 +80,8 @@ TEST(CliPrograms, HelpListsEveryCommandInWholeLines) {
   EXPECT_TRUE(help.out.startsWith("usage: brindale-cli COMMAND [ARGS]\n\ncommands:\n"));
   EXPECT_TRUE(help.out.endsWith(u'\n') && !help.out.endsWith(QStringLiteral("\n\n"))) << help.out.toStdString();
   // The companions' commands are listed too, in name order.
-  for (const char* command : {"add-user", "day", "delete-user", "holidays", "month", "render", "send-mail", "timesync",
-                              "users", "week"})
+  for (const char* command :
+       {"add-user", "day", "delete-user", "holidays", "month", "render", "send-mail", "timesync", "users", "week"})
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(command)))) << command;
   EXPECT_LT(help.out.indexOf("\n  render "), help.out.indexOf("\n  send-mail "));
 
@@ -94,13 +95,18 @@ class CliWithUser : public ::testing::Test {
     auto db = storage::Database::Open(install_.AddUser(QStringLiteral("ann")));
     ASSERT_TRUE(db.ok());
     // A label long enough to be shortened in the 1024 layout.
-    ASSERT_TRUE((*db)->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, details, \"Time\", ForeColor, "
-                                              "BackColor, showoncalendar) VALUES ('daily', 'Very long quarterly "
-                                              "planning review with the whole team', ' ', '2004-03-15 14:30:00', 255, "
-                                              "1, 1)"))
+    ASSERT_TRUE((*db)
+                    ->Execute(QStringLiteral("INSERT INTO tblEvents (type, description, details, \"Time\", ForeColor, "
+                                             "BackColor, showoncalendar) VALUES ('daily', 'Very long quarterly "
+                                             "planning review with the whole team', ' ', '2004-03-15 14:30:00', 255, "
+                                             "1, 1)"))
                     .ok());
   }
-  QStringList With(QStringList args) const { return args << "--user" << "ann" << "--install" << install_.root(); }
+  QStringList With(QStringList args) const {
+    return args << "--user"
+                << "ann"
+                << "--install" << install_.root();
+  }
   QString OutFile(const QString& name) const { return out_.filePath(name); }
 
   test::TempInstall install_;

@@ -60,43 +60,82 @@ TEST_F(EventsCli, AddEventSharesTheEditorsRulesAndRefusals) {
   } cases[] = {
       {"weekly from 31 January",
        {"--type", "daily", "--when", "2005-01-31 10:00", "--subject", "Gym", "--repeat", "weekly", "--count", "3"},
-       0, {}, {"2005-01-31 10:00:00", "2005-02-07 10:00:00", "2005-02-14 10:00:00", "2005-02-21 10:00:00"}},
+       0,
+       {},
+       {"2005-01-31 10:00:00", "2005-02-07 10:00:00", "2005-02-14 10:00:00", "2005-02-21 10:00:00"}},
       {"monthly from 31 January",
        {"--type", "daily", "--when", "2004-01-31 23:59", "--subject", "Rent", "--repeat", "Monthly", "--count", "3"},
-       0, {}, {"2004-01-31 23:59:00", "2004-02-29 23:59:00", "2004-03-31 23:59:00", "2004-04-30 23:59:00"}},
-      {"count 0", {"--type", "daily", "--when", "2004-03-01 00:00", "--subject", "A", "--repeat", "daily", "--count", "0"},
-       0, {}, {"2004-03-01 00:00:00"}},
+       0,
+       {},
+       {"2004-01-31 23:59:00", "2004-02-29 23:59:00", "2004-03-31 23:59:00", "2004-04-30 23:59:00"}},
+      {"count 0",
+       {"--type", "daily", "--when", "2004-03-01 00:00", "--subject", "A", "--repeat", "daily", "--count", "0"},
+       0,
+       {},
+       {"2004-03-01 00:00:00"}},
       {"negative count",
-       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "yearly", "--count", "-2"}, 0, {},
+       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "yearly", "--count", "-2"},
+       0,
+       {},
        {"2004-03-01 12:00:00"}},
       {"count not a number",
-       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "daily", "--count", "many"}, 1,
-       "Please enter a valid number in the repeat box to continue...", {}},
+       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "daily", "--count", "many"},
+       1,
+       "Please enter a valid number in the repeat box to continue...",
+       {}},
       {"count over the limit",
-       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "hourly", "--count", "40000"}, 1,
-       "Please enter a valid number in the repeat box to continue...", {}},
-      {"blank subject", {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "  "}, 1,
-       "You must enter some keywords for this event to proceed!", {}},
-      {"subject of 255", {"--type", "daily", "--when", "2004-03-02 12:00", "--subject", QString(255, u's')}, 0, {},
+       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "A", "--repeat", "hourly", "--count", "40000"},
+       1,
+       "Please enter a valid number in the repeat box to continue...",
+       {}},
+      {"blank subject",
+       {"--type", "daily", "--when", "2004-03-01 12:00", "--subject", "  "},
+       1,
+       "You must enter some keywords for this event to proceed!",
+       {}},
+      {"subject of 255",
+       {"--type", "daily", "--when", "2004-03-02 12:00", "--subject", QString(255, u's')},
+       0,
+       {},
        {"2004-03-02 12:00:00"}},
-      {"subject of 256", {"--type", "daily", "--when", "2004-03-02 12:00", "--subject", QString(256, u's')}, 1,
-       "at most 255 characters", {}},
+      {"subject of 256",
+       {"--type", "daily", "--when", "2004-03-02 12:00", "--subject", QString(256, u's')},
+       1,
+       "at most 255 characters",
+       {}},
       {"unknown type", {"--type", "holiday", "--when", "2004-03-01 12:00", "--subject", "A"}, 2, "--type", {}},
       {"loose time", {"--type", "daily", "--when", "2004-3-1 9:00", "--subject", "A"}, 2, "bad time", {}},
       {"no such day", {"--type", "daily", "--when", "2004-02-30 10:00", "--subject", "A"}, 2, "bad time", {}},
-      {"before the calendar's years", {"--type", "daily", "--when", "1700-01-01 10:00", "--subject", "A"}, 2,
-       "outside the years 1753 to 9999", {}},
-      {"unknown repeat", {"--type", "daily", "--when", "2004-03-01 10:00", "--subject", "A", "--repeat", "fortnightly"},
-       2, "--repeat", {}},
-      {"icon on a daily event", {"--type", "daily", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "cake.png"},
-       2, "--icon", {}},
-      {"missing picture", {"--type", "special", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "gone.png"},
-       1, "gone.png", {}},
+      {"before the calendar's years",
+       {"--type", "daily", "--when", "1700-01-01 10:00", "--subject", "A"},
+       2,
+       "outside the years 1753 to 9999",
+       {}},
+      {"unknown repeat",
+       {"--type", "daily", "--when", "2004-03-01 10:00", "--subject", "A", "--repeat", "fortnightly"},
+       2,
+       "--repeat",
+       {}},
+      {"icon on a daily event",
+       {"--type", "daily", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "cake.png"},
+       2,
+       "--icon",
+       {}},
+      {"missing picture",
+       {"--type", "special", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "gone.png"},
+       1,
+       "gone.png",
+       {}},
       {"icon from the folder",
-       {"--type", "special", "--when", "2004-03-03 10:00", "--subject", "A", "--icon", "cake.png"}, 0, {},
+       {"--type", "special", "--when", "2004-03-03 10:00", "--subject", "A", "--icon", "cake.png"},
+       0,
+       {},
        {"2004-03-03 10:00:00"}},
-      {"browsed picture", {"--type", "special", "--when", "2004-03-04 10:00", "--subject", "B", "--icon", picture}, 0,
-       {}, {"2004-03-04 10:00:00"}},
+      {"browsed picture",
+       {"--type", "special", "--when", "2004-03-04 10:00", "--subject", "B", "--icon", picture},
+       0,
+       {},
+       {"2004-03-04 10:00:00"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +147,8 @@ TEST_F(EventsCli, AddEventSharesTheEditorsRulesAndRefusals) {
     EXPECT_EQ(added, c.times);
     EXPECT_EQ(run.out.count('\n'), c.times.size());
   }
-  const CliRun nobody = Run("add-event", {"--user", "nobody", "--type", "daily", "--when", "2004-03-01 10:00",
-                                          "--subject", "A"});
+  const CliRun nobody =
+      Run("add-event", {"--user", "nobody", "--type", "daily", "--when", "2004-03-01 10:00", "--subject", "A"});
   EXPECT_EQ(nobody.exitCode, 1);
   EXPECT_TRUE(nobody.err.contains("unknown user"));
   const QStringList icons = Rows("Icon");
@@ -131,8 +170,8 @@ TEST_F(EventsCli, EventsListsEveryOccurrenceInTheRange) {
                  "--count", "3"})
                 .exitCode,
             0);
-  ASSERT_EQ(Add({"--type", "special", "--when", "2004-03-31 08:00", "--subject", "Cake", "--icon", "cake.png"}).exitCode,
-            0);
+  ASSERT_EQ(
+      Add({"--type", "special", "--when", "2004-03-31 08:00", "--subject", "Cake", "--icon", "cake.png"}).exitCode, 0);
   const struct {
     const char* name;
     QStringList args;
@@ -173,8 +212,8 @@ TEST_F(EventsCli, TimesStayAsWrittenInEveryZone) {
     SCOPED_TRACE(zone);
     test::ScopedTimeZone inZone(zone);
     ASSERT_TRUE(db_->Execute("DELETE FROM tblEvents WHERE type <> 'holiday'").ok());
-    const CliRun run = Add({"--type", "daily", "--when", "2004-04-04 01:30", "--subject", "Log", "--repeat", "hourly",
-                            "--count", "2"});
+    const CliRun run = Add(
+        {"--type", "daily", "--when", "2004-04-04 01:30", "--subject", "Log", "--repeat", "hourly", "--count", "2"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(Rows(), QStringList({"2004-04-04 01:30:00", "2004-04-04 02:30:00", "2004-04-04 03:30:00"}));
     const CliRun listed = Run("events", {"--user", "ann", "--from", "2004-04-04", "--to", "2004-04-04"});
@@ -183,10 +222,10 @@ TEST_F(EventsCli, TimesStayAsWrittenInEveryZone) {
 }
 
 TEST_F(EventsCli, DeleteEventTakesOneOrTheSeries) {
-  ASSERT_EQ(Add({"--type", "daily", "--when", "2004-03-01 09:00", "--subject", "Class", "--repeat", "weekly",
-                 "--count", "3"})
-                .exitCode,
-            0);
+  ASSERT_EQ(
+      Add({"--type", "daily", "--when", "2004-03-01 09:00", "--subject", "Class", "--repeat", "weekly", "--count", "3"})
+          .exitCode,
+      0);
   ASSERT_EQ(Add({"--type", "daily", "--when", "2004-03-02 09:00", "--subject", "Single"}).exitCode, 0);
   const QStringList ids = Rows("EventID");
   const QString holiday = db_->Scalar("SELECT EventID FROM tblEvents WHERE type = 'holiday' LIMIT 1")->toString();

@@ -24,7 +24,8 @@ TEST(Manual, StagedPagesLinkOnlyToStagedFiles) {
     EXPECT_TRUE(text.contains(QStringLiteral("<title>"))) << reached[i].toStdString();
     for (const auto& match : link.globalMatch(text)) {
       const QString target = match.captured(1);
-      EXPECT_TRUE(QFileInfo::exists(help.filePath(target))) << reached[i].toStdString() << " -> " << target.toStdString();
+      EXPECT_TRUE(QFileInfo::exists(help.filePath(target)))
+          << reached[i].toStdString() << " -> " << target.toStdString();
       if (target.endsWith(QStringLiteral(".html")) && !reached.contains(target)) reached << target;
     }
   }

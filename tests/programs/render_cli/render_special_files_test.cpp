@@ -48,8 +48,7 @@ class RenderSpecialFiles : public ::testing::Test {
   void ExpectRenderFallsBack() {
     const QString out = install_.root() + "march.png";
     const test::CliRun run = test::RunCli(
-        "render", {"2024-03", "--user", "ann", "--layout", "800", "--out", out, "--install", install_.root()},
-        30000);
+        "render", {"2024-03", "--user", "ann", "--layout", "800", "--out", out, "--install", install_.root()}, 30000);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("could not be found")) << run.err.toStdString();  // the background
     EXPECT_TRUE(IsPng(out));
@@ -70,9 +69,9 @@ TEST_F(RenderSpecialFiles, AFifoInAThemeDrawsNothingAndTheMonthIsDrawn) {
 
 TEST_F(RenderSpecialFiles, AFifoInTheUsersSkinDrawsNothingAndTheMonthIsDrawn) {
   UseFrequency("current");
-  ASSERT_TRUE(skins::WriteSkinFile(where_.CurrentSkinFile(), install_.root(), SkinWithFifo(),
-                                   skins::SkinFileKind::UserSkin)
-                  .ok());
+  ASSERT_TRUE(
+      skins::WriteSkinFile(where_.CurrentSkinFile(), install_.root(), SkinWithFifo(), skins::SkinFileKind::UserSkin)
+          .ok());
   ExpectRenderFallsBack();
 }
 

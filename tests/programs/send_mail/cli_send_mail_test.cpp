@@ -17,8 +17,8 @@ CliRun RunSendMail(const QStringList& args) { return test::RunCli(QStringLiteral
 TEST(CliSendMail, SendsTheTestMessageAndPrintsTheLog) {
   test::SmtpPeer peer;
   ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
-  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()),
-                                  "--from", "me@home.example", "--to", "you@there.example"});
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()), "--from",
+                                  "me@home.example", "--to", "you@there.example"});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("-> Message accepted by server, our work is done!\r\n"));
   EXPECT_TRUE(run.out.endsWith("Test Message Sent Successfully!\n")) << run.out.toStdString();
@@ -28,11 +28,12 @@ TEST(CliSendMail, SendsTheTestMessageAndPrintsTheLog) {
   ASSERT_TRUE(peer.WaitForMessages(1));
   const test::SmtpPeer::Message got = peer.Messages().first();
   EXPECT_EQ(got.rcptTos, QStringList{"you@there.example"});
-  EXPECT_TRUE(got.content.contains("\r\nTo:  <you@there.example>\r\nFrom: Brindale <me@home.example>\r\n"
-                                   "Subject: Brindale Reminder\r\n"));
-  EXPECT_TRUE(got.content.endsWith(
-      "\r\n\r\nThis is a test message from Brindale's Email Reminder System.  If you receive "
-      "this, your SMTP settings are correct.\r\n\r\n"));
+  EXPECT_TRUE(
+      got.content.contains("\r\nTo:  <you@there.example>\r\nFrom: Brindale <me@home.example>\r\n"
+                           "Subject: Brindale Reminder\r\n"));
+  EXPECT_TRUE(
+      got.content.endsWith("\r\n\r\nThis is a test message from Brindale's Email Reminder System.  If you receive "
+                           "this, your SMTP settings are correct.\r\n\r\n"));
 }
 
 TEST(CliSendMail, SubjectCopiesAndBodyFileAreUsed) {
@@ -43,10 +44,9 @@ TEST(CliSendMail, SubjectCopiesAndBodyFileAreUsed) {
   ASSERT_TRUE(body.open(QIODevice::WriteOnly));
   body.write("Dinner at eight.\n.\nBring wine.");
   body.close();
-  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()),
-                                  "--from", "me@home.example", "--to", "you@there.example",
-                                  "--cc", "cc@there.example", "--subject", "Dinner",
-                                  "--body-file", body.fileName()});
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()), "--from",
+                                  "me@home.example", "--to", "you@there.example", "--cc", "cc@there.example",
+                                  "--subject", "Dinner", "--body-file", body.fileName()});
   ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
   ASSERT_TRUE(peer.WaitForMessages(1));
   const test::SmtpPeer::Message got = peer.Messages().first();
@@ -57,20 +57,19 @@ TEST(CliSendMail, SubjectCopiesAndBodyFileAreUsed) {
 }
 
 TEST(CliSendMail, FailuresExitNonZero) {
-  const CliRun refused = RunSendMail({"--server", "127.0.0.1", "--port",
-                                      QString::number(test::UnusedLoopbackPort()), "--timeout", "1",
-                                      "--from", "me@home.example", "--to", "you@there.example"});
+  const CliRun refused = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(test::UnusedLoopbackPort()),
+                                      "--timeout", "1", "--from", "me@home.example", "--to", "you@there.example"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.out.contains("-> ERROR: The Request Timed out!\r\n"));
-  EXPECT_TRUE(refused.out.endsWith(
-      "There was an error sending the test message: THE SEND TIMED OUT!\n")) << refused.out.toStdString();
+  EXPECT_TRUE(refused.out.endsWith("There was an error sending the test message: THE SEND TIMED OUT!\n"))
+      << refused.out.toStdString();
 
   const CliRun missing = RunSendMail({"--server", "127.0.0.1", "--from", "me@home.example"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_TRUE(missing.err.startsWith("send-mail: --server, --from and --to are required"));
 
-  const CliRun unreadable = RunSendMail({"--server", "127.0.0.1", "--from", "a@b.c", "--to", "d@e.f",
-                                         "--body-file", "/nonexistent/body.txt"});
+  const CliRun unreadable = RunSendMail(
+      {"--server", "127.0.0.1", "--from", "a@b.c", "--to", "d@e.f", "--body-file", "/nonexistent/body.txt"});
   EXPECT_EQ(unreadable.exitCode, 2);
   EXPECT_TRUE(unreadable.err.startsWith("send-mail: cannot read /nonexistent/body.txt"));
 }
@@ -85,11 +84,11 @@ TEST(CliSendMail, BodiesOverTenMebibytesAreRefusedUnread) {
   const QString port = QString::number(test::UnusedLoopbackPort());
   for (const QString& path : {large.fileName(), QStringLiteral("/dev/zero")}) {
     SCOPED_TRACE(path.toStdString());
-    const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", port, "--timeout", "1", "--from",
-                                    "a@b.c", "--to", "d@e.f", "--body-file", path});
+    const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", port, "--timeout", "1", "--from", "a@b.c",
+                                    "--to", "d@e.f", "--body-file", path});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "send-mail: " + path +
-                           " is larger than 10 MiB; a message body may hold at most 10485760 bytes\n");
+    EXPECT_EQ(run.err,
+              "send-mail: " + path + " is larger than 10 MiB; a message body may hold at most 10485760 bytes\n");
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
   }
 }
@@ -98,8 +97,8 @@ TEST(CliSendMail, BodiesOverTenMebibytesAreRefusedUnread) {
 // greeting never does.
 TEST(CliSendMail, AServerThatDripsItsReplyFailsByTheTimeOut) {
   test::DripServer drip("220 slow.example ESMTP\r\n", 200);
-  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(drip.Port()),
-                                  "--timeout", "1", "--from", "me@home.example", "--to", "you@there.example"});
+  const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(drip.Port()), "--timeout", "1",
+                                  "--from", "me@home.example", "--to", "you@there.example"});
   EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("-> ERROR: The Request Timed out!\r\n")) << run.out.toStdString();
 }

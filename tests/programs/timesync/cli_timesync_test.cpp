@@ -49,10 +49,14 @@ TEST(CliTimeSync, FailuresAndBadArgumentsSayWhy) {
     const char* err;
   };
   const Row rows[] = {
-      {"nobody listening", {"--server", "127.0.0.1", "--port", QString::number(test::UnusedLoopbackPort()), "--print-only"},
-       1, "timesync: Error Number: 111 -> Connection refused\n"},
+      {"nobody listening",
+       {"--server", "127.0.0.1", "--port", QString::number(test::UnusedLoopbackPort()), "--print-only"},
+       1,
+       "timesync: Error Number: 111 -> Connection refused\n"},
       {"no server named", {"--server", " ", "--print-only"}, 1, "timesync: Invalid Server ->  \n"},
-      {"a name that does not resolve", {"--server", "no such host", "--print-only"}, 1,
+      {"a name that does not resolve",
+       {"--server", "no such host", "--print-only"},
+       1,
        "timesync: Invalid Server -> no such host\n"},
       {"port out of range", {"--server", "127.0.0.1", "--port", "70000", "--print-only"}, 2, "timesync: --port"},
       {"unknown option", {"--print-only", "--frobnicate"}, 2, "timesync: unexpected argument --frobnicate"},

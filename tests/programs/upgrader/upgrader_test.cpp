@@ -25,8 +25,10 @@ TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
   const QString ann = install.AddUser(QStringLiteral("Ann"));
   {
     auto db = storage::Database::Open(ann);
-    ASSERT_TRUE((*db)->Execute(QStringLiteral("UPDATE tblEvents SET Time = ? WHERE description = ?"),
-                               {"Date~06/15", "Father's Day"}).ok());
+    ASSERT_TRUE((*db)
+                    ->Execute(QStringLiteral("UPDATE tblEvents SET Time = ? WHERE description = ?"),
+                              {"Date~06/15", "Father's Day"})
+                    .ok());
     ASSERT_TRUE((*db)->Execute(QStringLiteral("ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey")).ok());
   }
   QDir().mkpath(install.paths().UserCacheFolder("Ann"));
@@ -41,15 +43,16 @@ TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
   brindale.start(install.paths().MainProgram(), {});
   // Start-up removes the Upgrader only once it has ended, and goes on to
   // the login window, which waits for a user.
-  const bool removed = test::SpinEventsUntil(
-      [&install] { return !QFileInfo::exists(install.paths().PendingUpgrader()); }, 60000);
+  const bool removed =
+      test::SpinEventsUntil([&install] { return !QFileInfo::exists(install.paths().PendingUpgrader()); }, 60000);
   EXPECT_EQ(brindale.state(), QProcess::Running);
   test::StopPeerProcess(brindale);
   ASSERT_TRUE(removed);
 
   auto db = storage::Database::Open(ann);
-  EXPECT_EQ((*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"})->toString(),
-            QStringLiteral("Day~3~Sun~Jun"));
+  EXPECT_EQ(
+      (*db)->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE description = ?"), {"Father's Day"})->toString(),
+      QStringLiteral("Day~3~Sun~Jun"));
   EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AutoSurvey")));
   const QStringList cache = QDir(install.paths().UserCacheFolder("Ann")).entryList(QDir::Files);
   ASSERT_EQ(cache.size(), 1);

@@ -31,10 +31,10 @@ class CliUsers : public ::testing::Test {
 };
 
 TEST_F(CliUsers, AddedUsersAreMadeAsTheWindowMakesThemAndListedInItsOrder) {
-  for (const QStringList& add : {QStringList{"  zoe ", "--password", "z pw ", "--question", "Pet", "--answer", " Rex"},
-                                 QStringList{"Adam", "--password", "apw", "--question", "Town", "--answer", "Leeds",
-                                             "--require-password"},
-                                 QStringList{"bob", "--password", "bpw", "--question", "Car", "--answer", "Mini"}}) {
+  for (const QStringList& add :
+       {QStringList{"  zoe ", "--password", "z pw ", "--question", "Pet", "--answer", " Rex"},
+        QStringList{"Adam", "--password", "apw", "--question", "Town", "--answer", "Leeds", "--require-password"},
+        QStringList{"bob", "--password", "bpw", "--question", "Car", "--answer", "Mini"}}) {
     const CliRun run = Run("add-user", add);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -82,27 +82,47 @@ TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
     QString err;
   };
   const Row rows[] = {
-      {"empty name", "add-user", {"", "--password", "p", "--question", "q", "--answer", "a"},
+      {"empty name",
+       "add-user",
+       {"", "--password", "p", "--question", "q", "--answer", "a"},
        "Please enter a username to continue..."},
-      {"blank name", "add-user", {"   ", "--password", "p", "--question", "q", "--answer", "a"},
+      {"blank name",
+       "add-user",
+       {"   ", "--password", "p", "--question", "q", "--answer", "a"},
        "Please enter a username to continue..."},
-      {"empty password", "add-user", {"Eve", "--password", "", "--question", "q", "--answer", "a"},
+      {"empty password",
+       "add-user",
+       {"Eve", "--password", "", "--question", "q", "--answer", "a"},
        "For security reasions, a password is required to access the Vaultrix feature even if it's not required "
        "to log in.  Please specify a password for your account."},
-      {"blank question", "add-user", {"Eve", "--password", "p", "--question", "  ", "--answer", "a"},
+      {"blank question",
+       "add-user",
+       {"Eve", "--password", "p", "--question", "  ", "--answer", "a"},
        "Please enter a question in case you forget your password!"},
-      {"empty answer", "add-user", {"Eve", "--password", "p", "--question", "q", "--answer", ""},
+      {"empty answer",
+       "add-user",
+       {"Eve", "--password", "p", "--question", "q", "--answer", ""},
        "Please enter the answer to your secret question!"},
-      {"name too long", "add-user", {tooLong, "--password", "p", "--question", "q", "--answer", "a"},
+      {"name too long",
+       "add-user",
+       {tooLong, "--password", "p", "--question", "q", "--answer", "a"},
        "User names and passwords can be at most 25 characters long, questions and answers at most 50."},
-      {"name in another letter case", "add-user", {"ADAM", "--password", "p", "--question", "q", "--answer", "a"},
+      {"name in another letter case",
+       "add-user",
+       {"ADAM", "--password", "p", "--question", "q", "--answer", "a"},
        "Sorry, that username is already taken, please choose another!"},
-      {"name leaving users/", "add-user", {"../x", "--password", "p", "--question", "q", "--answer", "a"},
+      {"name leaving users/",
+       "add-user",
+       {"../x", "--password", "p", "--question", "q", "--answer", "a"},
        "Sorry, a username cannot begin with \".\" or contain \"/\", \"\\\" or control characters, please choose "
        "another!"},
-      {"delete without password", "delete-user", {"Adam", "--password", ""},
+      {"delete without password",
+       "delete-user",
+       {"Adam", "--password", ""},
        "You must enter your password to delete this user!"},
-      {"delete with wrong password", "delete-user", {"adam", "--password", "Secret"},
+      {"delete with wrong password",
+       "delete-user",
+       {"adam", "--password", "Secret"},
        "The password you entered was invalid!"},
       {"delete unknown user", "delete-user", {"Nobody", "--password", "secret"}, "There is no user named \"Nobody\"."},
       {"delete outside users/", "delete-user", {"../x", "--password", "secret"}, "There is no user named \"../x\"."},
@@ -147,8 +167,8 @@ TEST(CliUsersAtOnce, TwoAddsOfOneNameLeaveExactlyOneWholeUser) {
     const QStringList names = round % 2 ? QStringList{"Bob", "bob"} : QStringList{"bob", "bob"};
     std::vector<QStringList> lines;
     for (int i = 0; i < 2; ++i)
-      lines.push_back({"add-user", names[i], "--password", QStringLiteral("pw%1").arg(i), "--question", "q",
-                       "--answer", "a", "--install", install.root()});
+      lines.push_back({"add-user", names[i], "--password", QStringLiteral("pw%1").arg(i), "--question", "q", "--answer",
+                       "a", "--install", install.root()});
     const std::vector<CliRun> runs = test::RunClisAtOnce(lines);
     const int winner = runs[0].exitCode == 0 ? 0 : 1;
     const CliRun& won = runs[winner];
@@ -183,7 +203,8 @@ TEST_F(CliUsers, ADeleteThatCannotFinishLeavesTheUserWhole) {
   for (const QString& folder : {p.UsersFolder(), p.UserSoundsFolder("rou")}) {
     SCOPED_TRACE(folder.toStdString());
     ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
-    const CliRun run = test::RunCliBoundByFileModes("delete-user", {"rou", "--password", "pw", "--install", install.root()});
+    const CliRun run =
+        test::RunCliBoundByFileModes("delete-user", {"rou", "--password", "pw", "--install", install.root()});
     ASSERT_TRUE(QFile::setPermissions(folder, writable));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.err.isEmpty());
@@ -262,11 +283,14 @@ TEST_F(CliUsers, UsageErrorsExitTwoWithAUsageLine) {
   };
   const Row rows[] = {
       {"add-user", {"--password", "p", "--question", "q", "--answer", "a"}, "add-user: a user NAME is required"},
-      {"add-user", {"Eve", "--password", "p", "--question", "q"},
+      {"add-user",
+       {"Eve", "--password", "p", "--question", "q"},
        "add-user: --password, --question and --answer are required"},
-      {"add-user", {"Eve", "Smith", "--password", "p", "--question", "q", "--answer", "a"},
+      {"add-user",
+       {"Eve", "Smith", "--password", "p", "--question", "q", "--answer", "a"},
        "add-user: unexpected argument Smith"},
-      {"add-user", {"Eve", "--password", "p", "--question", "q", "--answer", "a", "--admin"},
+      {"add-user",
+       {"Eve", "--password", "p", "--question", "q", "--answer", "a", "--admin"},
        "add-user: unexpected argument --admin"},
       {"delete-user", {"Eve"}, "delete-user: --password is required"},
       {"delete-user", {"--password", "p"}, "delete-user: a user NAME is required"},

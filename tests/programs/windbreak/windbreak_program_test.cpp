@@ -16,7 +16,8 @@ const QString kProgram = QStringLiteral(BRINDALE_STAGE_DIR "/extras/brindalewind
 // The staged stopper as a process, without a tray (offscreen) and without a browser.
 TEST(WindbreakProgram, RunsWithoutATrayOnceOnlyAndEndsWhenAnUpdateBegins) {
   QTemporaryDir install;
-  ProgramSettings(QStringLiteral("Brindale")).SetText(QLatin1String(settings_keys::kInstallPath), install.path() + u'/');
+  ProgramSettings(QStringLiteral("Brindale"))
+      .SetText(QLatin1String(settings_keys::kInstallPath), install.path() + u'/');
   ProgramSettings(QLatin1String(windbreak::kSettingsApplication))
       .SetText(QLatin1String(windbreak::kBrowserAddressKey),
                QStringLiteral("127.0.0.1:%1").arg(test::UnusedLoopbackPort()));

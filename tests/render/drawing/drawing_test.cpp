@@ -28,7 +28,7 @@ TEST(Colors, HexIsRedFirstAndPadded) {
   const struct {
     int colour;
     const char* hex;
-  } cases[] = {{255, "FF0000"}, {16711680, "0000FF"}, {0, "000000"}, {5, "050000"},
+  } cases[] = {{255, "FF0000"},      {16711680, "0000FF"}, {0, "000000"},       {5, "050000"},
                {10122061, "4D739A"}, {16777215, "FFFFFF"}, {0x123456, "563412"}};
   for (const auto& c : cases) EXPECT_EQ(ColorToHex(c.colour, 0), c.hex) << c.colour;
   EXPECT_EQ(ColorToHex(-1, 10122061), "4D739A");  // the skin's background
@@ -131,7 +131,7 @@ TEST(FillGradientTest, ShowsTheFirstHalfOfTheBlend) {
   FillGradient(p, 0, 0, 100, 20, ColorToArgb(0), ColorToArgb(16777215));
   p.end();
   EXPECT_LE(bar.pixelColor(50, 0).red(), 8);
-  EXPECT_NEAR(bar.pixelColor(50, 19).red(), 124, 8);  // about half way at the bottom
+  EXPECT_NEAR(bar.pixelColor(50, 19).red(), 124, 8);         // about half way at the bottom
   EXPECT_EQ(bar.pixelColor(0, 10), bar.pixelColor(99, 10));  // vertical only
 }
 
@@ -154,7 +154,7 @@ TEST(Icons, FileTypesGetAnIconOfTheAskedSize) {
   ASSERT_EQ(large.size(), QSize(32, 32));
   EXPECT_EQ(GetFileTypeIcon("pdf", 1).size(), QSize(16, 16));
   EXPECT_EQ(GetFileTypeIcon("", 0).size(), QSize(16, 16));
-  EXPECT_NE(large, GetFileTypeIcon("txt", 2));  // the large one names its type
+  EXPECT_NE(large, GetFileTypeIcon("txt", 2));            // the large one names its type
   EXPECT_EQ(large.pixelColor(16, 8), QColor(Qt::white));  // the page
   EXPECT_EQ(large.pixelColor(0, 16).alpha(), 0);          // around it
 }

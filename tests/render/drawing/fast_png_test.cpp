@@ -14,8 +14,9 @@ QImage Noise(QSize size, QImage::Format format) {
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x) {
       seed = seed * 1103515245u + 12345u;
-      image.setPixel(x, y, qRgba(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255,
-                                 format == QImage::Format_ARGB32 ? int(seed & 255) : 255));
+      image.setPixel(x, y,
+                     qRgba(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255,
+                           format == QImage::Format_ARGB32 ? int(seed & 255) : 255));
     }
   return image;
 }

@@ -40,9 +40,7 @@ QByteArray FirstLines(const QByteArray& bytes, int count) {
   return bytes.left(end);
 }
 
-QByteArray LineOf(const QByteArray& bytes, int number) {
-  return bytes.split('\r').at(number - 1).trimmed();
-}
+QByteArray LineOf(const QByteArray& bytes, int number) { return bytes.split('\r').at(number - 1).trimmed(); }
 
 TEST(CsdFile, WhatTheWriterMakesReadsBackFieldForField) {
   SkinData skin = BuiltInSkin();
@@ -128,7 +126,8 @@ TEST(CsdFile, DamagedFilesFailWithTheirReason) {
       {"only 100 lines", FirstLines(good, 100), kCsdShort},
       {"only the 156 lines", FirstLines(good, 156), kCsdBadPicture},
       {"cut inside the skin picture", good.left(good.size() - 10), kCsdBadPicture},
-      {"skin picture bytes overwritten", good.left(skinOffset.toInt()) + QByteArray(skinLength.toInt(), 'x'), kCsdBadPicture},
+      {"skin picture bytes overwritten", good.left(skinOffset.toInt()) + QByteArray(skinLength.toInt(), 'x'),
+       kCsdBadPicture},
       {"caption size not a number", WithLine(good, 8, "1O"), kCsdBadField},
       {"element flag not a flag", WithLine(good, 18, "Yes!"), kCsdBadField},
       {"picture offset past the end", WithLine(good, 153, QByteArray(skinOffset.size(), '9')), kCsdBadPicture},
@@ -170,9 +169,8 @@ TEST(CsdFields, SourceTextOverridesTheBuiltInSkin) {
 }
 
 TEST(CsdFields, UnusableLinesAreNamed) {
-  for (const char* text : {"colour = red\n", "element.3 = 1, 2, 3, Bar, True\n",
-                           "element.23 = 1, 2, 3, 4, Bar, True\n", "caption_size = big\n",
-                           "just words\n"}) {
+  for (const char* text : {"colour = red\n", "element.3 = 1, 2, 3, Bar, True\n", "element.23 = 1, 2, 3, 4, Bar, True\n",
+                           "caption_size = big\n", "just words\n"}) {
     Result<SkinData> skin = ParseCsdFields(QString("name = x\n") + text);
     ASSERT_FALSE(skin.ok()) << text;
     EXPECT_TRUE(skin.error().message.startsWith("line 2")) << skin.error().message.toStdString();

@@ -44,8 +44,8 @@ class MonthRenderTest : public ::testing::Test {
   }
   calendar::MonthModel Model(skins::LayoutClass layout) {
     render::QtTextMeasure measure;
-    auto model = calendar::BuildMonthModel(*db_, install.paths(), {QDate(2024, 3, 1), layout, QDate(2024, 3, 20), {}},
-                                           measure);
+    auto model =
+        calendar::BuildMonthModel(*db_, install.paths(), {QDate(2024, 3, 1), layout, QDate(2024, 3, 20), {}}, measure);
     EXPECT_TRUE(model.ok());
     return *model;
   }
