@@ -39,6 +39,12 @@ Status SetFlag(storage::Database& db, const ScheduleTable& t, int key) {
   return db.Execute(Sql("UPDATE {table} SET {flag} = 1 WHERE {key} = ?", t), {key});
 }
 
+Result<bool> ClaimRow(storage::Database& db, const ScheduleTable& t, int key) {
+  if (Status s = db.Execute(Sql("UPDATE {table} SET {flag} = 1 WHERE {key} = ? AND {flag} = 0", t), {key}); !s)
+    return s.error();
+  return db.ChangedRows() == 1;
+}
+
 Status DeleteRow(storage::Database& db, const ScheduleTable& t, int key) {
   return db.Execute(Sql("DELETE FROM {table} WHERE {key} = ?", t), {key});
 }

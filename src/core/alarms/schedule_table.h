@@ -28,6 +28,9 @@ const ScheduleTable& ReminderTable();
 
 Result<storage::RecordSet> ReadRow(storage::Database& db, const ScheduleTable& t, int key);
 Status SetFlag(storage::Database& db, const ScheduleTable& t, int key);
+// Sets the flag only where it is still clear: true when this call set it, so
+// of two processes handling the same row exactly one goes on with it.
+Result<bool> ClaimRow(storage::Database& db, const ScheduleTable& t, int key);
 Status DeleteRow(storage::Database& db, const ScheduleTable& t, int key);
 // The row names itself as its series (BaseID = its own key).
 Status StartSeries(storage::Database& db, const ScheduleTable& t, int key);

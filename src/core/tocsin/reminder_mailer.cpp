@@ -1,0 +1,49 @@
+#include "core/tocsin/reminder_mailer.h"
+
+#include "core/mail/postrider_mail.h"
+#include "core/tocsin/reminder_mail.h"
+#include "core/util/clock.h"
+#include "platform/connectivity.h"
+
+namespace brindale::tocsin {
+
+ReminderMailer::ReminderMailer(DeliveryCheck& check, const platform::Connectivity& connectivity, const Clock& clock,
+                               Options options)
+    : check_(check), connectivity_(connectivity), clock_(clock), options_(options) {}
+
+ReminderMailer::~ReminderMailer() = default;
+
+void ReminderMailer::Deliver(const DueReminder& reminder) {
+  if (!connectivity_.Connection().online) {
+    emit Undeliverable(OfflineLine(reminder));
+    return;
+  }
+  auto* control = new mail::PostriderMail(this, options_.timers, &clock_);
+  control->SetSMTPHost(reminder.server);
+  control->SetSMTPPort(options_.port);
+  control->SetTimeOut(options_.timeOutSeconds);
+  sending_.emplace(control, reminder);
+  connect(control, &mail::PostriderMail::OnSuccess, this, [this, control] { Report(control, true); });
+  connect(control, &mail::PostriderMail::OnError, this, [this, control] { Report(control, false); });
+  control->SendMessage(ReminderMessage(reminder));
+}
+
+void ReminderMailer::Report(mail::PostriderMail* control, bool accepted) {
+  const auto found = sending_.find(control);
+  if (found == sending_.end()) return;
+  const DueReminder reminder = found->second;
+  sending_.erase(found);
+  control->disconnect(this);
+  // The control says goodbye to the server on its own before it goes.
+  if (control->IsClosing())
+    connect(control, &mail::PostriderMail::ConnectionsClosed, control, &QObject::deleteLater);
+  else
+    control->deleteLater();
+  if (!accepted) {
+    emit Undeliverable(FailedLine(reminder, clock_.Now()));
+    return;
+  }
+  if (check_.MarkSent(reminder)) emit Sent(reminder.row.reminderID);
+}
+
+}  // namespace brindale::tocsin

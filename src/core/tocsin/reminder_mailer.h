@@ -1,0 +1,59 @@
+#pragma once
+// Mails the due reminders of the alarm clock: one mail control per mail, so
+// several go at once, each on its own connection. A reminder is marked sent
+// only once the server has taken it. One that cannot go (the computer is
+// offline, the server is down or refuses it) is listed as undeliverable and
+// stays unsent; the check hands it out once per run, so it is not tried
+// again and again within its minute.
+#include <QObject>
+#include <QString>
+#include <map>
+
+#include "core/tocsin/delivery_check.h"
+
+namespace brindale {
+class Clock;
+}
+namespace brindale::platform {
+class Connectivity;
+}
+namespace brindale::mail {
+class MailTimerSource;
+class PostriderMail;
+}  // namespace brindale::mail
+
+namespace brindale::tocsin {
+
+class ReminderMailer : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    quint16 port = 25;
+    qint16 timeOutSeconds = 60;
+    mail::MailTimerSource* timers = nullptr;  // the event loop's when null
+  };
+
+  ReminderMailer(DeliveryCheck& check, const platform::Connectivity& connectivity, const Clock& clock, Options options);
+  ~ReminderMailer() override;
+
+  void Deliver(const DueReminder& reminder);
+  // Mails not yet reported on.
+  int Sending() const { return static_cast<int>(sending_.size()); }
+
+ signals:
+  // A line for the undeliverable-reminder list.
+  void Undeliverable(const QString& line);
+  void Sent(int reminderID);
+
+ private:
+  void Report(mail::PostriderMail* control, bool accepted);
+
+  DeliveryCheck& check_;
+  const platform::Connectivity& connectivity_;
+  const Clock& clock_;
+  Options options_;
+  std::map<mail::PostriderMail*, DueReminder> sending_;
+};
+
+}  // namespace brindale::tocsin
