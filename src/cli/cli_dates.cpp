@@ -18,6 +18,18 @@ QDate ParseMonth(const QString& text) {
   return QDate::fromString(text + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
 }
 
+QDateTime ParseMinute(const QString& text) {
+  static const QRegularExpression form(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) (\\d{2}):(\\d{2})$"));
+  const QRegularExpressionMatch m = form.match(text);
+  if (!m.hasMatch()) return {};
+  const QDate day = ParseDay(m.captured(1));
+  const QTime time(m.captured(2).toInt(), m.captured(3).toInt());
+  if (!day.isValid() || !time.isValid()) return {};
+  return QDateTime(day, time, Qt::UTC);
+}
+
+QString MinuteText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
+
 std::optional<QString> OutsideViewYears(const QString& argument, QDate date) {
   if (calendar::IsInViewYears(date)) return std::nullopt;
   return QStringLiteral("\"%1\" is outside the years %2 to %3")

@@ -2,6 +2,7 @@
 // How subcommands read dates, months and layout classes from the command
 // line: strict forms, so "2004-3" is an error rather than a guess.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,10 @@ namespace brindale::cli {
 
 QDate ParseDay(const QString& text);    // YYYY-MM-DD; invalid QDate when not
 QDate ParseMonth(const QString& text);  // YYYY-MM, the first of the month
+// "YYYY-MM-DD HH:MM" on the 24-hour clock; invalid when not.
+QDateTime ParseMinute(const QString& text);
+// The same form back.
+QString MinuteText(const QDateTime& when);
 // What to say about a date argument outside the years the views show
 // ("\"0001-01-01\" is outside the years 1753 to 9999"), or nothing.
 std::optional<QString> OutsideViewYears(const QString& argument, QDate date);

@@ -51,12 +51,12 @@ Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder
   if (!write) {
     auto db = CliReadDatabase(path);
     if (!db) return db.error();
-    return CliUserDatabase{accounts->paths(), *db};
+    return CliUserDatabase{accounts->paths(), *db, *found};
   }
   auto db = storage::Database::Open(path);
   if (!db) return db.error();
   if (Status s = storage::CheckUserSchema(**db); !s) return s.error();
-  return CliUserDatabase{accounts->paths(), *db};
+  return CliUserDatabase{accounts->paths(), *db, *found};
 }
 
 }  // namespace brindale::cli

@@ -32,6 +32,7 @@ Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name);
 struct CliUserDatabase {
   InstallPaths paths;
   std::shared_ptr<storage::Database> db;
+  QString user;  // the list's spelling
 };
 Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder, const QString& user, bool write);
 

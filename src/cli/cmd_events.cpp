@@ -13,6 +13,7 @@
 #include "cli_dates.h"
 #include "cli_install.h"
 #include "cli_report.h"
+#include "cli_user_command.h"
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
 #include "core/events/event_editor.h"
@@ -30,63 +31,6 @@ constexpr char kAddSynopsis[] =
     "[--repeat once|hourly|daily|weekly|monthly|yearly --count N] [--icon FILE] [--install DIR]";
 constexpr char kListSynopsis[] = "events --user NAME --from YYYY-MM-DD --to YYYY-MM-DD [--json] [--install DIR]";
 constexpr char kDeleteSynopsis[] = "delete-event --user NAME --id N [--series] [--install DIR]";
-
-QString MinuteText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy-MM-dd HH:mm")); }
-
-// What the three subcommands share: the user's database, the shape of the
-// line and how errors are printed.
-class EventCommand {
- public:
-  EventCommand(CliContext& context, const char* name, const char* synopsis)
-      : context_(context),
-        args_(context.args),
-        report_(context, QString::fromLatin1(name), QString::fromLatin1(synopsis)) {
-    user_ = args_.Take(QStringLiteral("user"));
-    install_ = args_.Take(QStringLiteral("install"));
-  }
-
-  CliArgs& args() { return args_; }
-  int UsageError(const QString& why) const { return report_.UsageError(why); }
-  int Fail(const QString& why) const { return report_.Fail(why); }
-  // A usage error for anything left over or a missing --user, once every
-  // option is taken.
-  std::optional<int> CheckShape() {
-    if (auto bad = report_.RejectLeftovers(args_)) return bad;
-    if (!user_) return UsageError(QStringLiteral("--user NAME is required"));
-    return std::nullopt;
-  }
-  // The user's database, or nothing once the reason is printed.
-  std::shared_ptr<storage::Database> Open(bool write) {
-    auto opened = CliOpenUserDatabase(install_, *user_, write);
-    if (!opened) {
-      Fail(opened.error().message);
-      return nullptr;
-    }
-    paths_ = std::make_unique<InstallPaths>(opened->paths);
-    return opened->db;
-  }
-  const InstallPaths& paths() const { return *paths_; }
-  QTextStream& out() { return context_.out; }
-
- private:
-  CliContext& context_;
-  CliArgs args_;
-  CliReport report_;
-  std::optional<QString> user_;
-  std::optional<QString> install_;
-  std::unique_ptr<InstallPaths> paths_;
-};
-
-// "YYYY-MM-DD HH:MM" on the 24-hour clock.
-QDateTime ParseWhen(const QString& text) {
-  static const QRegularExpression form(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) (\\d{2}):(\\d{2})$"));
-  const QRegularExpressionMatch m = form.match(text);
-  if (!m.hasMatch()) return {};
-  const QDate day = ParseDay(m.captured(1));
-  const QTime time(m.captured(2).toInt(), m.captured(3).toInt());
-  if (!day.isValid() || !time.isValid()) return {};
-  return QDateTime(day, time, Qt::UTC);
-}
 
 // The editor's repeat list, by its own words or a short name.
 std::optional<QString> RepeatText(const QString& kind) {
@@ -107,7 +51,7 @@ std::optional<QString> IconText(const InstallPaths& paths, const QString& icon) 
 }
 
 int RunAddEvent(CliContext& context) {
-  EventCommand command(context, "add-event", kAddSynopsis);
+  UserCommand command(context, "add-event", kAddSynopsis);
   const auto type = command.args().Take(QStringLiteral("type"));
   const auto whenText = command.args().Take(QStringLiteral("when"));
   const auto subject = command.args().Take(QStringLiteral("subject"));
@@ -122,7 +66,7 @@ int RunAddEvent(CliContext& context) {
     return command.UsageError(QStringLiteral("--type takes daily or special"));
   const bool special = *type == QStringLiteral("special");
   if (icon && !special) return command.UsageError(QStringLiteral("--icon is for special events"));
-  const QDateTime when = ParseWhen(*whenText);
+  const QDateTime when = ParseMinute(*whenText);
   if (!when.isValid()) return command.UsageError(QStringLiteral("bad time \"%1\" (YYYY-MM-DD HH:MM)").arg(*whenText));
   if (const auto outside = OutsideViewYears(*whenText, when.date())) return command.UsageError(*outside);
   const std::optional<QString> repeatText = RepeatText(repeat.value_or(QStringLiteral("once")));
@@ -170,7 +114,7 @@ QJsonObject EventJson(const calendar::EventRecord& e) {
 }
 
 int RunEvents(CliContext& context) {
-  EventCommand command(context, "events", kListSynopsis);
+  UserCommand command(context, "events", kListSynopsis);
   const auto fromText = command.args().Take(QStringLiteral("from"));
   const auto toText = command.args().Take(QStringLiteral("to"));
   const bool json = command.args().TakeFlag(QStringLiteral("json"));
@@ -200,7 +144,7 @@ int RunEvents(CliContext& context) {
 }
 
 int RunDeleteEvent(CliContext& context) {
-  EventCommand command(context, "delete-event", kDeleteSynopsis);
+  UserCommand command(context, "delete-event", kDeleteSynopsis);
   const auto idText = command.args().Take(QStringLiteral("id"));
   const bool series = command.args().TakeFlag(QStringLiteral("series"));
   if (auto bad = command.CheckShape()) return *bad;

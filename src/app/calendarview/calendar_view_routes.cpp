@@ -13,20 +13,6 @@ namespace {
 using monthview::Request;
 using monthview::ViewRequest;
 
-// The views belong to the month view, so they close with it.
-QWidget* OwnerOf(const RouteContext& context) {
-  return context.month ? static_cast<QWidget*>(context.month.data()) : context.from;
-}
-
-// The view of that kind already open under the owner, if any.
-template <typename View>
-View* OpenView(QWidget* owner) {
-  if (!owner) return nullptr;
-  for (View* view : owner->findChildren<View*>(QString(), Qt::FindDirectChildrenOnly))
-    if (view->isVisible() && !view->ClosingSoon()) return view;
-  return nullptr;
-}
-
 // The view's own requests go through the routes too, and what it deletes
 // or hides is drawn again by the month view at its next activation.
 void Connect(PictureViewWindow* view, const RouteContext& context) {
@@ -60,8 +46,8 @@ void Raise(QWidget* view) {
 }
 
 void OpenWeekView(const RouteContext& context, const ViewRequest& request) {
-  QWidget* owner = OwnerOf(context);
-  if (WeekWindow* open = OpenView<WeekWindow>(owner)) {
+  QWidget* owner = context.Owner();
+  if (WeekWindow* open = OpenChildWindow<WeekWindow>(owner)) {
     open->Week().ShowWeek(request.date);
     return Raise(open);
   }
@@ -71,8 +57,8 @@ void OpenWeekView(const RouteContext& context, const ViewRequest& request) {
 }
 
 void OpenDayView(const RouteContext& context, const ViewRequest& request) {
-  QWidget* owner = OwnerOf(context);
-  if (DayWindow* open = OpenView<DayWindow>(owner)) {
+  QWidget* owner = context.Owner();
+  if (DayWindow* open = OpenChildWindow<DayWindow>(owner)) {
     open->Day().ChangeDay(request.date);
     return Raise(open);
   }

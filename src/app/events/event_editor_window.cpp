@@ -80,10 +80,7 @@ EventEditorWindow::EventEditorWindow(const WindowContext& context, storage::Data
 EventEditorWindow::~EventEditorWindow() = default;
 
 void EventEditorWindow::BuildBody() {
-  auto* outline = new QFrame(Body());
-  outline->setObjectName(QStringLiteral("Shape1"));
-  outline->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #%1; }")
-                             .arg(render::ColorToHex(skin().FrameColor, skin().BackgroundColor)));
+  QFrame* outline = MakeOutline(*this);
   auto* grid = new QGridLayout(outline);
   grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   grid->setHorizontalSpacing(14);

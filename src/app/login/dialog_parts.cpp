@@ -1,6 +1,7 @@
 #include "app/login/dialog_parts.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -25,6 +26,14 @@ QCheckBox* MakeCheckBox(SkinnedWindow& window, const QString& text, const QStrin
   palette.setColor(QPalette::WindowText, render::SkinColor(window.skin().TextColor));
   box->setPalette(palette);
   return box;
+}
+
+QFrame* MakeOutline(SkinnedWindow& window) {
+  auto* outline = new QFrame(window.Body());
+  outline->setObjectName(QStringLiteral("Shape1"));
+  outline->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #%1; }")
+                             .arg(render::ColorToHex(window.skin().FrameColor, window.skin().BackgroundColor)));
+  return outline;
 }
 
 ButtonRow MakeButtonRow(SkinnedWindow& window, const QString& acceptCaption, const QString& acceptName) {

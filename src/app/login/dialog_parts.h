@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 
@@ -19,6 +20,9 @@ class SkinnedWindow;
 QLabel* MakeLabel(SkinnedWindow& window, const QString& text, const QString& objectName = {});
 // A check box in the body, its text styled as the window's labels.
 QCheckBox* MakeCheckBox(SkinnedWindow& window, const QString& text, const QString& objectName);
+
+// The outline `Shape1` around a form's controls, in the skin's FrameColor.
+QFrame* MakeOutline(SkinnedWindow& window);
 
 struct ButtonRow {
   QHBoxLayout* row = nullptr;  // right-aligned, for the window's layout

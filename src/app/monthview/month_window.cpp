@@ -15,6 +15,7 @@
 #include "app/monthview/outline_shape.h"
 #include "app/monthview/picture_button.h"
 #include "app/monthview/work_window.h"
+#include "core/mail/postrider_mail.h"
 #include "app/startup/check_window_texts.h"
 #include "app/startup/month_view_marker.h"
 #include "app/startup/resolution_error_window.h"
@@ -68,6 +69,10 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   auto autoSync = db->Scalar(QStringLiteral("SELECT autotimesync FROM tblUserSettings LIMIT 1"));
   const bool syncAtLogin = autoSync && autoSync->toBool();
   work_ = std::make_unique<WorkWindow>(context, settings_, syncAtLogin);
+  // The mail set-up's test message goes to the user's server.
+  if (auto server = db->Scalar(QStringLiteral("SELECT SMTPServer FROM tblUserSettings LIMIT 1"));
+      server && !server->isNull())
+    work_->Mail().SetSMTPHost(server->toString());
   setWindowIcon(work_->windowIcon());
   fonts_ = render::ProgramFontList().isEmpty() ? render::InstalledFontNames() : render::ProgramFontList();
   Frame()->SetTrayButton(true);

@@ -2,6 +2,7 @@
 
 #include "app/base/message_boxes.h"
 #include "controls/timesync/tickwell_control.h"
+#include "core/alarms/mail_test.h"
 #include "core/mail/postrider_mail.h"
 #include "core/skins/new_themes_watch.h"
 #include "core/skins/skin_locations.h"
@@ -31,6 +32,8 @@ WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& sett
 
   mail_ = new mail::PostriderMail(this);
   mail_->setObjectName(QStringLiteral("PostriderMail1"));
+  mail_->SetSMTPPort(25);
+  mail_->SetTimeOut(alarms::kTestTimeOut);
   newThemes_ = new skins::NewThemesWatch(skins::SkinLocations{context_.paths.Root(), {}}.NewThemesMarker(), this);
   newThemes_->Start(kNewThemesIntervalMs);
   if (syncAtLogin) sync.DoSync();

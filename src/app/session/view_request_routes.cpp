@@ -1,5 +1,6 @@
 #include "app/session/view_request_routes.h"
 
+#include "app/alarms/alarm_routes.h"
 #include "app/calendarview/calendar_view_routes.h"
 #include "app/events/event_routes.h"
 #include "app/monthview/month_window.h"
@@ -10,6 +11,8 @@ namespace brindale::app {
 void RouteContext::MarkMonthChanged() const {
   if (month) month->SetNeedsRefreshed(true);
 }
+
+QWidget* RouteContext::Owner() const { return month ? static_cast<QWidget*>(month.data()) : from; }
 
 bool ViewRequestRoutes::Route(const RouteContext& context, const monthview::ViewRequest& request) const {
   const auto found = routes_.find(request.what);
@@ -32,6 +35,7 @@ ViewRequestRoutes StandardRoutes() {
   AddSessionRoutes(routes);
   AddEventRoutes(routes);
   AddCalendarViewRoutes(routes);
+  AddAlarmRoutes(routes);
   return routes;
 }
 

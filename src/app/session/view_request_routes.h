@@ -25,7 +25,20 @@ struct RouteContext {
 
   // A window saved or deleted something the month shows.
   void MarkMonthChanged() const;
+  // What a window opened for a view belongs to, so it closes with it: the
+  // month view, or the window that asked when there is none.
+  QWidget* Owner() const;
 };
+
+// The window of that kind already open under the owner (shown and not
+// closing), if any: views and managers open once and are raised after.
+template <typename Window>
+Window* OpenChildWindow(QWidget* owner) {
+  if (!owner) return nullptr;
+  for (Window* window : owner->findChildren<Window*>(QString(), Qt::FindDirectChildrenOnly))
+    if (window->isVisible() && !window->ClosingSoon()) return window;
+  return nullptr;
+}
 
 using RequestRoute = std::function<void(const RouteContext&, const monthview::ViewRequest&)>;
 

@@ -2,33 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtEndian>
 
 #include "core/alarms/sound_library.h"
 #include "core/alarms/wave_check.h"
 #include "support/temp_install.h"
+#include "support/wave_bytes.h"
 
 namespace brindale::alarms {
 namespace {
 
-// A wave file: the fmt chunk as given, then `dataBytes` of silence.
-QByteArray Wave(quint16 format, quint16 channels, quint32 rate, quint16 bits, quint32 dataBytes) {
-  auto u16 = [](quint16 v) {
-    QByteArray b(2, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  auto u32 = [](quint32 v) {
-    QByteArray b(4, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-  };
-  const quint16 align = quint16(channels * bits / 8);
-  QByteArray fmt = u16(format) + u16(channels) + u32(rate) + u32(rate * align) + u16(align) + u16(bits);
-  QByteArray body = "WAVE" + QByteArray("fmt ") + u32(quint32(fmt.size())) + fmt + QByteArray("data") + u32(dataBytes) +
-                    QByteArray(int(dataBytes), '\0');
-  return "RIFF" + u32(quint32(body.size())) + body;
-}
+using test::Wave;
 
 TEST(WaveCheck, PlayableFormatsOnly) {
   struct Case {
@@ -56,12 +39,7 @@ TEST(WaveCheck, PlayableFormatsOnly) {
   EXPECT_EQ(PlayableWave(Wave(1, 2, 44100, 16, 400))->frames, 100);
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(path.section(u'/', 0, -2));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+void Write(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(test::WriteFile(path, bytes)); }
 
 TEST(SoundLibrary, ChoicesPathsAndImportingIntoTheUsersFolder) {
   test::TempInstall install;

@@ -9,6 +9,7 @@
 
 #include "core/storage/database.h"
 #include "support/cli_run.h"
+#include "support/row_texts.h"
 #include "support/scoped_time_zone.h"
 #include "support/temp_install.h"
 
@@ -32,16 +33,8 @@ class EventsCli : public ::testing::Test {
   // add-event for ann with the arguments given after the user.
   CliRun Add(const QStringList& args) const { return Run("add-event", QStringList{"--user", "ann"} + args); }
   QStringList Rows(const char* columns = "\"Time\"") {
-    auto rows = db_->Query(QStringLiteral("SELECT %1 FROM tblEvents WHERE type <> 'holiday' ORDER BY EventID")
-                               .arg(QLatin1String(columns)));
-    EXPECT_TRUE(rows.ok());
-    QStringList out;
-    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
-      QStringList fields;
-      for (int i = 0; i < rows->ColumnNames().size(); ++i) fields << rows->Field(i).toString();
-      out << fields.join('|');
-    }
-    return out;
+    return test::RowTexts(*db_, QStringLiteral("SELECT %1 FROM tblEvents WHERE type <> 'holiday' ORDER BY EventID")
+                                    .arg(QLatin1String(columns)));
   }
 
   test::TempInstall install_;

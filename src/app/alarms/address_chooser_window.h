@@ -1,0 +1,38 @@
+#pragma once
+// The address chooser: every contact of the address book that has an
+// e-mail address, with its first address and a tick. "Done!" and the
+// frame's close button both end it; the ticked addresses are the answer.
+#include <QStringList>
+
+#include "app/base/skinned_window.h"
+
+class QListWidget;
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::app {
+
+inline const QString kAddressChooserTitle = QStringLiteral("Address Selection");
+
+class AddressChooserWindow final : public SkinnedWindow {
+  Q_OBJECT
+
+ public:
+  AddressChooserWindow(const WindowContext& context, storage::Database& db);
+
+  // The ticked addresses in list order.
+  QStringList Chosen() const;
+
+ private:
+  void BuildBody();
+  void FillList(storage::Database& db);
+
+  QListWidget* list_ = nullptr;
+};
+
+// Shows the chooser modally; the ticked addresses joined by ",", or "".
+QString ChooseAddresses(const WindowContext& context, storage::Database& db);
+
+}  // namespace brindale::app

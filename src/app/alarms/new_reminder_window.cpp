@@ -1,0 +1,177 @@
+#include "app/alarms/new_reminder_window.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "app/alarms/schedule_when.h"
+#include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
+#include "controls/moviebutton/movie_button.h"
+#include "core/alarms/tocsin_start.h"
+
+namespace brindale::app {
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kDetailsHeight = 100;
+constexpr int kListHeight = 120;
+constexpr int kWindowWidth = 700;
+
+QListWidgetItem* CheckItem(QListWidget* list, const QString& text, bool ticked) {
+  auto* item = new QListWidgetItem(text, list);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+  return item;
+}
+
+}  // namespace
+
+NewReminderWindow::NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user,
+                                     ProgramSettings& settings, const alarms::MailSettings& mail, AlarmDialogs dialogs)
+    : SkinnedWindow(context), db_(db), user_(user), settings_(settings), dialogs_(std::move(dialogs)) {
+  SetCaption(SuiteCaption(kNewReminderTitle));
+  KeepSize();
+  BuildBody();
+  if (mail.email) AddRecipient(*mail.email);
+  if (mail.reminderSubject) subject_->setText(*mail.reminderSubject);
+  SizeToBody(kWindowWidth);
+}
+
+void NewReminderWindow::BuildBody() {
+  QFrame* outline = MakeOutline(*this);
+  auto* parts = new QHBoxLayout(outline);
+  parts->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  parts->setSpacing(14);
+  parts->addWidget(BuildEventPart(), 1);
+  parts->addWidget(BuildListsPart(), 1);
+
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
+  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::SaveClicked);
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->addWidget(outline);
+  column->addLayout(buttons.row);
+}
+
+QWidget* NewReminderWindow::BuildEventPart() {
+  auto* part = new QWidget(Body());
+  auto* grid = new QGridLayout(part);
+  grid->setContentsMargins(0, 0, 0, 0);
+  when_ = new ScheduleWhen(*this, QStringLiteral("Event Date"), QStringLiteral("reminders"));
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Event Date:")), 0, 0);
+  grid->addLayout(when_->DateRow(), 0, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Event Time:")), 1, 0);
+  grid->addLayout(when_->TimeRow(), 1, 1);
+  auto box = [part](const QString& name) {
+    auto* made = new QLineEdit(part);
+    made->setObjectName(name);
+    return made;
+  };
+  eventName_ = box(QStringLiteral("txtDesc"));
+  subject_ = box(QStringLiteral("txtSubject"));
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Event Name:")), 2, 0);
+  grid->addWidget(eventName_, 2, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Reminder Subject:")), 3, 0);
+  grid->addWidget(subject_, 3, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Details:")), 4, 0, 1, 2);
+  details_ = new QPlainTextEdit(part);
+  details_->setObjectName(QStringLiteral("rtbDetails"));
+  details_->setMinimumHeight(kDetailsHeight);
+  grid->addWidget(details_, 5, 0, 1, 2);
+  grid->setRowStretch(5, 1);
+  grid->setColumnStretch(1, 1);
+  return part;
+}
+
+QWidget* NewReminderWindow::BuildListsPart() {
+  auto* part = new QWidget(Body());
+  auto* column = new QVBoxLayout(part);
+  column->setContentsMargins(0, 0, 0, 0);
+  recipientList_ = new QListWidget(part);
+  recipientList_->setObjectName(QStringLiteral("lstRecips"));
+  recipientList_->setFixedHeight(kListHeight);
+  connect(recipientList_, &QListWidget::itemChanged, this, &NewReminderWindow::RecipientTicked);
+  times_ = new QListWidget(part);
+  times_->setObjectName(QStringLiteral("lstTimes"));
+  times_->setFixedHeight(kListHeight);
+  for (const alarms::SendTimeChoice& choice : alarms::SendTimeChoices()) CheckItem(times_, choice.text, false);
+
+  auto* custom = MakeButton(QStringLiteral("Add Custom"));
+  custom->setObjectName(QStringLiteral("cmdCustom"));
+  auto* book = MakeButton(QStringLiteral("Address Book"));
+  book->setObjectName(QStringLiteral("cmdAddressBook"));
+  connect(custom, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddCustomClicked);
+  connect(book, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddressBookClicked);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(custom);
+  buttons->addWidget(book);
+  buttons->addStretch(1);
+
+  column->addWidget(MakeLabel(*this, QStringLiteral("Reminder Recipients:")));
+  column->addWidget(recipientList_);
+  column->addLayout(buttons);
+  column->addWidget(MakeLabel(*this, QStringLiteral("Reminder Times:")));
+  column->addWidget(times_);
+  column->addStretch(1);
+  return part;
+}
+
+void NewReminderWindow::AddRecipient(const QString& address) {
+  if (!recipients_.Add(address)) return;
+  const QSignalBlocker quiet(recipientList_);
+  CheckItem(recipientList_, recipients_.entries().back().address, true);
+}
+
+void NewReminderWindow::RecipientTicked(QListWidgetItem* item) {
+  recipients_.SetTicked(recipientList_->row(item), item->checkState() == Qt::Checked);
+}
+
+alarms::NewReminder NewReminderWindow::Reminder() const {
+  alarms::NewReminder reminder;
+  reminder.eventTime = when_->Time();
+  reminder.eventName = eventName_->text();
+  reminder.subject = subject_->text();
+  reminder.details = details_->toPlainText();
+  reminder.recipients = recipients_.Ticked();
+  for (int i = 0; i < times_->count(); ++i)
+    if (times_->item(i)->checkState() == Qt::Checked) reminder.sendTimes.push_back(i);
+  return reminder;
+}
+
+void NewReminderWindow::AddCustomClicked() {
+  if (!dialogs_.askAddress) return;
+  const QString typed = dialogs_.askAddress();
+  if (typed.isEmpty()) return;
+  if (!alarms::LooksLikeAddress(typed)) {
+    Tell(*this, alarms::NotAnAddressMessage());
+    return;
+  }
+  AddRecipient(typed);
+}
+
+void NewReminderWindow::AddressBookClicked() {
+  if (!dialogs_.chooseAddresses) return;
+  for (const QString& address : dialogs_.chooseAddresses().split(u',')) AddRecipient(address);
+}
+
+void NewReminderWindow::SaveClicked() {
+  if (ClosingSoon()) return;
+  const alarms::ReminderSaved saved = alarms::SaveNewReminder(db_, Reminder(), user_);
+  if (subject_->text() != saved.subject) subject_->setText(saved.subject);
+  if (details_->toPlainText() != saved.details) details_->setPlainText(saved.details);
+  if (saved.refusal) {
+    Tell(*this, *saved.refusal);
+    return;
+  }
+  emit RemindersChanged();
+  const platform::Services& services = context().services;
+  if (services.autostart && services.shell)
+    alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
+  CloseSoon();
+}
+
+}  // namespace brindale::app

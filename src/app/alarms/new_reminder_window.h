@@ -1,0 +1,68 @@
+#pragma once
+// A new e-mail reminder: the event's day, time, name and details, the
+// mail's subject, its recipients (the user's own address ticked at the
+// start, typed ones, the address book's) and its send times. Saving writes
+// one row per send time through alarms::SaveNewReminder and makes sure the
+// alarm clock, which mails them, runs.
+#include "app/alarms/alarm_dialogs.h"
+#include "app/base/skinned_window.h"
+#include "core/alarms/mail_settings.h"
+#include "core/alarms/new_reminder.h"
+
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+
+namespace brindale {
+class ProgramSettings;
+}
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::app {
+
+class ScheduleWhen;
+
+inline const QString kNewReminderTitle = QStringLiteral("Create New Reminder");
+
+class NewReminderWindow final : public SkinnedWindow {
+  Q_OBJECT
+
+ public:
+  NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings,
+                    const alarms::MailSettings& mail, AlarmDialogs dialogs);
+
+  // What the boxes and lists hold now.
+  alarms::NewReminder Reminder() const;
+
+ signals:
+  // Reminder rows were written.
+  void RemindersChanged();
+
+ private:
+  void BuildBody();
+  QWidget* BuildEventPart();
+  QWidget* BuildListsPart();
+  void AddRecipient(const QString& address);
+  void RecipientTicked(QListWidgetItem* item);
+  void AddCustomClicked();
+  void AddressBookClicked();
+  void SaveClicked();
+
+  storage::Database& db_;
+  QString user_;
+  ProgramSettings& settings_;
+  AlarmDialogs dialogs_;
+  alarms::RecipientList recipients_;
+
+  ScheduleWhen* when_ = nullptr;
+  QLineEdit* eventName_ = nullptr;
+  QLineEdit* subject_ = nullptr;
+  QPlainTextEdit* details_ = nullptr;
+  QListWidget* recipientList_ = nullptr;
+  QListWidget* times_ = nullptr;
+};
+
+}  // namespace brindale::app

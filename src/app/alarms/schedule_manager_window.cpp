@@ -1,0 +1,185 @@
+#include "app/alarms/schedule_manager_window.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
+#include "controls/moviebutton/movie_button.h"
+#include "render/colors.h"
+
+namespace brindale::app {
+namespace {
+
+constexpr int kMargin = 10;
+constexpr QSize kListSize(460, 220);
+constexpr int kPreviewHeight = 110;
+const QColor kHighlight(255, 0, 0);
+
+}  // namespace
+
+ScheduleManagerWindow::ScheduleManagerWindow(const WindowContext& context, storage::Database& db,
+                                             const alarms::ManagerKind& kind, ManagerNames names, CreateNew createNew)
+    : SkinnedWindow(context), manager_(kind, db), createNew_(std::move(createNew)) {
+  SetCaption(manager_.LoadCaption());
+  BuildBody(names);
+  SizeToBody();
+}
+
+void ScheduleManagerWindow::BuildBody(ManagerNames names) {
+  auto button = [this](const QString& caption, const QString& name) {
+    auto* made = MakeButton(caption);
+    made->setObjectName(name);
+    return made;
+  };
+  search_ = new QLineEdit(Body());
+  search_->setObjectName(QStringLiteral("txtSearch"));
+  searchButton_ = button(QStringLiteral("Search"), QStringLiteral("cmdSearch"));
+  all_ = button(QStringLiteral("All"), QStringLiteral("cmdAll"));
+  delete_ = button(QStringLiteral("Delete"), QStringLiteral("cmdDelete"));
+  auto* create = button(QStringLiteral("Create"), QStringLiteral("cmdCreate"));
+  moviebutton::ClickOnEnter(search_, searchButton_);
+  connect(searchButton_, &moviebutton::MovieButton::clicked, this, [this] { Populate(search_->text()); });
+  connect(all_, &moviebutton::MovieButton::clicked, this, [this] { Populate({}); });
+  connect(delete_, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::DeleteSelected);
+  connect(create, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::CreateClicked);
+
+  const alarms::ManagerKind& kind = manager_.kind();
+  list_ = new QTreeWidget(Body());
+  list_->setObjectName(QString::fromLatin1(names.list));
+  list_->setHeaderLabels(kind.columns);
+  list_->setRootIsDecorated(false);
+  list_->setMinimumSize(kListSize);
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->header()->setStretchLastSection(true);
+  QPalette colours = list_->palette();
+  colours.setColor(QPalette::Base, render::SkinColor(skin().FrameColor));
+  colours.setColor(QPalette::Text, render::SkinColor(skin().FrameTextColor));
+  list_->setPalette(colours);
+  list_->installEventFilter(this);
+  connect(list_, &QTreeWidget::currentItemChanged, this, &ScheduleManagerWindow::ShowPreview);
+
+  preview_ = new QTextEdit(Body());
+  preview_->setObjectName(QString::fromLatin1(names.preview));
+  preview_->setReadOnly(true);
+  preview_->setFixedHeight(kPreviewHeight);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(search_, 1);
+  top->addWidget(searchButton_);
+  top->addWidget(all_);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(delete_);
+  bottom->addStretch(1);
+  bottom->addWidget(create);
+  auto* previewLabel = MakeLabel(*this, kind.previewLabel, QStringLiteral("lblPreview"));
+  previewLabel->setWordWrap(true);
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->addLayout(top);
+  column->addWidget(list_, 1);
+  column->addWidget(previewLabel);
+  column->addWidget(preview_);
+  column->addLayout(bottom);
+}
+
+void ScheduleManagerWindow::Populate(const QString& query) { Fill(query, false); }
+
+void ScheduleManagerWindow::Fill(const QString& query, bool keepSelection) {
+  const QTreeWidgetItem* current = list_->currentItem();
+  const int keep = keepSelection && current ? current->data(0, Qt::UserRole).toInt() : 0;
+  populating_ = true;
+  Result<alarms::ManagerListing> listing = manager_.Populate(query);
+  if (!listing) {
+    Tell(*this, MessageOfError(listing.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+  } else {
+    ShowListing(*listing, keep);
+    if (listing->told) Tell(*this, *listing->told);
+  }
+  populating_ = false;
+}
+
+void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing, int keep) {
+  SetCaption(listing.caption);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  preview_->clear();
+  for (QWidget* part : std::initializer_list<QWidget*>{search_, searchButton_, all_, delete_})
+    part->setVisible(listing.searchShown);
+  QTreeWidgetItem* selected = nullptr;
+  for (const alarms::ListedItem& row : listing.items) {
+    auto* item = new QTreeWidgetItem(list_, manager_.kind().cells(row));
+    item->setData(0, Qt::UserRole, row.id);
+    if (row.id == keep) selected = item;
+  }
+  if (list_->topLevelItemCount() > 0) {
+    list_->setCurrentItem(selected ? selected : list_->topLevelItem(0));
+    ShowPreview();
+  } else {
+    preview_->setPlainText(listing.preview);
+  }
+}
+
+void ScheduleManagerWindow::ShowPreview() {
+  preview_->clear();
+  const QTreeWidgetItem* item = list_->currentItem();
+  if (!item) return;
+  const Result<alarms::ManagerPreview> shown = manager_.Preview(item->data(0, Qt::UserRole).toInt());
+  if (!shown) return;  // deleted meanwhile: the next filling drops it
+  preview_->setPlainText(shown->text);
+  QTextCharFormat red;
+  red.setForeground(kHighlight);
+  for (const alarms::Highlight& h : shown->highlights) {
+    QTextCursor at(preview_->document());
+    at.setPosition(h.start);
+    at.setPosition(h.start + h.length, QTextCursor::KeepAnchor);
+    at.mergeCharFormat(red);
+  }
+  preview_->moveCursor(QTextCursor::Start);
+}
+
+void ScheduleManagerWindow::DeleteSelected() {
+  QTreeWidgetItem* item = list_->currentItem();
+  if (!item || !item->isSelected()) return;
+  if (!AskYes(*this, manager_.kind().deleteQuestion)) return;
+  if (Status s = manager_.Delete(item->data(0, Qt::UserRole).toInt()); !s) {
+    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    return;
+  }
+  delete item;
+  emit ScheduleChanged();
+}
+
+void ScheduleManagerWindow::CreateClicked() {
+  if (createNew_ && createNew_()) emit ScheduleChanged();
+  Populate({});
+}
+
+void ScheduleManagerWindow::changeEvent(QEvent* event) {
+  SkinnedWindow::changeEvent(event);
+  // Back at the front: rows may have been added or delivered meanwhile.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !populating_ && isVisible())
+    Fill(manager_.Query(), true);
+}
+
+void ScheduleManagerWindow::FrameCloseRequested() {
+  manager_.Forget();
+  SkinnedWindow::FrameCloseRequested();
+}
+
+bool ScheduleManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    DeleteSelected();
+    return true;
+  }
+  return SkinnedWindow::eventFilter(watched, event);
+}
+
+}  // namespace brindale::app

@@ -1,0 +1,88 @@
+// The month view's alarm and reminder entries and marks: one manager of
+// each kind, a day's mark listing that day, and deleting redraws the month.
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/alarms/alarm_manager_window.h"
+#include "app/alarms/reminder_manager_window.h"
+#include "app/history/today_in_history_window.h"
+#include "app/monthview/month_window.h"
+#include "app/session/month_view_factory.h"
+#include "app/session/program_session.h"
+#include "app/session/view_request_routes.h"
+#include "core/alarms/alarm_rows.h"
+#include "core/storage/database.h"
+#include "support/peer_support.h"
+#include "support/pinned_clock.h"
+#include "support/window_testing.h"
+
+namespace brindale::app {
+namespace {
+
+using monthview::Request;
+using test::Child;
+using test::ClickButton;
+
+class AlarmRoutesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
+    ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
+    ASSERT_TRUE(session.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
+    if (auto* note = test::ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
+    ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
+    month = qobject_cast<MonthWindow*>(session.monthView());
+  }
+  void TearDown() override { delete month.data(); }
+  void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
+  void AddAlarm(const QDateTime& when, const QString& subject) {
+    alarms::AlarmRow row;
+    row.user = "Ann";
+    row.subject = subject;
+    row.deliverTime = when;
+    ASSERT_TRUE(alarms::AddAlarm(*session.session().database(), row).ok());
+  }
+  template <typename T>
+  QList<T*> Shown() const {
+    QList<T*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<T*>(w); m && m->isVisible()) shown << m;
+    return shown;
+  }
+
+  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
+  test::WindowBench bench;
+  ProgramSettings settings;
+  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
+                         MonthWindowFactory()};
+  ViewRequestRoutes routes = StandardRoutes();
+  QPointer<MonthWindow> month;
+};
+
+TEST_F(AlarmRoutesTest, ADaysMarkListsThatDayInTheOneManager) {
+  AddAlarm(QDateTime(QDate(2004, 3, 20), QTime(9, 0)), "Dentist");
+  AddAlarm(QDateTime(QDate(2004, 3, 21), QTime(9, 0)), "Gym");
+  Route({Request::AlarmManager, QDate(2004, 3, 20)});
+  ASSERT_EQ(Shown<AlarmManagerWindow>().size(), 1);
+  AlarmManagerWindow* manager = Shown<AlarmManagerWindow>()[0];
+  EXPECT_EQ(manager->windowTitle(), "Alarms Containing 03/20/2004 -- Brindale v 2.5");
+  EXPECT_EQ(Child<QTreeWidget>(*manager, "lstAlarms")->topLevelItemCount(), 1);
+
+  // The menu entry raises the same manager with its last query.
+  Route({Request::AlarmManager});
+  ASSERT_EQ(Shown<AlarmManagerWindow>().size(), 1);
+  EXPECT_EQ(manager->windowTitle(), "Alarms Containing 03/20/2004 -- Brindale v 2.5");
+
+  EXPECT_FALSE(month->NeedsRefreshed());
+  bench.messages.Script({MessageAnswer::Yes});
+  ClickButton(*manager, "cmdDelete");
+  EXPECT_TRUE(month->NeedsRefreshed());
+  EXPECT_EQ(session.session().database()->Scalar("SELECT subject FROM tblAlarms")->toString(), "Gym");
+
+  Route({Request::ReminderManager});
+  ASSERT_EQ(Shown<ReminderManagerWindow>().size(), 1);
+  EXPECT_EQ(Shown<ReminderManagerWindow>()[0]->windowTitle(), "Showing All Reminders -- Brindale v 2.5");
+}
+
+}  // namespace
+}  // namespace brindale::app
