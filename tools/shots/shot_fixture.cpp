@@ -101,6 +101,10 @@ ShotFixture::ShotFixture(const QString& stage)
       skin_(skins::DefaultSkin(paths_.Root())),
       builtInSkin_(skins::DefaultSkin(paths_.Root())),
       services_(std::make_unique<Services>()) {
+  // Pictures of the same windows look the same on every day they are taken,
+  // the user's last login included.
+  clock_ = std::make_unique<FixedClock>(At(15, 10));
+  SetProgramClock(clock_.get());
   UserAccounts accounts(paths_, AccountFileKey(settings_));
   const Status made =
       accounts.CreateUser({user_, QStringLiteral("secret"), QStringLiteral("Pet"), QStringLiteral("Rex"), false});
@@ -109,9 +113,6 @@ ShotFixture::ShotFixture(const QString& stage)
   if (!opened.ok()) qFatal("the fixture user's database does not open: %s", qPrintable(opened.error().message));
   db_ = *opened;
   AddFixtureItems(*db_);
-  // Pictures of the same windows look the same on every day they are taken.
-  clock_ = std::make_unique<FixedClock>(At(15, 10));
-  SetProgramClock(clock_.get());
 }
 
 ShotFixture::~ShotFixture() { SetProgramClock(nullptr); }

@@ -131,6 +131,8 @@ void LoginWindow::BuildBody() {
   paneColumn->addSpacing(kMargin);
   paneColumn->addWidget(enter);
   moviebutton::ClickOnEnter(password_, enter);
+  // A user without a password logs in by Enter in the list itself.
+  moviebutton::ClickOnEnter(users_, enter);
 
   add_ = add;
   delete_ = remove;
@@ -165,6 +167,7 @@ bool LoginWindow::Load(bool firstLoad) {
   }
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
   show();
+  FocusInput();
   return true;
 }
 
@@ -183,6 +186,16 @@ void LoginWindow::ShowSelected() {
   last_->setText(presenter_.LastLoginText());
   info_->setText(presenter_.InfoText());
   password_->setVisible(presenter_.RequiresPassword());
+  FocusInput();
+}
+
+// Whoever picks a user that needs a password types it next; otherwise Enter
+// in the list logs in.
+void LoginWindow::FocusInput() {
+  if (presenter_.HasSelection() && presenter_.RequiresPassword())
+    password_->setFocus();
+  else
+    users_->setFocus();
 }
 
 void LoginWindow::UserClicked() {

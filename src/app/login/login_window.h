@@ -39,6 +39,7 @@ class LoginWindow final : public SkinnedWindow {
   void BuildBody();
   void FillUserList();
   void ShowSelected();
+  void FocusInput();
   void UserClicked();
   void EnterClicked();
   void AddClicked();

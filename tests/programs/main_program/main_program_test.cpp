@@ -1,0 +1,55 @@
+// The staged brindale as a person meets it: on a display of its own, logged
+// in by a click through the window system, and started a second time.
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "support/desktop_session.h"
+
+namespace brindale {
+namespace {
+
+using test::DesktopSession;
+
+class MainProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!desktop.Problem().isEmpty()) GTEST_SKIP() << desktop.Problem().toStdString();
+    ASSERT_TRUE(desktop.AddUser(QStringLiteral("ada")));
+  }
+
+  DesktopSession desktop;
+};
+
+TEST_F(MainProgram, ASecondStartWhileTheMonthViewIsShownEndsAndLeavesOneMonthView) {
+  QProcess& first = desktop.StartProgram();
+  ASSERT_TRUE(test::LogInByClick(desktop)) << "no month view after clicking Enter";
+  ASSERT_EQ(desktop.ShownWindows(QStringLiteral("Please Log In")).size(), 0u);
+
+  QProcess& second = desktop.StartProgram();
+  EXPECT_EQ(DesktopSession::WaitForExit(second), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(desktop.ShownWindows(QStringLiteral("Month View")).size(), 1u);
+  EXPECT_EQ(desktop.ShownWindows(QStringLiteral("Please Log In")).size(), 0u);
+}
+
+TEST_F(MainProgram, ASecondStartAtTheLoginWindowStartsNormally) {
+  QProcess& first = desktop.StartProgram();
+  ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Please Log In")));
+
+  QProcess& second = desktop.StartProgram();
+  // Both run and both ask who is there; the second one can log in.
+  ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Please Log In")));
+  const bool bothShown = [&] {
+    for (int tries = 0; tries < 200; ++tries) {
+      if (desktop.ShownWindows(QStringLiteral("Please Log In")).size() == 2) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }();
+  EXPECT_TRUE(bothShown);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+}  // namespace
+}  // namespace brindale
