@@ -5,26 +5,10 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include "controls/tray/tray_helpers.h"
+
 namespace brindale::app {
 namespace {
-constexpr int kSizes[] = {16, 22, 24, 32, 48, 64};
-
-template <typename Draw>
-QIcon DrawnIcon(Draw draw) {
-  QIcon icon;
-  for (int size : kSizes) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 32.0, size / 32.0);
-    draw(painter);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
-
 // A window with three gusts of wind across it.
 void DrawWindbreak(QPainter& p) {
   p.setPen(QPen(QColor(0x1f, 0x3f, 0x7a), 2));
@@ -55,7 +39,7 @@ void DrawStop(QPainter& p) {
 }
 }  // namespace
 
-QIcon WindbreakIcon() { return DrawnIcon(DrawWindbreak); }
-QIcon StopIcon() { return DrawnIcon(DrawStop); }
+QIcon WindbreakIcon() { return controls::DrawnIcon(DrawWindbreak); }
+QIcon StopIcon() { return controls::DrawnIcon(DrawStop); }
 
 }  // namespace brindale::app

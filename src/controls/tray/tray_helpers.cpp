@@ -1,12 +1,16 @@
 #include "controls/tray/tray_helpers.h"
 
 #include <QHash>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
 namespace brindale::controls {
 namespace {
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64};
+
 QHash<int, QPointer<QSystemTrayIcon>>& Icons() {
   static QHash<int, QPointer<QSystemTrayIcon>> icons;
   return icons;
@@ -40,5 +44,20 @@ bool TrayRemove(int id) {
 }
 
 QSystemTrayIcon* TrayIcon(int id) { return Icons().value(id); }
+
+QIcon DrawnIcon(const std::function<void(QPainter&)>& draw) {
+  QIcon icon;
+  for (int size : kIconSizes) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    draw(painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
 
 }  // namespace brindale::controls

@@ -4,7 +4,9 @@
 // window stays reachable.
 #include <QIcon>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -16,5 +18,9 @@ QSystemTrayIcon* TrayAdd(QWidget* owner, int id, const QIcon& picture, const QSt
 bool TrayModify(int id, const QIcon& picture, const QString& tip);
 bool TrayRemove(int id);
 QSystemTrayIcon* TrayIcon(int id);
+
+// An icon drawn at every size a tray asks for: `draw` paints on a 32 x 32
+// grid, scaled to each size, antialiased, on a clear ground.
+QIcon DrawnIcon(const std::function<void(QPainter&)>& draw);
 
 }  // namespace brindale::controls

@@ -1,0 +1,26 @@
+#include "app/tocsin/missed_alarms_window.h"
+
+#include <QListWidget>
+
+namespace brindale::app {
+
+MissedAlarmsWindow::MissedAlarmsWindow(const WindowContext& context, const std::vector<tocsin::MissedAlarm>& missed,
+                                       QWidget* parent)
+    : NoticeListWindow(context, QStringLiteral("Brindale™ -- Undelivered Alarms"),
+                       QStringLiteral("The following alarms were scheduled for a time when the Brindale™ Alarm Clock "
+                                      "was closed.  You can double click on any of these alarms you need to review to "
+                                      "see the alarm's details.  Viewing the alarm will remove it from this list."),
+                       "lstAlarms", parent),
+      missed_(missed) {
+  for (const tocsin::MissedAlarm& alarm : missed_) List()->addItem(alarm.line);
+  connect(List(), &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { OpenLine(List()->row(item)); });
+}
+
+void MissedAlarmsWindow::OpenLine(int row) {
+  if (row < 0 || row >= static_cast<int>(missed_.size())) return;
+  const tocsin::MissedAlarm& alarm = missed_[static_cast<size_t>(row)];
+  emit OpenAlarm(alarm.user, alarm.alarmID);
+}
+
+}  // namespace brindale::app

@@ -1,0 +1,27 @@
+#pragma once
+// NoticeListWindow: what the alarm clock's two list windows share, an
+// explanation, a list of lines and an "Acknowledge" button that closes the
+// window. Both go by the title "Undelivered Alarms!"; the frame caption
+// tells which list it is.
+#include "app/base/skinned_window.h"
+
+class QListWidget;
+
+namespace brindale::app {
+
+class NoticeListWindow : public SkinnedWindow {
+  Q_OBJECT
+
+ public:
+  QListWidget* List() const { return list_; }
+  QStringList Lines() const;
+
+ protected:
+  NoticeListWindow(const WindowContext& context, const QString& frameCaption, const QString& text, const char* listName,
+                   QWidget* parent);
+
+ private:
+  QListWidget* list_ = nullptr;
+};
+
+}  // namespace brindale::app
