@@ -25,6 +25,8 @@ MailTestWindow::MailTestWindow(const WindowContext& context, mail::PostriderMail
   KeepSize();
   setWindowFlag(Qt::WindowStaysOnTopHint);
   Frame()->SetMoveable(false);
+  Frame()->SetMinButton(false);
+  Frame()->SetSystemButton(false);
   BuildBody();
   SizeToBody();
   connect(&mail_, &mail::PostriderMail::OnWorking, this, &MailTestWindow::ShowLog);

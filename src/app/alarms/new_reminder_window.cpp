@@ -97,8 +97,10 @@ QWidget* NewReminderWindow::BuildListsPart() {
   connect(recipientList_, &QListWidget::itemChanged, this, &NewReminderWindow::RecipientTicked);
   times_ = new QListWidget(part);
   times_->setObjectName(QStringLiteral("lstTimes"));
-  times_->setFixedHeight(kListHeight);
   for (const alarms::SendTimeChoice& choice : alarms::SendTimeChoices()) CheckItem(times_, choice.text, false);
+  // Every send time in view at once.
+  times_->setFixedHeight(times_->sizeHintForRow(0) * times_->count() + 2 * times_->frameWidth() + 2);
+  times_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* custom = MakeButton(QStringLiteral("Add Custom"));
   custom->setObjectName(QStringLiteral("cmdCustom"));

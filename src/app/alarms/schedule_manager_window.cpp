@@ -20,6 +20,7 @@ namespace {
 constexpr int kMargin = 10;
 constexpr QSize kListSize(460, 220);
 constexpr int kPreviewHeight = 110;
+constexpr int kCellPadding = 16;
 const QColor kHighlight(255, 0, 0);
 
 }  // namespace
@@ -56,8 +57,15 @@ void ScheduleManagerWindow::BuildBody(ManagerNames names) {
   list_->setHeaderLabels(kind.columns);
   list_->setRootIsDecorated(false);
   list_->setMinimumSize(kListSize);
-  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Widths set once: measuring thousands of rows at every filling would
+  // cost more than filling them.
+  list_->header()->setSectionResizeMode(QHeaderView::Interactive);
   list_->header()->setStretchLastSection(true);
+  const int timeWidth = list_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00 PM")) + kCellPadding;
+  for (int column = 0; column + 1 < kind.columns.size(); ++column)
+    list_->setColumnWidth(
+        column, std::max(timeWidth, list_->fontMetrics().horizontalAdvance(kind.columns[column]) + kCellPadding));
+  list_->setUniformRowHeights(true);
   QPalette colours = list_->palette();
   colours.setColor(QPalette::Base, render::SkinColor(skin().FrameColor));
   colours.setColor(QPalette::Text, render::SkinColor(skin().FrameTextColor));
@@ -113,11 +121,15 @@ void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing, i
   for (QWidget* part : std::initializer_list<QWidget*>{search_, searchButton_, all_, delete_})
     part->setVisible(listing.searchShown);
   QTreeWidgetItem* selected = nullptr;
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(listing.items.size()));
   for (const alarms::ListedItem& row : listing.items) {
-    auto* item = new QTreeWidgetItem(list_, manager_.kind().cells(row));
+    auto* item = new QTreeWidgetItem(manager_.kind().cells(row));
     item->setData(0, Qt::UserRole, row.id);
     if (row.id == keep) selected = item;
+    items << item;
   }
+  list_->addTopLevelItems(items);
   if (list_->topLevelItemCount() > 0) {
     list_->setCurrentItem(selected ? selected : list_->topLevelItem(0));
     ShowPreview();

@@ -10,9 +10,8 @@ QString SearchText(const QString& query) { return calendar::ReplaceDoubleQuotes(
 SearchFilter MatchingAnyOf(const QStringList& textColumns, const char* timeColumn, const QString& query) {
   QStringList tests;
   for (const QString& column : textColumns) tests << QStringLiteral("contains_text(%1, ?1)").arg(column);
-  tests << QStringLiteral("contains_text(time_text(%1, ?2), ?1)").arg(QLatin1String(timeColumn));
-  return {QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-          {SearchText(query), QLatin1String(kShownTimeFormat)}};
+  tests << QStringLiteral("contains_text(%1, ?1)").arg(ShownTimeSql(QLatin1String(timeColumn)));
+  return {QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')'), {SearchText(query)}};
 }
 
 }  // namespace brindale::alarms

@@ -14,7 +14,7 @@ namespace brindale::alarms {
 QString SearchText(const QString& query);
 
 struct SearchFilter {
-  QString where;  // a condition with the query and the time format bound
+  QString where;  // a condition with the query bound
   QVariantList params;
 };
 

@@ -1,6 +1,7 @@
 #include "core/storage/database.h"
 
 #include <QDateTime>
+#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -39,12 +40,41 @@ QString TextArgument(sqlite3_value* value) {
   return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
 }
 
+bool IsAscii(const unsigned char* bytes, int count) {
+  for (int i = 0; i < count; ++i)
+    if (bytes[i] >= 0x80) return false;
+  return true;
+}
+
+unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Whether `part` occurs in `text`, letter case aside, when both are ASCII
+// (as most searched texts are): no conversion to QString for each row of a
+// search. Nothing when either holds other characters.
+std::optional<bool> AsciiContains(const unsigned char* text, int textBytes, const unsigned char* part, int partBytes) {
+  if (!IsAscii(part, partBytes) || !IsAscii(text, textBytes)) return std::nullopt;
+  for (int at = 0; at + partBytes <= textBytes; ++at) {
+    int i = 0;
+    while (i < partBytes && AsciiLower(text[at + i]) == AsciiLower(part[i])) ++i;
+    if (i == partBytes) return true;
+  }
+  return false;
+}
+
 // contains_text(text, part): 1 when `part` occurs in `text` as written,
 // letter case aside. A search bound as a value stays a literal: "%", "_"
 // and quotes in it are plain characters, which LIKE would not grant.
 void SqlContainsText(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
     sqlite3_result_int(ctx, 0);
+    return;
+  }
+  const auto* text = sqlite3_value_text(argv[0]);
+  const int textBytes = sqlite3_value_bytes(argv[0]);
+  const auto* part = sqlite3_value_text(argv[1]);
+  const int partBytes = sqlite3_value_bytes(argv[1]);
+  if (const std::optional<bool> found = AsciiContains(text, textBytes, part, partBytes)) {
+    sqlite3_result_int(ctx, *found ? 1 : 0);
     return;
   }
   sqlite3_result_int(ctx, TextArgument(argv[0]).contains(TextArgument(argv[1]), Qt::CaseInsensitive) ? 1 : 0);

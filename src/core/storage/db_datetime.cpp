@@ -1,6 +1,7 @@
 #include "core/storage/db_datetime.h"
 
 #include <cmath>
+#include <optional>
 
 namespace brindale::storage {
 namespace {
@@ -21,7 +22,37 @@ QString ToDbText(const QDate& day) { return ToDbText(FloatingDateTime(day, QTime
 
 // Dates and times are read apart: a date-time read in the local zone would
 // lose a time the zone skips.
+namespace {
+
+// The digits at [from, from + count) as a number, or -1 when one is none.
+int Digits(const QString& t, qsizetype from, qsizetype count) {
+  int value = 0;
+  for (qsizetype i = from; i < from + count; ++i) {
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+// "YYYY-MM-DD HH:MM:SS", as ToDbText writes every value, read without the
+// general date parser: lists read thousands of them.
+std::optional<QDateTime> FromStoredForm(const QString& t) {
+  if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+    return std::nullopt;
+  const int y = Digits(t, 0, 4), mo = Digits(t, 5, 2), d = Digits(t, 8, 2);
+  const int h = Digits(t, 11, 2), mi = Digits(t, 14, 2), sec = Digits(t, 17, 2);
+  if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0) return std::nullopt;
+  const QDate day(y, mo, d);
+  const QTime time(h, mi, sec);
+  if (!day.isValid() || !time.isValid()) return QDateTime();
+  return FloatingDateTime(day, time);
+}
+
+}  // namespace
+
 QDateTime FromDbText(const QString& text) {
+  if (const auto stored = FromStoredForm(text)) return *stored;
   const QString t = text.trimmed();
   const QDate day = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
   if (!day.isValid()) return {};

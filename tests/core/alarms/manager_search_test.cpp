@@ -3,6 +3,7 @@
 #include "core/alarms/alarm_rows.h"
 #include "core/alarms/reminder_rows.h"
 #include "core/alarms/schedule_manager.h"
+#include "core/alarms/shown_time.h"
 #include "support/calendar_test_db.h"
 
 namespace brindale::alarms {
@@ -22,6 +23,34 @@ QStringList Subjects(const ManagerListing& listing) {
   QStringList subjects;
   for (const ListedItem& item : listing.items) subjects << item.subject;
   return subjects;
+}
+
+// The search writes the shown time in SQL: it must be the list's text to
+// the letter, in every form a time is stored.
+TEST(ShownTimeText, SqlWritesWhatTheListShows) {
+  test::CalendarDb cal;
+  const struct {
+    const char* stored;
+    QDateTime when;
+  } cases[] = {
+      {"2026-03-15 00:00:00", At(2026, 3, 15, 0, 0)},
+      {"2026-03-15 00:59:00", At(2026, 3, 15, 0, 59)},
+      {"2026-03-15 11:59:59", QDateTime(QDate(2026, 3, 15), QTime(11, 59, 59))},
+      {"2026-03-15 12:00:00", At(2026, 3, 15, 12, 0)},
+      {"2026-03-15 13:05:00", At(2026, 3, 15, 13, 5)},
+      {"2026-12-31 23:59:00", At(2026, 12, 31, 23, 59)},
+      {"0999-01-02 09:30:00", At(999, 1, 2, 9, 30)},
+      {"2026-03-15", At(2026, 3, 15)},
+      {"2026-03-15T21:30:00", At(2026, 3, 15, 21, 30)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const auto sql = cal.db().Scalar("SELECT " + ShownTimeSql("?1"), {QString::fromLatin1(c.stored)});
+    ASSERT_TRUE(sql.ok());
+    EXPECT_EQ(sql->toString(), ShownTime(c.when));
+  }
+  EXPECT_EQ(ShownTime(At(2026, 3, 15, 21, 30)), "03/15/2026 9:30 PM");
+  EXPECT_EQ(ShownTime(At(2026, 3, 15, 0, 5)), "03/15/2026 12:05 AM");
 }
 
 // A search finds what the list shows, and the query is plain text: the

@@ -109,6 +109,46 @@ TEST(RecordSet, QuerySetsAreReadOnlyAndUnknownTablesFail) {
 // Stored times are wall-clock times: what was written reads back, in every
 // zone, including times a zone skips (spring gap) or repeats (autumn
 // overlap), and the serial day numbers stay the calendar's arithmetic.
+// A search's comparison: the part as plain text anywhere in the text,
+// letter case aside, whatever characters either holds.
+TEST(Database, ContainsTextTakesThePartLiterally) {
+  QTemporaryDir dir;
+  auto db = OpenCopyOfTemplate(dir);
+  ASSERT_TRUE(db);
+  const struct {
+    QString text, part;
+    int found;
+  } cases[] = {
+      {"Call the DENTIST", "dentist", 1},
+      {"100% done", "0%", 1},
+      {"file_a", "E_A", 1},
+      {"fileXa", "e_a", 0},
+      {"ab", "abc", 0},
+      {"abc", "", 1},
+      {"Ärger im Büro", "BÜRO", 1},
+      {"Ärger", "ärg", 1},
+      {"Zoë", "zoe", 0},
+      {"plain ascii", "ë", 0},
+      {"say ''hi''", "''HI''", 1},
+  };
+  for (const auto& c : cases) {
+    const auto found = db->Scalar(QStringLiteral("SELECT contains_text(?, ?)"), {c.text, c.part});
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(found->toInt(), c.found) << c.text.toStdString() << " / " << c.part.toStdString();
+  }
+  EXPECT_EQ(db->Scalar(QStringLiteral("SELECT contains_text(NULL, 'a')"))->toInt(), 0);
+}
+
+// Stored times read back by the quick path and by the general one alike.
+TEST(DbDateTime, StoredFormReadsAsTheGeneralParserReadsIt) {
+  EXPECT_EQ(FromDbText(QStringLiteral("2026-03-15 21:30:05")), FloatingDateTime(QDate(2026, 3, 15), QTime(21, 30, 5)));
+  EXPECT_EQ(FromDbText(QStringLiteral(" 2026-03-15 21:30:05 ")),
+            FloatingDateTime(QDate(2026, 3, 15), QTime(21, 30, 5)));
+  for (const char* bad : {"2026-02-30 10:00:00", "2026-13-01 10:00:00", "2026-03-15 24:00:00", "2026-03-15 10:60:00",
+                          "2026-03-1x 10:00:00", "+026-03-15 10:00:00"})
+    EXPECT_FALSE(FromDbText(QString::fromLatin1(bad)).isValid()) << bad;
+}
+
 TEST(DbDateTime, WallClockTimesSurviveEveryZone) {
   const struct {
     const char* text;
