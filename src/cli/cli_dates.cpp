@@ -38,6 +38,16 @@ std::optional<QString> OutsideViewYears(const QString& argument, QDate date) {
       .arg(calendar::kLastViewYear);
 }
 
+std::variant<DaySpan, QString> ParseDaySpan(const QString& fromText, const QString& toText) {
+  const DaySpan span{ParseDay(fromText), ParseDay(toText)};
+  for (const auto& [text, day] : {std::pair{fromText, span.from}, std::pair{toText, span.to}}) {
+    if (!day.isValid()) return QStringLiteral("bad date \"%1\" (YYYY-MM-DD)").arg(text);
+    if (const auto outside = OutsideViewYears(text, day)) return *outside;
+  }
+  if (span.to < span.from) return QStringLiteral("--to is before --from");
+  return span;
+}
+
 std::optional<skins::LayoutClass> ParseLayout(const QString& text) {
   for (skins::LayoutClass c :
        {skins::LayoutClass::k800, skins::LayoutClass::k1024, skins::LayoutClass::k1280, skins::LayoutClass::k1600})

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <variant>
 
 #include "core/skins/month_layout.h"
 
@@ -19,6 +20,14 @@ QString MinuteText(const QDateTime& when);
 // What to say about a date argument outside the years the views show
 // ("\"0001-01-01\" is outside the years 1753 to 9999"), or nothing.
 std::optional<QString> OutsideViewYears(const QString& argument, QDate date);
+// --from and --to as a span of days: both dates, in the years the views
+// show, the second not before the first. Otherwise the usage error's text.
+struct DaySpan {
+  QDate from;
+  QDate to;
+};
+std::variant<DaySpan, QString> ParseDaySpan(const QString& fromText, const QString& toText);
+
 // 800, 1024, 1280 or 1600.
 std::optional<skins::LayoutClass> ParseLayout(const QString& text);
 

@@ -120,16 +120,11 @@ int RunEvents(CliContext& context) {
   const bool json = command.args().TakeFlag(QStringLiteral("json"));
   if (auto bad = command.CheckShape()) return *bad;
   if (!fromText || !toText) return command.UsageError(QStringLiteral("--from and --to are required"));
-  const QDate from = ParseDay(*fromText);
-  const QDate to = ParseDay(*toText);
-  for (const auto& [text, day] : {std::pair{*fromText, from}, std::pair{*toText, to}}) {
-    if (!day.isValid()) return command.UsageError(QStringLiteral("bad date \"%1\" (YYYY-MM-DD)").arg(text));
-    if (const auto outside = OutsideViewYears(text, day)) return command.UsageError(*outside);
-  }
-  if (to < from) return command.UsageError(QStringLiteral("--to is before --from"));
+  const auto span = ParseDaySpan(*fromText, *toText);
+  if (const auto* bad = std::get_if<QString>(&span)) return command.UsageError(*bad);
   auto db = command.Open(false);
   if (!db) return kFailure;
-  auto rows = events::ReadEventsBetween(*db, from, to);
+  auto rows = events::ReadEventsBetween(*db, std::get<DaySpan>(span).from, std::get<DaySpan>(span).to);
   if (!rows) return command.Fail(rows.error().message);
   if (json) {
     QJsonArray list;

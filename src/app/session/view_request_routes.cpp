@@ -2,7 +2,9 @@
 
 #include "app/alarms/alarm_routes.h"
 #include "app/calendarview/calendar_view_routes.h"
+#include "app/entrybook/entry_book_routes.h"
 #include "app/events/event_routes.h"
+#include "app/journal/journal_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
 
@@ -21,21 +23,13 @@ bool ViewRequestRoutes::Route(const RouteContext& context, const monthview::View
   return true;
 }
 
-namespace {
-
-void AddSessionRoutes(ViewRequestRoutes& routes) {
-  routes.Add(monthview::Request::PasswordBook,
-             [](const RouteContext& context, const monthview::ViewRequest&) { context.session.OpenPasswordPrompt(); });
-}
-
-}  // namespace
-
 ViewRequestRoutes StandardRoutes() {
   ViewRequestRoutes routes;
-  AddSessionRoutes(routes);
   AddEventRoutes(routes);
   AddCalendarViewRoutes(routes);
   AddAlarmRoutes(routes);
+  AddJournalRoutes(routes);
+  AddEntryBookRoutes(routes);
   return routes;
 }
 

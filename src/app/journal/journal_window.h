@@ -1,0 +1,75 @@
+#pragma once
+// A journal entry's editor: the day, the subject, the text and the
+// attached files. Every request makes an editor of its own, so several
+// entries can be open at once.
+#include <QDate>
+#include <functional>
+
+#include "app/base/skinned_window.h"
+#include "core/journal/journal_entry.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace brindale::moviebutton {
+class MovieButton;
+}
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::app {
+
+inline const QString kJournalEntryTitle = QStringLiteral("Journal Entry");
+
+// The file to attach; empty when cancelled (tests hand in their own).
+using AttachmentChooser = std::function<QString(QWidget* parent)>;
+
+class JournalWindow final : public SkinnedWindow {
+  Q_OBJECT
+
+ public:
+  // Copies of attachments go to `attachmentsFolder`.
+  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder,
+                AttachmentChooser chooseFile = {});
+
+  // The entry of that day and event, or a new one; shows the window.
+  Status CreateNew(QDate forDate, int forEvent, const QString& description);
+  // Loads a stored entry; shows the window.
+  Status OpenByID(int journalID);
+
+  int JournalID() const { return entry_.journalID; }
+
+ signals:
+  void EntrySaved();
+  void EntryDeleted();
+  void ManagerRequested();
+
+ private:
+  void BuildBody();
+  void ShowEntry();
+  void AddAttachmentItem(const QString& path);
+  void AddClicked();
+  void DelClicked();
+  void OpenAttachment(QTreeWidgetItem* item);
+  void SaveClicked();
+  void DeleteClicked();
+  QStringList AttachmentPaths() const;
+
+  storage::Database& db_;
+  QString attachmentsFolder_;
+  AttachmentChooser chooseFile_;
+  journal::JournalEntry entry_;
+  QLabel* date_ = nullptr;
+  QLineEdit* subject_ = nullptr;
+  QPlainTextEdit* body_ = nullptr;
+  QTreeWidget* attachments_ = nullptr;
+  moviebutton::MovieButton* del_ = nullptr;
+};
+
+}  // namespace brindale::app

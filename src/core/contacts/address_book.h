@@ -1,0 +1,58 @@
+#pragma once
+// The address book's entries: contacts by nick name in tblAddresses, their
+// birthday and e-mail list as the window shows them, and the rules of its
+// buttons.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/entrybook/entry_book.h"
+
+namespace brindale::contacts {
+
+// Column names as stored.
+namespace column {
+inline const QString kDisplay = QStringLiteral("display");
+inline const QString kFirstName = QStringLiteral("firstname");
+inline const QString kMiddleName = QStringLiteral("middlename");
+inline const QString kLastName = QStringLiteral("lastname");
+inline const QString kBirthdate = QStringLiteral("birthdate");        // shown as a QDate; invalid: unspecified
+inline const QString kShowBirthday = QStringLiteral("showbirthday");  // bool
+inline const QString kHomeUrl = QStringLiteral("homeurl");
+inline const QString kEmail = QStringLiteral("email");  // shown as a QStringList
+inline const QString kHomeAddress = QStringLiteral("homeaddress");
+inline const QString kHomeCity = QStringLiteral("homecity");
+inline const QString kHomeState = QStringLiteral("homestate");
+inline const QString kHomeZip = QStringLiteral("homezip");
+inline const QString kHomePhone = QStringLiteral("homephone");
+inline const QString kHomeCell = QStringLiteral("homecell");
+inline const QString kHomeFax = QStringLiteral("homefax");
+inline const QString kCompany = QStringLiteral("company");
+inline const QString kTitle = QStringLiteral("Title");
+inline const QString kWorkAddress = QStringLiteral("workaddress");
+inline const QString kWorkCity = QStringLiteral("workcity");
+inline const QString kWorkState = QStringLiteral("workstate");
+inline const QString kWorkZip = QStringLiteral("workzip");
+inline const QString kWorkPhone = QStringLiteral("workphone");
+inline const QString kWorkCell = QStringLiteral("workcell");
+inline const QString kWorkFax = QStringLiteral("workfax");
+inline const QString kNotes = QStringLiteral("notes");
+}  // namespace column
+
+const entrybook::EntryBookKind& AddressBookKind();
+
+inline const QString kUnspecified = QStringLiteral("Unspecified");
+// "Unspecified" or the birthday as a short date.
+QString BirthdayLabel(QDate birthday);
+
+// "A/B/" <-> {"A", "B"}.
+QStringList EmailsOf(const QString& stored);
+QString StoredEmails(const QStringList& emails);
+
+inline const QString kEmailQuestion = QStringLiteral("Please enter the e-mail address you would like to add.");
+inline const QString kEmailTitle = QStringLiteral("Enter E-Mail Address");
+// Why a typed address cannot be listed, if it cannot.
+std::optional<UserMessage> EmailRefusal(const QString& typed);
+
+}  // namespace brindale::contacts

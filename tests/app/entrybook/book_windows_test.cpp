@@ -1,0 +1,109 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "app/contacts/address_book_window.h"
+#include "app/passbook/password_book_window.h"
+#include "core/storage/database.h"
+#include "support/calendar_test_db.h"
+#include "support/window_testing.h"
+
+namespace brindale::app {
+namespace {
+
+using test::Child;
+using test::ClickButton;
+
+class BookWindowsTest : public ::testing::Test {
+ protected:
+  TextAsker Typed() {
+    return [this](const QString&, const QString& title) {
+      prompts << title;
+      if (typed.empty()) return QString();
+      const QString t = typed.front();
+      typed.pop_front();
+      return t;
+    };
+  }
+  QStringList Titles() const {
+    QStringList titles;
+    for (const Message& m : bench.messages.asked()) titles << m.title;
+    return titles;
+  }
+
+  test::WindowBench bench;
+  test::CalendarDb cal;
+  std::deque<QString> typed;
+  QStringList prompts;
+};
+
+// The three questions of a changed contact, answered through the window.
+TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
+  cal.AddContact("ann", {});
+  cal.AddContact("bob", {});
+  AddressBookWindow book(bench.Context(), cal.db(), Typed());
+  auto* names = Child<QListWidget>(book, "lstNames");
+  auto* first = Child<QLineEdit>(book, "txtFirst");
+  EXPECT_EQ(names->currentRow(), 0);
+  EXPECT_EQ(Child<QLabel>(book, "lblName")->text(), " ann ");
+  first->setText("Ann");
+
+  // Another contact, answered Cancel: the changed one stays shown.
+  bench.messages.Script({MessageAnswer::Cancel});
+  names->setCurrentRow(1);
+  EXPECT_EQ(names->currentRow(), 0);
+  EXPECT_EQ(first->text(), "Ann");
+  // Cancel (revert), answered No: still changed.
+  bench.messages.Script({MessageAnswer::No});
+  ClickButton(book, "cmdRevert");
+  EXPECT_EQ(first->text(), "Ann");
+  // Close, answered Yes: saved, then the window goes.
+  bench.messages.Script({MessageAnswer::Yes});
+  ClickButton(book, "cmdClose");
+  EXPECT_TRUE(book.ClosingSoon());
+  EXPECT_EQ(Titles(), QStringList({"Save entry?", "Discard Changes?", "Save entry?"}));
+  EXPECT_EQ(cal.db().Scalar("SELECT firstname FROM tblAddresses WHERE display = 'ann'")->toString(), "Ann");
+}
+
+TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
+  AddressBookWindow empty(bench.Context(), cal.db(), Typed());
+  EXPECT_FALSE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
+  typed = {"Ann", "a/b", "ann@example.org"};
+  ClickButton(empty, "cmdAdd");
+  EXPECT_TRUE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
+  Child<QPushButton>(empty, "cmdAddEmail")->click();
+  ASSERT_EQ(Titles(), QStringList({"Invalid Address"}));
+  Child<QPushButton>(empty, "cmdAddEmail")->click();
+  EXPECT_EQ(prompts, QStringList({"Enter Nick Name", "Enter E-Mail Address", "Enter E-Mail Address"}));
+  ClickButton(empty, "cmdSave");
+  EXPECT_EQ(Child<QLabel>(empty, "lblStatus")->text(), "Entry Saved...");
+  EXPECT_EQ(cal.db().Scalar("SELECT email FROM tblAddresses")->toString(), "ann@example.org/");
+  ClickButton(empty, "cmdSave");
+  EXPECT_EQ(Child<QLabel>(empty, "lblStatus")->text(), "No Changes...");
+  Child<QPushButton>(empty, "cmdCompose")->click();
+  ASSERT_EQ(bench.fakes.shell.calls.size(), 1u);
+  EXPECT_EQ(bench.fakes.shell.calls[0].program, "mailto:ann@example.org");
+}
+
+TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
+  cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', 'me', 's3cr%t', '')");
+  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
+  EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), "s3cr%t");
+  EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->echoMode(), QLineEdit::Normal);
+  EXPECT_FALSE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));
+  Child<QLineEdit>(book, "txtURL")->setText("bank.example");
+  EXPECT_TRUE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));
+  ClickButton(book, "cmdOpen");
+  ASSERT_EQ(bench.fakes.shell.calls.size(), 1u);
+  EXPECT_EQ(bench.fakes.shell.calls[0].program, "http://bank.example");
+  ClickButton(book, "cmdRevert");  // scripted nothing: the default is No
+  EXPECT_EQ(Titles(), QStringList({"Discard Changes?"}));
+  EXPECT_TRUE(book.Book().dirty());
+}
+
+}  // namespace
+}  // namespace brindale::app

@@ -1,0 +1,172 @@
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "app/journal/journal_manager_window.h"
+#include "app/journal/journal_window.h"
+#include "app/journal/new_journal_window.h"
+#include "core/journal/journal_attachments.h"
+#include "core/journal/journal_entry.h"
+#include "core/journal/journal_list.h"
+#include "support/calendar_test_db.h"
+#include "support/pinned_clock.h"
+#include "support/window_testing.h"
+
+namespace brindale::app {
+namespace {
+
+using test::Child;
+using test::ClickButton;
+
+QString WriteFile(const QString& folder, const QString& name) {
+  QFile f(folder + u'/' + name);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("data");
+  return f.fileName();
+}
+
+QStringList ItemTexts(const QTreeWidget& list, int column) {
+  QStringList texts;
+  for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(column);
+  return texts;
+}
+
+class JournalWindowsTest : public ::testing::Test {
+ protected:
+  int SaveEntry(QDate day, const QString& subject, const QString& body) {
+    journal::JournalEntry e;
+    e.date = day;
+    e.description = subject;
+    e.body = body;
+    return journal::SaveEntry(cal.db(), e, Folder()).entry.journalID;
+  }
+  QString Folder() const { return journal::AttachmentsFolder(cal.paths(), QStringLiteral("ann")); }
+
+  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 10), QTime(12, 0))};
+  test::WindowBench bench;
+  test::CalendarDb cal;
+};
+
+TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreCopiedAndReopened) {
+  QTemporaryDir outside;
+  const QString spaced = WriteFile(outside.path(), QStringLiteral("trip notes 2004.txt"));
+  const QString foreign = WriteFile(outside.path(), QStringLiteral("Ünïcödé résumé.pdf"));
+  std::deque<QString> chosen{spaced, foreign, spaced};
+  JournalWindow editor(bench.Context(), cal.db(), Folder(), [&chosen](QWidget*) {
+    const QString next = chosen.empty() ? QString() : chosen.front();
+    if (!chosen.empty()) chosen.pop_front();
+    return next;
+  });
+  ASSERT_TRUE(editor.CreateNew(QDate(2004, 3, 9), journal::kDayEntry, QString()).ok());
+  EXPECT_EQ(Child<QLabel>(editor, "lblDate")->text(), "3/9/2004");
+  EXPECT_EQ(Child<QLineEdit>(editor, "txtDescription")->text(), "Journal Entry - 3/9/2004");
+  EXPECT_FALSE(Child<QWidget>(editor, "cmdDel")->isVisible());
+  for (int i = 0; i < 3; ++i) ClickButton(editor, "cmdAdd");
+  ASSERT_EQ(bench.messages.asked().size(), 1);
+  EXPECT_EQ(bench.messages.asked()[0].title, "File Already Attached!");
+  auto* list = Child<QTreeWidget>(editor, "lstAttach");
+  EXPECT_EQ(ItemTexts(*list, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf"}));
+  EXPECT_TRUE(Child<QWidget>(editor, "cmdDel")->isVisible());
+
+  Child<QPlainTextEdit>(editor, "rtbBody")->setPlainText(QStringLiteral("A day out."));
+  ClickButton(editor, "cmdSave");
+  EXPECT_TRUE(editor.ClosingSoon());
+  const QStringList stored{Folder() + "trip notes 2004.txt", Folder() + "Ünïcödé résumé.pdf"};
+  EXPECT_EQ(cal.db().Scalar("SELECT attachments FROM tblJournal")->toString(), stored.join(u';'));
+
+  // Reopened after one copy went: it shows as missing and does not open.
+  ASSERT_TRUE(QFile::remove(stored[1]));
+  JournalWindow again(bench.Context(), cal.db(), Folder());
+  ASSERT_TRUE(again.OpenByID(editor.JournalID()).ok());
+  auto* reopened = Child<QTreeWidget>(again, "lstAttach");
+  EXPECT_EQ(ItemTexts(*reopened, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf (missing)"}));
+  emit reopened->itemDoubleClicked(reopened->topLevelItem(1), 1);
+  EXPECT_EQ(bench.messages.asked().last().title, "Attachment Missing");
+  EXPECT_TRUE(bench.fakes.shell.calls.empty());
+  emit reopened->itemDoubleClicked(reopened->topLevelItem(0), 1);
+  ASSERT_EQ(bench.fakes.shell.calls.size(), 1u);
+  EXPECT_EQ(bench.fakes.shell.calls[0].program, stored[0]);
+}
+
+TEST_F(JournalWindowsTest, EmptyTextIsRefusedAndDeletingANewEntryOnlyCloses) {
+  JournalWindow editor(bench.Context(), cal.db(), Folder());
+  ASSERT_TRUE(editor.CreateNew(QDate(2004, 3, 9), journal::kDayEntry, QString()).ok());
+  ClickButton(editor, "cmdSave");
+  ASSERT_EQ(bench.messages.asked().size(), 1);
+  EXPECT_EQ(bench.messages.asked()[0].title, "No Text in Entry!");
+  EXPECT_FALSE(editor.ClosingSoon());
+  bench.messages.Script({MessageAnswer::Yes});
+  ClickButton(editor, "cmdDelete");
+  EXPECT_EQ(bench.messages.asked().last().title, "Proceed?");
+  EXPECT_TRUE(editor.ClosingSoon());
+  EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
+}
+
+// The search words show in red in the preview, wherever they are and in
+// any letter case; a search that finds nothing says so and lists all.
+TEST_F(JournalWindowsTest, ManagerHighlightsTheSearchInThePreview) {
+  SaveEntry(QDate(2004, 3, 1), "Rainy", "Rain all day.\nMore rain, then RAIN.");
+  SaveEntry(QDate(2004, 3, 2), "Sunny", "Not a cloud: 100% sun_shine");
+  JournalManagerWindow manager(bench.Context(), cal.db());
+  manager.PopulateJournals(QStringLiteral("rain"));
+  EXPECT_EQ(manager.windowTitle(), "Journal Entries Containing rain -- Brindale v 2.5");
+  auto* list = Child<QTreeWidget>(manager, "lstJournals");
+  EXPECT_EQ(ItemTexts(*list, 3), QStringList({"Rainy"}));
+  auto* preview = Child<QTextEdit>(manager, "rtbJournalText");
+  const QString text = preview->toPlainText();
+  QList<int> red;
+  for (QTextBlock b = preview->document()->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0)) red << it.fragment().position();
+  EXPECT_EQ(red, QList<int>({0, 19, 30}));
+  EXPECT_EQ(text.mid(30, 4), "RAIN");
+
+  manager.PopulateJournals(QStringLiteral("100% sun_"));
+  EXPECT_EQ(ItemTexts(*list, 3), QStringList({"Sunny"}));
+  manager.PopulateJournals(QStringLiteral("snow"));
+  EXPECT_EQ(bench.messages.asked().last().title, "No Entires Match!");
+  EXPECT_EQ(ItemTexts(*list, 2), QStringList({"3/2/2004", "3/1/2004"}));
+  EXPECT_TRUE(manager.HighlightText().isEmpty());
+}
+
+TEST_F(JournalWindowsTest, ManagerWithoutEntriesShowsOnlyThePreviewTextAndCreate) {
+  JournalManagerWindow manager(bench.Context(), cal.db());
+  manager.PopulateJournals(QString());
+  EXPECT_FALSE(Child<QWidget>(manager, "txtSearch")->isVisible());
+  EXPECT_FALSE(Child<QWidget>(manager, "cmdSearch")->isVisible());
+  EXPECT_TRUE(Child<QWidget>(manager, "cmdCreate")->isVisible());
+  EXPECT_EQ(Child<QTextEdit>(manager, "rtbJournalText")->toPlainText(), journal::kNoEntriesText);
+}
+
+TEST_F(JournalWindowsTest, ChooserOffersALeapDayBirthdayAndPassesItsTitle) {
+  cal.ShowOnlyHolidays({});
+  cal.AddContact("Leap", QDate(1996, 2, 29));
+  NewJournalWindow chooser(bench.Context(), cal.db());
+  auto* list = Child<QTreeWidget>(chooser, "lstEvents");
+  EXPECT_EQ(ItemTexts(*list, 0), QStringList({"2/29/2004"}));
+  EXPECT_EQ(ItemTexts(*list, 1), QStringList({"Leap's Birthday!"}));
+  QDate date;
+  int event = 0;
+  QString description;
+  QObject::connect(&chooser, &NewJournalWindow::EntryRequested, [&](QDate d, int e, const QString& s) {
+    date = d;
+    event = e;
+    description = s;
+  });
+  ClickButton(chooser, "cmdForEvent");
+  EXPECT_EQ(date, QDate(2004, 2, 29));
+  EXPECT_EQ(event, journal::kBirthdayEntry);
+  EXPECT_EQ(description, "Leap's Birthday!");
+}
+
+}  // namespace
+}  // namespace brindale::app

@@ -1,0 +1,132 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/contacts/address_book_window.h"
+#include "app/history/today_in_history_window.h"
+#include "app/journal/journal_manager_window.h"
+#include "app/journal/journal_window.h"
+#include "app/login/enter_password_window.h"
+#include "app/monthview/month_window.h"
+#include "app/passbook/password_book_window.h"
+#include "app/session/month_view_factory.h"
+#include "app/session/program_session.h"
+#include "app/session/view_request_routes.h"
+#include "controls/datewheel/quick_calendar.h"
+#include "core/calendar/day_items.h"
+#include "core/storage/database.h"
+#include "support/peer_support.h"
+#include "support/pinned_clock.h"
+#include "support/window_testing.h"
+
+namespace brindale::app {
+namespace {
+
+using monthview::Request;
+using test::Child;
+using test::ClickButton;
+using test::ShownWindow;
+
+// Ann logged in to her month view, March 2004, with the program's routes.
+class PersonalToolRoutesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
+    ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
+    ASSERT_TRUE(session.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
+    if (auto* note = ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
+    ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
+    month = qobject_cast<MonthWindow*>(session.monthView());
+  }
+  void TearDown() override {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<SkinnedWindow*>(w) && w != month.data()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    delete month.data();
+  }
+  void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
+  storage::Database& Db() { return *session.session().database(); }
+  // A region of the kind whose tip contains `what` once the month view has
+  // come back to the front.
+  bool MonthShows(const QString& kind, const QString& what) {
+    month->Presenter().Activated();
+    for (const calendar::Clickable& r : month->Presenter().Model()->regions)
+      if (r.kind.startsWith(kind) && (r.tooltip.contains(what) || r.key.contains(what))) return true;
+    return false;
+  }
+
+  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
+  test::WindowBench bench;
+  ProgramSettings settings;
+  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
+                         MonthWindowFactory()};
+  ViewRequestRoutes routes = StandardRoutes();
+  QPointer<MonthWindow> month;
+};
+
+TEST_F(PersonalToolRoutesTest, AJournalEntrySavedFromTheMonthCountsThereAtOnce) {
+  Route({Request::NewJournalEntry, QDate(2004, 3, 20)});
+  auto* editor = ShownWindow<JournalWindow>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(Child<QLineEdit>(*editor, "txtDescription")->text(), "Journal Entry - 3/20/2004");
+  Child<QPlainTextEdit>(*editor, "rtbBody")->setPlainText("Dear diary");
+  EXPECT_FALSE(month->NeedsRefreshed());
+  ClickButton(*editor, "cmdSave");
+  EXPECT_TRUE(month->NeedsRefreshed());
+  EXPECT_TRUE(MonthShows(calendar::region_kind::kJournal, "3/20/2004"));
+  ASSERT_TRUE(test::SpinEventsUntil([] { return !ShownWindow<JournalWindow>(); }));
+
+  // The same day again opens the entry written.
+  Route({Request::NewJournalEntry, QDate(2004, 3, 20)});
+  editor = ShownWindow<JournalWindow>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(Child<QPlainTextEdit>(*editor, "rtbBody")->toPlainText(), "Dear diary");
+
+  Route({Request::JournalManager, QDate(2004, 3, 20)});
+  auto* manager = ShownWindow<JournalManagerWindow>();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->HighlightText(), "3/20/2004");
+  EXPECT_EQ(Child<QTreeWidget>(*manager, "lstJournals")->topLevelItemCount(), 1);
+  // One manager: the menu's entry brings it back with its search.
+  Route({Request::JournalManager});
+  EXPECT_EQ(ShownWindow<JournalManagerWindow>(), manager);
+  EXPECT_EQ(manager->HighlightText(), "3/20/2004");
+}
+
+TEST_F(PersonalToolRoutesTest, ABirthdaySavedInTheAddressBookShowsOnTheMonthAtOnce) {
+  ASSERT_TRUE(Db().Execute("INSERT INTO tblAddresses (display) VALUES ('Bob')").ok());
+  ASSERT_TRUE(Db().Execute("INSERT INTO tblAddresses (display) VALUES ('Al')").ok());
+  Route({Request::AddressBook, {}, 0, "Bob"});
+  auto* book = ShownWindow<AddressBookWindow>();
+  ASSERT_TRUE(book);
+  EXPECT_EQ(book->Book().CurrentName(), "Bob");
+  book->DatePicker()->SetDate(QDate(1960, 3, 10));
+  emit book->DatePicker()->DayClicked();
+  EXPECT_EQ(Child<QLabel>(*book, "lblBday")->text(), "3/10/1960");
+  ClickButton(*book, "cmdSave");
+  EXPECT_TRUE(month->NeedsRefreshed());
+  EXPECT_TRUE(MonthShows(QString(), "Bob's Birthday!"));
+}
+
+TEST_F(PersonalToolRoutesTest, ThePasswordBookOpensOnlyForTheLoginPassword) {
+  Route({Request::PasswordBook});
+  auto* prompt = ShownWindow<EnterPasswordWindow>();
+  ASSERT_TRUE(prompt);
+  for (const char* wrong : {"", "PW", "pw "}) {
+    test::Type(*prompt, "txtPassword", wrong);
+    ClickButton(*prompt, "cmdOK");
+    EXPECT_EQ(bench.messages.asked().last().text, "That is not the correct password.");
+  }
+  EXPECT_EQ(bench.messages.asked().size(), 3);
+  EXPECT_FALSE(prompt->ClosingSoon());
+  EXPECT_FALSE(ShownWindow<PasswordBookWindow>());
+  test::Type(*prompt, "txtPassword", "pw");
+  ClickButton(*prompt, "cmdOK");
+  ASSERT_TRUE(test::SpinEventsUntil([] { return ShownWindow<PasswordBookWindow>() != nullptr; }));
+  EXPECT_EQ(ShownWindow<PasswordBookWindow>()->windowTitle(), "Vaultrix -- Brindale v 2.5");
+}
+
+}  // namespace
+}  // namespace brindale::app

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "core/contacts/address_book.h"
+#include "core/contacts/vcard.h"
+#include "core/entrybook/entry_book.h"
+#include "core/passbook/password_book.h"
+#include "support/calendar_test_db.h"
+
+namespace brindale::entrybook {
+namespace {
+
+namespace ab = contacts::column;
+namespace pb = passbook::column;
+using Answer = UserMessage::Answer;
+
+// Answers from a script and records what the book showed.
+class FakeView final : public EntryBookView {
+ public:
+  std::deque<Answer> answers;
+  std::deque<QString> typed;
+  QStringList asked;  // titles
+  QStringList names;
+  int selected = -1;
+  QString shownName;
+  QString status;
+  int shown = 0;
+  EntryBook* book = nullptr;
+
+  Answer Ask(const UserMessage& m) override {
+    asked << m.title;
+    if (answers.empty()) return DefaultAnswer(m);
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString AskForText(const QString&, const QString& title) override {
+    asked << title;
+    if (typed.empty()) return {};
+    const QString t = typed.front();
+    typed.pop_front();
+    return t;
+  }
+  void ShowNames(const QStringList& n) override { names = n; }
+  void SelectName(int index) override { selected = index; }
+  void ShowEntry(int index, const QString& name, const EntryFields&) override {
+    selected = index;
+    shownName = name;
+    ++shown;
+    // A window's change handlers fire while it fills its boxes.
+    if (book) book->Edit(ab::kFirstName, QStringLiteral("while loading"));
+  }
+  void ShowStatus(const QString& text) override { status = text; }
+};
+
+struct Book {
+  explicit Book(const EntryBookKind& kind) : book(cal.db(), kind, view) { view.book = &book; }
+  test::CalendarDb cal;
+  FakeView view;
+  EntryBook book;
+};
+
+QString StoredText(test::CalendarDb& cal, const char* sql) {
+  return cal.db().Scalar(QString::fromUtf8(sql))->toString();
+}
+
+TEST(AddressBook, TheListIsSortedAndShowsTheNamedEntryOrTheFirst) {
+  Book b(contacts::AddressBookKind());
+  ASSERT_TRUE(b.book.Load().ok());
+  EXPECT_TRUE(b.view.names.isEmpty());
+  EXPECT_EQ(b.book.currentIndex(), kNoEntry);
+  for (const char* name : {"zed", "Bob", "alice"}) b.cal.AddContact(name, {});
+  ASSERT_TRUE(b.book.Load(QStringLiteral("zed")).ok());
+  EXPECT_EQ(b.view.names, QStringList({"alice", "Bob", "zed"}));
+  EXPECT_EQ(b.view.shownName, "zed");
+  EXPECT_FALSE(b.book.dirty());  // edits while filling are no changes
+  ASSERT_TRUE(b.book.Load(QStringLiteral("ZED")).ok());
+  EXPECT_EQ(b.book.currentIndex(), kNoEntry);
+  ASSERT_TRUE(b.book.Load().ok());
+  EXPECT_EQ(b.view.shownName, "alice");
+}
+
+// The three questions of a changed entry: leaving it, Cancel (revert), and
+// what each answer does.
+TEST(AddressBook, ChangesAreKeptUntilSavedAndAskedAboutBeforeTheyAreLost) {
+  Book b(contacts::AddressBookKind());
+  b.cal.AddContact("ann", {});
+  b.cal.AddContact("bob", {});
+  ASSERT_TRUE(b.book.Load().ok());
+  int changes = 0;
+  b.book.OnChanged([&] { ++changes; });
+
+  b.book.Save();
+  EXPECT_EQ(b.view.status, kNoChanges);
+  b.book.Revert();
+  EXPECT_EQ(b.view.status, kNoChanges);
+
+  b.book.Edit(ab::kFirstName, QStringLiteral("Ann"));
+  EXPECT_TRUE(b.book.dirty());
+  // Cancel keeps the changed entry shown and selected.
+  b.view.answers = {Answer::Cancel};
+  b.book.Select(1);
+  EXPECT_EQ(b.view.asked.takeLast(), "Save entry?");
+  EXPECT_EQ(b.book.currentIndex(), 0);
+  EXPECT_EQ(b.view.selected, 0);
+  EXPECT_TRUE(b.book.dirty());
+  EXPECT_EQ(StoredText(b.cal, "SELECT firstname FROM tblAddresses WHERE display = 'ann'"), "");
+
+  // Revert answered No keeps the change; Yes reads the entry again.
+  b.view.answers = {Answer::No};
+  b.book.Revert();
+  EXPECT_EQ(b.view.asked.takeLast(), "Discard Changes?");
+  EXPECT_TRUE(b.book.dirty());
+  b.view.answers = {Answer::Yes};
+  b.book.Revert();
+  EXPECT_FALSE(b.book.dirty());
+  EXPECT_EQ(b.book.fields().value(ab::kFirstName).toString(), "");
+
+  // Yes saves on the way to another entry; No goes on without saving.
+  b.book.Edit(ab::kFirstName, QStringLiteral("Ann"));
+  b.view.answers = {Answer::Yes};
+  b.book.Select(1);
+  EXPECT_EQ(b.book.currentIndex(), 1);
+  EXPECT_EQ(StoredText(b.cal, "SELECT firstname FROM tblAddresses WHERE display = 'ann'"), "Ann");
+  b.book.Edit(ab::kFirstName, QStringLiteral("Bobby"));
+  b.view.answers = {Answer::No};
+  EXPECT_TRUE(b.book.Leave());
+  EXPECT_FALSE(b.book.dirty());
+  EXPECT_EQ(StoredText(b.cal, "SELECT firstname FROM tblAddresses WHERE display = 'bob'"), "");
+  EXPECT_EQ(changes, 1);
+
+  b.book.Edit(ab::kFirstName, QStringLiteral("Bob"));
+  b.book.Save();
+  EXPECT_EQ(b.view.status, kEntrySaved);
+  EXPECT_FALSE(b.book.dirty());
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(AddressBook, SavesEveryFieldWithBirthdayAndEmails) {
+  Book b(contacts::AddressBookKind());
+  b.cal.AddContact("ann", {});
+  ASSERT_TRUE(b.book.Load().ok());
+  b.book.Edit(ab::kBirthdate, QDate(2000, 2, 29));
+  b.book.Edit(ab::kEmail, QStringList{"a@example.org", "b@example.org"});
+  b.book.Edit(ab::kShowBirthday, false);
+  b.book.Edit(ab::kTitle, QStringLiteral("Dr"));
+  b.book.Save();
+  EXPECT_EQ(StoredText(b.cal, "SELECT email FROM tblAddresses"), "a@example.org/b@example.org/");
+  EXPECT_EQ(StoredText(b.cal, "SELECT birthdate FROM tblAddresses"), "2000-02-29 00:00:00");
+  EXPECT_EQ(StoredText(b.cal, "SELECT Title FROM tblAddresses"), "Dr");
+  EXPECT_FALSE(b.cal.db().Scalar("SELECT showbirthday FROM tblAddresses")->toBool());
+  ASSERT_TRUE(b.book.Load().ok());
+  EXPECT_EQ(b.book.fields().value(ab::kBirthdate).toDate(), QDate(2000, 2, 29));
+  EXPECT_EQ(contacts::BirthdayLabel(b.book.fields().value(ab::kBirthdate).toDate()), "2/29/2000");
+
+  b.book.Edit(ab::kEmail, QStringList{});
+  b.book.Edit(ab::kBirthdate, QDate());
+  b.book.Save();
+  EXPECT_EQ(StoredText(b.cal, "SELECT email FROM tblAddresses"), "");
+  EXPECT_TRUE(b.cal.db().Scalar("SELECT birthdate FROM tblAddresses")->isNull());
+  EXPECT_EQ(contacts::BirthdayLabel(QDate()), "Unspecified");
+  EXPECT_EQ(contacts::EmailsOf("a/b/"), QStringList({"a", "b"}));
+  EXPECT_TRUE(contacts::EmailRefusal("a/b"));
+  EXPECT_FALSE(contacts::EmailRefusal("a@b"));
+}
+
+TEST(AddressBook, AddRefusesANameTakenInAnyLetterCaseAndBindsEveryName) {
+  Book b(contacts::AddressBookKind());
+  b.cal.AddContact("Ann", {});
+  ASSERT_TRUE(b.book.Load().ok());
+  const QString tricky = QStringLiteral("O'Brien \"Bo\" 100%_x");
+  b.view.typed = {"ANN", tricky, ""};
+  b.book.Add();
+  EXPECT_EQ(b.view.asked, QStringList({"Enter Nick Name", "NickName already exists!", "Enter Nick Name"}));
+  const QString stored = QStringLiteral("O'Brien ''Bo'' 100%_x");
+  EXPECT_EQ(b.view.shownName, stored);
+  EXPECT_EQ(b.view.names, QStringList({"Ann", stored}));
+  EXPECT_TRUE(b.cal.db().Scalar("SELECT showbirthday FROM tblAddresses WHERE display = ?", {stored})->toBool());
+  b.book.Edit(ab::kNotes, QStringLiteral("notes"));
+  b.book.Save();
+  EXPECT_EQ(b.cal.db().Scalar("SELECT notes FROM tblAddresses WHERE display = ?", {stored})->toString(), "notes");
+
+  // A long name is cut; empty input ends Add.
+  b.view.typed = {QString(40, u'x')};
+  b.book.Add();
+  EXPECT_EQ(b.view.shownName, QString(35, u'x'));
+
+  b.view.answers = {Answer::Yes};
+  b.book.Delete();
+  EXPECT_EQ(b.view.names, QStringList({"Ann", stored}));
+  EXPECT_EQ(b.view.shownName, "Ann");
+}
+
+TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
+  Book b(passbook::PasswordBookKind());
+  b.cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password) VALUES ('bank', 'me', 'pw')");
+  ASSERT_TRUE(b.book.Load().ok());
+  EXPECT_EQ(b.book.fields().value(pb::kPassword).toString(), "pw");
+  b.book.Edit(pb::kPassword, QStringLiteral("new"));
+  // No, then the name prompt cancelled: closing asks again.
+  b.view.answers = {Answer::No};
+  b.book.Add();
+  EXPECT_TRUE(b.book.dirty());
+  b.view.answers = {Answer::Cancel};
+  EXPECT_FALSE(b.book.Leave());
+  b.view.answers = {Answer::Yes};
+  b.book.Revert();
+  EXPECT_EQ(b.view.status, "Entry Reverted...");
+  EXPECT_FALSE(b.book.dirty());
+
+  b.view.typed = {"BANK", "say \"x\""};
+  b.book.Add();
+  EXPECT_TRUE(b.view.asked.contains("Password already exists!"));
+  // A name with double quotes is kept as typed and found again.
+  EXPECT_EQ(b.view.shownName, "say \"x\"");
+  b.book.Edit(pb::kUserName, QStringLiteral("user"));
+  b.book.Save();
+  EXPECT_EQ(b.cal.db().Scalar("SELECT UserName FROM tblPasswords WHERE passwordname = 'say \"x\"'")->toString(),
+            "user");
+  EXPECT_EQ(WebAddressToOpen("example.org"), "http://example.org");
+  EXPECT_EQ(WebAddressToOpen("https://example.org"), "https://example.org");
+  EXPECT_EQ(WebAddressToOpen("HTTP://x"), "http://HTTP://x");
+}
+
+TEST(ContactCards, FoldLongLinesAndEscapeValues) {
+  EntryFields c;
+  c.insert(ab::kDisplay, QStringLiteral("ann"));
+  c.insert(ab::kFirstName, QStringLiteral("Ann"));
+  c.insert(ab::kLastName, QStringLiteral("Smith; Jones"));
+  c.insert(ab::kNotes, QString(100, QChar(0x00E9)));
+  c.insert(ab::kEmail, QStringList{"a@example.org"});
+  const QByteArray card = contacts::ContactCard(c);
+  EXPECT_TRUE(card.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Smith\\; Jones\r\nN:Smith\\; Jones;Ann;;;\r\n"));
+  EXPECT_TRUE(card.contains("EMAIL;PREF=1:a@example.org\r\n"));
+  for (const QByteArray& line : card.split('\n')) EXPECT_LE(line.size(), 76);  // 75 octets and the CR
+  EXPECT_FALSE(card.contains("BDAY"));
+}
+
+}  // namespace
+}  // namespace brindale::entrybook

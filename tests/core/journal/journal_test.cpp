@@ -1,0 +1,207 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/calendar/calendar_reads.h"
+#include "core/journal/journal_attachments.h"
+#include "core/journal/journal_choices.h"
+#include "core/journal/journal_entry.h"
+#include "core/journal/journal_list.h"
+#include "support/calendar_test_db.h"
+
+namespace brindale::journal {
+namespace {
+
+using test::At;
+
+QString WriteFile(const QString& folder, const QString& name, const QByteArray& bytes = "x") {
+  QDir().mkpath(folder);
+  QFile f(folder + u'/' + name);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return QFileInfo(f).absoluteFilePath();
+}
+
+JournalEntry Saved(test::CalendarDb& cal, JournalEntry entry, const QString& folder = QStringLiteral("/nonexistent/")) {
+  const EntrySaveOutcome out = SaveEntry(cal.db(), std::move(entry), folder);
+  EXPECT_TRUE(out.saved) << (out.message ? out.message->text.toStdString() : std::string());
+  return out.entry;
+}
+
+TEST(JournalEntry, ARequestOpensTheEntryOfThatDayAndEventOrStartsOneWithItsSubject) {
+  test::CalendarDb cal;
+  const int holiday = cal.AddSpecial(At(2004, 3, 15, 9), "Spring \"party\"");
+  const struct {
+    int event;
+    QString description;
+    QString subject;
+  } cases[] = {
+      {kDayEntry, "", "Journal Entry - 3/15/2004"},
+      {kBirthdayEntry, "Ann's Birthday!", "Event Entry - 3/15/2004 - Ann's Birthday!"},
+      {holiday, "", "Event Entry - 3/15/2004 - Spring \"party\""},
+  };
+  for (const auto& c : cases) {
+    auto start = StartEntry(cal.db(), QDate(2004, 3, 15), c.event, c.description);
+    ASSERT_TRUE(start.ok());
+    EXPECT_EQ(start->existingID, 0);
+    EXPECT_EQ(start->entry.description, c.subject.left(kSubjectLength));
+    JournalEntry entry = start->entry;
+    entry.body = QStringLiteral("text");
+    const int id = Saved(cal, entry).journalID;
+    auto again = StartEntry(cal.db(), QDate(2004, 3, 15), c.event, c.description);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again->existingID, id) << c.subject.toStdString();
+  }
+  // The month counts the day's entries at once.
+  auto counts = calendar::CountDayItems(cal.db(), QDate(2004, 3, 1), QDate(2004, 3, 31));
+  ASSERT_TRUE(counts.ok());
+  EXPECT_EQ(counts->journal.value(QDate(2004, 3, 15)), 3);
+}
+
+TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
+  test::CalendarDb cal;
+  JournalEntry entry;
+  entry.date = QDate(2004, 3, 15);
+  entry.description = QStringLiteral("a \"quoted\" subject");
+  const EntrySaveOutcome empty = SaveEntry(cal.db(), entry, QStringLiteral("/nonexistent/"));
+  EXPECT_FALSE(empty.saved);
+  ASSERT_TRUE(empty.message);
+  EXPECT_EQ(empty.message->title, "No Text in Entry!");
+  EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
+
+  entry.body = QStringLiteral("say \"hi\"");
+  const JournalEntry saved = Saved(cal, entry);
+  auto read = ReadEntry(cal.db(), saved.journalID);
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(read->description, "a ''quoted'' subject");
+  EXPECT_EQ(read->body, "say ''hi''");
+  EXPECT_EQ(read->date, QDate(2004, 3, 15));
+  EXPECT_TRUE(cal.db().Scalar("SELECT attachments FROM tblJournal")->isNull());
+
+  ASSERT_TRUE(DeleteEntry(cal.db(), saved.journalID).ok());
+  EXPECT_FALSE(ReadEntry(cal.db(), saved.journalID).ok());
+}
+
+TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
+  test::CalendarDb cal;
+  QTemporaryDir outside;
+  const QString folder = AttachmentsFolder(cal.paths(), QStringLiteral("ann"));
+  const QString spaced = WriteFile(outside.path(), QStringLiteral("my notes.txt"), "one");
+  const QString foreign = WriteFile(outside.path(), QStringLiteral("Fête à Zürich.pdf"), "two");
+  const QString clash = WriteFile(outside.path() + QStringLiteral("/other"), QStringLiteral("my notes.txt"), "three");
+  JournalEntry entry;
+  entry.date = QDate(2004, 3, 15);
+  entry.body = QStringLiteral("with files");
+  entry.attachments = {spaced, foreign, clash};
+  const JournalEntry saved = Saved(cal, entry, folder);
+  const QStringList expected{folder + "my notes.txt", folder + "Fête à Zürich.pdf", folder + "my notes (2).txt"};
+  EXPECT_EQ(saved.attachments, expected);
+  EXPECT_EQ(cal.db().Scalar("SELECT attachments FROM tblJournal")->toString(), expected.join(u';'));
+  QFile copy(expected[2]);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), "three");
+
+  // Saving again keeps the copies; a copy removed since shows as missing.
+  ASSERT_TRUE(QFile::remove(expected[1]));
+  EXPECT_TRUE(AttachmentMissing(expected[1]));
+  const JournalEntry again = Saved(cal, saved, folder);
+  EXPECT_EQ(again.attachments, expected);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+TEST(JournalAttachments, ANameThatWouldLeaveTheFolderIsRefused) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/attachments/");
+  WriteFile(dir.path(), QStringLiteral("secret"));
+  for (const QString& source : {dir.path() + QStringLiteral("/attachments/.."), dir.path() + QStringLiteral("/.")}) {
+    auto copy = CopyIntoFolder(source, folder);
+    EXPECT_FALSE(copy.ok()) << source.toStdString();
+  }
+  EXPECT_FALSE(CopyIntoFolder(dir.path() + QStringLiteral("/gone.txt"), folder).ok());
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/attachments/secret")));
+}
+
+TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
+  test::CalendarDb cal;
+  const auto add = [&](QDate day, const char* subject, const char* body) {
+    JournalEntry e;
+    e.date = day;
+    e.description = QString::fromUtf8(subject);
+    e.body = QString::fromUtf8(body);
+    return Saved(cal, e).journalID;
+  };
+  const int newYear = add({2004, 1, 1}, "New year", "50% off_sale");
+  const int november = add({2004, 11, 1}, "Autumn", "it's [raining] *hard*");
+  const int quoted = add({2004, 6, 5}, "He said \"no\"", "plain");
+  const struct {
+    QString search;
+    std::vector<int> found;
+  } cases[] = {
+      {"", {november, quoted, newYear}},  // newest first
+      {"1/1/2004", {newYear}},            // a whole date is that day only
+      {"/2004", {november, quoted, newYear}},
+      {"50%", {newYear}},
+      {"%", {newYear}},
+      {"_", {newYear}},
+      {"*", {november}},
+      {"[", {november}},
+      {"it's", {november}},
+      {"\"no\"", {quoted}},  // typed quotes find the stored apostrophes
+      {"AUTUMN", {november}},
+      {"nothing", {}},
+  };
+  for (const auto& c : cases) {
+    auto rows = ListEntries(cal.db(), HighlightTextOf(c.search));
+    ASSERT_TRUE(rows.ok());
+    std::vector<int> ids;
+    for (const JournalListRow& r : *rows) ids.push_back(r.journalID);
+    EXPECT_EQ(ids, c.found) << c.search.toStdString();
+  }
+  EXPECT_EQ(ManagerCaption(QString()), "Showing All Journal Entries -- Brindale\u2122 v 2.5");
+  EXPECT_EQ(ManagerCaption("x"), "Journal Entries Containing x -- Brindale\u2122 v 2.5");
+}
+
+TEST(JournalList, HighlightsEveryOccurrenceLetterCaseAside) {
+  using S = TextSpan;
+  EXPECT_EQ(HighlightSpans("Rain, rain, RAIN", "rain"), (std::vector<S>{{0, 4}, {6, 4}, {12, 4}}));
+  EXPECT_EQ(HighlightSpans("aaaa", "aa"), (std::vector<S>{{0, 2}, {2, 2}}));
+  EXPECT_EQ(HighlightSpans("Zürich zürich", "ZÜRICH"), (std::vector<S>{{0, 6}, {7, 6}}));
+  EXPECT_TRUE(HighlightSpans("text", "").empty());
+}
+
+TEST(JournalChoices, RecentBirthdaysHolidaysAndEventsNewestFirst) {
+  test::CalendarDb cal;
+  cal.ShowOnlyHolidays({});
+  const QDateTime now = At(2024, 3, 10, 12);
+  cal.AddContact("Two months ago", QDate(1990, 1, 20));
+  cal.AddContact("Later this month", QDate(1990, 3, 20));
+  cal.AddContact("Leap day", QDate(2000, 2, 29));
+  cal.AddContact("Hidden", QDate(1990, 3, 1), false);
+  cal.AddContact("Not born yet", QDate(2025, 3, 1));
+  cal.AddContact("Too long ago", QDate(1990, 12, 25));
+  const int special = cal.AddSpecial(At(2024, 3, 1, 9), "Concert", "star.png");
+  const int daily = cal.AddDaily(At(2024, 2, 1, 9), "Dentist");
+  cal.AddDaily(At(2024, 3, 10, 13), "Later today");
+  cal.AddDaily(At(2023, 11, 1, 9), "Too old");
+  auto choices = RecentChoices(cal.db(), now);
+  ASSERT_TRUE(choices.ok());
+  const std::vector<JournalChoice> expected{
+      {QDate(2024, 3, 1), "Concert", special, "star.png"},
+      {QDate(2024, 2, 29), "Leap day's Birthday!", kBirthdayEntry, "birthday.png"},
+      {QDate(2024, 2, 1), "Dentist", daily, ""},
+      {QDate(2024, 1, 20), "Two months ago's Birthday!", kBirthdayEntry, "birthday.png"},
+  };
+  EXPECT_EQ(*choices, expected);
+  EXPECT_EQ(ChoiceDescription(expected[1]), "Leap day's Birthday!");
+  EXPECT_EQ(ChoiceDescription(expected[0]), "");
+
+  // In a year without 29 February the leap-day birthday is not offered.
+  auto later = RecentChoices(cal.db(), At(2025, 3, 10, 12));
+  ASSERT_TRUE(later.ok());
+  for (const JournalChoice& c : *later) EXPECT_NE(c.title, "Leap day's Birthday!");
+}
+
+}  // namespace
+}  // namespace brindale::journal

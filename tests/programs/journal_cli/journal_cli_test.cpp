@@ -1,0 +1,140 @@
+// brindale-cli journal, contacts and export-contacts as processes on a
+// throw-away install; the exported cards are read back by a real vCard
+// parser (Debian's python3-vobject).
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/storage/database.h"
+#include "support/cli_run.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+using test::CliRun;
+
+// Prints each card's fields as the parser understood them, as JSON.
+constexpr char kReadCards[] = R"(
+import json, sys, vobject
+cards = []
+for c in vobject.readComponents(open(sys.argv[1], encoding='utf-8', newline='').read()):
+    def all_of(name):
+        return c.contents.get(name, [])
+    n = c.n.value
+    cards.append({
+        'version': c.version.value,
+        'fn': c.fn.value,
+        'n': [n.family, n.given, n.additional],
+        'nickname': c.nickname.value,
+        'email': [e.value for e in all_of('email')],
+        'tel': sorted(t.params['TYPE'][0] + '=' + t.value for t in all_of('tel')),
+        'adr': sorted(a.params['TYPE'][0] + '=' + '|'.join([a.value.street, a.value.city, a.value.region, a.value.code])
+                      for a in all_of('adr')),
+        'bday': c.bday.value if 'bday' in c.contents else None,
+        'org': c.org.value[0] if 'org' in c.contents else None,
+        'note': c.note.value if 'note' in c.contents else None,
+    })
+print(json.dumps(cards))
+)";
+
+class JournalCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto db = storage::Database::Open(install_.AddUser("ann"));
+    ASSERT_TRUE(db.ok());
+    db_ = *db;
+  }
+  CliRun Run(const QString& subcommand, QStringList args) const {
+    return test::RunCli(subcommand, QStringList{"--user", "ann"} + args << "--install" << install_.root());
+  }
+  void Sql(const QString& sql, const QVariantList& values = {}) {
+    const Status s = db_->Execute(sql, values);
+    ASSERT_TRUE(s.ok()) << s.error().message.toStdString();
+  }
+
+  test::TempInstall install_;
+  std::shared_ptr<storage::Database> db_;
+};
+
+TEST_F(JournalCli, ExportedCardsReadBackThroughARealParser) {
+  Sql("INSERT INTO tblAddresses (display, firstname, middlename, lastname, birthdate, email, homeaddress, homecity, "
+      "homestate, homezip, homephone, homecell, workphone, workfax, company, notes) "
+      "VALUES (?, ?, ?, ?, '2000-02-29 00:00:00', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {"Zoë", "Zoë", "Anne", "O'Brien; Smith", "zoe@example.org/z.obrien@work.example/", "1 Main St, Apt 2", "Zürich",
+       "ZH", "8000", "+41 44 000 00 00", "079 000", "044 111", "044 222", "Brindale, Inc.",
+       "Line one\r\nLine two with a long tail " + QString(60, QChar(0x00E9))});
+  Sql("INSERT INTO tblAddresses (display, email) VALUES ('bob', '')");
+  QTemporaryDir out;
+  const QString file = out.filePath("contacts.vcf");
+  const CliRun run = Run("export-contacts", {"--out", file});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "Exported 2 contacts to " + file + "\n");
+  EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
+
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", kReadCards, file});
+  ASSERT_TRUE(python.waitForFinished(60000));
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QJsonArray cards = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+  ASSERT_EQ(cards.size(), 2);
+  const QJsonObject bob = cards[0].toObject();
+  EXPECT_EQ(bob["version"].toString(), "4.0");
+  EXPECT_EQ(bob["fn"].toString(), "bob");
+  EXPECT_TRUE(bob["email"].toArray().isEmpty());
+  EXPECT_TRUE(bob["bday"].isNull());
+  const QJsonObject zoe = cards[1].toObject();
+  EXPECT_EQ(zoe["fn"].toString(), "Zoë Anne O'Brien; Smith");
+  EXPECT_EQ(zoe["n"].toArray(), QJsonArray({"O'Brien; Smith", "Zoë", "Anne"}));
+  EXPECT_EQ(zoe["nickname"].toString(), "Zoë");
+  EXPECT_EQ(zoe["email"].toArray(), QJsonArray({"zoe@example.org", "z.obrien@work.example"}));
+  EXPECT_EQ(zoe["tel"].toArray(),
+            QJsonArray({"home,cell=079 000", "home,voice=+41 44 000 00 00", "work,fax=044 222", "work,voice=044 111"}));
+  EXPECT_EQ(zoe["adr"].toArray(), QJsonArray({"home=1 Main St, Apt 2|Zürich|ZH|8000"}));
+  EXPECT_EQ(zoe["bday"].toString(), "20000229");
+  EXPECT_EQ(zoe["org"].toString(), "Brindale, Inc.");
+  EXPECT_EQ(zoe["note"].toString(), "Line one\nLine two with a long tail " + QString(60, QChar(0x00E9)));
+}
+
+TEST_F(JournalCli, ListsContactsAndJournalEntries) {
+  Sql("INSERT INTO tblAddresses (display, email, birthdate) VALUES ('ann', 'a@x.example/', '1970-05-01 00:00:00')");
+  Sql("INSERT INTO tblJournal (\"Date\", description, body, event, attachments) VALUES "
+      "('2004-03-01 00:00:00', 'First', 'one', 0, '/a/b c.txt;/d/é.pdf'), "
+      "('2004-03-20 00:00:00', 'Second', 'two', -2, NULL)");
+  const CliRun contacts = Run("contacts", {});
+  ASSERT_EQ(contacts.exitCode, 0) << contacts.err.toStdString();
+  EXPECT_EQ(contacts.out, "ann\ta@x.example\t1970-05-01\n");
+  const CliRun json = Run("contacts", {"--json"});
+  const QJsonObject ann = QJsonDocument::fromJson(json.out.toUtf8())["contacts"][0].toObject();
+  EXPECT_EQ(ann["email"].toArray(), QJsonArray({"a@x.example"}));
+  EXPECT_EQ(ann["birthdate"].toString(), "1970-05-01");
+
+  const struct {
+    QStringList args;
+    int exit;
+    QString out;
+  } cases[] = {
+      {{}, 0, "2004-03-01\tFirst\n2004-03-20\tSecond\n"},
+      {{"--from", "2004-03-02", "--to", "2004-03-31"}, 0, "2004-03-20\tSecond\n"},
+      {{"--from", "2004-03-02"}, 2, ""},
+      {{"--from", "2004-3-2", "--to", "2004-03-31"}, 2, ""},
+      {{"--from", "2004-03-31", "--to", "2004-03-02"}, 2, ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run("journal", c.args);
+    EXPECT_EQ(run.exitCode, c.exit) << c.args.join(' ').toStdString() << run.err.toStdString();
+    EXPECT_EQ(run.out, c.out);
+  }
+  const CliRun entries = Run("journal", {"--json"});
+  const QJsonObject first = QJsonDocument::fromJson(entries.out.toUtf8())["entries"][0].toObject();
+  EXPECT_EQ(first["attachments"].toArray(), QJsonArray({"/a/b c.txt", "/d/é.pdf"}));
+  EXPECT_EQ(first["date"].toString(), "2004-03-01");
+}
+
+}  // namespace
+}  // namespace brindale
