@@ -23,6 +23,8 @@ class MainProgram : public ::testing::Test {
 TEST_F(MainProgram, ASecondStartWhileTheMonthViewIsShownEndsAndLeavesOneMonthView) {
   QProcess& first = desktop.StartProgram();
   ASSERT_TRUE(test::LogInByClick(desktop)) << "no month view after clicking Enter";
+  // The login window unloads on its own timer after the month view shows.
+  for (int i = 0; i < 200 && !desktop.ShownWindows(QStringLiteral("Please Log In")).empty(); ++i) QThread::msleep(50);
   ASSERT_EQ(desktop.ShownWindows(QStringLiteral("Please Log In")).size(), 0u);
 
   QProcess& second = desktop.StartProgram();
