@@ -157,14 +157,21 @@ void ScheduleManagerWindow::ShowPreview() {
 }
 
 void ScheduleManagerWindow::DeleteSelected() {
-  QTreeWidgetItem* item = list_->currentItem();
-  if (!item || !item->isSelected()) return;
+  const QTreeWidgetItem* selected = list_->currentItem();
+  if (!selected || !selected->isSelected()) return;
+  const int id = selected->data(0, Qt::UserRole).toInt();
   if (!AskYes(*this, manager_.kind().deleteQuestion)) return;
-  if (Status s = manager_.Delete(item->data(0, Qt::UserRole).toInt()); !s) {
+  if (Status s = manager_.Delete(id); !s) {
     Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
     return;
   }
-  delete item;
+  // The list may have been filled again while the question was open (the
+  // window came back to the front): the row goes by its id.
+  for (int i = 0; i < list_->topLevelItemCount(); ++i)
+    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toInt() == id) {
+      delete list_->takeTopLevelItem(i);
+      break;
+    }
   emit ScheduleChanged();
 }
 

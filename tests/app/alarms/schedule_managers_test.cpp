@@ -206,6 +206,29 @@ TEST_F(ManagersTest, DeleteAsksAndTakesOnlyTheSelectedRow) {
   EXPECT_EQ(messages_.asked().size(), asked);
 }
 
+// The list is filled again whenever the window comes back to the front,
+// which may happen while the delete question is open.
+TEST_F(ManagersTest, DeletingSurvivesTheListFilledAgainUnderTheQuestion) {
+  Alarm(At(2026, 3, 20, 9), "One", "");
+  Alarm(At(2026, 3, 21, 9), "Two", "");
+  struct RefillingBoxes final : MessageBoxes {
+    MessageAnswer Ask(const Message&, QWidget*) override {
+      if (manager) manager->Populate({});
+      return MessageAnswer::Yes;
+    }
+    ScheduleManagerWindow* manager = nullptr;
+  } boxes;
+  AlarmManagerWindow w({cal_.paths(), skin_, boxes, fakes_.services()}, cal_.db(), "ann", settings_, AlarmDialogs{});
+  w.show();
+  w.Populate({});
+  boxes.manager = &w;
+  auto* list = Child<QTreeWidget>(w, "lstAlarms");
+  list->setCurrentItem(list->topLevelItem(1));
+  ClickButton(w, "cmdDelete");
+  EXPECT_EQ(Lines(w, "lstAlarms"), QStringList{"03/20/2026 9:00 AM|One"});
+  EXPECT_EQ(cal_.db().Scalar("SELECT subject FROM tblAlarms")->toString(), "One");
+}
+
 TEST_F(ManagersTest, CreateOpensTheNewAlarmWindowAndListsWhatItSaved) {
   auto w = AlarmManager();
   int changed = 0;
