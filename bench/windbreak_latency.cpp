@@ -115,6 +115,7 @@ double Percentile(std::vector<double> values, double p) {
   return values[at];
 }
 
+using bench::ProcessCpuSeconds;
 using bench::ResidentKiB;
 
 // 200 popups one after the other, each answered before the next.
@@ -187,14 +188,6 @@ BENCHMARK(HundredPopupsInALoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The staged program doing nothing for five seconds: watching a browser,
 // and waiting for one that is not there. CPU time from /proc.
-double ProcessCpuSeconds(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray text = stat.readAll();
-  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-  return double(fields.value(11).toLong() + fields.value(12).toLong()) / double(sysconf(_SC_CLK_TCK));
-}
-
 void IdleCpu(benchmark::State& state, bool withBrowser) {
   std::unique_ptr<test::ChromiumPeer> browser;
   QString address = QStringLiteral("127.0.0.1:%1").arg(test::UnusedLoopbackPort());
