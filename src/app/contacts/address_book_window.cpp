@@ -25,7 +25,7 @@ namespace col = contacts::column;
 
 // 9420 twips.
 constexpr int kWideWidth = 628;
-constexpr QSize kPickerSize(200, 190);
+constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 
 const QString kMailTo = QStringLiteral("mailto:");
 
@@ -66,6 +66,14 @@ AddressBookWindow::AddressBookWindow(const WindowContext& context, storage::Data
   Load();
 }
 
+QGroupBox* AddressBookWindow::Group(const QString& title) const {
+  auto* box = new QGroupBox(title);
+  box->setFont(TextFont());
+  box->setStyleSheet(
+      QStringLiteral("QGroupBox { color: #%1; }").arg(render::ColorToHex(skin().TextColor, skin().BackgroundColor)));
+  return box;
+}
+
 QLineEdit* AddressBookWindow::TextField(const QString& column, const QString& objectName) {
   auto* field = new QLineEdit;
   field->setObjectName(objectName);
@@ -83,8 +91,7 @@ QWidget* AddressBookWindow::BuildGeneralPage() {
   names->addRow(MakeLabel(*this, QStringLiteral("Middle Name:")), TextField(col::kMiddleName, "txtMiddle"));
   names->addRow(MakeLabel(*this, QStringLiteral("Last Name:")), TextField(col::kLastName, "txtLast"));
 
-  auto* birthdayBox = new QGroupBox(QStringLiteral(" Birthday "));
-  birthdayBox->setFont(TextFont());
+  auto* birthdayBox = Group(QStringLiteral(" Birthday "));
   birthday_ = MakeLabel(*this, contacts::kUnspecified, QStringLiteral("lblBday"));
   setBirthday_ = new QPushButton(QStringLiteral("&Set"));
   setBirthday_->setObjectName(QStringLiteral("cmdSetBday"));
@@ -118,8 +125,7 @@ QWidget* AddressBookWindow::BuildGeneralPage() {
 }
 
 QWidget* AddressBookWindow::BuildEmailPart() {
-  auto* box = new QGroupBox(QStringLiteral("E-Mail Addresses"));
-  box->setFont(TextFont());
+  auto* box = Group(QStringLiteral("E-Mail Addresses"));
   emails_ = new QListWidget;
   emails_->setObjectName(QStringLiteral("lstEmails"));
   auto button = [box](const QString& caption, const char* name) {

@@ -5,6 +5,7 @@
 #include "app/entrybook/entry_book_window.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +40,7 @@ class AddressBookWindow final : public EntryBookWindow {
   QWidget* BuildGeneralPage();
   QWidget* BuildEmailPart();
   QWidget* BuildAddressPage(const QString& objectName, const QStringList& columns, const QStringList& captions);
+  QGroupBox* Group(const QString& title) const;
   QLineEdit* TextField(const QString& column, const QString& objectName);
   void ShowPicker();
   void BirthdayPicked();

@@ -25,6 +25,7 @@ namespace {
 constexpr int kMargin = 10;
 constexpr QSize kListSize(520, 220);
 constexpr int kPreviewHeight = 160;
+constexpr int kIconColumnWidth = 30;
 enum ListColumn { kAtt, kEvt, kDate, kSubject };
 
 // Pictures are loaded once per file: a long list shows few different ones.
@@ -81,8 +82,13 @@ void JournalManagerWindow::BuildBody() {
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setMinimumSize(kListSize);
-  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  list_->header()->setSectionResizeMode(kSubject, QHeaderView::Stretch);
+  // Fixed widths: sizing columns to their contents reads thousands of rows.
+  QHeaderView* header = list_->header();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionResizeMode(kSubject, QHeaderView::Stretch);
+  header->resizeSection(kAtt, kIconColumnWidth);
+  header->resizeSection(kEvt, kIconColumnWidth);
+  header->resizeSection(kDate, list_->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2026")) + 16);
   list_->setStyleSheet(QStringLiteral("QTreeWidget { background: #%1; color: #%2; }")
                            .arg(render::ColorToHex(skin().FrameColor, skin().BackgroundColor),
                                 render::ColorToHex(skin().FrameTextColor, skin().BackgroundColor)));
@@ -131,8 +137,8 @@ void JournalManagerWindow::PopulateJournals(const QString& query) {
   for (const journal::JournalListRow& row : *rows) {
     auto* item = new QTreeWidgetItem({QString(), QString(), calendar::ShortDateText(row.date), row.description});
     item->setData(0, Qt::UserRole, row.journalID);
-    item->setIcon(kAtt, pictures.Attachment(row.firstAttachment));
-    item->setIcon(kEvt, pictures.Event(row));
+    if (!row.firstAttachment.isEmpty()) item->setIcon(kAtt, pictures.Attachment(row.firstAttachment));
+    if (const QIcon evt = pictures.Event(row); !evt.isNull()) item->setIcon(kEvt, evt);
     items << item;
   }
   list_->addTopLevelItems(items);

@@ -22,8 +22,8 @@ namespace brindale::app {
 namespace {
 
 constexpr int kMargin = 10;
-constexpr QSize kPickerSize(200, 190);
-constexpr QSize kListSize(280, 190);
+constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
+constexpr QSize kListSize(300, 206);
 constexpr int kValueRole = Qt::UserRole;
 constexpr int kDateRole = Qt::UserRole + 1;
 
