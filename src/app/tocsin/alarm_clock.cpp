@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 #include "app/base/message_boxes.h"
@@ -19,6 +20,20 @@ namespace brindale::app {
 namespace {
 constexpr int kTrayId = 2;
 const QString kTip = QStringLiteral("Brindale™ Alarm Clock");
+
+constexpr int kCascadeStep = 28;
+
+// The windows open about the screen's middle; alarms that ring together
+// stand in a cascade there, each one's caption in sight.
+void PlaceCascaded(QWidget& window, int index) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  QRect frame(QPoint(0, 0), window.size());
+  frame.moveCenter(free.center());
+  const int steps = index % 8;
+  window.move(frame.topLeft() + QPoint(steps * kCascadeStep, steps * kCascadeStep));
+}
 
 void ShowOnTop(QWidget& window) {
   window.show();
@@ -75,6 +90,7 @@ void AlarmClock::Start() {
     missed_ = new MissedAlarmsWindow(context_, missed);
     missed_->setAttribute(Qt::WA_DeleteOnClose);
     connect(missed_, &MissedAlarmsWindow::OpenAlarm, this, &AlarmClock::OpenMissed);
+    PlaceCascaded(*missed_, 0);
     ShowOnTop(*missed_);
   }
   loop_.Start();
@@ -87,6 +103,7 @@ void AlarmClock::OpenBrindale() {
 void AlarmClock::ShowAlarm(const QString& user, const alarms::AlarmRow& alarm) {
   auto* window = new AlarmWindow(context_, user, alarm, makeSound_());
   std::erase_if(alarms_, [](const QPointer<AlarmWindow>& w) { return w.isNull(); });
+  PlaceCascaded(*window, static_cast<int>(alarms_.size()));
   alarms_.push_back(window);
   ShowOnTop(*window);
 }
@@ -104,6 +121,7 @@ void AlarmClock::ListUndeliverable(const QString& line) {
   if (!undeliverable_) {
     undeliverable_ = new UndeliverableWindow(context_);
     undeliverable_->setAttribute(Qt::WA_DeleteOnClose);
+    PlaceCascaded(*undeliverable_, 0);
   }
   undeliverable_->AddLine(line);
   ShowOnTop(*undeliverable_);

@@ -8,8 +8,10 @@ namespace brindale::tocsin {
 
 std::vector<UserDatabase> UserDatabases(const InstallPaths& paths) {
   MakeFolder(paths.UsersFolder());
+  // The name decides the path the user's database is opened by elsewhere
+  // (users/NAME.dat), so only that spelling counts.
   const QFileInfoList files =
-      QDir(paths.UsersFolder()).entryInfoList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+      QDir(paths.UsersFolder()).entryInfoList({QStringLiteral("*.dat")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
   std::vector<UserDatabase> found;
   found.reserve(static_cast<size_t>(files.size()));
   for (const QFileInfo& file : files) {

@@ -132,6 +132,18 @@ TEST_F(Clock, SnoozingWritesTheSnoozedAlarmAndClosesTheWindow) {
   EXPECT_EQ(clock->AlarmWindows().front()->Frame()->Caption(), "Brindale™ Alarm -- Snoozed - Tea");
 }
 
+TEST_F(Clock, SnoozingForAUserDeletedMeanwhileSaysWhyAndCloses) {
+  alarms::AlarmRow alarm;
+  alarm.subject = "Tea";
+  QPointer<app::AlarmWindow> window =
+      new app::AlarmWindow(bench_.Context(), "gone", alarm, std::make_unique<FakeSound>());
+  window->show();
+  emit Child<QComboBox>(*window, "cmbSnooze")->textActivated("5 Minutes");
+  ASSERT_EQ(bench_.messages.asked().size(), 1);
+  EXPECT_TRUE(bench_.messages.asked()[0].text.contains("gone.dat"));
+  EXPECT_TRUE(SpinEventsUntil([&] { return window.isNull(); }));
+}
+
 TEST_F(Clock, MissedAlarmsAreListedAtTheStartAndOpenedByDoubleClick) {
   const int old = AddAlarm(Wall(13, 9, 0), "Dentist");
   const auto clock = Start();
