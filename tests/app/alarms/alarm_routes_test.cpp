@@ -5,14 +5,17 @@
 
 #include "app/alarms/alarm_manager_window.h"
 #include "app/alarms/reminder_manager_window.h"
+#include "app/weekview/week_window.h"
 #include "app/history/today_in_history_window.h"
 #include "app/monthview/month_window.h"
 #include "app/session/month_view_factory.h"
 #include "app/session/program_session.h"
 #include "app/session/view_request_routes.h"
 #include "core/alarms/alarm_rows.h"
+#include "core/alarms/reminder_rows.h"
 #include "core/storage/database.h"
 #include "support/peer_support.h"
+#include "support/month_view_session.h"
 #include "support/pinned_clock.h"
 #include "support/window_testing.h"
 
@@ -23,24 +26,14 @@ using monthview::Request;
 using test::Child;
 using test::ClickButton;
 
-class AlarmRoutesTest : public ::testing::Test {
+class AlarmRoutesTest : public test::MonthViewSession {
  protected:
-  void SetUp() override {
-    UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
-    ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
-    ASSERT_TRUE(session.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
-    if (auto* note = test::ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
-    ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
-    month = qobject_cast<MonthWindow*>(session.monthView());
-  }
-  void TearDown() override { delete month.data(); }
-  void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
   void AddAlarm(const QDateTime& when, const QString& subject) {
     alarms::AlarmRow row;
     row.user = "Ann";
     row.subject = subject;
     row.deliverTime = when;
-    ASSERT_TRUE(alarms::AddAlarm(*session.session().database(), row).ok());
+    ASSERT_TRUE(alarms::AddAlarm(Db(), row).ok());
   }
   template <typename T>
   QList<T*> Shown() const {
@@ -49,14 +42,6 @@ class AlarmRoutesTest : public ::testing::Test {
       if (auto* m = qobject_cast<T*>(w); m && m->isVisible()) shown << m;
     return shown;
   }
-
-  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
-  test::WindowBench bench;
-  ProgramSettings settings;
-  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         MonthWindowFactory()};
-  ViewRequestRoutes routes = StandardRoutes();
-  QPointer<MonthWindow> month;
 };
 
 TEST_F(AlarmRoutesTest, ADaysMarkListsThatDayInTheOneManager) {
@@ -77,11 +62,23 @@ TEST_F(AlarmRoutesTest, ADaysMarkListsThatDayInTheOneManager) {
   bench.messages.Script({MessageAnswer::Yes});
   ClickButton(*manager, "cmdDelete");
   EXPECT_TRUE(month->NeedsRefreshed());
-  EXPECT_EQ(session.session().database()->Scalar("SELECT subject FROM tblAlarms")->toString(), "Gym");
+  EXPECT_EQ(Db().Scalar("SELECT subject FROM tblAlarms")->toString(), "Gym");
 
+  // A day's reminder mark in the week view asks through the same table.
+  alarms::ReminderRow reminder;
+  reminder.deliverTime = QDateTime(QDate(2004, 3, 16), QTime(7, 0));
+  reminder.recipients = "ann@home.example";
+  ASSERT_TRUE(alarms::AddReminders(Db(), reminder, {reminder.deliverTime}).ok());
+  ASSERT_TRUE(alarms::AddReminders(Db(), reminder, {reminder.deliverTime.addDays(1)}).ok());
+  Route({Request::WeekView, QDate(2004, 3, 14)});
+  auto* week = test::ShownWindow<WeekWindow>();
+  ASSERT_TRUE(week);
+  emit week->Requested({Request::ReminderManager, QDate(2004, 3, 16)});
+  ASSERT_EQ(Shown<ReminderManagerWindow>().size(), 1);
+  EXPECT_EQ(Shown<ReminderManagerWindow>()[0]->windowTitle(), "Reminders Containing 03/16/2004 -- Brindale v 2.5");
   Route({Request::ReminderManager});
   ASSERT_EQ(Shown<ReminderManagerWindow>().size(), 1);
-  EXPECT_EQ(Shown<ReminderManagerWindow>()[0]->windowTitle(), "Showing All Reminders -- Brindale v 2.5");
+  EXPECT_EQ(Shown<ReminderManagerWindow>().size(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/calendar/day_items.h"
 #include "core/storage/database.h"
 #include "support/peer_support.h"
+#include "support/month_view_session.h"
 #include "support/pinned_clock.h"
 #include "support/window_testing.h"
 
@@ -22,25 +23,13 @@ using monthview::Request;
 using test::Child;
 using test::ClickButton;
 
-// Ann logged in to her month view, March 2004, with the program's routes.
-class EventRoutesTest : public ::testing::Test {
+// Ann's month view with the program's routes.
+class EventRoutesTest : public test::MonthViewSession {
  protected:
-  void SetUp() override {
-    UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
-    ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
-    ASSERT_TRUE(session.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
-    if (auto* note = test::ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
-    ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
-    month = qobject_cast<MonthWindow*>(session.monthView());
-  }
-  // The session leaves its windows to the program's end; here they go with
-  // the test, before the services they use.
   void TearDown() override {
     for (EventEditorWindow* editor : Editors()) delete editor;
-    delete month.data();
+    MonthViewSession::TearDown();
   }
-  void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
-  storage::Database& Db() { return *session.session().database(); }
   std::vector<EventEditorWindow*> Editors() const {
     std::vector<EventEditorWindow*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -55,14 +44,6 @@ class EventRoutesTest : public ::testing::Test {
       if (r.kind == kind && (r.tooltip == what || r.key == what)) return true;
     return false;
   }
-
-  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
-  test::WindowBench bench;
-  ProgramSettings settings;
-  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         MonthWindowFactory()};
-  ViewRequestRoutes routes = StandardRoutes();
-  QPointer<MonthWindow> month;
 };
 
 TEST_F(EventRoutesTest, EachRequestOpensAnEditorOfItsOwnAndSavingRedrawsTheMonth) {
