@@ -89,6 +89,14 @@ TEST_F(PersonalToolRoutesTest, AJournalEntrySavedFromTheMonthCountsThereAtOnce) 
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->HighlightText(), "3/20/2004");
   EXPECT_EQ(Child<QTreeWidget>(*manager, "lstJournals")->topLevelItemCount(), 1);
+  editor->close();
+  ASSERT_TRUE(test::SpinEventsUntil([] { return !ShownWindow<JournalWindow>(); }));
+  // A double click in the list opens the entry in an editor of its own.
+  auto* list = Child<QTreeWidget>(*manager, "lstJournals");
+  emit list->itemDoubleClicked(list->topLevelItem(0), 3);
+  editor = ShownWindow<JournalWindow>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(Child<QPlainTextEdit>(*editor, "rtbBody")->toPlainText(), "Dear diary");
   // One manager: the menu's entry brings it back with its search.
   Route({Request::JournalManager});
   EXPECT_EQ(ShownWindow<JournalManagerWindow>(), manager);
