@@ -4,21 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/contacts/address_book_window.h"
-#include "app/history/today_in_history_window.h"
 #include "app/journal/journal_manager_window.h"
 #include "app/journal/journal_window.h"
 #include "app/login/enter_password_window.h"
-#include "app/monthview/month_window.h"
 #include "app/passbook/password_book_window.h"
-#include "app/session/month_view_factory.h"
-#include "app/session/program_session.h"
-#include "app/session/view_request_routes.h"
 #include "controls/datewheel/quick_calendar.h"
 #include "core/calendar/day_items.h"
 #include "core/storage/database.h"
-#include "support/peer_support.h"
-#include "support/pinned_clock.h"
-#include "support/window_testing.h"
+#include "support/month_view_session.h"
 
 namespace brindale::app {
 namespace {
@@ -28,42 +21,24 @@ using test::Child;
 using test::ClickButton;
 using test::ShownWindow;
 
-// Ann logged in to her month view, March 2004, with the program's routes.
-class PersonalToolRoutesTest : public ::testing::Test {
+// Ann's month view with the program's routes.
+class PersonalToolRoutesTest : public test::MonthViewSession {
  protected:
-  void SetUp() override {
-    UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
-    ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
-    ASSERT_TRUE(session.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
-    if (auto* note = ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
-    ASSERT_TRUE(test::SpinEventsUntil([this] { return qobject_cast<MonthWindow*>(session.monthView()); }));
-    month = qobject_cast<MonthWindow*>(session.monthView());
-  }
   void TearDown() override {
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<SkinnedWindow*>(w) && w != month.data()) windows << w;
     for (const QPointer<QWidget>& w : windows) delete w.data();
-    delete month.data();
+    MonthViewSession::TearDown();
   }
-  void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
-  storage::Database& Db() { return *session.session().database(); }
-  // A region of the kind whose tip contains `what` once the month view has
-  // come back to the front.
+  // A region of the kind whose tip or key holds `what` once the month view
+  // has come back to the front.
   bool MonthShows(const QString& kind, const QString& what) {
     month->Presenter().Activated();
     for (const calendar::Clickable& r : month->Presenter().Model()->regions)
       if (r.kind.startsWith(kind) && (r.tooltip.contains(what) || r.key.contains(what))) return true;
     return false;
   }
-
-  test::PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
-  test::WindowBench bench;
-  ProgramSettings settings;
-  ProgramSession session{bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         MonthWindowFactory()};
-  ViewRequestRoutes routes = StandardRoutes();
-  QPointer<MonthWindow> month;
 };
 
 TEST_F(PersonalToolRoutesTest, AJournalEntrySavedFromTheMonthCountsThereAtOnce) {
