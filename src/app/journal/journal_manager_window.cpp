@@ -106,6 +106,9 @@ void JournalManagerWindow::BuildBody() {
   searchRow->addWidget(searchButton_);
   searchRow->addWidget(allButton_);
   searchRow->addWidget(create);
+  // Alone on its row when there are no entries, Create keeps its size at the right.
+  create->setMaximumWidth(create->sizeHint().width());
+  searchRow->setAlignment(create, Qt::AlignRight);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addLayout(searchRow);
