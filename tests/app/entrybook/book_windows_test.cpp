@@ -8,6 +8,7 @@
 
 #include "app/contacts/address_book_window.h"
 #include "app/passbook/password_book_window.h"
+#include "controls/datewheel/quick_calendar.h"
 #include "core/storage/database.h"
 #include "support/calendar_test_db.h"
 #include "support/window_testing.h"
@@ -87,6 +88,24 @@ TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
   Child<QPushButton>(empty, "cmdCompose")->click();
   ASSERT_EQ(bench.fakes.shell.calls.size(), 1u);
   EXPECT_EQ(bench.fakes.shell.calls[0].program, "mailto:ann@example.org");
+}
+
+TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
+  cal.AddContact("leap", {});
+  AddressBookWindow book(bench.Context(), cal.db(), Typed());
+  EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "Unspecified");
+  EXPECT_EQ(book.DatePicker()->GetDate(), QDate(1900, 1, 1));
+  Child<QPushButton>(book, "cmdSetBday")->click();
+  EXPECT_TRUE(book.DatePicker()->isVisibleTo(&book));
+  book.DatePicker()->SetDate(QDate(2000, 2, 29));
+  emit book.DatePicker()->DayClicked();
+  EXPECT_FALSE(book.DatePicker()->isVisibleTo(&book));
+  EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "2/29/2000");
+  ClickButton(book, "cmdSave");
+  EXPECT_EQ(cal.db().Scalar("SELECT birthdate FROM tblAddresses")->toString(), "2000-02-29 00:00:00");
+  AddressBookWindow again(bench.Context(), cal.db(), Typed());
+  EXPECT_EQ(Child<QLabel>(again, "lblBday")->text(), "2/29/2000");
+  EXPECT_EQ(again.DatePicker()->GetDate(), QDate(2000, 2, 29));
 }
 
 TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
