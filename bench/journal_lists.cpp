@@ -1,8 +1,9 @@
 // The journal manager and the address book on a user with 10,000 journal
 // entries and 10,000 contacts: the manager filled with every entry and with
 // a search (one entry in ten matches, in its subject or its text), the
-// address book's list filled and its first contact shown, each as the
-// window does it and as core does it without widgets.
+// address book's list filled and its first contact shown, as the windows
+// do it; the journal search as core does it without widgets, and every
+// contact read whole, as the command line's contacts and export do.
 #include <benchmark/benchmark.h>
 
 #include <QTreeWidget>
@@ -105,13 +106,13 @@ void BM_AddressBookOpened(benchmark::State& state) {
 }
 BENCHMARK(BM_AddressBookOpened)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_AddressListCore(benchmark::State& state) {
+void BM_EveryContactWhole(benchmark::State& state) {
   for (auto _ : state) {
     auto all = entrybook::ReadAllEntries(*User().db, contacts::AddressBookKind());
     bench::MustSucceed(all ? Status::Ok() : Status(all.error()));
     benchmark::DoNotOptimize(all->size());
   }
 }
-BENCHMARK(BM_AddressListCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EveryContactWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
