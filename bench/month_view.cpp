@@ -14,7 +14,6 @@
 #include "support/busy_user.h"
 #include "support/resident_memory.h"
 #include "support/fake_platform.h"
-#include "build_paths.h"
 
 namespace {
 
@@ -23,19 +22,10 @@ using namespace brindale;
 constexpr int kEvents = 100000;
 const QDate kToday(2010, 6, 15);
 
-// The staged install's skin, icons and frame skin, under the busy user's install.
-void LinkStagedSkin(const InstallPaths& paths) {
-  const QString stage = QStringLiteral(BRINDALE_STAGE_DIR "/");
-  QFile::link(stage + "skin", paths.SkinFolder().chopped(1));
-  QFile::remove(paths.FrameSkin());
-  QFile::link(stage + "data/brindale.csd", paths.FrameSkin());
-  QFile::link(stage + "data/icons", paths.IconsFolder().chopped(1));
-}
-
 struct ShownMonthView {
   explicit ShownMonthView(int layoutWidth) : user(bench::BusyUserWith(kEvents)) {
     SetProgramClock(&clock);
-    LinkStagedSkin(user.install->paths());
+    bench::LinkStagedSkin(user.install->paths());
     fakes.display.screen = layoutWidth == 1600 ? platform::ScreenInfo{1600, 1200, 32, 96, 96}
                                                : platform::ScreenInfo{1024, 768, 32, 96, 96};
     skin = skins::DefaultSkin(user.install->paths().Root());

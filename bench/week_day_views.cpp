@@ -4,7 +4,6 @@
 // lists filled), at the 1024 and 1600 layouts; and the resident memory of
 // the process once each view has stepped through a year.
 #include <QCoreApplication>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 #include "app/base/scripted_message_boxes.h"
@@ -17,7 +16,6 @@
 #include "support/busy_user.h"
 #include "support/fake_platform.h"
 #include "support/resident_memory.h"
-#include "build_paths.h"
 
 namespace {
 
@@ -26,19 +24,11 @@ using namespace brindale;
 constexpr int kEvents = 100000;
 const QDate kToday(2010, 6, 15);
 
-void LinkStagedSkin(const InstallPaths& paths) {
-  const QString stage = QStringLiteral(BRINDALE_STAGE_DIR "/");
-  QFile::link(stage + "skin", paths.SkinFolder().chopped(1));
-  QFile::remove(paths.FrameSkin());
-  QFile::link(stage + "data/brindale.csd", paths.FrameSkin());
-  QFile::link(stage + "data/icons", paths.IconsFolder().chopped(1));
-}
-
 template <typename View>
 struct ShownView {
   explicit ShownView(int layoutWidth) : user(bench::BusyUserWith(kEvents)) {
     SetProgramClock(&clock);
-    LinkStagedSkin(user.install->paths());
+    bench::LinkStagedSkin(user.install->paths());
     fakes.display.screen = layoutWidth == 1600 ? platform::ScreenInfo{1600, 1200, 32, 96, 96}
                                                : platform::ScreenInfo{1024, 768, 32, 96, 96};
     skin = skins::DefaultSkin(user.install->paths().Root());

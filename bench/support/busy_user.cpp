@@ -1,9 +1,11 @@
 #include "support/busy_user.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <map>
 
 #include "core/storage/db_datetime.h"
+#include "build_paths.h"
 #include "support/bench_main.h"
 
 namespace brindale::bench {
@@ -73,6 +75,14 @@ BusyUser& BusyUserWith(int events) {
   user.db = *storage::Database::Open(user.install->AddUser(QStringLiteral("busy")));
   Fill(*user.db, events);
   return users.emplace(events, std::move(user)).first->second;
+}
+
+void LinkStagedSkin(const InstallPaths& paths) {
+  const QString stage = QStringLiteral(BRINDALE_STAGE_DIR "/");
+  QFile::link(stage + "skin", paths.SkinFolder().chopped(1));
+  QFile::remove(paths.FrameSkin());
+  QFile::link(stage + "data/brindale.csd", paths.FrameSkin());
+  QFile::link(stage + "data/icons", paths.IconsFolder().chopped(1));
 }
 
 }  // namespace brindale::bench

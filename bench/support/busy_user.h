@@ -23,4 +23,8 @@ struct BusyUser {
 // The user's name is "busy".
 BusyUser& BusyUserWith(int events);
 
+// The staged install's skin, icons and frame skin, linked into a bench
+// install, so windows look as they do in the program.
+void LinkStagedSkin(const InstallPaths& paths);
+
 }  // namespace brindale::bench

@@ -15,6 +15,7 @@
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/icon_path.h"
+#include "core/util/text_spans.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_list.h"
 #include "render/colors.h"
@@ -169,7 +170,7 @@ void JournalManagerWindow::ShowPreview() {
   red.setForeground(QColor(255, 0, 0));
   // Positions as the document counts them (a CR LF is one break there).
   QTextCursor cursor(preview_->document());
-  for (const journal::TextSpan& span : journal::HighlightSpans(preview_->document()->toPlainText(), highlight_)) {
+  for (const TextSpan& span : FindTextSpans(preview_->document()->toPlainText(), highlight_)) {
     cursor.setPosition(span.start);
     cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(red);

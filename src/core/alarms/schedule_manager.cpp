@@ -78,15 +78,6 @@ const ManagerKind& ReminderManagerKind() {
   return kind;
 }
 
-std::vector<Highlight> Occurrences(const QString& text, const QString& query) {
-  std::vector<Highlight> found;
-  if (query.isEmpty()) return found;
-  for (qsizetype at = text.indexOf(query, 0, Qt::CaseInsensitive); at >= 0;
-       at = text.indexOf(query, at + query.size(), Qt::CaseInsensitive))
-    found.push_back({static_cast<int>(at), static_cast<int>(query.size())});
-  return found;
-}
-
 ScheduleManager::ScheduleManager(const ManagerKind& kind, storage::Database& db) : kind_(kind), db_(db) {}
 
 QString ScheduleManager::LoadCaption() const { return calendar::FrameCaption(kind_.loadTitle); }
@@ -115,7 +106,7 @@ Result<ManagerPreview> ScheduleManager::Preview(int id) const {
   if (!details) return details.error();
   ManagerPreview preview;
   preview.text = *details;
-  preview.highlights = Occurrences(preview.text, SearchText(query_));
+  preview.highlights = FindTextSpans(preview.text, SearchText(query_));
   return preview;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/alarms/listed_item.h"
 #include "core/util/result.h"
+#include "core/util/text_spans.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -41,11 +42,7 @@ const ManagerKind& AlarmManagerKind();
 const ManagerKind& ReminderManagerKind();
 
 // A run of the preview to colour: where the query occurs.
-struct Highlight {
-  int start = 0;
-  int length = 0;
-  bool operator==(const Highlight&) const = default;
-};
+using Highlight = TextSpan;
 
 struct ManagerListing {
   QString caption;  // the frame caption
@@ -86,9 +83,5 @@ class ScheduleManager {
   storage::Database& db_;
   QString query_;
 };
-
-// Where `query` occurs in `text`, letter case aside, each search starting
-// after the previous match.
-std::vector<Highlight> Occurrences(const QString& text, const QString& query);
 
 }  // namespace brindale::alarms

@@ -78,15 +78,6 @@ UserMessage NoMatchMessage() {
           {}};
 }
 
-std::vector<TextSpan> HighlightSpans(const QString& text, const QString& highlight) {
-  std::vector<TextSpan> spans;
-  if (highlight.isEmpty()) return spans;
-  for (qsizetype at = text.indexOf(highlight, 0, Qt::CaseInsensitive); at >= 0;
-       at = text.indexOf(highlight, at + highlight.size(), Qt::CaseInsensitive))
-    spans.push_back({int(at), int(highlight.size())});
-  return spans;
-}
-
 Result<QString> EntryBody(storage::Database& db, int journalID) {
   auto body = db.Scalar(QStringLiteral("SELECT body FROM tblJournal WHERE JournalID = ?"), {journalID});
   if (!body) return body.error();

@@ -42,15 +42,6 @@ UserMessage NoMatchMessage();
 extern const QString kNoEntriesText;
 extern const QString kPreviewHeading;
 
-struct TextSpan {
-  int start = 0;
-  int length = 0;
-  bool operator==(const TextSpan&) const = default;
-};
-// Where the search occurs in the text, letter case aside, each looked for
-// after the one before.
-std::vector<TextSpan> HighlightSpans(const QString& text, const QString& highlight);
-
 // The stored text of an entry (empty when it has none).
 Result<QString> EntryBody(storage::Database& db, int journalID);
 

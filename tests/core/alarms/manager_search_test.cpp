@@ -141,7 +141,7 @@ TEST(ManagerPreview, MarksEveryOccurrenceOfTheQuery) {
   const ManagerPreview preview = *manager.Preview(id);
   EXPECT_EQ(preview.text, "Tea, then TEA at the teahouse");
   EXPECT_EQ(preview.highlights, (std::vector<Highlight>{{0, 3}, {10, 3}, {21, 3}}));
-  EXPECT_EQ(Occurrences("aaaa", "aa"), (std::vector<Highlight>{{0, 2}, {2, 2}}));
+  EXPECT_EQ(FindTextSpans("aaaa", "aa"), (std::vector<Highlight>{{0, 2}, {2, 2}}));
   ASSERT_TRUE(manager.Populate({}).ok());
   EXPECT_TRUE(manager.Preview(id)->highlights.empty());
   ASSERT_TRUE(manager.Delete(id).ok());

@@ -9,6 +9,7 @@
 #include "core/journal/journal_choices.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_list.h"
+#include "core/util/text_spans.h"
 #include "support/calendar_test_db.h"
 
 namespace brindale::journal {
@@ -165,10 +166,10 @@ TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
 
 TEST(JournalList, HighlightsEveryOccurrenceLetterCaseAside) {
   using S = TextSpan;
-  EXPECT_EQ(HighlightSpans("Rain, rain, RAIN", "rain"), (std::vector<S>{{0, 4}, {6, 4}, {12, 4}}));
-  EXPECT_EQ(HighlightSpans("aaaa", "aa"), (std::vector<S>{{0, 2}, {2, 2}}));
-  EXPECT_EQ(HighlightSpans("Zürich zürich", "ZÜRICH"), (std::vector<S>{{0, 6}, {7, 6}}));
-  EXPECT_TRUE(HighlightSpans("text", "").empty());
+  EXPECT_EQ(FindTextSpans("Rain, rain, RAIN", "rain"), (std::vector<S>{{0, 4}, {6, 4}, {12, 4}}));
+  EXPECT_EQ(FindTextSpans("aaaa", "aa"), (std::vector<S>{{0, 2}, {2, 2}}));
+  EXPECT_EQ(FindTextSpans("Zürich zürich", "ZÜRICH"), (std::vector<S>{{0, 6}, {7, 6}}));
+  EXPECT_TRUE(FindTextSpans("text", "").empty());
 }
 
 TEST(JournalChoices, RecentBirthdaysHolidaysAndEventsNewestFirst) {
