@@ -11,12 +11,6 @@ namespace {
 // Date-time columns hold "YYYY-MM-DD HH:MM:SS" text, so the rows of the days
 // first to last are those from "first" up to, not including, "last + 1".
 QString DayBound(QDate day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
-// The day after 31 December 9999 has a five-digit year, whose text sorts
-// before every four-digit one; the bound past it is above every 9999 time.
-QString DayAfterBound(QDate last) {
-  const QDate after = last.addDays(1);
-  return after.year() > 9999 ? QStringLiteral("9999-12-32") : DayBound(after);
-}
 
 // "YYYY-MM-DD HH:MM:SS" read by position: the general parser costs more
 // than the rest of a row. Other forms go to it.
@@ -74,6 +68,11 @@ Status CountByDay(storage::Database& db, const QString& sql, QDate first, QDate 
 }
 
 }  // namespace
+
+QString DayAfterBound(QDate last) {
+  const QDate after = last.addDays(1);
+  return after.year() > 9999 ? QStringLiteral("9999-12-32") : DayBound(after);
+}
 
 Result<std::vector<EventRow>> ReadShownEvents(storage::Database& db, const QString& type, QDate first, QDate last) {
   static const QString sql = QStringLiteral(

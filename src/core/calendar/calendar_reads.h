@@ -20,6 +20,11 @@ namespace brindale::calendar {
 inline const QString kDailyType = QStringLiteral("daily");
 inline const QString kSpecialType = QStringLiteral("special");
 
+// Stored times are "YYYY-MM-DD HH:MM:SS" text: the times of the days up to
+// `last` are those below this text. Past 31 December 9999 it is not the
+// next day's text, whose five-digit year would sort before every other.
+QString DayAfterBound(QDate last);
+
 // A shown event as the views need it.
 struct EventRow {
   int eventID = 0;

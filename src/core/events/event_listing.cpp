@@ -7,12 +7,10 @@
 namespace brindale::events {
 
 Result<std::vector<calendar::EventRecord>> ReadEventsBetween(storage::Database& db, QDate first, QDate last) {
-  // Stored times are "YYYY-MM-DD HH:MM:SS", so the days first to last are
-  // the texts from "first" up to, not including, the day after last.
   static const QString sql = QStringLiteral(
       "SELECT * FROM tblEvents WHERE type IN (?, ?) AND \"Time\" >= ? AND \"Time\" < ? ORDER BY \"Time\", EventID");
   const auto day = [](QDate d) { return d.toString(QStringLiteral("yyyy-MM-dd")); };
-  auto rows = db.Query(sql, {calendar::kDailyType, calendar::kSpecialType, day(first), day(last.addDays(1))});
+  auto rows = db.Query(sql, {calendar::kDailyType, calendar::kSpecialType, day(first), calendar::DayAfterBound(last)});
   if (!rows) return rows.error();
   std::vector<calendar::EventRecord> events;
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {

@@ -1,5 +1,6 @@
 #include "core/journal/journal_entry.h"
 
+#include "core/calendar/calendar_reads.h"
 #include "core/calendar/calendar_text.h"
 #include "core/journal/journal_attachments.h"
 #include "core/storage/database.h"
@@ -72,13 +73,6 @@ Status WriteRow(storage::Database& db, JournalEntry& e) {
   return db.Execute(QStringLiteral("UPDATE tblJournal SET description = ?, body = ?, \"Date\" = ?, event = ?, "
                                    "attachments = ? WHERE JournalID = ?"),
                     withID);
-}
-
-// Text above every stored time of the day; past 9999 a five-digit year
-// would sort before the rest.
-QString DayAfter(QDate day) {
-  const QDate after = day.addDays(1);
-  return after.year() > 9999 ? QStringLiteral("9999-12-32") : storage::ToDbText(after);
 }
 
 }  // namespace
@@ -155,7 +149,7 @@ Status DeleteEntry(storage::Database& db, int journalID) {
 Result<std::vector<JournalEntry>> ReadEntriesBetween(storage::Database& db, QDate from, QDate to) {
   auto rows = db.Query(QStringLiteral("SELECT * FROM tblJournal WHERE \"Date\" >= ? AND \"Date\" < ? "
                                       "ORDER BY \"Date\", JournalID"),
-                       {storage::ToDbText(from), DayAfter(to)});
+                       {storage::ToDbText(from), calendar::DayAfterBound(to)});
   if (!rows) return rows.error();
   std::vector<JournalEntry> entries;
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) entries.push_back(EntryOfRow(*rows));

@@ -165,6 +165,7 @@ TEST_F(EventsCli, EventsListsEveryOccurrenceInTheRange) {
             0);
   ASSERT_EQ(
       Add({"--type", "special", "--when", "2004-03-31 08:00", "--subject", "Cake", "--icon", "cake.png"}).exitCode, 0);
+  ASSERT_EQ(Add({"--type", "daily", "--when", "9999-12-31 23:59", "--subject", "Last"}).exitCode, 0);
   const struct {
     const char* name;
     QStringList args;
@@ -177,6 +178,7 @@ TEST_F(EventsCli, EventsListsEveryOccurrenceInTheRange) {
        "2004-03-31 08:00\tCake\n2004-03-31 09:00\tTab here\n2004-04-01 09:00\tTab here\n"},
       {"one day", {"--from", "2004-04-02", "--to", "2004-04-02"}, 0, "2004-04-02 09:00\tTab here\n"},
       {"nothing there", {"--from", "2004-05-01", "--to", "2004-05-31"}, 0, ""},
+      {"the calendar's last day", {"--from", "9999-12-31", "--to", "9999-12-31"}, 0, "9999-12-31 23:59\tLast\n"},
       {"backwards", {"--from", "2004-04-02", "--to", "2004-04-01"}, 2, ""},
       {"a bad date", {"--from", "2004-04-31", "--to", "2004-05-01"}, 2, ""},
       {"no end", {"--from", "2004-04-01"}, 2, ""},
