@@ -54,6 +54,8 @@ Result<int> AddAlarm(storage::Database& db, const AlarmRow& row) {
 Result<std::vector<int>> AddAlarmSeries(storage::Database& db, const AlarmRow& first,
                                         const std::vector<QDateTime>& times, bool series) {
   storage::Transaction tx(db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit().error();
   std::vector<int> ids;
   for (const QDateTime& when : times) {
     const Result<int> id = Insert(db, first, when, series && !ids.empty() ? ids.front() : 0);

@@ -39,6 +39,8 @@ Result<std::vector<ReminderRow>> RowsOf(Result<storage::RecordSet> set) {
 Result<std::vector<int>> AddReminders(storage::Database& db, const ReminderRow& common,
                                       const std::vector<QDateTime>& deliverTimes) {
   storage::Transaction tx(db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit().error();
   std::vector<int> ids;
   for (const QDateTime& when : deliverTimes) {
     if (Status s = db.Execute(

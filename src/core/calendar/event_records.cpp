@@ -66,6 +66,8 @@ Result<std::vector<int>> SaveNewEvent(storage::Database& db, const EventInput& r
   if (!IsInViewYears(times.back().date())) return BadRepeatCount();
 
   storage::Transaction tx(db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit().error();
   std::vector<int> ids;
   if (Status s = InsertRow(db, input, times.front(), 0); !s) return s.error();
   const int firstID = static_cast<int>(db.LastInsertId());
@@ -101,6 +103,7 @@ Status SaveEventChanges(storage::Database& db, const EventRecord& opened, bool a
     return MakeError(kEventNotFound, QStringLiteral("This event no longer exists; it was deleted after it was opened."),
                      QStringLiteral("Event Not Found"));
   storage::Transaction tx(db);
+  if (!tx.started()) return tx.Commit();
   std::vector<std::pair<QString, QVariant>> changes = {{QStringLiteral("description"), input.keywords},
                                                        {QStringLiteral("details"), input.details}};
   // A series keeps its times: only an occurrence edited alone moves.

@@ -45,6 +45,8 @@ Result<std::vector<HolidayListItem>> ReadHolidayList(storage::Database& db, QDat
 
 Status SaveHolidayChecks(storage::Database& db, const std::vector<std::pair<int, bool>>& checks) {
   storage::Transaction tx(db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit();
   for (const auto& [eventID, shown] : checks)
     if (Status s = db.Execute(QStringLiteral("UPDATE tblEvents SET showoncalendar = ? WHERE EventID = ? AND type = "
                                              "'holiday'"),

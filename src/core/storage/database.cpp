@@ -393,7 +393,10 @@ Transaction::~Transaction() {
 }
 
 Status Transaction::Commit() {
-  if (!started_) return MakeError(kDbBusy, QStringLiteral("The transaction did not start."));
+  if (!started_)
+    return MakeError(kDbBusy, QStringLiteral("Nothing was written: \"%1\" could not be locked for writing (another "
+                                             "program may be writing to it, or it may be read-only).")
+                                  .arg(db_.path()));
   done_ = true;
   return db_.Commit();
 }

@@ -189,6 +189,8 @@ Status CheckUserSchema(Database& db) {
 
 Status CreateUserSchema(Database& db) {
   Transaction tx(db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit();
   for (const TableDef& t : UserTables())
     if (Status s = db.Execute(CreateTableSql(t)); !s) return s;
   if (Status s = EnsureUserIndexes(db); !s) return s;

@@ -33,6 +33,8 @@ Status BuildTemplateDatabase(const QString& path, const QList<HolidayRow>& holid
   if (!db) return db.error();
   if (Status s = CreateUserSchema(**db); !s) return s;
   Transaction tx(**db);
+  // Unlocked, each write would stand on its own and the failure be told after.
+  if (!tx.started()) return tx.Commit();
   for (const HolidayRow& h : holidays) {
     const Status s = (*db)->Execute(
         QStringLiteral("INSERT INTO tblEvents (BaseID, type, description, details, Time, ForeColor, BackColor, Icon, "

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "core/calendar/event_records.h"
 #include "core/calendar/event_repeats.h"
@@ -220,6 +222,27 @@ TEST(EventRecords, RefusalsWriteNothing) {
   auto badCount = SaveNewEvent(cal.db(), Daily("Gym", At(2004, 3, 15, 10)), RepeatKind::Daily, "often");
   ASSERT_FALSE(badCount.ok());
   EXPECT_EQ(badCount.error().code, kEventBadRepeatCount);
+  EXPECT_TRUE(UserEvents(cal.db()).empty());
+}
+
+// Another program holds the write lock while the save starts and lets go
+// straight after: the save fails, and none of its rows may be written
+// outside a transaction meanwhile.
+TEST(EventRecords, ASaveThatCannotLockTheDatabaseWritesNothing) {
+  test::CalendarDb cal;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(cal.db().path()).constData(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_busy_handler(
+      cal.db().handle(),
+      [](void* holder, int) {
+        sqlite3_exec(static_cast<sqlite3*>(holder), "COMMIT;", nullptr, nullptr, nullptr);
+        return 0;  // give up at once, with the lock now free
+      },
+      other);
+  auto saved = SaveNewEvent(cal.db(), Daily("Gym", At(2004, 3, 15, 10)), RepeatKind::Weekly, "2");
+  sqlite3_close(other);
+  EXPECT_FALSE(saved.ok());
   EXPECT_TRUE(UserEvents(cal.db()).empty());
 }
 
