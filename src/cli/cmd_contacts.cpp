@@ -1,5 +1,6 @@
 // brindale-cli contacts and export-contacts: the address book as text or
 // JSON, and as vCard 4.0 for other address books.
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,11 +78,16 @@ int RunExportContacts(CliContext& context) {
   const auto out = command.args().Take(QStringLiteral("out"));
   if (auto bad = command.CheckShape()) return *bad;
   if (!out || out->isEmpty()) return command.UsageError(QStringLiteral("--out FILE.vcf is required"));
+  // A link stays a link: the file it points to gets the cards, as the
+  // rename would otherwise put a file in the link's place.
+  const QFileInfo named(*out);
+  const QString target = named.isSymLink() ? named.symLinkTarget() : *out;
+  if (const auto refused = OutputTargetRefusal(target)) return command.Fail(*refused);
   int status = 0;
   const auto all = ReadContacts(command, status);
   if (!all) return status;
   // The cards hold addresses and birthdays: readable by their owner alone.
-  if (Status s = WritePrivateFileAtomically(*out, contacts::ContactCards(*all)); !s)
+  if (Status s = WritePrivateFileAtomically(target, contacts::ContactCards(*all)); !s)
     return command.Fail(s.error().message);
   command.out() << "Exported " << all->size() << (all->size() == 1 ? " contact" : " contacts") << " to " << *out
                 << '\n';

@@ -9,6 +9,7 @@
 #include "cli_command.h"
 #include "cli_dates.h"
 #include "cli_install.h"
+#include "cli_report.h"
 #include "core/accounts/user_accounts.h"
 #include "core/calendar/calendar_notes.h"
 #include "core/calendar/month_model.h"
@@ -76,10 +77,7 @@ int Render(CliContext& context, const RenderArgs& r) {
     context.err << "render: " << message << "\n";
     return kFailure;
   };
-  // The picture is written beside the target and renamed over it, which
-  // would put a file in place of a device, a pipe or a folder.
-  if (const QFileInfo target(r.out); target.exists() && !target.isFile())
-    return fail(QStringLiteral("\"%1\" is not a regular file; it is left as it is").arg(r.out));
+  if (const auto refused = OutputTargetRefusal(r.out)) return fail(*refused);
   auto accounts = CliUserAccounts(r.install);
   if (!accounts) return fail(accounts.error().message);
   auto found = CliFindUser(*accounts, r.user);

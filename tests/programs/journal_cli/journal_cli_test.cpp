@@ -1,6 +1,7 @@
 // brindale-cli journal, contacts and export-contacts as processes on a
 // throw-away install; the exported cards are read back by a real vCard
 // parser (Debian's python3-vobject).
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/storage/database.h"
 #include "support/cli_run.h"
@@ -99,6 +101,39 @@ TEST_F(JournalCli, ExportedCardsReadBackThroughARealParser) {
   EXPECT_EQ(zoe["bday"].toString(), "20000229");
   EXPECT_EQ(zoe["org"].toString(), "Brindale, Inc.");
   EXPECT_EQ(zoe["note"].toString(), "Line one\nLine two with a long tail " + QString(60, QChar(0x00E9)));
+}
+
+// The cards are written beside the target and renamed over it: that must
+// never put a plain file where a folder, a pipe or a link was.
+TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
+  Sql("INSERT INTO tblAddresses (display) VALUES ('bob')");
+  QTemporaryDir dir;
+  const QString file = dir.filePath("cards.vcf");
+  ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
+  ASSERT_TRUE(QFile::link(file, dir.filePath("link.vcf")));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+  QDir(dir.path()).mkdir("folder");
+  const struct {
+    const char* out;
+    int exit;
+    QString err;
+  } cases[] = {
+      {"folder", 1, "is not a regular file"},
+      {"pipe", 1, "is not a regular file"},
+      {"link.vcf", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    const CliRun run = Run("export-contacts", {"--out", dir.filePath(c.out)});
+    EXPECT_EQ(run.exitCode, c.exit) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
+  EXPECT_FALSE(QFileInfo(dir.filePath("pipe")).isFile());
+  EXPECT_TRUE(QFileInfo(dir.filePath("link.vcf")).isSymLink());
+  QFile cards(file);
+  ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(cards.readAll().startsWith("BEGIN:VCARD"));
 }
 
 TEST_F(JournalCli, ListsContactsAndJournalEntries) {
