@@ -42,7 +42,7 @@ bool InFolder(const QString& path, const QString& folder) {
 
 Result<QString> CopyIntoFolder(const QString& source, const QString& folder) {
   if (InFolder(source, folder) && QFileInfo(source).isFile()) return source;
-  const QString name = FileNameOfPath(source);
+  QString name = FileNameOfPath(source);
   if (!UsableName(name))
     return MakeError(kBadAttachmentName,
                      QStringLiteral("\"%1\" cannot be attached: its name is no file name.").arg(name),
@@ -50,6 +50,9 @@ Result<QString> CopyIntoFolder(const QString& source, const QString& folder) {
   if (!QFileInfo(source).isFile())
     return MakeError(kAttachmentNotCopied, QStringLiteral("The attachment \"%1\" could not be found.").arg(source),
                      QStringLiteral("Attachment Missing"));
+  // The entry keeps its paths joined by ";": one in the copy's name would
+  // read back as two paths, neither of them there.
+  name.replace(u';', u'_');
   MakePrivateFolder(folder);
   const QString target = folder + FreeName(folder, name);
   // The copy must land in the folder itself, whatever the name held.

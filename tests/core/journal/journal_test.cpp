@@ -92,14 +92,18 @@ TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
   const QString spaced = WriteFile(outside.path(), QStringLiteral("my notes.txt"), "one");
   const QString foreign = WriteFile(outside.path(), QStringLiteral("Fête à Zürich.pdf"), "two");
   const QString clash = WriteFile(outside.path() + QStringLiteral("/other"), QStringLiteral("my notes.txt"), "three");
+  // The stored paths are joined by ";": one in a name would split it in two.
+  const QString semicolon = WriteFile(outside.path(), QStringLiteral("minutes; March.txt"), "four");
   JournalEntry entry;
   entry.date = QDate(2004, 3, 15);
   entry.body = QStringLiteral("with files");
-  entry.attachments = {spaced, foreign, clash};
+  entry.attachments = {spaced, foreign, clash, semicolon};
   const JournalEntry saved = Saved(cal, entry, folder);
-  const QStringList expected{folder + "my notes.txt", folder + "Fête à Zürich.pdf", folder + "my notes (2).txt"};
+  const QStringList expected{folder + "my notes.txt", folder + "Fête à Zürich.pdf", folder + "my notes (2).txt",
+                             folder + "minutes_ March.txt"};
   EXPECT_EQ(saved.attachments, expected);
   EXPECT_EQ(cal.db().Scalar("SELECT attachments FROM tblJournal")->toString(), expected.join(u';'));
+  EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected);
   QFile copy(expected[2]);
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), "three");
@@ -109,7 +113,7 @@ TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
   EXPECT_TRUE(AttachmentMissing(expected[1]));
   const JournalEntry again = Saved(cal, saved, folder);
   EXPECT_EQ(again.attachments, expected);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
 }
 
 TEST(JournalAttachments, ANameThatWouldLeaveTheFolderIsRefused) {
