@@ -144,7 +144,13 @@ bool EntryBook::Write() {
   values << CurrentName().trimmed();
   const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(Quoted(kind_.table), sets.join(QStringLiteral(", ")), Quoted(kind_.keyColumn));
-  return !Failed(db_.Execute(sql, values));
+  if (Failed(db_.Execute(sql, values))) return false;
+  // Another window or program may have deleted it since it was shown.
+  if (db_.ChangedRows() == 0)
+    return !Failed(MakeError(storage::kDbNoCurrentRecord,
+                             QStringLiteral("This entry no longer exists; it was deleted after it was opened."),
+                             QStringLiteral("Entry Not Found")));
+  return true;
 }
 
 void EntryBook::Save() {

@@ -137,6 +137,21 @@ TEST(AddressBook, ChangesAreKeptUntilSavedAndAskedAboutBeforeTheyAreLost) {
   EXPECT_EQ(changes, 2);
 }
 
+// Another window or program deleted the entry while it was being edited:
+// Save must not say "saved" when nothing was written.
+TEST(AddressBook, SavingAnEntryDeletedMeanwhileSaysSoAndKeepsTheChanges) {
+  Book b(contacts::AddressBookKind());
+  b.cal.AddContact("ann", {});
+  ASSERT_TRUE(b.book.Load().ok());
+  b.book.Edit(ab::kFirstName, QStringLiteral("Ann"));
+  ASSERT_TRUE(b.cal.db().Execute(QStringLiteral("DELETE FROM tblAddresses")).ok());
+  b.book.Save();
+  EXPECT_EQ(b.view.asked.value(0), "Entry Not Found");
+  EXPECT_NE(b.view.status, kEntrySaved);
+  EXPECT_TRUE(b.book.dirty());
+  EXPECT_EQ(StoredText(b.cal, "SELECT count(*) FROM tblAddresses"), "0");
+}
+
 TEST(AddressBook, SavesEveryFieldWithBirthdayAndEmails) {
   Book b(contacts::AddressBookKind());
   b.cal.AddContact("ann", {});
