@@ -70,9 +70,18 @@ Status WriteRow(storage::Database& db, JournalEntry& e) {
   }
   QVariantList withID = values;
   withID << e.journalID;
-  return db.Execute(QStringLiteral("UPDATE tblJournal SET description = ?, body = ?, \"Date\" = ?, event = ?, "
-                                   "attachments = ? WHERE JournalID = ?"),
-                    withID);
+  if (Status s = db.Execute(QStringLiteral("UPDATE tblJournal SET description = ?, body = ?, \"Date\" = ?, event = ?, "
+                                           "attachments = ? WHERE JournalID = ?"),
+                            withID);
+      !s)
+    return s;
+  // The manager may have deleted it while it was open: the text stays in the
+  // window rather than being closed as saved.
+  if (db.ChangedRows() == 0)
+    return MakeError(storage::kDbNoCurrentRecord,
+                     QStringLiteral("That journal entry no longer exists; it was deleted after it was opened."),
+                     QStringLiteral("Entry Not Found"));
+  return Status::Ok();
 }
 
 }  // namespace

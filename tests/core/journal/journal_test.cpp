@@ -83,6 +83,12 @@ TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
 
   ASSERT_TRUE(DeleteEntry(cal.db(), saved.journalID).ok());
   EXPECT_FALSE(ReadEntry(cal.db(), saved.journalID).ok());
+  // Saved again from a window still open on it: refused, nothing written.
+  const EntrySaveOutcome gone = SaveEntry(cal.db(), saved, QStringLiteral("/nonexistent/"));
+  EXPECT_FALSE(gone.saved);
+  ASSERT_TRUE(gone.message);
+  EXPECT_EQ(gone.message->title, "Entry Not Found");
+  EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
 }
 
 TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
