@@ -43,11 +43,14 @@ QString SubjectFor(storage::Database& db, QDate day, int forEvent, const QString
 }
 
 // Copies every attachment not yet in the folder; the paths of the copies.
-Result<QStringList> CopyAttachments(const QStringList& paths, const QString& folder) {
+// `stored` are the paths the entry's row already names.
+Result<QStringList> CopyAttachments(const QStringList& paths, const QStringList& stored, const QString& folder) {
   QStringList copies;
   for (const QString& path : paths) {
-    // A copy that has gone stays listed: the entry still names it.
-    if (InFolder(path, folder) || AttachmentMissing(path)) {
+    // A file saved before that has gone since stays listed: the entry still
+    // names it. One chosen since must still be there, or it would be saved
+    // as missing without a word.
+    if (InFolder(path, folder) || (AttachmentMissing(path) && stored.contains(path))) {
       copies << path;
       continue;
     }
@@ -128,7 +131,10 @@ EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QStr
   }
   entry.description = QuotesAsApostrophes(entry.description).left(kSubjectLength);
   entry.body = QuotesAsApostrophes(entry.body);
-  auto copies = CopyAttachments(entry.attachments, attachmentsFolder);
+  QStringList stored;
+  if (entry.journalID != 0)
+    if (auto row = ReadEntry(db, entry.journalID)) stored = row->attachments;
+  auto copies = CopyAttachments(entry.attachments, stored, attachmentsFolder);
   if (!copies) {
     out.message = MessageOfError(copies.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
     out.entry = std::move(entry);

@@ -120,6 +120,23 @@ TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
   const JournalEntry again = Saved(cal, saved, folder);
   EXPECT_EQ(again.attachments, expected);
   EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+
+  // A file chosen but gone before the save is told of, and nothing is
+  // written; one the entry named before (as older entries name files
+  // elsewhere) stays listed.
+  const QString vanished = WriteFile(outside.path(), QStringLiteral("vanished.txt"));
+  JournalEntry more = again;
+  more.attachments << vanished;
+  ASSERT_TRUE(QFile::remove(vanished));
+  const EntrySaveOutcome refused = SaveEntry(cal.db(), more, folder);
+  EXPECT_FALSE(refused.saved);
+  ASSERT_TRUE(refused.message);
+  EXPECT_EQ(refused.message->title, "Attachment Missing");
+  EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected);
+  ASSERT_TRUE(
+      cal.db().Execute("UPDATE tblJournal SET attachments = ? WHERE JournalID = ?", {vanished, saved.journalID}).ok());
+  JournalEntry older = *ReadEntry(cal.db(), saved.journalID);
+  EXPECT_EQ(Saved(cal, older, folder).attachments, QStringList{vanished});
 }
 
 TEST(JournalAttachments, ANameThatWouldLeaveTheFolderIsRefused) {
