@@ -138,12 +138,13 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
 
 TEST_F(JournalCli, ListsContactsAndJournalEntries) {
   Sql("INSERT INTO tblAddresses (display, email, birthdate) VALUES ('ann', 'a@x.example/', '1970-05-01 00:00:00')");
+  Sql("INSERT INTO tblAddresses (display, email) VALUES (?, ?)", {"tab\there", "b\tc@x.example\nd/"});
   Sql("INSERT INTO tblJournal (\"Date\", description, body, event, attachments) VALUES "
       "('2004-03-01 00:00:00', 'First', 'one', 0, '/a/b c.txt;/d/é.pdf'), "
       "('2004-03-20 00:00:00', 'Second', 'two', -2, NULL)");
   const CliRun contacts = Run("contacts", {});
   ASSERT_EQ(contacts.exitCode, 0) << contacts.err.toStdString();
-  EXPECT_EQ(contacts.out, "ann\ta@x.example\t1970-05-01\n");
+  EXPECT_EQ(contacts.out, "ann\ta@x.example\t1970-05-01\ntab here\tb c@x.example d\t\n");
   const CliRun json = Run("contacts", {"--json"});
   const QJsonObject ann = QJsonDocument::fromJson(json.out.toUtf8())["contacts"][0].toObject();
   EXPECT_EQ(ann["email"].toArray(), QJsonArray({"a@x.example"}));
