@@ -81,7 +81,8 @@ int RunExportContacts(CliContext& context) {
   // A link stays a link: the file it points to gets the cards, as the
   // rename would otherwise put a file in the link's place.
   const QFileInfo named(*out);
-  const QString target = named.isSymLink() ? named.symLinkTarget() : *out;
+  const QString target =
+      !named.isSymLink() ? *out : (named.exists() ? named.canonicalFilePath() : named.symLinkTarget());
   if (const auto refused = OutputTargetRefusal(target)) return command.Fail(*refused);
   int status = 0;
   const auto all = ReadContacts(command, status);

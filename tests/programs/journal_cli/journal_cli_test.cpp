@@ -111,6 +111,7 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
   const QString file = dir.filePath("cards.vcf");
   ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
   ASSERT_TRUE(QFile::link(file, dir.filePath("link.vcf")));
+  ASSERT_TRUE(QFile::link(dir.filePath("link.vcf"), dir.filePath("link to link.vcf")));
   ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
   QDir(dir.path()).mkdir("folder");
   const struct {
@@ -121,6 +122,7 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
       {"folder", 1, "is not a regular file"},
       {"pipe", 1, "is not a regular file"},
       {"link.vcf", 0, ""},
+      {"link to link.vcf", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out);
@@ -131,6 +133,7 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
   EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());
   EXPECT_FALSE(QFileInfo(dir.filePath("pipe")).isFile());
   EXPECT_TRUE(QFileInfo(dir.filePath("link.vcf")).isSymLink());
+  EXPECT_TRUE(QFileInfo(dir.filePath("link to link.vcf")).isSymLink());
   QFile cards(file);
   ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
   EXPECT_TRUE(cards.readAll().startsWith("BEGIN:VCARD"));
