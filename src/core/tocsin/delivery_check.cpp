@@ -1,6 +1,7 @@
 #include "core/tocsin/delivery_check.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 
 #include "core/alarms/mail_settings.h"
 #include "core/alarms/schedule_table.h"
@@ -28,6 +29,26 @@ Result<alarms::MailSettings> ReadUserMail(storage::Database& db) {
 }  // namespace
 
 DeliveryCheck::DeliveryCheck(InstallPaths paths, DeliveryLog& log) : paths_(std::move(paths)), log_(log) {}
+
+DeliveryCheck::~DeliveryCheck() = default;
+
+// Alarms are claimed row by row, but a reminder is only marked once the
+// server took it, so two alarm clocks over one install (two desktop
+// sessions) would each mail it. Of the clocks that can read a database, one
+// mails its reminders: the first to take its lock, kept for as long as it
+// runs. The lock never ages; it is free again when its holder ends, however
+// it ends.
+bool DeliveryCheck::MailsReminders(const UserDatabase& user) {
+  std::unique_ptr<QLockFile>& lock = mailLocks_[user.path];
+  if (!lock) {
+    // A hidden name, as the accounts' own: "*.dat" never lists it.
+    lock = std::make_unique<QLockFile>(paths_.UsersFolder() + u'.' + user.user + QStringLiteral(".mail.lock"));
+    lock->setStaleLockTime(0);
+  }
+  if (lock->isLocked() || lock->tryLock(0)) return true;
+  // A folder the lock cannot be made in leaves every clock mailing, as before.
+  return lock->error() != QLockFile::LockFailedError;
+}
 
 bool DeliveryCheck::NewMinute(const QDateTime& now) {
   const qint64 minute = MinuteOf(now);
@@ -89,7 +110,7 @@ Status DeliveryCheck::CollectReminders(storage::Database& db, const UserDatabase
   auto due = alarms::UnsentReminders(db, window.after, window.before);
   if (!due) return due.error();
   std::erase_if(*due, [&](const alarms::ReminderRow& row) { return handedOut_.contains({user.path, row.reminderID}); });
-  if (due->empty()) return Status::Ok();
+  if (due->empty() || !MailsReminders(user)) return Status::Ok();
   auto mail = ReadUserMail(db);
   if (!mail) return mail.error();
   if (NoServer(mail->smtpServer)) return Status::Ok();
@@ -156,6 +177,7 @@ void DeliveryCheck::ForgetGone(const std::vector<UserDatabase>& present, const D
   };
   std::erase_if(behindSince_, [&](const auto& entry) { return gone(entry.first); });
   std::erase_if(troubles_, [&](const auto& entry) { return gone(entry.first); });
+  std::erase_if(mailLocks_, [&](const auto& entry) { return gone(entry.first); });
   // A reminder before the window can never be due again.
   std::erase_if(handedOut_, [&](const auto& entry) { return entry.second <= window.after; });
 }

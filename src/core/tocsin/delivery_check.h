@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/alarms/alarm_rows.h"
@@ -20,6 +21,8 @@
 #include "core/paths/install_paths.h"
 #include "core/tocsin/due_window.h"
 #include "core/util/result.h"
+
+class QLockFile;
 
 namespace brindale::storage {
 class Database;
@@ -66,6 +69,7 @@ class DeliveryCheck {
   static constexpr int kDefaultBusyWaitMs = 2000;
 
   DeliveryCheck(InstallPaths paths, DeliveryLog& log);
+  ~DeliveryCheck();
 
   const InstallPaths& paths() const { return paths_; }
   void SetBusyWait(int milliseconds) { busyWaitMs_ = milliseconds; }
@@ -76,7 +80,8 @@ class DeliveryCheck {
   // Due alarms of every user, marked delivered by this call (one another
   // program marked first is left to it), and the due reminders of every
   // user with a mail server, none handed out twice in a run. Users in name
-  // order, rows in time order.
+  // order, rows in time order. Of several alarm clocks over one install
+  // (one per desktop session), one hands out each database's reminders.
   CheckOutcome Check(const QDateTime& now);
 
   // Alarms still undelivered whose time lies before the due window, of
@@ -95,6 +100,7 @@ class DeliveryCheck {
   Status CollectAlarms(storage::Database& db, const UserDatabase& user, const DueWindow& window, CheckOutcome& outcome);
   Status CollectReminders(storage::Database& db, const UserDatabase& user, const DueWindow& window,
                           CheckOutcome& outcome);
+  bool MailsReminders(const UserDatabase& user);
   void NoteTrouble(const QString& path, const QString& text);
   void NoteRecovery(const QString& path);
   void ForgetGone(const std::vector<UserDatabase>& present, const DueWindow& window);
@@ -110,6 +116,8 @@ class DeliveryCheck {
   // Reminders handed out in this run, with their times, so a mail still on
   // its way or one that failed is not handed out again within its minute.
   std::map<std::pair<QString, int>, QDateTime> handedOut_;
+  // Per database path: held while this one mails its reminders.
+  std::map<QString, std::unique_ptr<QLockFile>> mailLocks_;
 };
 
 }  // namespace brindale::tocsin

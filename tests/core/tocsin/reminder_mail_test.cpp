@@ -115,6 +115,22 @@ TEST(ReminderMail, OfflineIsListedAtOnceAndNoServerLeavesItAlone) {
   }
 }
 
+// Two desktop sessions each run an alarm clock over the same install: alarms
+// are claimed row by row, and a reminder is mailed by one of them only (it
+// went out twice). When that one ends, the other takes the mailing over.
+TEST(ReminderMail, OneAlarmClockOfTheInstallMailsEachReminder) {
+  MailRig rig(QStringLiteral("127.0.0.1"));
+  const QDateTime now = rig.clock.Now();
+  auto first = std::make_unique<DeliveryCheck>(rig.install.paths(), rig.log);
+  DeliveryCheck second(rig.install.paths(), rig.log);
+  EXPECT_EQ(first->Check(now).reminders.size(), 1u);
+  EXPECT_TRUE(second.Check(now).reminders.empty());
+  first.reset();
+  const auto takenOver = second.Check(now.addSecs(30)).reminders;
+  ASSERT_EQ(takenOver.size(), 1u);
+  EXPECT_EQ(takenOver[0].row.reminderID, rig.reminderID);
+}
+
 TEST(ReminderMail, WithoutAnAddressTheUserSendsFromThePlaceholder) {
   DueReminder reminder;
   reminder.user = "ann";
