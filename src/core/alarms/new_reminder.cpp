@@ -53,7 +53,11 @@ QString RecipientList::Ticked() const {
 bool LooksLikeAddress(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral("\\A.+@.+\\..+\\z"),
                                           QRegularExpression::DotMatchesEverythingOption);
-  return pattern.match(text).hasMatch();
+  // A line break or other control character is in no address; the mail
+  // would go to whatever its pieces make of it.
+  const bool control =
+      std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+  return !control && pattern.match(text).hasMatch();
 }
 
 UserMessage NotAnAddressMessage() {

@@ -51,7 +51,7 @@ class RecipientList {
 inline const QString kCustomAddressPrompt =
     QStringLiteral("Enter the e-mail address you'd like to send the reminder to.");
 inline const QString kCustomAddressTitle = QStringLiteral("Enter E-mail Address");
-// Something, "@", something, ".", something.
+// Something, "@", something, ".", something, without control characters.
 bool LooksLikeAddress(const QString& text);
 UserMessage NotAnAddressMessage();
 
