@@ -3,6 +3,7 @@
 #include "core/alarms/alarm_rows.h"
 #include "core/calendar/event_records.h"
 #include "core/calendar/event_repeats.h"
+#include "core/calendar/view_years.h"
 
 namespace brindale::alarms {
 
@@ -25,8 +26,13 @@ AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QStr
   saved.details = calendar::ReplaceDoubleQuotes(alarm.details);
   const calendar::RepeatKind kind = calendar::RepeatKindFromText(alarm.repeat).value_or(calendar::RepeatKind::OneTime);
   // "One Time" writes one row whatever the count box holds.
-  const Result<int> count =
-      kind == calendar::RepeatKind::OneTime ? Result<int>(0) : calendar::ParseRepeatCount(alarm.count);
+  Result<int> count = kind == calendar::RepeatKind::OneTime ? Result<int>(0) : calendar::ParseRepeatCount(alarm.count);
+  std::vector<QDateTime> times;
+  if (count) {
+    times = calendar::OccurrenceTimes(when, kind, *count);
+    // Years of five digits would not read back as times, and sort before today.
+    if (!calendar::IsInViewYears(times.back().date())) count = calendar::BadRepeatCount();
+  }
   if (!count) {
     saved.refusal = MessageOfError(count.error(), UserMessage::Icon::Warning, {});
     saved.focusCount = true;
@@ -37,8 +43,7 @@ AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QStr
   row.subject = *saved.subject;
   row.details = *saved.details;
   row.alarmSound = alarm.sound.isEmpty() ? QString() : alarm.sound;
-  const auto ids =
-      AddAlarmSeries(db, row, calendar::OccurrenceTimes(when, kind, *count), kind != calendar::RepeatKind::OneTime);
+  const auto ids = AddAlarmSeries(db, row, times, kind != calendar::RepeatKind::OneTime);
   if (!ids) {
     saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm"));
     return saved;

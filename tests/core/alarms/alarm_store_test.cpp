@@ -33,6 +33,11 @@ TEST(NewAlarm, RefusalsLeaveTheTableEmpty) {
   NewAlarm badCount = AlarmAt(QDate(2026, 3, 16), "9", "00", "AM");
   badCount.repeat = QStringLiteral("Daily");
   badCount.count = QStringLiteral("two");
+  // Its last alarm would fall in a year of five digits, which reads back
+  // as no time and sorts before every other.
+  NewAlarm pastYear9999 = AlarmAt(QDate(2026, 3, 16), "9", "00", "AM");
+  pastYear9999.repeat = QStringLiteral("Yearly");
+  pastYear9999.count = QStringLiteral("7974");
   const QString backInTime = QStringLiteral("Unfortunately Brindale cannot send alarms back in time...");
   const Case cases[] = {
       {"earlier today", AlarmAt(QDate(2026, 3, 15), "9", "45", "AM"), backInTime, "Invalid Alarm Time", false},
@@ -41,6 +46,8 @@ TEST(NewAlarm, RefusalsLeaveTheTableEmpty) {
       {"yesterday", AlarmAt(QDate(2026, 3, 14), "11", "00", "PM"), backInTime, "Invalid Alarm Time", false},
       {"count that is no number", badCount, "Please enter a valid number in the repeat box to continue...",
        "Invalid Entry...", true},
+      {"a series past the calendar's last year", pastYear9999,
+       "Please enter a valid number in the repeat box to continue...", "Invalid Entry...", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
