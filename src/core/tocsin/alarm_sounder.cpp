@@ -9,10 +9,18 @@ namespace {
 constexpr int kLoopMinutes = 2;
 constexpr int kEveryOtherMinuteUntil = 60;
 constexpr int kCycleMinutes = 24 * 60;
+
+// Only a file goes to the player: a pipe or a device named as the sound
+// keeps its loader waiting for good, which silences every later alarm and
+// keeps the program from ending. Such an alarm nags with the alert.
+QString PlayablePath(QString path) {
+  const QFileInfo file(path);
+  return file.exists() && !file.isFile() ? QString() : path;
+}
 }  // namespace
 
 AlarmSounder::AlarmSounder(platform::Sound& sound, QString path, std::function<void()> beep)
-    : sound_(sound), path_(std::move(path)), beep_(std::move(beep)) {}
+    : sound_(sound), path_(PlayablePath(std::move(path))), beep_(std::move(beep)) {}
 
 void AlarmSounder::Start() {
   minutes_ = 0;

@@ -23,7 +23,9 @@ LinuxSound::LinuxSound() = default;
 LinuxSound::~LinuxSound() = default;
 
 void LinuxSound::Play(const QString& path, int loops) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;  // silence, never a default
+  // Silence, never a default; and never a pipe or device, whose opening
+  // would hold up the loader that every sound shares.
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   if (!effect_) effect_ = std::make_unique<QSoundEffect>();
   effect_->stop();
   effect_->setSource(QUrl::fromLocalFile(path));
@@ -35,7 +37,7 @@ void LinuxSound::PlayOnce(const QString& path) { Play(path, 1); }
 void LinuxSound::PlayLoop(const QString& path) { Play(path, QSoundEffect::Infinite); }
 
 void LinuxSound::PlayAndWait(const QString& path) {
-  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
   Play(path, 1);
   QElapsedTimer timer;
   timer.start();

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/tocsin/alarm_sounder.h"
 #include "core/util/clock.h"
@@ -60,6 +61,20 @@ TEST(AlarmSounder, AnAlarmWithoutASoundNagsWithTheDesktopsAlert) {
   sounder.Start();
   EXPECT_TRUE(sound.calls.empty());
   EXPECT_EQ(Minutes(sounder, sound, beeps, 1, 4), (QStringList{"2:beep", "4:beep"}));
+  // A pipe or a device named as the sound is never handed to the player,
+  // whose loader would wait on it for good: the alert nags instead.
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("pipe.wav");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  for (const QString& notAFile : {pipe, QStringLiteral("/dev/zero"), dir.path()}) {
+    SCOPED_TRACE(notAFile.toStdString());
+    test::FakeSound unplayed;
+    int alerts = 0;
+    AlarmSounder odd(unplayed, notAFile, [&] { ++alerts; });
+    odd.Start();
+    EXPECT_EQ(Minutes(odd, unplayed, alerts, 1, 4), (QStringList{"2:beep", "4:beep"}));
+    EXPECT_TRUE(unplayed.calls.empty());
+  }
   // Closing an unacknowledged alarm with a loop stops it.
   AlarmSounder looping(sound, QStringLiteral("/no/such.wav"), {});
   looping.Start();
