@@ -7,50 +7,34 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
-#include "app/base/scripted_message_boxes.h"
 #include "app/monthview/month_window.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/skins/graphics_cache.h"
-#include "support/busy_user.h"
+#include "support/busy_window.h"
 #include "support/resident_memory.h"
-#include "support/fake_platform.h"
 
 namespace {
 
 using namespace brindale;
 
-constexpr int kEvents = 100000;
 const QDate kToday(2010, 6, 15);
 
 struct ShownMonthView {
-  explicit ShownMonthView(int layoutWidth) : user(bench::BusyUserWith(kEvents)) {
-    SetProgramClock(&clock);
-    bench::LinkStagedSkin(user.install->paths());
-    fakes.display.screen = layoutWidth == 1600 ? platform::ScreenInfo{1600, 1200, 32, 96, 96}
-                                               : platform::ScreenInfo{1024, 768, 32, 96, 96};
-    skin = skins::DefaultSkin(user.install->paths().Root());
-    window = std::make_unique<app::MonthWindow>(
-        app::WindowContext{user.install->paths(), skin, messages, fakes.services()}, skin, "busy", user.db, settings);
+  explicit ShownMonthView(int layoutWidth) : setup(layoutWidth, kToday) {
+    window = std::make_unique<app::MonthWindow>(setup.Context(), setup.skin, "busy", setup.user.db, setup.settings);
     window->show();
     window->repaint();
-  }
-  ~ShownMonthView() {
-    window.reset();
-    SetProgramClock(nullptr);
   }
   void Click(QWidget* button) {
     static_cast<moviebutton::MovieButton*>(button)->Click();
     window->repaint();
   }
-  QString CacheFile(QDate month) const { return skins::MonthCacheFile({user.install->paths().Root(), "busy"}, month); }
+  QString CacheFile(QDate month) const {
+    return skins::MonthCacheFile({setup.user.install->paths().Root(), "busy"}, month);
+  }
 
-  FixedClock clock{QDateTime(kToday, QTime(10, 0))};
-  bench::BusyUser& user;
-  test::FakeServices fakes;
-  app::ScriptedMessageBoxes messages;
-  ProgramSettings settings;
-  skins::SkinSettings skin;
-  std::unique_ptr<app::MonthWindow> window;
+  bench::BusyWindowSetup setup;
+  std::unique_ptr<app::MonthWindow> window;  // goes before the setup it uses
 };
 
 // Back and forth between this month and the next; `composed` removes both
@@ -73,7 +57,8 @@ void MonthChange(benchmark::State& state, bool composed) {
     }
     state.ResumeTiming();
   }
-  if (!view.messages.asked().isEmpty()) state.SkipWithError(view.messages.asked().first().text.toStdString().c_str());
+  if (const QString asked = view.setup.FirstQuestion(); !asked.isEmpty())
+    state.SkipWithError(asked.toUtf8().constData());
 }
 
 void BM_MonthChangeCached(benchmark::State& state) { MonthChange(state, false); }

@@ -72,10 +72,9 @@ void BM_LoginToMonthView(benchmark::State& state) {
   for (auto _ : state) {
     QProcess& program = desktop.StartProgram();
     if (!desktop.WaitForWindow(QStringLiteral("Please Log In"))) return state.SkipWithError("no login window");
-    const test::ShownWindow login = desktop.ShownWindows(QStringLiteral("Please Log In")).front();
     QElapsedTimer clock;
     clock.start();
-    desktop.Click(login, QPoint(login.geometry.width() - 120, login.geometry.height() - 26));
+    if (!test::ClickLoginEnter(desktop)) return state.SkipWithError("no click on Enter");
     if (!desktop.WaitForWindow(QStringLiteral("Month View"))) return state.SkipWithError("no month view");
     state.SetIterationTime(clock.elapsed() / 1000.0);
     residentKiB = bench::ResidentKiB(program.processId());

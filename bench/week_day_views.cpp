@@ -6,53 +6,32 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/base/scripted_message_boxes.h"
 #include "app/dayview/day_window.h"
 #include "app/weekview/week_window.h"
 #include "controls/moviebutton/movie_button.h"
-#include "core/settings/program_settings.h"
-#include "core/skins/skin_settings.h"
-#include "core/util/clock.h"
-#include "support/busy_user.h"
-#include "support/fake_platform.h"
+#include "support/busy_window.h"
 #include "support/resident_memory.h"
 
 namespace {
 
 using namespace brindale;
 
-constexpr int kEvents = 100000;
 const QDate kToday(2010, 6, 15);
 
 template <typename View>
 struct ShownView {
-  explicit ShownView(int layoutWidth) : user(bench::BusyUserWith(kEvents)) {
-    SetProgramClock(&clock);
-    bench::LinkStagedSkin(user.install->paths());
-    fakes.display.screen = layoutWidth == 1600 ? platform::ScreenInfo{1600, 1200, 32, 96, 96}
-                                               : platform::ScreenInfo{1024, 768, 32, 96, 96};
-    skin = skins::DefaultSkin(user.install->paths().Root());
-    window = std::make_unique<View>(app::WindowContext{user.install->paths(), skin, messages, fakes.services()},
-                                    settings, user.db, kToday);
+  explicit ShownView(int layoutWidth) : setup(layoutWidth, kToday) {
+    window = std::make_unique<View>(setup.Context(), setup.settings, setup.user.db, kToday);
     window->show();
     window->repaint();
-  }
-  ~ShownView() {
-    window.reset();
-    SetProgramClock(nullptr);
   }
   void Click(moviebutton::MovieButton* button) {
     button->Click();
     window->repaint();
   }
 
-  FixedClock clock{QDateTime(kToday, QTime(10, 0))};
-  bench::BusyUser& user;
-  test::FakeServices fakes;
-  app::ScriptedMessageBoxes messages;
-  ProgramSettings settings;
-  skins::SkinSettings skin;
-  std::unique_ptr<View> window;
+  bench::BusyWindowSetup setup;
+  std::unique_ptr<View> window;  // goes before the setup it uses
 };
 
 // Forward through the calendar, so every step shows a period not shown
@@ -69,7 +48,8 @@ void Step(benchmark::State& state, int stepsWithinEvents, void (*restart)(View&)
     if (++steps % stepsWithinEvents == 0) restart(*view.window);
     state.ResumeTiming();
   }
-  if (!view.messages.asked().isEmpty()) state.SkipWithError(view.messages.asked().first().text.toStdString().c_str());
+  if (const QString asked = view.setup.FirstQuestion(); !asked.isEmpty())
+    state.SkipWithError(asked.toUtf8().constData());
 }
 
 void BM_ShowWeek(benchmark::State& state) {

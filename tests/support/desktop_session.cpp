@@ -201,12 +201,17 @@ bool DesktopSession::Click(const ShownWindow& window, QPoint at) const {
                  &out, Environment());
 }
 
-bool LogInByClick(const DesktopSession& desktop) {
-  if (!desktop.WaitForWindow(QStringLiteral("Please Log In"))) return false;
-  const ShownWindow login = desktop.ShownWindows(QStringLiteral("Please Log In")).front();
+bool ClickLoginEnter(const DesktopSession& desktop) {
+  const std::vector<ShownWindow> shown = desktop.ShownWindows(QStringLiteral("Please Log In"));
+  if (shown.empty()) return false;
+  const ShownWindow& login = shown.front();
   // The Enter button sits in the bottom right corner of the login window.
-  desktop.Click(login, QPoint(login.geometry.width() - 120, login.geometry.height() - 26));
-  return desktop.WaitForWindow(QStringLiteral("Month View"));
+  return desktop.Click(login, QPoint(login.geometry.width() - 120, login.geometry.height() - 26));
+}
+
+bool LogInByClick(const DesktopSession& desktop) {
+  return desktop.WaitForWindow(QStringLiteral("Please Log In")) && ClickLoginEnter(desktop) &&
+         desktop.WaitForWindow(QStringLiteral("Month View"));
 }
 
 }  // namespace brindale::test

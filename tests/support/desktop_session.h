@@ -75,6 +75,8 @@ class DesktopSession {
   QString problem_;
 };
 
+// Clicks the Enter button of the login window on screen; false when none is.
+bool ClickLoginEnter(const DesktopSession& desktop);
 // Logs the user shown first in the login window in by clicking its Enter
 // button; true once a month view is shown.
 bool LogInByClick(const DesktopSession& desktop);
