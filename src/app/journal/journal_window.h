@@ -27,16 +27,12 @@ namespace brindale::app {
 
 inline const QString kJournalEntryTitle = QStringLiteral("Journal Entry");
 
-// The file to attach; empty when cancelled (tests hand in their own).
-using AttachmentChooser = std::function<QString(QWidget* parent)>;
-
 class JournalWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
   // Copies of attachments go to `attachmentsFolder`.
-  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder,
-                AttachmentChooser chooseFile = {});
+  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder);
 
   // The entry of that day and event, or a new one; shows the window.
   Status CreateNew(QDate forDate, int forEvent, const QString& description);
@@ -63,7 +59,6 @@ class JournalWindow final : public SkinnedWindow {
 
   storage::Database& db_;
   QString attachmentsFolder_;
-  AttachmentChooser chooseFile_;
   journal::JournalEntry entry_;
   QLabel* date_ = nullptr;
   QLineEdit* subject_ = nullptr;

@@ -23,7 +23,7 @@ class PasswordBookWindow final : public EntryBookWindow {
   Q_OBJECT
 
  public:
-  PasswordBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText = {});
+  PasswordBookWindow(const WindowContext& context, storage::Database& db);
 
  protected:
   void FillFields(const entrybook::EntryFields& fields) override;
