@@ -10,7 +10,6 @@
 
 #include "app/alarms/alarm_manager_window.h"
 #include "app/alarms/reminder_manager_window.h"
-#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "core/alarms/alarm_rows.h"
 #include "core/alarms/reminder_rows.h"
@@ -70,10 +69,9 @@ ScheduledUser& User() {
 struct WindowParts {
   skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
   app::ScriptedMessageBoxes messages;
-  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
   ProgramSettings settings;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
+  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services()}; }
 };
 
 int Listed(const QWidget& window, const char* list) {
@@ -94,12 +92,13 @@ void FillWindow(benchmark::State& state, const QString& query, const char* list,
 }
 
 std::unique_ptr<app::AlarmManagerWindow> AlarmWindow(WindowParts& parts) {
-  return std::make_unique<app::AlarmManagerWindow>(parts.Context(), *User().db, "busy", parts.settings);
+  return std::make_unique<app::AlarmManagerWindow>(parts.Context(), *User().db, "busy", parts.settings,
+                                                   app::AlarmDialogs{});
 }
 
 std::unique_ptr<app::ReminderManagerWindow> ReminderWindow(WindowParts& parts) {
   return std::make_unique<app::ReminderManagerWindow>(parts.Context(), *User().db, "busy", parts.settings,
-                                                      User().settingsRow);
+                                                      User().settingsRow, app::AlarmDialogs{});
 }
 
 void BM_AlarmManagerAll(benchmark::State& state) {

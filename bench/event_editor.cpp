@@ -4,7 +4,6 @@
 // rules (taken away again between runs, so every run adds to the same table).
 #include <benchmark/benchmark.h>
 
-#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/events/event_editor_window.h"
 #include "core/events/event_editor.h"
@@ -33,12 +32,11 @@ void BM_OpenEditorWindowOnEvent(benchmark::State& state) {
   const int id = SeriesEventID(*user.db);
   skins::SkinSettings skin = skins::DefaultSkin(user.install->paths().Root());
   app::ScriptedMessageBoxes messages;
-  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
   ProgramSettings settings;
-  const app::WindowContext context{user.install->paths(), skin, messages, fakes.services(), dialogs};
+  const app::WindowContext context{user.install->paths(), skin, messages, fakes.services()};
   for (auto _ : state) {
-    app::EventEditorWindow window(context, *user.db, settings);
+    app::EventEditorWindow window(context, *user.db, settings, {});
     bench::MustSucceed(window.OpenEventByID(id));
     window.show();
     benchmark::DoNotOptimize(window.Form());
@@ -66,10 +64,10 @@ void BM_SaveSeriesOf500(benchmark::State& state) {
     form.keywords = QStringLiteral("Choir practice");
     form.repeat = QStringLiteral("Weekly");
     form.count = QStringLiteral("499");
-    const SaveOutcome saved = editor.Save(form);
+    const events::SaveOutcome saved = editor.Save(form);
     state.PauseTiming();
-    if (!saved.saved() || saved.ids.size() != 500) state.SkipWithError("series not saved");
-    bench::MustSucceed(calendar::DeleteSeries(*user.db, saved.ids.front()));
+    if (!saved.saved || saved.eventIDs.size() != 500) state.SkipWithError("series not saved");
+    bench::MustSucceed(calendar::DeleteSeries(*user.db, saved.eventIDs.front()));
     state.ResumeTiming();
   }
 }

@@ -8,7 +8,6 @@
 
 #include <QTreeWidget>
 
-#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/contacts/address_book_window.h"
 #include "app/journal/journal_manager_window.h"
@@ -69,9 +68,8 @@ DiaryUser& User() {
 struct Windows {
   skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
   app::ScriptedMessageBoxes messages;
-  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
+  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services()}; }
 };
 
 void ManagerFilled(benchmark::State& state, const QString& query, int expected) {
@@ -102,7 +100,7 @@ BENCHMARK(BM_JournalListCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 void BM_AddressBookOpened(benchmark::State& state) {
   Windows w;
   for (auto _ : state) {
-    app::AddressBookWindow book(w.Context(), *User().db);
+    app::AddressBookWindow book(w.Context(), *User().db, [](const QString&, const QString&) { return QString(); });
     if (book.Book().names().size() != kRows) state.SkipWithError("wrong number of contacts");
   }
 }

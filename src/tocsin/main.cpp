@@ -3,7 +3,6 @@
 // e-mail reminders.
 #include <QApplication>
 
-#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/tocsin/alarm_clock.h"
 #include "core/settings/program_settings.h"
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
   SingleInstance instance(QLatin1String(tocsin::kInstanceName));
   if (!instance.TryBecomePrimary()) return 0;
   app::QtMessageBoxes messages;
-  app::DesktopDialogs dialogs;
   const ProgramSettings mainSettings;
   const CompanionInstall install = tocsin::FindInstall(mainSettings);
   if (install.refusal) {
@@ -39,7 +37,7 @@ int main(int argc, char** argv) {
 
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
   platform::Services& services = platform::LinuxServices();
-  const app::WindowContext context{InstallPaths(install.folder), skin, messages, services, dialogs};
+  const app::WindowContext context{InstallPaths(install.folder), skin, messages, services};
   tocsin::DeliveryLog log(tocsin::DefaultDeliveryLogPath());
   tocsin::DeliveryLoop loop(context.paths, log, *services.connectivity, ProgramClock());
   app::AlarmClock clock(context, loop, [] { return std::make_unique<platform::LinuxSound>(); });

@@ -37,7 +37,7 @@ int SaveEntry(ShotFixture& f, int day, const QString& subject, const QString& bo
     if (file.open(QIODevice::WriteOnly)) file.write("x");
     e.attachments << from + name;
   }
-  return journal::SaveEntry(*f.Database(), e, Folder(f)).ids.front();
+  return journal::SaveEntry(*f.Database(), e, Folder(f)).entry.journalID;
 }
 
 void Run(ShotFixture& f, const char* sql, const QVariantList& values = {}) {

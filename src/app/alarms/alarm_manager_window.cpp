@@ -5,11 +5,11 @@
 namespace brindale::app {
 
 AlarmManagerWindow::AlarmManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                                       ProgramSettings& settings)
+                                       ProgramSettings& settings, AlarmDialogs dialogs)
     : ScheduleManagerWindow(context, db, alarms::AlarmManagerKind(), {"lstAlarms", "rtbAlarmText"},
-                            [context, &db, user, &settings] {
-                              NewAlarmWindow window(context, db, user, settings);
-                              return SavedInModal(window, &NewAlarmWindow::SaveTried);
+                            [context, &db, user, &settings, dialogs] {
+                              NewAlarmWindow window(context, db, user, settings, dialogs);
+                              return SavedInModal(window, &NewAlarmWindow::AlarmsChanged);
                             }) {}
 
 }  // namespace brindale::app

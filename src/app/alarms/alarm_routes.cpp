@@ -14,6 +14,12 @@ namespace {
 using monthview::Request;
 using monthview::ViewRequest;
 
+AlarmDialogs DialogsFor(ProgramSession& session) {
+  const WindowContext& context = session.context();
+  storage::Database& db = *session.session().database();
+  return DesktopAlarmDialogs(context, [context, &db] { return ChooseAddresses(context, db); });
+}
+
 // Shows the manager: a day's rows for a day's mark, else its last query.
 template <typename Manager, typename Make>
 void ShowManager(const RouteContext& context, const ViewRequest& request, Make make) {
@@ -37,7 +43,7 @@ void ShowManager(const RouteContext& context, const ViewRequest& request, Make m
 void OpenAlarmManager(const RouteContext& context, const ViewRequest& request) {
   ShowManager<AlarmManagerWindow>(context, request, [](ProgramSession& session, QWidget* owner) {
     auto* made = new AlarmManagerWindow(session.context(), *session.session().database(),
-                                        session.session().CurrentUser(), session.settings());
+                                        session.session().CurrentUser(), session.settings(), DialogsFor(session));
     made->setParent(owner, made->windowFlags());
     return made;
   });
@@ -47,7 +53,7 @@ void OpenReminderManager(const RouteContext& context, const ViewRequest& request
   ShowManager<ReminderManagerWindow>(context, request, [](ProgramSession& session, QWidget* owner) {
     auto* made =
         new ReminderManagerWindow(session.context(), *session.session().database(), session.session().CurrentUser(),
-                                  session.settings(), session.session().settings());
+                                  session.settings(), session.session().settings(), DialogsFor(session));
     made->setParent(owner, made->windowFlags());
     return made;
   });

@@ -2,6 +2,7 @@
 // A new alarm: its day, time, repeats, subject, text and sound. Saving
 // writes the alarm through alarms::SaveNewAlarm and makes sure the alarm
 // clock runs; the window only shows the boxes and turns clicks into calls.
+#include "app/alarms/alarm_dialogs.h"
 #include "app/base/skinned_window.h"
 #include "core/alarms/new_alarm.h"
 #include "core/alarms/sound_library.h"
@@ -20,7 +21,7 @@ class Database;
 
 namespace brindale::app {
 
-class WhenPart;
+class ScheduleWhen;
 
 inline const QString kNewAlarmTitle = QStringLiteral("Create New Alarm");
 
@@ -28,14 +29,13 @@ class NewAlarmWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  NewAlarmWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings);
+  NewAlarmWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings,
+                 AlarmDialogs dialogs);
 
   // What the boxes hold now.
   alarms::NewAlarm Alarm() const;
 
  signals:
-  // Save was clicked, saved or refused: the month view is to be drawn again.
-  void SaveTried();
   // An alarm was written.
   void AlarmsChanged();
 
@@ -53,8 +53,9 @@ class NewAlarmWindow final : public SkinnedWindow {
   storage::Database& db_;
   QString user_;
   ProgramSettings& settings_;
+  AlarmDialogs dialogs_;
 
-  WhenPart* when_ = nullptr;
+  ScheduleWhen* when_ = nullptr;
   QComboBox* repeat_ = nullptr;
   QLineEdit* count_ = nullptr;
   QLineEdit* subject_ = nullptr;

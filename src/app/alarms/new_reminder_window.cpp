@@ -7,13 +7,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/base/dialog_parts.h"
-#include "app/base/dialogs.h"
-#include "app/base/save_outcome_view.h"
-#include "app/base/when_part.h"
-#include "core/alarms/shown_time.h"
-#include "core/util/clock.h"
-#include "app/base/user_messages.h"
+#include "app/alarms/schedule_when.h"
+#include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/alarms/tocsin_start.h"
 
@@ -35,14 +31,13 @@ QListWidgetItem* CheckItem(QListWidget* list, const QString& text, bool ticked) 
 }  // namespace
 
 NewReminderWindow::NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                                     ProgramSettings& settings, const alarms::MailSettings& mail,
-                                     AddressPicker pickAddresses)
-    : SkinnedWindow(context), db_(db), user_(user), settings_(settings), pickAddresses_(std::move(pickAddresses)) {
-  if (!pickAddresses_) pickAddresses_ = [this] { return ChooseAddresses(this->context(), db_); };
+                                     ProgramSettings& settings, const alarms::MailSettings& mail, AlarmDialogs dialogs)
+    : SkinnedWindow(context), db_(db), user_(user), settings_(settings), dialogs_(std::move(dialogs)) {
   SetCaption(SuiteCaption(kNewReminderTitle));
   KeepSize();
   BuildBody();
   if (mail.email) AddRecipient(*mail.email);
+  if (mail.reminderSubject) subject_->setText(*mail.reminderSubject);
   SizeToBody(kWindowWidth);
 }
 
@@ -54,8 +49,8 @@ void NewReminderWindow::BuildBody() {
   parts->addWidget(BuildEventPart(), 1);
   parts->addWidget(BuildListsPart(), 1);
 
-  const ButtonRow buttons =
-      MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &NewReminderWindow::SaveClicked);
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
+  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::SaveClicked);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addWidget(outline);
@@ -66,9 +61,7 @@ QWidget* NewReminderWindow::BuildEventPart() {
   auto* part = new QWidget(Body());
   auto* grid = new QGridLayout(part);
   grid->setContentsMargins(0, 0, 0, 0);
-  when_ = new WhenPart(*this, {QStringLiteral("Event Date"), alarms::ShownDate, [](QDate day) {
-                                 return alarms::RefusePickedDay(day, QStringLiteral("reminders"), ProgramClock());
-                               }});
+  when_ = new ScheduleWhen(*this, QStringLiteral("Event Date"), QStringLiteral("reminders"));
   grid->addWidget(MakeLabel(*this, QStringLiteral("Event Date:")), 0, 0);
   grid->addLayout(when_->DateRow(), 0, 1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Event Time:")), 1, 0);
@@ -109,10 +102,12 @@ QWidget* NewReminderWindow::BuildListsPart() {
   times_->setFixedHeight(times_->sizeHintForRow(0) * times_->count() + 2 * times_->frameWidth() + 2);
   times_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  auto* custom =
-      MakeButton(QStringLiteral("Add Custom"), QStringLiteral("cmdCustom"), this, &NewReminderWindow::AddCustomClicked);
-  auto* book = MakeButton(QStringLiteral("Address Book"), QStringLiteral("cmdAddressBook"), this,
-                          &NewReminderWindow::AddressBookClicked);
+  auto* custom = MakeButton(QStringLiteral("Add Custom"));
+  custom->setObjectName(QStringLiteral("cmdCustom"));
+  auto* book = MakeButton(QStringLiteral("Address Book"));
+  book->setObjectName(QStringLiteral("cmdAddressBook"));
+  connect(custom, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddCustomClicked);
+  connect(book, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddressBookClicked);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(custom);
   buttons->addWidget(book);
@@ -150,7 +145,8 @@ alarms::NewReminder NewReminderWindow::Reminder() const {
 }
 
 void NewReminderWindow::AddCustomClicked() {
-  const QString typed = context().dialogs.AskText(alarms::kCustomAddressPrompt, alarms::kCustomAddressTitle, context());
+  if (!dialogs_.askAddress) return;
+  const QString typed = dialogs_.askAddress();
   if (typed.isEmpty()) return;
   if (!alarms::LooksLikeAddress(typed)) {
     Tell(*this, alarms::NotAnAddressMessage());
@@ -160,17 +156,24 @@ void NewReminderWindow::AddCustomClicked() {
 }
 
 void NewReminderWindow::AddressBookClicked() {
-  for (const QString& address : pickAddresses_().split(u',')) AddRecipient(address);
+  if (!dialogs_.chooseAddresses) return;
+  for (const QString& address : dialogs_.chooseAddresses().split(u',')) AddRecipient(address);
 }
 
 void NewReminderWindow::SaveClicked() {
-  emit SaveTried();
-  const FormBoxes boxes{{FormField::Subject, subject_}, {FormField::Details, details_}};
-  if (!ApplySaveOutcome(*this, alarms::SaveNewReminder(db_, Reminder(), user_), boxes)) return;
+  if (ClosingSoon()) return;
+  const alarms::ReminderSaved saved = alarms::SaveNewReminder(db_, Reminder(), user_);
+  if (subject_->text() != saved.subject) subject_->setText(saved.subject);
+  if (details_->toPlainText() != saved.details) details_->setPlainText(saved.details);
+  if (saved.refusal) {
+    Tell(*this, *saved.refusal);
+    return;
+  }
   emit RemindersChanged();
   const platform::Services& services = context().services;
   if (services.autostart && services.shell)
     alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
+  CloseSoon();
 }
 
 }  // namespace brindale::app

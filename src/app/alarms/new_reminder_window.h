@@ -4,7 +4,7 @@
 // start, typed ones, the address book's) and its send times. Saving writes
 // one row per send time through alarms::SaveNewReminder and makes sure the
 // alarm clock, which mails them, runs.
-#include "app/alarms/address_chooser_window.h"
+#include "app/alarms/alarm_dialogs.h"
 #include "app/base/skinned_window.h"
 #include "core/alarms/mail_settings.h"
 #include "core/alarms/new_reminder.h"
@@ -23,7 +23,7 @@ class Database;
 
 namespace brindale::app {
 
-class WhenPart;
+class ScheduleWhen;
 
 inline const QString kNewReminderTitle = QStringLiteral("Create New Reminder");
 
@@ -32,14 +32,12 @@ class NewReminderWindow final : public SkinnedWindow {
 
  public:
   NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings,
-                    const alarms::MailSettings& mail, AddressPicker pickAddresses = {});
+                    const alarms::MailSettings& mail, AlarmDialogs dialogs);
 
   // What the boxes and lists hold now.
   alarms::NewReminder Reminder() const;
 
  signals:
-  // Save was clicked, saved or refused: the month view is to be drawn again.
-  void SaveTried();
   // Reminder rows were written.
   void RemindersChanged();
 
@@ -56,10 +54,10 @@ class NewReminderWindow final : public SkinnedWindow {
   storage::Database& db_;
   QString user_;
   ProgramSettings& settings_;
-  AddressPicker pickAddresses_;
+  AlarmDialogs dialogs_;
   alarms::RecipientList recipients_;
 
-  WhenPart* when_ = nullptr;
+  ScheduleWhen* when_ = nullptr;
   QLineEdit* eventName_ = nullptr;
   QLineEdit* subject_ = nullptr;
   QPlainTextEdit* details_ = nullptr;

@@ -6,12 +6,13 @@
 namespace brindale::app {
 
 ReminderManagerWindow::ReminderManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                                             ProgramSettings& settings, const storage::RecordSet& userSettings)
+                                             ProgramSettings& settings, const storage::RecordSet& userSettings,
+                                             AlarmDialogs dialogs)
     : ScheduleManagerWindow(context, db, alarms::ReminderManagerKind(), {"lstReminders", "rtbDetails"},
-                            [context, &db, user, &settings, &userSettings] {
+                            [context, &db, user, &settings, &userSettings, dialogs] {
                               NewReminderWindow window(context, db, user, settings,
-                                                       alarms::ReadMailSettings(userSettings));
-                              return SavedInModal(window, &NewReminderWindow::SaveTried);
+                                                       alarms::ReadMailSettings(userSettings), dialogs);
+                              return SavedInModal(window, &NewReminderWindow::RemindersChanged);
                             }) {}
 
 }  // namespace brindale::app

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/base/dialog_parts.h"
-#include "app/base/user_messages.h"
+#include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "render/colors.h"
 
@@ -34,16 +34,22 @@ ScheduleManagerWindow::ScheduleManagerWindow(const WindowContext& context, stora
 }
 
 void ScheduleManagerWindow::BuildBody(ManagerNames names) {
+  auto button = [this](const QString& caption, const QString& name) {
+    auto* made = MakeButton(caption);
+    made->setObjectName(name);
+    return made;
+  };
   search_ = new QLineEdit(Body());
   search_->setObjectName(QStringLiteral("txtSearch"));
-  searchButton_ =
-      MakeButton(QStringLiteral("Search"), QStringLiteral("cmdSearch"), this, [this] { Populate(search_->text()); });
-  all_ = MakeButton(QStringLiteral("All"), QStringLiteral("cmdAll"), this, [this] { Populate({}); });
-  delete_ = MakeButton(QStringLiteral("Delete"), QStringLiteral("cmdDelete"), this,
-                       [this] { DeleteSelected(DeletedBy::Button); });
-  auto* create =
-      MakeButton(QStringLiteral("Create"), QStringLiteral("cmdCreate"), this, &ScheduleManagerWindow::CreateClicked);
+  searchButton_ = button(QStringLiteral("Search"), QStringLiteral("cmdSearch"));
+  all_ = button(QStringLiteral("All"), QStringLiteral("cmdAll"));
+  delete_ = button(QStringLiteral("Delete"), QStringLiteral("cmdDelete"));
+  auto* create = button(QStringLiteral("Create"), QStringLiteral("cmdCreate"));
   moviebutton::ClickOnEnter(search_, searchButton_);
+  connect(searchButton_, &moviebutton::MovieButton::clicked, this, [this] { Populate(search_->text()); });
+  connect(all_, &moviebutton::MovieButton::clicked, this, [this] { Populate({}); });
+  connect(delete_, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::DeleteSelected);
+  connect(create, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::CreateClicked);
 
   const alarms::ManagerKind& kind = manager_.kind();
   list_ = new QTreeWidget(Body());
@@ -91,35 +97,41 @@ void ScheduleManagerWindow::BuildBody(ManagerNames names) {
   column->addLayout(bottom);
 }
 
-void ScheduleManagerWindow::Populate(const QString& query) {
+void ScheduleManagerWindow::Populate(const QString& query) { Fill(query, false); }
+
+void ScheduleManagerWindow::Fill(const QString& query, bool keepSelection) {
+  const QTreeWidgetItem* current = list_->currentItem();
+  const int keep = keepSelection && current ? current->data(0, Qt::UserRole).toInt() : 0;
   populating_ = true;
   Result<alarms::ManagerListing> listing = manager_.Populate(query);
   if (!listing) {
-    TellError(*this, listing.error());
+    Tell(*this, MessageOfError(listing.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
   } else {
+    ShowListing(*listing, keep);
     if (listing->told) Tell(*this, *listing->told);
-    ShowListing(*listing);
   }
   populating_ = false;
 }
 
-void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing) {
+void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing, int keep) {
   SetCaption(listing.caption);
   const QSignalBlocker quiet(list_);
   list_->clear();
   preview_->clear();
   for (QWidget* part : std::initializer_list<QWidget*>{search_, searchButton_, all_, delete_})
     part->setVisible(listing.searchShown);
+  QTreeWidgetItem* selected = nullptr;
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(listing.items.size()));
   for (const alarms::ListedItem& row : listing.items) {
     auto* item = new QTreeWidgetItem(manager_.kind().cells(row));
     item->setData(0, Qt::UserRole, row.id);
+    if (row.id == keep) selected = item;
     items << item;
   }
   list_->addTopLevelItems(items);
   if (list_->topLevelItemCount() > 0) {
-    list_->setCurrentItem(list_->topLevelItem(0));
+    list_->setCurrentItem(selected ? selected : list_->topLevelItem(0));
     ShowPreview();
   } else {
     preview_->setPlainText(listing.preview);
@@ -144,14 +156,13 @@ void ScheduleManagerWindow::ShowPreview() {
   preview_->moveCursor(QTextCursor::Start);
 }
 
-void ScheduleManagerWindow::DeleteSelected(DeletedBy by) {
+void ScheduleManagerWindow::DeleteSelected() {
   const QTreeWidgetItem* selected = list_->currentItem();
   if (!selected || !selected->isSelected()) return;
   const int id = selected->data(0, Qt::UserRole).toInt();
-  if (by == DeletedBy::Button) emit ScheduleChanged();
   if (!AskYes(*this, manager_.kind().deleteQuestion)) return;
   if (Status s = manager_.Delete(id); !s) {
-    TellError(*this, s.error());
+    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
     return;
   }
   // The list may have been filled again while the question was open (the
@@ -161,13 +172,11 @@ void ScheduleManagerWindow::DeleteSelected(DeletedBy by) {
       delete list_->takeTopLevelItem(i);
       break;
     }
-  if (by == DeletedBy::Key) emit ScheduleChanged();
+  emit ScheduleChanged();
 }
 
 void ScheduleManagerWindow::CreateClicked() {
-  const bool marked = manager_.kind().createMarksMonth;
-  if (marked) emit ScheduleChanged();
-  if (createNew_ && createNew_() && !marked) emit ScheduleChanged();
+  if (createNew_ && createNew_()) emit ScheduleChanged();
   Populate({});
 }
 
@@ -175,7 +184,7 @@ void ScheduleManagerWindow::changeEvent(QEvent* event) {
   SkinnedWindow::changeEvent(event);
   // Back at the front: rows may have been added or delivered meanwhile.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !populating_ && isVisible())
-    Populate(manager_.Query());
+    Fill(manager_.Query(), true);
 }
 
 void ScheduleManagerWindow::FrameCloseRequested() {
@@ -186,7 +195,7 @@ void ScheduleManagerWindow::FrameCloseRequested() {
 bool ScheduleManagerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    DeleteSelected(DeletedBy::Key);
+    DeleteSelected();
     return true;
   }
   return SkinnedWindow::eventFilter(watched, event);

@@ -28,8 +28,8 @@ class ScheduleManagerWindow : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  // Create: opens the window for a new row and waits for it; true when its
-  // Save was clicked (the month view is to be drawn again).
+  // Create: opens the window for a new row and waits for it; true when it
+  // wrote something.
   using CreateNew = std::function<bool()>;
 
   ScheduleManagerWindow(const WindowContext& context, storage::Database& db, const alarms::ManagerKind& kind,
@@ -41,9 +41,7 @@ class ScheduleManagerWindow : public SkinnedWindow {
   const alarms::ScheduleManager& Manager() const { return manager_; }
 
  signals:
-  // The month view is to be drawn again: Delete was clicked on a row, a
-  // row was deleted by the Delete key, or Create opened a window for a new
-  // row (the reminder manager) or its Save was clicked.
+  // A row was deleted or a new one written.
   void ScheduleChanged();
 
  protected:
@@ -53,10 +51,11 @@ class ScheduleManagerWindow : public SkinnedWindow {
 
  private:
   void BuildBody(ManagerNames names);
-  void ShowListing(const alarms::ManagerListing& listing);
+  // `keepSelection`: the selected row stays selected when it is still listed.
+  void Fill(const QString& query, bool keepSelection);
+  void ShowListing(const alarms::ManagerListing& listing, int keepID);
   void ShowPreview();
-  enum class DeletedBy { Button, Key };
-  void DeleteSelected(DeletedBy by);
+  void DeleteSelected();
   void CreateClicked();
 
   alarms::ScheduleManager manager_;
@@ -70,7 +69,7 @@ class ScheduleManagerWindow : public SkinnedWindow {
   QTextEdit* preview_ = nullptr;
 };
 
-// Shows a window for a new row modally; true when it gave the signal.
+// Shows a window for a new row modally; true when it gave the `saved` signal.
 template <typename Window, typename Signal>
 bool SavedInModal(Window& window, Signal saved) {
   bool wrote = false;

@@ -20,6 +20,7 @@ class Database;
 namespace brindale::app {
 
 // Asks for a line of text; empty when cancelled (tests hand in their own).
+using TextAsker = std::function<QString(const QString& question, const QString& title)>;
 
 class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView {
   Q_OBJECT
@@ -27,7 +28,7 @@ class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView
  public:
   // `wideWidth` is the window's width with an entry shown.
   EntryBookWindow(const WindowContext& context, storage::Database& db, const entrybook::EntryBookKind& kind,
-                  const QString& listHeading, int wideWidth);
+                  const QString& listHeading, int wideWidth, TextAsker askText);
   ~EntryBookWindow() override;
 
   // Fills the list, showing `select` when the list has it.
@@ -64,6 +65,7 @@ class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView
   void CloseClicked();
 
   std::unique_ptr<entrybook::EntryBook> book_;
+  TextAsker askText_;
   int wideWidth_;
   QListWidget* names_ = nullptr;
   QWidget* entryPart_ = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/base/skinned_window.h"
+#include "app/events/editor_dialogs.h"
 #include "core/events/event_editor.h"
 
 class QButtonGroup;
@@ -19,6 +20,9 @@ class QRadioButton;
 namespace brindale {
 class ProgramSettings;
 }
+namespace brindale::datewheel {
+class QuickCalendar;
+}
 namespace brindale::moviebutton {
 class MovieButton;
 }
@@ -27,13 +31,12 @@ namespace brindale::app {
 
 inline const QString kEventEditorTitle = QStringLiteral("Schedule New Event");
 
-class WhenPart;
-
 class EventEditorWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  EventEditorWindow(const WindowContext& context, storage::Database& db, const ProgramSettings& settings);
+  EventEditorWindow(const WindowContext& context, storage::Database& db, const ProgramSettings& settings,
+                    EditorDialogs dialogs = DesktopEditorDialogs());
   ~EventEditorWindow() override;
 
   // New-event mode on the day (the window starts so, on today).
@@ -62,6 +65,8 @@ class EventEditorWindow final : public SkinnedWindow {
   void PickColour(bool text);
   void Browse();
   void SetKeywords(const QString& text);
+  void ChangeDateClicked();
+  void DayPicked();
   void SaveClicked();
   void DeleteClicked();
   void GetMoreClicked();
@@ -69,11 +74,19 @@ class EventEditorWindow final : public SkinnedWindow {
 
   std::unique_ptr<events::EventEditor> editor_;
   const ProgramSettings& settings_;
+  EditorDialogs dialogs_;
+  QDate date_;
   int textColor_ = events::kInitialTextColor;
   int highlightColor_ = events::kInitialHighlightColor;
 
-  WhenPart* when_ = nullptr;
+  QLabel* dateLabel_ = nullptr;
+  moviebutton::MovieButton* changeDate_ = nullptr;
+  datewheel::QuickCalendar* picker_ = nullptr;
+  QComboBox* hour_ = nullptr;
+  QComboBox* minutes_ = nullptr;
+  QComboBox* ampm_ = nullptr;
   QWidget* repeatRow_ = nullptr;
+  QComboBox* repeat_ = nullptr;
   QLineEdit* count_ = nullptr;
   QCheckBox* allRepeats_ = nullptr;
   QWidget* kindRow_ = nullptr;

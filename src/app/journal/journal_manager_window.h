@@ -38,6 +38,7 @@ class JournalManagerWindow final : public SkinnedWindow {
  private:
   void BuildBody();
   void ShowPreview();
+  void ShowNoEntries();
 
   storage::Database& db_;
   QString highlight_;

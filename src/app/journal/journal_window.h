@@ -27,12 +27,16 @@ namespace brindale::app {
 
 inline const QString kJournalEntryTitle = QStringLiteral("Journal Entry");
 
+// The file to attach; empty when cancelled (tests hand in their own).
+using AttachmentChooser = std::function<QString(QWidget* parent)>;
+
 class JournalWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
   // Copies of attachments go to `attachmentsFolder`.
-  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder);
+  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder,
+                AttachmentChooser chooseFile = {});
 
   // The entry of that day and event, or a new one; shows the window.
   Status CreateNew(QDate forDate, int forEvent, const QString& description);
@@ -59,6 +63,7 @@ class JournalWindow final : public SkinnedWindow {
 
   storage::Database& db_;
   QString attachmentsFolder_;
+  AttachmentChooser chooseFile_;
   journal::JournalEntry entry_;
   QLabel* date_ = nullptr;
   QLineEdit* subject_ = nullptr;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/base/dialog_parts.h"
-#include "app/base/user_messages.h"
+#include "app/login/dialog_parts.h"
+#include "app/session/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/password_checks.h"
 
@@ -28,8 +28,7 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login
   question->setWordWrap(true);
   answer_ = new QLineEdit(Body());
   answer_->setObjectName(QStringLiteral("txtAnswer"));
-  const ButtonRow buttons =
-      MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"), this, &InvalidPasswordWindow::OkClicked);
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
 
   auto* grid = new QGridLayout(Body());
   grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -40,6 +39,7 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login
   grid->addWidget(MakeLabel(*this, QStringLiteral("(case sensitive)")), 2, 2);
   grid->addLayout(buttons.row, 3, 0, 1, 3);
   moviebutton::ClickOnEnter(answer_, buttons.accept);
+  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &InvalidPasswordWindow::OkClicked);
   SizeToBody();
 }
 

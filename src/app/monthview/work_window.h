@@ -1,10 +1,9 @@
 #pragma once
-// The month view's work service while a user is logged in (the old hidden
-// work window): it holds the clock synchronisation control and the mail
-// control, and watches for newly installed themes. Nothing of it is shown.
-#include <QObject>
+// The hidden work window the month view keeps while a user is logged in:
+// it hosts the clock synchronisation control and the mail control, and
+// watches for newly installed themes. It is never shown.
 #include <QString>
-#include <memory>
+#include <QWidget>
 
 #include "app/base/window_context.h"
 
@@ -23,13 +22,13 @@ class NewThemesWatch;
 
 namespace brindale::app {
 
-class WorkWindow final : public QObject {
+class WorkWindow final : public QWidget {
   Q_OBJECT
 
  public:
   // Synchronises the clock at once when the user asked for it at every login.
   WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin,
-             QObject* parent = nullptr);
+             QWidget* parent = nullptr);
   ~WorkWindow() override;
 
   controls::TickwellControl& TimeSynchronizer() const { return *timeSynchronizer_; }
@@ -46,8 +45,7 @@ class WorkWindow final : public QObject {
   void SyncFailed();
 
   WindowContext context_;
-  // A control without a window: it is never shown.
-  std::unique_ptr<controls::TickwellControl> timeSynchronizer_;
+  controls::TickwellControl* timeSynchronizer_ = nullptr;
   mail::PostriderMail* mail_ = nullptr;
   skins::NewThemesWatch* newThemes_ = nullptr;
   QString tag_;

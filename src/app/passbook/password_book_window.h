@@ -23,7 +23,7 @@ class PasswordBookWindow final : public EntryBookWindow {
   Q_OBJECT
 
  public:
-  PasswordBookWindow(const WindowContext& context, storage::Database& db);
+  PasswordBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText = {});
 
  protected:
   void FillFields(const entrybook::EntryFields& fields) override;

@@ -1,7 +1,6 @@
 // Brindale, the main program: start-up, then the windows run the show.
 #include <QApplication>
 
-#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/session/program_session.h"
 #include "app/startup/month_view_marker.h"
@@ -25,10 +24,8 @@ int main(int argc, char** argv) {
   instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
   brindale::skins::SkinSettings skin;  // the look every window of this run takes
   brindale::app::QtMessageBoxes messages;
-  brindale::app::DesktopDialogs dialogs;
   const brindale::platform::Services services = brindale::platform::LinuxServices();
-  brindale::app::ProgramSession session(paths, settings, skin, messages, dialogs, services,
-                                        brindale::app::MonthWindowFactory());
+  brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
   brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
   brindale::Startup startup(paths, settings, services, &instance, windows);

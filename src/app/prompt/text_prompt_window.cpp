@@ -18,31 +18,36 @@ TextPromptWindow::TextPromptWindow(const WindowContext& context, const QString& 
     : SkinnedWindow(context, parent) {
   SetCaption(caption);
   KeepSize();
-  question_ = new QLabel(question, Body());
-  question_->setObjectName(QStringLiteral("lblCaption"));
-  question_->setTextFormat(Qt::PlainText);
-  question_->setWordWrap(true);
-  StyleText(*question_);
-  input_ = new QLineEdit(Body());
-  input_->setObjectName(QStringLiteral("txtInput"));
-  input_->setFont(TextFont());
-  input_->installEventFilter(this);
-  ok_ = MakeButton(QStringLiteral("OK"), QStringLiteral("cmdOK"), this, [this] { Answer(input_->text()); });
-  cancel_ = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, [this] { Answer({}); });
+  lblCaption_ = new QLabel(question, Body());
+  lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption_->setTextFormat(Qt::PlainText);
+  lblCaption_->setWordWrap(true);
+  StyleText(*lblCaption_);
+  txtInput_ = new QLineEdit(Body());
+  txtInput_->setObjectName(QStringLiteral("txtInput"));
+  txtInput_->setFont(TextFont());
+  txtInput_->installEventFilter(this);
+  cmdOK_ = MakeButton(QStringLiteral("OK"));
+  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+  cmdCancel_ = MakeButton(QStringLiteral("Cancel"));
+  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
+  buttons->addWidget(cmdOK_);
+  buttons->addWidget(cmdCancel_);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(14, 12, 14, 12);
   column->setSpacing(10);
-  column->addWidget(question_);
-  column->addWidget(input_);
+  column->addWidget(lblCaption_);
+  column->addWidget(txtInput_);
   column->addLayout(buttons);
 
+  using moviebutton::MovieButton;
+  connect(cmdOK_, &MovieButton::FSCommand, this, [this] { Answer(txtInput_->text()); });
+  connect(cmdCancel_, &MovieButton::FSCommand, this, [this] { Answer({}); });
   SizeToBody(kWindowWidth);
-  input_->setFocus();
+  txtInput_->setFocus();
 }
 
 void TextPromptWindow::Answer(const QString& result) {
@@ -58,11 +63,11 @@ void TextPromptWindow::Cancel() {
 void TextPromptWindow::FrameCloseRequested() { Cancel(); }
 
 bool TextPromptWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == input_ && event->type() == QEvent::KeyPress) {
+  if (watched == txtInput_ && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        Answer(input_->text());
+        Answer(txtInput_->text());
         return true;  // the text box never sees the key
       case Qt::Key_Escape:
         Cancel();

@@ -21,7 +21,7 @@ class ResolutionErrorWindow : public DisplayErrorWindow {
   QString Resolutions() const;
 
  private:
-  QLabel* resolutions_ = nullptr;
+  QLabel* lblRes_ = nullptr;
 };
 
 }  // namespace brindale::app

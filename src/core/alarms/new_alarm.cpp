@@ -7,14 +7,23 @@
 
 namespace brindale::alarms {
 
-SaveOutcome SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user, const Clock& clock) {
-  SaveOutcome saved;
-  const QDateTime when = calendar::ComposeClockTime(alarm.time);
-  if (!when.isValid() || IsBeforeNow(when, clock))
-    return Refused(saved, BackInTimeMessage(QStringLiteral("alarms"), kInvalidTimeTitle));
-  const QString subject = calendar::ReplaceDoubleQuotes(alarm.subject);
-  const QString details = calendar::ReplaceDoubleQuotes(alarm.details);
-  saved.texts = {{FormField::Subject, subject}, {FormField::Details, details}};
+QStringList RepeatChoices() {
+  QStringList kinds;
+  for (auto kind : {calendar::RepeatKind::OneTime, calendar::RepeatKind::Hourly, calendar::RepeatKind::Daily,
+                    calendar::RepeatKind::Weekly, calendar::RepeatKind::Monthly, calendar::RepeatKind::Yearly})
+    kinds << calendar::RepeatKindText(kind);
+  return kinds;
+}
+
+AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user, const Clock& clock) {
+  AlarmSaved saved;
+  const QDateTime when = ComposedTime(alarm.time);
+  if (!when.isValid() || IsBeforeNow(when, clock)) {
+    saved.refusal = BackInTimeMessage(QStringLiteral("alarms"), kInvalidTimeTitle);
+    return saved;
+  }
+  saved.subject = calendar::ReplaceDoubleQuotes(alarm.subject);
+  saved.details = calendar::ReplaceDoubleQuotes(alarm.details);
   const calendar::RepeatKind kind = calendar::RepeatKindFromText(alarm.repeat).value_or(calendar::RepeatKind::OneTime);
   // "One Time" writes one row whatever the count box holds.
   Result<int> count = kind == calendar::RepeatKind::OneTime ? Result<int>(0) : calendar::ParseRepeatCount(alarm.count);
@@ -24,17 +33,22 @@ SaveOutcome SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QSt
     // Years of five digits would not read back as times, and sort before today.
     if (!calendar::IsInViewYears(times.back().date())) count = calendar::BadRepeatCount();
   }
-  if (!count)
-    return Refused(saved, MessageOfError(count.error(), UserMessage::Icon::Warning, {}), FormField::Count, true);
+  if (!count) {
+    saved.refusal = MessageOfError(count.error(), UserMessage::Icon::Warning, {});
+    saved.focusCount = true;
+    return saved;
+  }
   AlarmRow row;
   row.user = user;
-  row.subject = subject;
-  row.details = details;
+  row.subject = *saved.subject;
+  row.details = *saved.details;
   row.alarmSound = alarm.sound.isEmpty() ? QString() : alarm.sound;
   const auto ids = AddAlarmSeries(db, row, times, kind != calendar::RepeatKind::OneTime);
-  if (!ids)
-    return Refused(saved, MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm")));
-  saved.ids = *ids;
+  if (!ids) {
+    saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm"));
+    return saved;
+  }
+  saved.alarmIDs = *ids;
   return saved;
 }
 

@@ -110,30 +110,38 @@ std::vector<QDateTime> DeliveryTimes(const std::vector<int>& ticked, const QDate
 
 }  // namespace
 
-SaveOutcome SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
-                            const Clock& clock) {
-  SaveOutcome saved;
-  const QString subject = calendar::ReplaceDoubleQuotes(reminder.subject);
-  const QString details = calendar::ReplaceDoubleQuotes(reminder.details);
-  saved.texts = {{FormField::Subject, subject}, {FormField::Details, details}};
-  const QDateTime eventTime = calendar::ComposeClockTime(reminder.eventTime);
-  if (!eventTime.isValid() || IsBeforeNow(eventTime, clock))
-    return Refused(saved, BackInTimeMessage(QStringLiteral("reminders"), kInvalidTimeTitle));
-  if (reminder.recipients.isEmpty()) return Refused(saved, NoRecipientMessage());
+ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
+                              const Clock& clock) {
+  ReminderSaved saved;
+  saved.subject = calendar::ReplaceDoubleQuotes(reminder.subject);
+  saved.details = calendar::ReplaceDoubleQuotes(reminder.details);
+  const QDateTime eventTime = ComposedTime(reminder.eventTime);
+  if (!eventTime.isValid() || IsBeforeNow(eventTime, clock)) {
+    saved.refusal = BackInTimeMessage(QStringLiteral("reminders"), kInvalidTimeTitle);
+    return saved;
+  }
+  if (reminder.recipients.isEmpty()) {
+    saved.refusal = NoRecipientMessage();
+    return saved;
+  }
   const std::vector<QDateTime> times = DeliveryTimes(reminder.sendTimes, eventTime, clock);
-  if (times.empty()) return Refused(saved, NoValidTimesMessage());
+  if (times.empty()) {
+    saved.refusal = NoValidTimesMessage();
+    return saved;
+  }
   ReminderRow row;
   row.user = user;
-  row.subject = subject;
-  row.details = details;
+  row.subject = saved.subject;
+  row.details = saved.details;
   row.eventTime = eventTime;
   row.eventName = reminder.eventName;
   row.recipients = reminder.recipients;
   const auto ids = AddReminders(db, row, times);
-  if (!ids)
-    return Refused(saved,
-                   MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Reminder")));
-  saved.ids = *ids;
+  if (!ids) {
+    saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Reminder"));
+    return saved;
+  }
+  saved.reminderIDs = *ids;
   return saved;
 }
 

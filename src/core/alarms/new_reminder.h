@@ -8,7 +8,6 @@
 
 #include "core/alarms/schedule_time.h"
 #include "core/util/clock.h"
-#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -65,9 +64,16 @@ struct NewReminder {
   std::vector<int> sendTimes;  // indexes into SendTimeChoices(), ticked ones
 };
 
-// Refused or the rows written; either way the subject and details as
-// saved (double quotes made two apostrophes) for the window's boxes.
-SaveOutcome SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
-                            const Clock& clock = ProgramClock());
+struct ReminderSaved {
+  std::optional<UserMessage> refusal;  // set: nothing was written
+  // The subject and details as saved (double quotes made two apostrophes),
+  // for the window's boxes.
+  QString subject;
+  QString details;
+  std::vector<int> reminderIDs;
+};
+
+ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
+                              const Clock& clock = ProgramClock());
 
 }  // namespace brindale::alarms

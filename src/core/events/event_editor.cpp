@@ -9,7 +9,7 @@ namespace {
 
 using Icon = UserMessage::Icon;
 
-QString FieldOf(const Error& error) {
+EditorField FieldOf(const Error& error) {
   switch (error.code) {
     case calendar::kEventNoKeywords:
     case calendar::kEventKeywordsTooLong:
@@ -87,22 +87,19 @@ Status EventEditor::OpenEventByID(int eventID) {
 SaveOutcome EventEditor::Refused(SaveOutcome outcome, const Error& error) const {
   const QString title =
       error.code == calendar::kDateOutsideViewYears ? QStringLiteral("Invalid Entry...") : QStringLiteral("Error!");
-  const QString field = FieldOf(error);
-  return brindale::Refused(std::move(outcome), MessageOfError(error, IconOf(error), title), field,
-                           field == EditorField::Count);
+  outcome.message = MessageOfError(error, IconOf(error), title);
+  outcome.focus = FieldOf(error);
+  return outcome;
 }
 
 SaveOutcome EventEditor::Save(const EventForm& entered) {
   SaveOutcome out;
-  out.texts = {{EditorField::Keywords, entered.keywords},
-               {EditorField::Details, entered.details},
-               {EditorField::Count, entered.count}};
+  out.form = entered;
   if (Status s = calendar::CheckKeywords(entered.keywords); !s) return Refused(out, s.error());
   // The boxes show what is stored.
-  out.texts[EditorField::Keywords] = calendar::ReplaceDoubleQuotes(entered.keywords);
-  out.texts[EditorField::Details] = calendar::ReplaceDoubleQuotes(entered.details);
-  const QString count = entered.count.isEmpty() ? QStringLiteral("0") : entered.count;
-  out.texts[EditorField::Count] = count;
+  out.form.keywords = calendar::ReplaceDoubleQuotes(entered.keywords);
+  out.form.details = calendar::ReplaceDoubleQuotes(entered.details);
+  if (out.form.count.isEmpty()) out.form.count = QStringLiteral("0");
 
   if (Editing()) {
     const auto kind =
@@ -112,10 +109,11 @@ SaveOutcome EventEditor::Save(const EventForm& entered) {
   } else {
     const calendar::RepeatKind repeat =
         calendar::RepeatKindFromText(entered.repeat).value_or(calendar::RepeatKind::OneTime);
-    auto ids = calendar::SaveNewEvent(db_, InputOf(entered, entered.kind), repeat, count);
+    auto ids = calendar::SaveNewEvent(db_, InputOf(entered, entered.kind), repeat, out.form.count);
     if (!ids) return Refused(out, ids.error());
-    out.ids = std::move(*ids);
+    out.eventIDs = std::move(*ids);
   }
+  out.saved = true;
   return out;
 }
 

@@ -117,16 +117,17 @@ Result<JournalEntry> ReadEntry(storage::Database& db, int journalID) {
   return EntryOfRow(*rows);
 }
 
-SaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder) {
-  SaveOutcome out;
+EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder) {
+  EntrySaveOutcome out;
   if (entry.body.isEmpty()) {
-    const UserMessage empty{QStringLiteral("Please enter something in the Journal Entry before saving!  If you "
-                                           "want to delete the entry, please use the delete button."),
-                            UserMessage::Icon::Information,
-                            QStringLiteral("No Text in Entry!"),
-                            UserMessage::Buttons::Ok,
-                            {}};
-    return Refused(out, empty, kEntryTextField);
+    out.message = UserMessage{QStringLiteral("Please enter something in the Journal Entry before saving!  If you "
+                                             "want to delete the entry, please use the delete button."),
+                              UserMessage::Icon::Information,
+                              QStringLiteral("No Text in Entry!"),
+                              UserMessage::Buttons::Ok,
+                              {}};
+    out.entry = std::move(entry);
+    return out;
   }
   entry.description = QuotesAsApostrophes(entry.description).left(kSubjectLength);
   entry.body = QuotesAsApostrophes(entry.body);
@@ -134,15 +135,19 @@ SaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& 
   if (entry.journalID != 0)
     if (auto row = ReadEntry(db, entry.journalID)) stored = row->attachments;
   auto copies = CopyAttachments(entry.attachments, stored, attachmentsFolder);
-  if (!copies)
-    return Refused(out, MessageOfError(copies.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")),
-                   kEntryTextField);
+  if (!copies) {
+    out.message = MessageOfError(copies.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
+    out.entry = std::move(entry);
+    return out;
+  }
   entry.attachments = *copies;
-  if (Status s = WriteRow(db, entry); !s)
-    return Refused(out, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")),
-                   kEntryTextField);
-  out.texts = {{FormField::Subject, entry.description}, {kEntryTextField, entry.body}};
-  out.ids = {entry.journalID};
+  if (Status s = WriteRow(db, entry); !s) {
+    out.message = MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
+    out.entry = std::move(entry);
+    return out;
+  }
+  out.saved = true;
+  out.entry = std::move(entry);
   return out;
 }
 

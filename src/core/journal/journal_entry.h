@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/util/result.h"
-#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -42,13 +41,15 @@ Result<EntryStart> StartEntry(storage::Database& db, QDate forDate, int forEvent
 
 Result<JournalEntry> ReadEntry(storage::Database& db, int journalID);
 
-// The fields of an entry's save: its subject (FormField::Subject) and text.
-inline const QString kEntryTextField = QStringLiteral("body");
+struct EntrySaveOutcome {
+  bool saved = false;
+  std::optional<UserMessage> message;  // why not
+  // As written: quotes replaced, attachments at their copies.
+  JournalEntry entry;
+};
 // Copies each attachment not yet in `attachmentsFolder` there, then writes
-// the row. Nothing is written when the text is empty or a copy fails; a
-// refusal is the text box's. Saved: the entry's id, and the subject and
-// text as written (quotes replaced).
-SaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder);
+// the row. Nothing is written when the text is empty or a copy fails.
+EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder);
 
 UserMessage DeleteEntryQuestion();
 Status DeleteEntry(storage::Database& db, int journalID);

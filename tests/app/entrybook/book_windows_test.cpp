@@ -8,7 +8,7 @@
 
 #include "app/contacts/address_book_window.h"
 #include "app/passbook/password_book_window.h"
-#include "controls/datewheel/date_popup.h"
+#include "controls/datewheel/quick_calendar.h"
 #include "core/storage/database.h"
 #include "support/calendar_test_db.h"
 #include "support/window_testing.h"
@@ -21,11 +21,14 @@ using test::ClickButton;
 
 class BookWindowsTest : public ::testing::Test {
  protected:
-  // The captions of the text prompts asked so far.
-  QStringList Prompts() const {
-    QStringList captions;
-    for (const AskedDialog& asked : bench.dialogs.asked()) captions << asked.caption;
-    return captions;
+  TextAsker Typed() {
+    return [this](const QString&, const QString& title) {
+      prompts << title;
+      if (typed.empty()) return QString();
+      const QString t = typed.front();
+      typed.pop_front();
+      return t;
+    };
   }
   QStringList Titles() const {
     QStringList titles;
@@ -35,13 +38,15 @@ class BookWindowsTest : public ::testing::Test {
 
   test::WindowBench bench;
   test::CalendarDb cal;
+  std::deque<QString> typed;
+  QStringList prompts;
 };
 
 // The three questions of a changed contact, answered through the window.
 TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
   cal.AddContact("ann", {});
   cal.AddContact("bob", {});
-  AddressBookWindow book(bench.Context(), cal.db());
+  AddressBookWindow book(bench.Context(), cal.db(), Typed());
   auto* names = Child<QListWidget>(book, "lstNames");
   auto* first = Child<QLineEdit>(book, "txtFirst");
   EXPECT_EQ(names->currentRow(), 0);
@@ -66,15 +71,15 @@ TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
 }
 
 TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
-  AddressBookWindow empty(bench.Context(), cal.db());
+  AddressBookWindow empty(bench.Context(), cal.db(), Typed());
   EXPECT_FALSE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
-  bench.dialogs.ScriptTexts({"Ann", "a/b", "ann@example.org"});
+  typed = {"Ann", "a/b", "ann@example.org"};
   ClickButton(empty, "cmdAdd");
   EXPECT_TRUE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
   Child<QPushButton>(empty, "cmdAddEmail")->click();
   ASSERT_EQ(Titles(), QStringList({"Invalid Address"}));
   Child<QPushButton>(empty, "cmdAddEmail")->click();
-  EXPECT_EQ(Prompts(), QStringList({"Enter Nick Name", "Enter E-Mail Address", "Enter E-Mail Address"}));
+  EXPECT_EQ(prompts, QStringList({"Enter Nick Name", "Enter E-Mail Address", "Enter E-Mail Address"}));
   ClickButton(empty, "cmdSave");
   EXPECT_EQ(Child<QLabel>(empty, "lblStatus")->text(), "Entry Saved...");
   EXPECT_EQ(cal.db().Scalar("SELECT email FROM tblAddresses")->toString(), "ann@example.org/");
@@ -87,7 +92,7 @@ TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
 
 TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
   cal.AddContact("leap", {});
-  AddressBookWindow book(bench.Context(), cal.db());
+  AddressBookWindow book(bench.Context(), cal.db(), Typed());
   EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "Unspecified");
   EXPECT_EQ(book.DatePicker()->GetDate(), QDate(1900, 1, 1));
   Child<QPushButton>(book, "cmdSetBday")->click();
@@ -98,14 +103,14 @@ TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
   EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "2/29/2000");
   ClickButton(book, "cmdSave");
   EXPECT_EQ(cal.db().Scalar("SELECT birthdate FROM tblAddresses")->toString(), "2000-02-29 00:00:00");
-  AddressBookWindow again(bench.Context(), cal.db());
+  AddressBookWindow again(bench.Context(), cal.db(), Typed());
   EXPECT_EQ(Child<QLabel>(again, "lblBday")->text(), "2/29/2000");
   EXPECT_EQ(again.DatePicker()->GetDate(), QDate(2000, 2, 29));
 }
 
 TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
   cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', 'me', 's3cr%t', '')");
-  PasswordBookWindow book(bench.Context(), cal.db());
+  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), "s3cr%t");
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->echoMode(), QLineEdit::Normal);
   EXPECT_FALSE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));

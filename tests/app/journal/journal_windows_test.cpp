@@ -47,7 +47,7 @@ class JournalWindowsTest : public ::testing::Test {
     e.date = day;
     e.description = subject;
     e.body = body;
-    return journal::SaveEntry(cal.db(), e, Folder()).ids.front();
+    return journal::SaveEntry(cal.db(), e, Folder()).entry.journalID;
   }
   QString Folder() const { return journal::AttachmentsFolder(cal.paths(), QStringLiteral("ann")); }
 
@@ -60,8 +60,12 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreCopiedAndReope
   QTemporaryDir outside;
   const QString spaced = WriteFile(outside.path(), QStringLiteral("trip notes 2004.txt"));
   const QString foreign = WriteFile(outside.path(), QStringLiteral("Ünïcödé résumé.pdf"));
-  bench.dialogs.ScriptFiles({spaced, foreign, spaced});
-  JournalWindow editor(bench.Context(), cal.db(), Folder());
+  std::deque<QString> chosen{spaced, foreign, spaced};
+  JournalWindow editor(bench.Context(), cal.db(), Folder(), [&chosen](QWidget*) {
+    const QString next = chosen.empty() ? QString() : chosen.front();
+    if (!chosen.empty()) chosen.pop_front();
+    return next;
+  });
   ASSERT_TRUE(editor.CreateNew(QDate(2004, 3, 9), journal::kDayEntry, QString()).ok());
   EXPECT_EQ(Child<QLabel>(editor, "lblDate")->text(), "3/9/2004");
   EXPECT_EQ(Child<QLineEdit>(editor, "txtDescription")->text(), "Journal Entry - 3/9/2004");
