@@ -1,7 +1,5 @@
 #include "cli_report.h"
 
-#include <QFileInfo>
-
 namespace brindale::cli {
 
 int CliReport::UsageError(const QString& why) const {
@@ -20,12 +18,6 @@ std::optional<int> CliReport::RejectLeftovers(const CliArgs& args, int positiona
     return UsageError(QStringLiteral("unexpected argument %1").arg(unknown));
   if (args.Rest().size() > positional)
     return UsageError(QStringLiteral("unexpected argument %1").arg(args.Rest().value(positional)));
-  return std::nullopt;
-}
-
-std::optional<QString> OutputTargetRefusal(const QString& path) {
-  if (const QFileInfo target(path); target.exists() && !target.isFile())
-    return QStringLiteral("\"%1\" is not a regular file; it is left as it is").arg(path);
   return std::nullopt;
 }
 

@@ -32,10 +32,4 @@ class CliReport {
   QString synopsis_;
 };
 
-// A file an --out option names is written beside it and renamed over it,
-// which would put a plain file in place of a folder, a device or a pipe:
-// such a target is refused, with the reason. Nothing for a regular file or
-// none at all.
-std::optional<QString> OutputTargetRefusal(const QString& path);
-
 }  // namespace brindale::cli

@@ -1,6 +1,5 @@
 // brindale-cli contacts and export-contacts: the address book as text or
 // JSON, and as vCard 4.0 for other address books.
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +9,7 @@
 #include "core/contacts/address_book.h"
 #include "core/contacts/vcard.h"
 #include "core/storage/database.h"
-#include "core/util/file_helpers.h"
+#include "core/util/output_file.h"
 
 namespace brindale::cli {
 namespace {
@@ -78,18 +77,12 @@ int RunExportContacts(CliContext& context) {
   const auto out = command.args().Take(QStringLiteral("out"));
   if (auto bad = command.CheckShape()) return *bad;
   if (!out || out->isEmpty()) return command.UsageError(QStringLiteral("--out FILE.vcf is required"));
-  // A link stays a link: the file it points to gets the cards, as the
-  // rename would otherwise put a file in the link's place.
-  const QFileInfo named(*out);
-  const QString target =
-      !named.isSymLink() ? *out : (named.exists() ? named.canonicalFilePath() : named.symLinkTarget());
-  if (const auto refused = OutputTargetRefusal(target)) return command.Fail(*refused);
   int status = 0;
   const auto all = ReadContacts(command, status);
   if (!all) return status;
   // The cards hold addresses and birthdays: readable by their owner alone.
-  if (Status s = WritePrivateFileAtomically(target, contacts::ContactCards(*all)); !s)
-    return command.Fail(s.error().message);
+  const OutputFile target{*out, command.paths().UsersFolder(), true};
+  if (Status s = WriteOutputFile(target, contacts::ContactCards(*all)); !s) return command.Fail(s.error().message);
   command.out() << "Exported " << all->size() << (all->size() == 1 ? " contact" : " contacts") << " to " << *out
                 << '\n';
   return 0;

@@ -22,7 +22,9 @@
 #include "core/storage/schema.h"
 #include "core/util/clock.h"
 #include "core/util/file_helpers.h"
+#include "core/util/output_file.h"
 #include "render/drawing.h"
+#include "render/fast_png.h"
 #include "render/font_list.h"
 #include "render/month_render.h"
 
@@ -77,9 +79,10 @@ int Render(CliContext& context, const RenderArgs& r) {
     context.err << "render: " << message << "\n";
     return kFailure;
   };
-  if (const auto refused = OutputTargetRefusal(r.out)) return fail(*refused);
   auto accounts = CliUserAccounts(r.install);
   if (!accounts) return fail(accounts.error().message);
+  const OutputFile target{r.out, accounts->paths().UsersFolder()};
+  if (Status refused = CheckOutputFile(target); !refused) return fail(refused.error().message);
   auto found = CliFindUser(*accounts, r.user);
   if (!found) return fail(found.error().message);
   const QString user = *found;
@@ -103,7 +106,8 @@ int Render(CliContext& context, const RenderArgs& r) {
   options.reportMissingPicture = [&](const QString& message) { context.err << "render: " << message << "\n"; };
   render::PictureCache pictures;
   const QImage picture = render::RenderMonthView(*model, skin, options, pictures);
-  if (Status saved = render::SaveImageAsPng(picture, r.out); !saved) return fail(saved.error().message);
+  if (Status saved = WriteOutputFile(target, render::EncodeFastPng(picture)); !saved)
+    return fail(saved.error().message);
   return 0;
 }
 

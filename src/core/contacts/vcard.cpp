@@ -20,6 +20,10 @@ QString Escaped(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
   text.replace(u'\r', QStringLiteral("\\n"));
   text.replace(u'\n', QStringLiteral("\\n"));
+  // Other control characters have no place in a card (a NUL ends it for
+  // many readers); a tab is white space there, kept as a space.
+  text.replace(u'\t', u' ');
+  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
   return text;
 }
 

@@ -9,6 +9,8 @@
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace brindale {
@@ -107,14 +109,29 @@ Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes) 
   // the umask until it is renamed.
   QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
   if (!file.open()) return failed(file.errorString());
-  if (file.write(bytes) != bytes.size() || !file.flush()) return failed(file.errorString());
-  if (::fsync(file.handle()) != 0) return failed(QStringLiteral("not written to disk"));
+  // Written past Qt's buffer, so a full disk is told in the system's words.
+  if (const int error = WriteAndSync(file.handle(), bytes); error != 0) return failed(SystemErrorText(error));
   std::error_code error;
   std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
                           error);
   if (error) return failed(QString::fromStdString(error.message()));
   file.setAutoRemove(false);
   return Status::Ok();
+}
+
+QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+int WriteAndSync(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    done += n;
+  }
+  // Some file systems tell of a full disk only here.
+  if (::fsync(fd) != 0 && errno != EINVAL) return errno;
+  return 0;
 }
 
 }  // namespace brindale

@@ -28,6 +28,11 @@ QString FileNameOfPath(const QString& path);
 // The last two labels of an address's host ("www.example.com/x" ->
 // "example.com"); an address without a path comes back unchanged.
 QString DomainOfUrl(const QString& url);
+// The system's words for an errno value ("No space left on device").
+QString SystemErrorText(int error);
+// Writes every byte to the open file `fd` and syncs it to disk; 0, or the
+// errno of what failed (ENOSPC when the disk is full).
+int WriteAndSync(int fd, const QByteArray& bytes);
 // The system's temporary folder with its trailing "/".
 QString TempFolder();
 // Copies a file over any existing target; true on success.

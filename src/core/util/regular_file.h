@@ -17,4 +17,8 @@ inline constexpr qint64 kNoSizeLimit = -1;
 // message says why, in words to follow "Cannot read FILE: ".
 Result<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes = kNoSizeLimit);
 
+// The first `bytes` bytes of the regular file at `path` (all of a shorter
+// one), refused as ReadRegularFile refuses what is no regular file.
+Result<QByteArray> ReadRegularFileStart(const QString& path, qint64 bytes);
+
 }  // namespace brindale

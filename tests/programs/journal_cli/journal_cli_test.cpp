@@ -103,8 +103,54 @@ TEST_F(JournalCli, ExportedCardsReadBackThroughARealParser) {
   EXPECT_EQ(zoe["note"].toString(), "Line one\nLine two with a long tail " + QString(60, QChar(0x00E9)));
 }
 
-// The cards are written beside the target and renamed over it: that must
-// never put a plain file where a folder, a pipe or a link was.
+TEST_F(JournalCli, ExportedCardsCarryNoControlCharacters) {
+  Sql("INSERT INTO tblAddresses (display, firstname, notes) VALUES (?, ?, ?)",
+      {QString("Bell\aEsc\x1b[2J") + QChar(0) + "Nul", "Del\x7f", "tab\there\r\nnext"});
+  QTemporaryDir out;
+  const QString file = out.filePath("contacts.vcf");
+  ASSERT_EQ(Run("export-contacts", {"--out", file}).exitCode, 0);
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray bytes = written.readAll();
+  for (const char c : QByteArray(bytes).replace("\r\n", ""))
+    EXPECT_FALSE(uchar(c) < 0x20 || uchar(c) == 0x7f) << "control byte " << int(c);
+
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", kReadCards, file});
+  ASSERT_TRUE(python.waitForFinished(60000));
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QJsonObject card = QJsonDocument::fromJson(python.readAllStandardOutput()).array()[0].toObject();
+  EXPECT_EQ(card["nickname"].toString(), "BellEsc[2JNul");
+  EXPECT_EQ(card["fn"].toString(), "Del");
+  EXPECT_EQ(card["note"].toString(), "tab here\nnext");
+}
+
+TEST_F(JournalCli, ExportRefusesTheInstallsUserFiles) {
+  Sql("INSERT INTO tblAddresses (display) VALUES ('bob')");
+  install_.AddUser("bob");
+  const QString database = install_.root() + "users/bob.dat";
+  const QByteArray before = [&] {
+    QFile f(database);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::link(database, dir.filePath("contacts.vcf")));
+  for (const QString& out : {database, dir.filePath("contacts.vcf"), install_.root() + "users/bob/cards.vcf"}) {
+    SCOPED_TRACE(out.toStdString());
+    const CliRun run = Run("export-contacts", {"--out", out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is one of Brindale's own user files; it is left as it is")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+  }
+  QFile after(database);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), before);
+  EXPECT_FALSE(QFileInfo::exists(install_.root() + "users/bob/cards.vcf"));
+}
+
+// A link loop is reported and left as it is, never replaced by a file.
+// Elsewhere, what a name shows is written as it is: a plain file, or the
+// file at the end of links.
 TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
   Sql("INSERT INTO tblAddresses (display) VALUES ('bob')");
   QTemporaryDir dir;
@@ -112,6 +158,8 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
   ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
   ASSERT_TRUE(QFile::link(file, dir.filePath("link.vcf")));
   ASSERT_TRUE(QFile::link(dir.filePath("link.vcf"), dir.filePath("link to link.vcf")));
+  ASSERT_TRUE(QFile::link(dir.filePath("loop b"), dir.filePath("loop a")));
+  ASSERT_TRUE(QFile::link(dir.filePath("loop a"), dir.filePath("loop b")));
   ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
   QDir(dir.path()).mkdir("folder");
   const struct {
@@ -123,6 +171,7 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
       {"pipe", 1, "is not a regular file"},
       {"link.vcf", 0, ""},
       {"link to link.vcf", 0, ""},
+      {"loop a", 1, "cannot be written: Too many levels of symbolic links"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.out);
@@ -134,6 +183,7 @@ TEST_F(JournalCli, ExportLeavesWhatIsNoRegularFileAsItIs) {
   EXPECT_FALSE(QFileInfo(dir.filePath("pipe")).isFile());
   EXPECT_TRUE(QFileInfo(dir.filePath("link.vcf")).isSymLink());
   EXPECT_TRUE(QFileInfo(dir.filePath("link to link.vcf")).isSymLink());
+  EXPECT_TRUE(QFileInfo(dir.filePath("loop a")).isSymLink());
   QFile cards(file);
   ASSERT_TRUE(cards.open(QIODevice::ReadOnly));
   EXPECT_TRUE(cards.readAll().startsWith("BEGIN:VCARD"));

@@ -62,8 +62,7 @@ TEST_F(RenderCli, AWriteThatFailsIsReported) {
   const CliRun run = test::RunCliBoundByFileModes("render", Args(folder + "/month.png"));
   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.err.startsWith(QStringLiteral("render: Cannot write %1/month.png").arg(folder)))
-      << run.err.toStdString();
+  EXPECT_EQ(run.err, QStringLiteral("render: \"%1/month.png\" cannot be written: Permission denied\n").arg(folder));
   EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
