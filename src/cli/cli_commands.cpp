@@ -44,6 +44,10 @@ int RunCommandLine(QStringList args, const calendar::TextMeasure* fontMeasure,
   const QString name = args.takeFirst();
   for (const CliCommand& command : CliCommands()) {
     if (command.name != name) continue;
+    if (args.contains(QStringLiteral("--help"))) {
+      out << "usage: brindale-cli " << command.usage << "\n";
+      return 0;
+    }
     CliContext context{args, out, err, fontMeasure, {}};
     if (runElsewhere)
       context.runElsewhere = [&](CliProgram program) {

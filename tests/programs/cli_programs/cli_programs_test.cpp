@@ -89,6 +89,22 @@ TEST(CliPrograms, HelpListsEveryCommandInWholeLines) {
   EXPECT_EQ(bare.out, help.out);
 }
 
+TEST(CliPrograms, EveryCommandPrintsItsUsageOnHelp) {
+  const QStringList lines = RunCli(QStringLiteral("help"), {}).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+  ASSERT_GT(lines.size(), 10);
+  for (const QString& line : lines) {
+    const QString command = line.trimmed().section(u' ', 0, 0);
+    SCOPED_TRACE(command.toStdString());
+    // Also where other arguments stand before it, and in the companions.
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"--user", "nobody", "--help"}}) {
+      const CliRun run = RunCli(command, args);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.out, "usage: brindale-cli " + line.trimmed() + "\n");
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+  }
+}
+
 class CliWithUser : public ::testing::Test {
  protected:
   void SetUp() override {
