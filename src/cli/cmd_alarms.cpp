@@ -142,12 +142,12 @@ int RunList(CliContext& context, const char* name, const char* synopsis,
 }
 
 QString AlarmLine(const alarms::AlarmRow& a) {
-  return MinuteText(a.deliverTime) + u'\t' + calendar::SingleLineText(a.subject);
+  return MinuteText(a.deliverTime) + u'\t' + calendar::TerminalLine(a.subject);
 }
 
 QString ReminderLine(const alarms::ReminderRow& r) {
-  return MinuteText(r.deliverTime) + u'\t' + calendar::SingleLineText(r.eventName) + u'\t' +
-         calendar::SingleLineText(r.subject) + u'\t' + r.recipients;
+  return MinuteText(r.deliverTime) + u'\t' + calendar::TerminalLine(r.eventName) + u'\t' +
+         calendar::TerminalLine(r.subject) + u'\t' + calendar::TerminalLine(r.recipients);
 }
 
 int RunAlarms(CliContext& context) {

@@ -119,7 +119,7 @@ int RunHolidays(CliContext& context) {
   auto rows = calendar::ReadHolidayRows(*source->db, true);
   if (!rows) return command.Fail(kFailure, rows.error().message);
   for (const calendar::HolidayItem& h : calendar::HolidaysOfYear(*rows, year))
-    command.out() << h.date.toString(Qt::ISODate) << '\t' << calendar::SingleLineText(h.description) << '\n';
+    command.out() << h.date.toString(Qt::ISODate) << '\t' << calendar::TerminalLine(h.description) << '\n';
   return 0;
 }
 

@@ -65,8 +65,8 @@ int RunContacts(CliContext& context) {
   }
   for (const entrybook::EntryFields& c : *all) {
     const QDate birthday = c.value(col::kBirthdate).toDate();
-    command.out() << calendar::SingleLineText(c.value(col::kDisplay).toString()) << '\t'
-                  << calendar::SingleLineText(c.value(col::kEmail).toStringList().value(0)) << '\t'
+    command.out() << calendar::TerminalLine(c.value(col::kDisplay).toString()) << '\t'
+                  << calendar::TerminalLine(c.value(col::kEmail).toStringList().value(0)) << '\t'
                   << (birthday.isValid() ? birthday.toString(Qt::ISODate) : QString()) << '\n';
   }
   return 0;

@@ -134,7 +134,7 @@ int RunEvents(CliContext& context) {
     return 0;
   }
   for (const calendar::EventRecord& e : *rows)
-    command.out() << MinuteText(e.when) << '\t' << calendar::SingleLineText(e.description) << '\n';
+    command.out() << MinuteText(e.when) << '\t' << calendar::TerminalLine(e.description) << '\n';
   return 0;
 }
 

@@ -55,7 +55,7 @@ int RunJournal(CliContext& context) {
     return 0;
   }
   for (const journal::JournalEntry& e : *entries)
-    command.out() << DayText(e.date) << '\t' << calendar::SingleLineText(e.description) << '\n';
+    command.out() << DayText(e.date) << '\t' << calendar::TerminalLine(e.description) << '\n';
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "cli_command.h"
 #include "cli_install.h"
 #include "cli_report.h"
+#include "core/calendar/calendar_text.h"
 
 namespace brindale::cli {
 namespace {
@@ -64,7 +65,7 @@ int RunUsers(CliContext& context) {
   if (auto bad = command.CheckShape(0)) return *bad;
   std::optional<UserAccounts> accounts = command.Accounts();
   if (!accounts) return kFailure;
-  for (const QString& name : accounts->ListUsers()) command.out() << name << "\n";
+  for (const QString& name : accounts->ListUsers()) command.out() << calendar::TerminalLine(name) << "\n";
   return 0;
 }
 

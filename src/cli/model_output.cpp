@@ -116,7 +116,7 @@ QStringList DayLines(const DayCell& cell, const QStringList& holidays) {
     if (i.eventID >= 0) lines << QStringLiteral("  * ") + i.text;
   for (const DayLabel& l : cell.events) lines << QStringLiteral("  - ") + l.caption;
   // The user's texts never start a line of their own.
-  for (QString& line : lines) line = SingleLineText(line);
+  for (QString& line : lines) line = TerminalLine(line);
   return lines;
 }
 

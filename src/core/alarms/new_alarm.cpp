@@ -1,6 +1,7 @@
 #include "core/alarms/new_alarm.h"
 
 #include "core/alarms/alarm_rows.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/event_records.h"
 #include "core/calendar/event_repeats.h"
 #include "core/calendar/view_years.h"
@@ -22,7 +23,7 @@ AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QStr
     saved.refusal = BackInTimeMessage(QStringLiteral("alarms"), kInvalidTimeTitle);
     return saved;
   }
-  saved.subject = calendar::ReplaceDoubleQuotes(alarm.subject);
+  saved.subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(alarm.subject));
   saved.details = calendar::ReplaceDoubleQuotes(alarm.details);
   const calendar::RepeatKind kind = calendar::RepeatKindFromText(alarm.repeat).value_or(calendar::RepeatKind::OneTime);
   // "One Time" writes one row whatever the count box holds.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/alarms/reminder_rows.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/event_records.h"
 
 namespace brindale::alarms {
@@ -113,7 +114,7 @@ std::vector<QDateTime> DeliveryTimes(const std::vector<int>& ticked, const QDate
 ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
                               const Clock& clock) {
   ReminderSaved saved;
-  saved.subject = calendar::ReplaceDoubleQuotes(reminder.subject);
+  saved.subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(reminder.subject));
   saved.details = calendar::ReplaceDoubleQuotes(reminder.details);
   const QDateTime eventTime = ComposedTime(reminder.eventTime);
   if (!eventTime.isValid() || IsBeforeNow(eventTime, clock)) {
@@ -134,7 +135,7 @@ ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder
   row.subject = saved.subject;
   row.details = saved.details;
   row.eventTime = eventTime;
-  row.eventName = reminder.eventName;
+  row.eventName = calendar::OneLineInput(reminder.eventName);
   row.recipients = reminder.recipients;
   const auto ids = AddReminders(db, row, times);
   if (!ids) {

@@ -35,6 +35,30 @@ QString SingleLineText(const QString& text) {
   return line;
 }
 
+QString OneLineInput(const QString& text) {
+  QString line = SingleLineText(text);
+  line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  return line;
+}
+
+QString TerminalLine(const QString& text) {
+  const auto bidiControl = [](char16_t c) {
+    return (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069');
+  };
+  const QString line = SingleLineText(text);
+  QString shown;
+  shown.reserve(line.size());
+  for (const QChar c : line) {
+    if (c.category() == QChar::Other_Control)
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else if (bidiControl(c.unicode()))
+      shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    else
+      shown += c;
+  }
+  return shown;
+}
+
 QString ShortDateText(QDate day) {
   if (!day.isValid()) return {};
   return QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());

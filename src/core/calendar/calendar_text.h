@@ -30,6 +30,14 @@ QString ClockText(QTime time);
 // measure, draw and print of the user's texts, so a caption is measured as
 // it is drawn and cannot start a line of its own in line-oriented output.
 QString SingleLineText(const QString& text);
+// Text typed or pasted into a one-line box, as it is saved: SingleLineText,
+// with every other control character (NUL, BEL, ESC, DEL, ...) dropped.
+QString OneLineInput(const QString& text);
+// A stored text as a terminal gets it: SingleLineText, with the control
+// characters older files may still hold and the bidirectional overrides and
+// isolates written as escapes ("\x1b", "\u202e"), so no text can move the
+// cursor, ring, clear the screen or turn the line around.
+QString TerminalLine(const QString& text);
 
 // An event's line on the calendar: the clock time, a space, the text.
 QString TimedText(QTime time, const QString& text);

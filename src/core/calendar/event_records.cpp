@@ -1,6 +1,7 @@
 #include "core/calendar/event_records.h"
 
 #include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/view_years.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -30,7 +31,8 @@ Status InsertRow(storage::Database& db, const EventInput& input, const QDateTime
 }
 
 EventInput Cleaned(EventInput input) {
-  input.keywords = ReplaceDoubleQuotes(input.keywords);
+  // Keywords are one line: pasted control characters are not kept.
+  input.keywords = OneLineInput(ReplaceDoubleQuotes(input.keywords));
   input.details = ReplaceDoubleQuotes(input.details);
   return input;
 }
@@ -40,7 +42,7 @@ EventInput Cleaned(EventInput input) {
 QString ReplaceDoubleQuotes(QString text) { return text.replace(u'"', QStringLiteral("''")); }
 
 Status CheckKeywords(const QString& keywords) {
-  if (!TrimSpaces(keywords).isEmpty()) return Status::Ok();
+  if (!TrimSpaces(OneLineInput(keywords)).isEmpty()) return Status::Ok();
   return MakeError(kEventNoKeywords, QStringLiteral("You must enter some keywords for this event to proceed!"),
                    QStringLiteral("Please enter Keywords"));
 }

@@ -32,6 +32,7 @@ entrybook::EntryBookKind MakeKind() {
   k.columns = {kFirstName,   kMiddleName, kLastName,  kBirthdate, kShowBirthday, kHomeUrl,  kEmail,   kHomeAddress,
                kHomeCity,    kHomeState,  kHomeZip,   kHomePhone, kHomeCell,     kHomeFax,  kCompany, kTitle,
                kWorkAddress, kWorkCity,   kWorkState, kWorkZip,   kWorkPhone,    kWorkCell, kWorkFax, kNotes};
+  k.multiLineColumns = {kNotes};
   k.nameLength = 35;
   k.quotesInName = true;
   k.nameQuestion = QStringLiteral("Please enter a nick name for your new contact");

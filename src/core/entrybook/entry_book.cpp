@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/calendar/calendar_text.h"
 #include "core/storage/database.h"
 
 namespace brindale::entrybook {
@@ -139,6 +140,8 @@ bool EntryBook::Write() {
   QVariantList values;
   for (const QString& c : kind_.columns) {
     sets << Quoted(c) + QStringLiteral(" = ?");
+    if (const QVariant v = fields_.value(c); v.typeId() == QMetaType::QString && !kind_.multiLineColumns.contains(c))
+      fields_.insert(c, calendar::OneLineInput(v.toString()));
     values << (kind_.stored ? kind_.stored(c, fields_.value(c)) : fields_.value(c));
   }
   values << CurrentName().trimmed();

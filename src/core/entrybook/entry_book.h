@@ -28,6 +28,9 @@ struct EntryBookKind {
   QString table;
   QString keyColumn;
   QStringList columns;  // read and written besides the name
+  // Columns whose boxes take several lines; text of the others is saved as
+  // one line, without the control characters a paste may bring.
+  QStringList multiLineColumns;
   int nameLength = 35;
   bool quotesInName = false;  // a typed double quote becomes two single quotes
   QString nameQuestion;

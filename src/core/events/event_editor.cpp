@@ -1,6 +1,7 @@
 #include "core/events/event_editor.h"
 
 #include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/event_repeats.h"
 #include "core/calendar/view_years.h"
 
@@ -97,7 +98,7 @@ SaveOutcome EventEditor::Save(const EventForm& entered) {
   out.form = entered;
   if (Status s = calendar::CheckKeywords(entered.keywords); !s) return Refused(out, s.error());
   // The boxes show what is stored.
-  out.form.keywords = calendar::ReplaceDoubleQuotes(entered.keywords);
+  out.form.keywords = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(entered.keywords));
   out.form.details = calendar::ReplaceDoubleQuotes(entered.details);
   if (out.form.count.isEmpty()) out.form.count = QStringLiteral("0");
 

@@ -129,7 +129,7 @@ EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QStr
     out.entry = std::move(entry);
     return out;
   }
-  entry.description = QuotesAsApostrophes(entry.description).left(kSubjectLength);
+  entry.description = calendar::OneLineInput(QuotesAsApostrophes(entry.description)).left(kSubjectLength);
   entry.body = QuotesAsApostrophes(entry.body);
   QStringList stored;
   if (entry.journalID != 0)

@@ -8,6 +8,7 @@ entrybook::EntryBookKind MakeKind() {
   k.table = QStringLiteral("tblPasswords");
   k.keyColumn = column::kName;
   k.columns = {column::kUserName, column::kPassword, column::kUrl, column::kNotes};
+  k.multiLineColumns = {column::kNotes};
   k.nameLength = 35;
   k.nameQuestion = QStringLiteral("Please enter a name for this password");
   k.nameTitle = QStringLiteral("Enter Password Name");

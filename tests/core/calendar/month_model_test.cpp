@@ -219,6 +219,24 @@ TEST(MonthModel, OverflowMarkersPerLayoutClass) {
   }
 }
 
+TEST(MonthModel, OneLineInputDropsControlsAndTerminalLinesEscapeThem) {
+  const struct {
+    QString text;
+    QString input;
+    QString terminal;
+  } cases[] = {
+      {"a\tb\r\nc", "a b c", "a b c"},
+      {QString("n") + QChar(0) + "ul\a\x1b[2J\x7f", "nul[2J", "n\\x00ul\\x07\\x1b[2J\\x7f"},
+      {QString("abc") + QChar(0x202E) + "fed" + QChar(0x2066), QString("abc") + QChar(0x202E) + "fed" + QChar(0x2066),
+       "abc\\u202efed\\u2066"},
+      {"Zoë ✓", "Zoë ✓", "Zoë ✓"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OneLineInput(c.text), c.input) << c.text.toStdString();
+    EXPECT_EQ(TerminalLine(c.text), c.terminal) << c.text.toStdString();
+  }
+}
+
 // Line ends and tabs in the user's texts show as spaces, so a label is
 // measured and fitted as the one line that is drawn.
 TEST(MonthModel, LineEndsInTextsShowAsSpaces) {

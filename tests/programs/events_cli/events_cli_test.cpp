@@ -158,6 +158,23 @@ TEST_F(EventsCli, QuotesInEveryTextFieldAreStoredAsTheEditorStoresThem) {
   EXPECT_EQ(listed.out, "2004-03-01 10:00\tBob's ''big'' day\n");
 }
 
+// Keywords are one line: a paste's control characters are not stored, and
+// those an older file holds reach the terminal escaped, never raw.
+TEST_F(EventsCli, ControlCharactersAreDroppedOnSaveAndEscapedWhenListed) {
+  const CliRun run = Add({"--type", "daily", "--when", "2004-03-01 10:00", "--subject",
+                          "Bell\aEsc\x1b[2J\x7f end\r\nnext"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(Rows("description"), QStringList{"BellEsc[2J end next"});
+  ASSERT_TRUE(db_->Execute("INSERT INTO tblEvents (type, description, details, \"Time\", ForeColor, BackColor, "
+                           "showoncalendar) VALUES ('daily', ?, ' ', '2004-03-01 11:00:00', 1, 1, 1)",
+                           {QString("Old\x1b[31m\a") + QChar(0x202E) + "txet" + QChar(0x9B)})
+                  .ok());
+  const CliRun listed = Run("events", {"--user", "ann", "--from", "2004-03-01", "--to", "2004-03-01"});
+  EXPECT_EQ(listed.out,
+            "2004-03-01 10:00\tBellEsc[2J end next\n"
+            "2004-03-01 11:00\tOld\\x1b[31m\\x07\\u202etxet\\x9b\n");
+}
+
 TEST_F(EventsCli, EventsListsEveryOccurrenceInTheRange) {
   ASSERT_EQ(Add({"--type", "daily", "--when", "2004-03-30 09:00", "--subject", "Tab\there", "--repeat", "daily",
                  "--count", "3"})
@@ -195,7 +212,7 @@ TEST_F(EventsCli, EventsListsEveryOccurrenceInTheRange) {
   const QJsonArray events = QJsonDocument::fromJson(json.out.toUtf8()).object()["events"].toArray();
   ASSERT_EQ(events.size(), 2);
   EXPECT_EQ(events[0].toObject()["icon"].toString(), "cake.png");
-  EXPECT_EQ(events[1].toObject()["subject"].toString(), "Tab\there");
+  EXPECT_EQ(events[1].toObject()["subject"].toString(), "Tab here");
   EXPECT_EQ(events[1].toObject()["series"].toInt(), Rows("EventID").first().toInt());
   EXPECT_EQ(events[1].toObject()["foreColor"].toInt(), 1);
 }
