@@ -42,12 +42,11 @@ std::optional<QString> RepeatText(const QString& kind) {
 }
 
 // The icon list's text for --icon: a name in the icons folder as it is, any
-// other picture by its full path. Nothing when there is no such file.
+// other picture by its full path. Nothing when there is no such picture.
 std::optional<QString> IconText(const InstallPaths& paths, const QString& icon) {
   if (!icon.contains(u'/') && QFileInfo(paths.IconsFolder() + icon).isFile()) return icon;
-  const QFileInfo file(icon);
-  if (!file.isFile()) return std::nullopt;
-  return file.absoluteFilePath();
+  if (!events::IsPictureFile(icon)) return std::nullopt;
+  return QFileInfo(icon).absoluteFilePath();
 }
 
 int RunAddEvent(CliContext& context) {

@@ -109,6 +109,12 @@ Status UserAccounts::CreateUser(const NewUser& user) {
   // Checked under the lock: no other process can add "Bob" beside "bob" now.
   if (!FindUser(name).isEmpty())
     return Refusal(kUserNameTaken, "Sorry, that username is already taken, please choose another!", "User Name in Use");
+  // Not listed as a user, yet something has the database's name: a folder,
+  // a link to nothing, a special file. It is not ours to replace.
+  if (const QString db = paths_.UserDatabase(name); QFileInfo(db).exists() || QFileInfo(db).isSymLink())
+    return CreateFailed(QStringLiteral("The user \"%1\" cannot be added: \"%2\" is in the way and is no user's "
+                                       "database. Move it away, then add the user again.")
+                            .arg(name, db));
   MadePaths made;
   if (Status s = MakeUserFiles(name, user, made); !s) return s;
   made.Keep();

@@ -54,11 +54,13 @@ QString RecipientList::Ticked() const {
 bool LooksLikeAddress(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral("\\A.+@.+\\..+\\z"),
                                           QRegularExpression::DotMatchesEverythingOption);
-  // A line break or other control character is in no address; the mail
-  // would go to whatever its pieces make of it.
-  const bool control =
-      std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-  return !control && pattern.match(text).hasMatch();
+  // The mail goes to "RCPT TO: <address>": a control character, a space, a
+  // bracket or a list separator would let the text name other recipients
+  // or commands than the one address it seems to be.
+  const bool foreign = std::any_of(text.begin(), text.end(), [](QChar c) {
+    return c.category() == QChar::Other_Control || c.isSpace() || QStringView(u"<>,;\"()[]\\").contains(c);
+  });
+  return !foreign && pattern.match(text).hasMatch();
 }
 
 UserMessage NotAnAddressMessage() {

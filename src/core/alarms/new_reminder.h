@@ -51,7 +51,8 @@ class RecipientList {
 inline const QString kCustomAddressPrompt =
     QStringLiteral("Enter the e-mail address you'd like to send the reminder to.");
 inline const QString kCustomAddressTitle = QStringLiteral("Enter E-mail Address");
-// Something, "@", something, ".", something, without control characters.
+// Something, "@", something, ".", something, without control characters,
+// spaces, angle or other brackets, quotes, backslashes, commas or semicolons.
 bool LooksLikeAddress(const QString& text);
 UserMessage NotAnAddressMessage();
 

@@ -22,4 +22,10 @@ QStringList IconFiles(const InstallPaths& paths);
 // browsed file, or a file since removed from the folder).
 QStringList IconChoices(const InstallPaths& paths, const QString& current);
 
+// The file at `path` is a regular file that begins as a picture of one of
+// the formats the browse filter offers (PNG, JPEG, GIF, BMP, ICO, TIFF, WMF,
+// EMF). The command line checks a named icon with it: it draws nothing, so
+// it has no picture decoder to ask.
+bool IsPictureFile(const QString& path);
+
 }  // namespace brindale::events

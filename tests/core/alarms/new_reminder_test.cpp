@@ -114,7 +114,9 @@ TEST(Recipients, OneEntryPerAddressAndTheCustomPattern) {
 
   for (const char* good : {"a@b.c", "first.last@mail.example.org", "a@b@c.d"})
     EXPECT_TRUE(LooksLikeAddress(good)) << good;
-  for (const char* bad : {"a@b", "@b.c", "a@.c", "a@b.", "ab.c", ""}) EXPECT_FALSE(LooksLikeAddress(bad)) << bad;
+  for (const char* bad : {"a@b", "@b.c", "a@.c", "a@b.", "ab.c", "", "x@example.org>; y@evil", "<a@b.c>", "a b@c.d",
+                          "a@b.c,d@e.f", "\"a\"@b.c", "a@[b].c"})
+    EXPECT_FALSE(LooksLikeAddress(bad)) << bad;
 }
 
 TEST(AddressChooser, FirstAddressOfEachContactWithOne) {

@@ -43,7 +43,11 @@ class EventsCli : public ::testing::Test {
 
 TEST_F(EventsCli, AddEventSharesTheEditorsRulesAndRefusals) {
   const QString picture = QDir(install_.root()).filePath("it's \"mine\".png");
-  QFile(picture).open(QIODevice::WriteOnly);
+  {
+    QFile file(picture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x89PNG\r\n\x1a\n");
+  }
   const struct {
     const char* name;
     QStringList args;
@@ -118,6 +122,11 @@ TEST_F(EventsCli, AddEventSharesTheEditorsRulesAndRefusals) {
        {"--type", "special", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "gone.png"},
        1,
        "gone.png",
+       {}},
+      {"a file that is no picture",
+       {"--type", "special", "--when", "2004-03-01 10:00", "--subject", "A", "--icon", "/etc/passwd"},
+       1,
+       "there is no picture file \"/etc/passwd\"",
        {}},
       {"icon from the folder",
        {"--type", "special", "--when", "2004-03-03 10:00", "--subject", "A", "--icon", "cake.png"},

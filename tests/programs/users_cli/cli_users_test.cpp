@@ -73,6 +73,10 @@ TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
   // Files beside users/ that a name climbing out of it would reach.
   QFile(install.root() + "x.dat").open(QIODevice::WriteOnly);
   QDir().mkpath(install.root() + "x");
+  // A folder and a link to nothing with a database's name, but no account:
+  // neither is replaced, and the message says why.
+  QDir().mkpath(install.paths().UserDatabase("folder"));
+  QFile::link(install.root() + "nowhere", install.paths().UserDatabase("ghost"));
   const QString tooLong(26, u'n');
 
   struct Row {
@@ -116,6 +120,18 @@ TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
        {"../x", "--password", "p", "--question", "q", "--answer", "a"},
        "Sorry, a username cannot begin with \".\" or contain \"/\", \"\\\" or control characters, please choose "
        "another!"},
+      {"a link to nothing in the database's place",
+       "add-user",
+       {"ghost", "--password", "p", "--question", "q", "--answer", "a"},
+       QStringLiteral("The user \"ghost\" cannot be added: \"%1\" is in the way and is no user's database. Move "
+                      "it away, then add the user again.")
+           .arg(install.paths().UserDatabase("ghost"))},
+      {"a folder in the database's place",
+       "add-user",
+       {"folder", "--password", "p", "--question", "q", "--answer", "a"},
+       QStringLiteral("The user \"folder\" cannot be added: \"%1\" is in the way and is no user's database. Move "
+                      "it away, then add the user again.")
+           .arg(install.paths().UserDatabase("folder"))},
       {"delete without password",
        "delete-user",
        {"Adam", "--password", ""},
@@ -138,7 +154,8 @@ TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
   EXPECT_EQ(Accounts().ListUsers(), QStringList{"Adam"});
   EXPECT_TRUE(QFileInfo(install.paths().AccountFile("Adam")).isFile());
   EXPECT_EQ(QDir(install.paths().UsersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            (QStringList{"Adam", "Adam.dat"}));
+            (QStringList{"Adam", "Adam.dat", "folder.dat"}));
+  EXPECT_TRUE(QFileInfo(install.paths().UserDatabase("ghost")).isSymLink());
   EXPECT_TRUE(QFileInfo(install.root() + "x.dat").isFile());
   EXPECT_TRUE(QFileInfo(install.root() + "x").isDir());
 }
