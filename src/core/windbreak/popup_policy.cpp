@@ -13,14 +13,13 @@ PopupVerdict PopupPolicy::Decide(const PopupChecks& checks) {
   // The options apply whenever no other mode is checked.
   if (checks.controlKey && keys_.ControlDown()) return PopupVerdict::Allow;
   if (checks.tenSeconds) {
+    // The ten seconds decide alone: a popup they refuse is not let through
+    // for coming from the opener's domain.
     const QDateTime now = clock_.Now();
-    if (TenSecondsPassed(now)) {
-      lastAllowed_ = now;
-      return PopupVerdict::Allow;
-    }
+    if (!TenSecondsPassed(now)) return PopupVerdict::Block;
+    lastAllowed_ = now;
+    return PopupVerdict::Allow;
   }
-  // A popup the ten seconds refuse may still come from the same domain: each
-  // checked option lets popups through, none stops another from doing so.
   if (checks.sameDomain) return PopupVerdict::AllowIfSameDomain;
   return PopupVerdict::Block;
 }

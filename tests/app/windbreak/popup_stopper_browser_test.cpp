@@ -114,11 +114,11 @@ TEST_F(PopupsInTheBrowser, EachRowEndsWithTheBrowserHoldingOnlyTheAllowedPopups)
        Options(false, true, false),
        "beta.test",
        {{0, false, kScript, "alpha.test", false}, {0, false, kLink, "beta.test", true}}},
-      {"ten seconds and same domain: a refused spacing leaves the domain to decide",
+      {"ten seconds and same domain: a popup the spacing refuses is blocked, same domain or not",
        Options(true, true, false),
        "alpha.test",
        {{0, false, kScript, "beta.test", true},
-        {1, false, kScript, "www.alpha.test", true},
+        {1, false, kScript, "www.alpha.test", false},
         {1, false, kScript, "beta.test", false}}},
       {"no option checked", Options(false, false, false), "alpha.test", {{0, true, kScript, "alpha.test", false}}},
   };

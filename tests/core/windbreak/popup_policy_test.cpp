@@ -80,9 +80,9 @@ TEST(PopupPolicy, EachPopupOfEachRowGetsItsVerdict) {
                 Options(true, false, true),
                 {{0, false, kAllow}, {1, true, kAllow}, {1, false, kBlock}}},
       PolicyRow{"same domain only", Options(false, true, false), {{0, false, kSameDomain}, {0, false, kSameDomain}}},
-      PolicyRow{"same domain is asked when the ten seconds refuse",
+      PolicyRow{"a popup the ten seconds refuse is blocked whatever its domain",
                 Options(true, true, false),
-                {{0, false, kAllow}, {1, false, kSameDomain}, {10, false, kAllow}}},
+                {{0, false, kAllow}, {1, false, kBlock}, {10, false, kAllow}}},
       PolicyRow{"no option checked blocks", Options(false, false, false), {{0, true, kBlock}}},
       PolicyRow{"no mode checked applies the options", NoModeChecked(), {{0, false, kBlock}}},
   };
