@@ -1,6 +1,7 @@
 #include "app/passbook/password_book_window.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,18 +58,29 @@ PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Da
   Load();
 }
 
+namespace {
+int TypedLength(const QString& column) { return column == col::kUrl ? 255 : 100; }
+}  // namespace
+
 QLineEdit* PasswordBookWindow::Field(const QString& column, const char* objectName) {
   auto* field = new QLineEdit;
   field->setObjectName(QLatin1String(objectName));
-  field->setMaxLength(column == col::kUrl ? 255 : 100);
+  field->setMaxLength(TypedLength(column));
   connect(field, &QLineEdit::textChanged, this, [this, column](const QString& text) { Edited(column, text); });
   return field;
 }
 
 void PasswordBookWindow::FillFields(const entrybook::EntryFields& fields) {
-  userName_->setText(fields.value(col::kUserName).toString());
-  password_->setText(fields.value(col::kPassword).toString());
-  url_->setText(fields.value(col::kUrl).toString());
+  const auto fill = [&](QLineEdit* field, const QString& column) {
+    // A longer stored value (an older file, the command line) is shown whole,
+    // so saving the entry keeps it; typing is held to the box's length.
+    const QString stored = fields.value(column).toString();
+    field->setMaxLength(std::max(TypedLength(column), int(stored.size())));
+    field->setText(stored);
+  };
+  fill(userName_, col::kUserName);
+  fill(password_, col::kPassword);
+  fill(url_, col::kUrl);
   notes_->setPlainText(fields.value(col::kNotes).toString());
 }
 

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,22 @@ TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
   ClickButton(book, "cmdRevert");  // scripted nothing: the default is No
   EXPECT_EQ(Titles(), QStringList({"Discard Changes?"}));
   EXPECT_TRUE(book.Book().dirty());
+}
+
+// Values longer than the boxes take when typed (from an older file, the
+// command line or another program) are shown and saved whole.
+TEST_F(BookWindowsTest, PasswordBookKeepsStoredValuesLongerThanItsBoxesTake) {
+  const QString name(150, u'n'), password(120, u'p'), url = "bank.example/" + QString(300, u'u');
+  cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', ?, ?, ?)",
+          {name, password, url});
+  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
+  EXPECT_EQ(Child<QLineEdit>(book, "txtUsername")->text(), name);
+  EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), password);
+  EXPECT_EQ(Child<QLineEdit>(book, "txtURL")->text(), url);
+  Child<QPlainTextEdit>(book, "rtbNotes")->setPlainText("changed");
+  ClickButton(book, "cmdSave");
+  EXPECT_EQ(cal.db().Scalar("SELECT UserName || '|' || Password || '|' || URL FROM tblPasswords")->toString(),
+            name + '|' + password + '|' + url);
 }
 
 }  // namespace
