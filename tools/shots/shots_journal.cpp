@@ -23,8 +23,6 @@ namespace {
 
 QDate Day(int day) { return QDate(ProgramClock().Today().year(), ProgramClock().Today().month(), day); }
 
-QString Folder(ShotFixture& f) { return journal::AttachmentsFolder(f.paths(), f.user()); }
-
 int SaveEntry(ShotFixture& f, int day, const QString& subject, const QString& body, const QStringList& files = {}) {
   journal::JournalEntry e;
   e.date = Day(day);
@@ -37,7 +35,7 @@ int SaveEntry(ShotFixture& f, int day, const QString& subject, const QString& bo
     if (file.open(QIODevice::WriteOnly)) file.write("x");
     e.attachments << from + name;
   }
-  return journal::SaveEntry(*f.Database(), e, Folder(f)).entry.journalID;
+  return journal::SaveEntry(*f.Database(), e).entry.journalID;
 }
 
 void Run(ShotFixture& f, const char* sql, const QVariantList& values = {}) {
@@ -61,8 +59,8 @@ BRINDALE_SHOT("journal_entry", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
       QStringLiteral("Walked the harbour at low tide. The boats sat on the mud and the gulls "
                      "argued over the fish market's leftovers.\n\nPhotos attached."),
       {QStringLiteral("harbour at low tide.jpg"), QStringLiteral("Fête du port.pdf"), QStringLiteral("route.txt")});
-  QFile::remove(Folder(f) + QStringLiteral("route.txt"));
-  auto window = std::make_unique<app::JournalWindow>(f.Context(), *f.Database(), Folder(f));
+  QFile::remove(f.paths().Root() + QStringLiteral("papers/route.txt"));
+  auto window = std::make_unique<app::JournalWindow>(f.Context(), *f.Database());
   [[maybe_unused]] const Status s = window->OpenByID(id);
   return window;
 });

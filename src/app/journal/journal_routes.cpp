@@ -52,9 +52,7 @@ void OpenManager(const RouteContext& context, const QString& query) { Manager(co
 
 void OpenEntry(const RouteContext& context, const std::function<Status(JournalWindow&)>& load) {
   ProgramSession& session = context.session;
-  auto* editor =
-      new JournalWindow(session.context(), *session.session().database(),
-                        journal::AttachmentsFolder(session.context().paths, session.session().CurrentUser()));
+  auto* editor = new JournalWindow(session.context(), *session.session().database());
   editor->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(editor, &JournalWindow::EntrySaved, editor, [context] {
     context.MarkMonthChanged();

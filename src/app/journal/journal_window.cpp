@@ -56,12 +56,8 @@ class EnterOpens final : public QObject {
 
 }  // namespace
 
-JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder,
-                             AttachmentChooser chooseFile)
-    : SkinnedWindow(context),
-      db_(db),
-      attachmentsFolder_(std::move(attachmentsFolder)),
-      chooseFile_(chooseFile ? std::move(chooseFile) : DesktopChooser()) {
+JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db, AttachmentChooser chooseFile)
+    : SkinnedWindow(context), db_(db), chooseFile_(chooseFile ? std::move(chooseFile) : DesktopChooser()) {
   SetCaption(SuiteCaption(kJournalEntryTitle));
   KeepSize();
   BuildBody();
@@ -220,7 +216,7 @@ void JournalWindow::SaveClicked() {
   edited.description = subject_->text();
   edited.body = body_->toPlainText();
   edited.attachments = AttachmentPaths();
-  const journal::EntrySaveOutcome out = journal::SaveEntry(db_, edited, attachmentsFolder_);
+  const journal::EntrySaveOutcome out = journal::SaveEntry(db_, edited);
   if (out.message) {
     Tell(*this, *out.message);
     if (!out.saved) body_->setFocus();

@@ -34,9 +34,7 @@ class JournalWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  // Copies of attachments go to `attachmentsFolder`.
-  JournalWindow(const WindowContext& context, storage::Database& db, QString attachmentsFolder,
-                AttachmentChooser chooseFile = {});
+  JournalWindow(const WindowContext& context, storage::Database& db, AttachmentChooser chooseFile = {});
 
   // The entry of that day and event, or a new one; shows the window.
   Status CreateNew(QDate forDate, int forEvent, const QString& description);
@@ -62,7 +60,6 @@ class JournalWindow final : public SkinnedWindow {
   QStringList AttachmentPaths() const;
 
   storage::Database& db_;
-  QString attachmentsFolder_;
   AttachmentChooser chooseFile_;
   journal::JournalEntry entry_;
   QLabel* date_ = nullptr;

@@ -1,7 +1,5 @@
 #include "core/journal/journal_attachments.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/util/file_helpers.h"
@@ -9,58 +7,21 @@
 namespace brindale::journal {
 namespace {
 
-enum AttachmentError { kBadAttachmentName = 1, kAttachmentNotCopied = 2 };
-
-// A bare file name: nothing that climbs out of the folder or names another.
-bool UsableName(const QString& name) {
-  return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") && !name.contains(u'/') &&
-         !name.contains(u'\\') && !name.contains(QChar(0));
-}
-
-// "name.ext", "name (2).ext", "name (3).ext", ... whichever is free.
-QString FreeName(const QString& folder, const QString& name) {
-  if (!QFileInfo::exists(folder + name)) return name;
-  const int dot = name.lastIndexOf(u'.');
-  const QString stem = dot > 0 ? name.left(dot) : name;
-  const QString suffix = dot > 0 ? name.mid(dot) : QString();
-  for (int n = 2;; ++n) {
-    const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
-    if (!QFileInfo::exists(folder + candidate)) return candidate;
-  }
-}
+enum AttachmentError { kBadAttachmentName = 1, kAttachmentMissing = 2 };
 
 }  // namespace
 
-QString AttachmentsFolder(const InstallPaths& paths, const QString& user) {
-  return paths.UserFolder(user) + QStringLiteral("Journal Attachments/");
-}
-
-bool InFolder(const QString& path, const QString& folder) {
-  const QString parent = QFileInfo(path).absolutePath();
-  return QDir::cleanPath(parent) == QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-}
-
-Result<QString> CopyIntoFolder(const QString& source, const QString& folder) {
-  if (InFolder(source, folder) && QFileInfo(source).isFile()) return source;
-  QString name = FileNameOfPath(source);
-  if (!UsableName(name))
+Status CheckNewAttachment(const QString& path) {
+  if (path.contains(u';'))
     return MakeError(kBadAttachmentName,
-                     QStringLiteral("\"%1\" cannot be attached: its name is no file name.").arg(name),
+                     QStringLiteral("\"%1\" cannot be attached: a path with \";\" in it would read back as two "
+                                    "paths. Rename the file or its folder and attach it again.")
+                         .arg(path),
                      QStringLiteral("Attachment Refused"));
-  if (!QFileInfo(source).isFile())
-    return MakeError(kAttachmentNotCopied, QStringLiteral("The attachment \"%1\" could not be found.").arg(source),
+  if (AttachmentMissing(path))
+    return MakeError(kAttachmentMissing, QStringLiteral("The attachment \"%1\" could not be found.").arg(path),
                      QStringLiteral("Attachment Missing"));
-  // The entry keeps its paths joined by ";": one in the copy's name would
-  // read back as two paths, neither of them there.
-  name.replace(u';', u'_');
-  MakePrivateFolder(folder);
-  const QString target = folder + FreeName(folder, name);
-  // The copy must land in the folder itself, whatever the name held.
-  if (!InFolder(target, folder) || !QFile::copy(source, target))
-    return MakeError(kAttachmentNotCopied,
-                     QStringLiteral("The attachment \"%1\" could not be copied to your folder.").arg(name),
-                     QStringLiteral("Attachment Not Saved"));
-  return target;
+  return Status::Ok();
 }
 
 bool AttachmentMissing(const QString& path) { return !QFileInfo(path).isFile(); }
@@ -76,7 +37,8 @@ UserMessage AlreadyAttachedMessage() {
 }
 
 UserMessage MissingAttachmentMessage(const QString& path) {
-  return {QStringLiteral("The attachment \"%1\" is missing: it is no longer in your folder.").arg(FileNameOfPath(path)),
+  return {QStringLiteral("The attachment \"%1\" is missing: there is no file \"%2\" any more.")
+              .arg(FileNameOfPath(path), path),
           UserMessage::Icon::Warning,
           QStringLiteral("Attachment Missing"),
           UserMessage::Buttons::Ok,

@@ -1,26 +1,19 @@
 #pragma once
-// Journal attachments are copies kept in the user's folder, so an entry
-// still opens its files after the originals move. A name that would put the
-// copy anywhere else is refused; a copy that has since gone is reported as
-// missing and never opened.
+// Journal attachments stay where they are: an entry keeps each file's full
+// path, so later edits of the file are what the entry opens. Entries saved
+// while attachments were copied into users/NAME/Journal Attachments/ keep
+// naming those copies, which open as any other path. A file that has since
+// gone is reported as missing and never opened.
 #include <QString>
 
-#include "core/paths/install_paths.h"
 #include "core/util/result.h"
 #include "core/util/user_message.h"
 
 namespace brindale::journal {
 
-// users/NAME/Journal Attachments/
-QString AttachmentsFolder(const InstallPaths& paths, const QString& user);
-
-// True when the path names a file directly inside the folder.
-bool InFolder(const QString& path, const QString& folder);
-
-// The copy's full path: the file itself when it is already in the folder,
-// else a new copy under the file's own name ("name (2).ext" when that is
-// taken).
-Result<QString> CopyIntoFolder(const QString& source, const QString& folder);
+// Whether a newly chosen file can be attached: it must be a file that is
+// there, and its path must not hold ";", which joins the stored paths.
+Status CheckNewAttachment(const QString& path);
 
 bool AttachmentMissing(const QString& path);
 

@@ -42,23 +42,13 @@ QString SubjectFor(storage::Database& db, QDate day, int forEvent, const QString
   return QStringLiteral("Event Entry - ") + date + QStringLiteral(" - ") + about;
 }
 
-// Copies every attachment not yet in the folder; the paths of the copies.
-// `stored` are the paths the entry's row already names.
-Result<QStringList> CopyAttachments(const QStringList& paths, const QStringList& stored, const QString& folder) {
-  QStringList copies;
-  for (const QString& path : paths) {
-    // A file saved before that has gone since stays listed: the entry still
-    // names it. One chosen since must still be there, or it would be saved
-    // as missing without a word.
-    if (InFolder(path, folder) || (AttachmentMissing(path) && stored.contains(path))) {
-      copies << path;
-      continue;
-    }
-    auto copy = CopyIntoFolder(path, folder);
-    if (!copy) return copy.error();
-    copies << *copy;
-  }
-  return copies;
+// Every attachment chosen since the entry was stored must be there to be
+// attached; one the row already names stays listed, there or not.
+Status CheckAttachments(const QStringList& paths, const QStringList& stored) {
+  for (const QString& path : paths)
+    if (!stored.contains(path))
+      if (Status s = CheckNewAttachment(path); !s) return s;
+  return Status::Ok();
 }
 
 Status WriteRow(storage::Database& db, JournalEntry& e) {
@@ -117,7 +107,7 @@ Result<JournalEntry> ReadEntry(storage::Database& db, int journalID) {
   return EntryOfRow(*rows);
 }
 
-EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder) {
+EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry) {
   EntrySaveOutcome out;
   if (entry.body.isEmpty()) {
     out.message = UserMessage{QStringLiteral("Please enter something in the Journal Entry before saving!  If you "
@@ -134,13 +124,11 @@ EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QStr
   QStringList stored;
   if (entry.journalID != 0)
     if (auto row = ReadEntry(db, entry.journalID)) stored = row->attachments;
-  auto copies = CopyAttachments(entry.attachments, stored, attachmentsFolder);
-  if (!copies) {
-    out.message = MessageOfError(copies.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
+  if (Status s = CheckAttachments(entry.attachments, stored); !s) {
+    out.message = MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
     out.entry = std::move(entry);
     return out;
   }
-  entry.attachments = *copies;
   if (Status s = WriteRow(db, entry); !s) {
     out.message = MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
     out.entry = std::move(entry);

@@ -44,12 +44,12 @@ Result<JournalEntry> ReadEntry(storage::Database& db, int journalID);
 struct EntrySaveOutcome {
   bool saved = false;
   std::optional<UserMessage> message;  // why not
-  // As written: quotes replaced, attachments at their copies.
+  // As written: quotes replaced.
   JournalEntry entry;
 };
-// Copies each attachment not yet in `attachmentsFolder` there, then writes
-// the row. Nothing is written when the text is empty or a copy fails.
-EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry, const QString& attachmentsFolder);
+// Writes the row, each attachment by the path where the file is. Nothing is
+// written when the text is empty or a newly chosen attachment cannot be kept.
+EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry);
 
 UserMessage DeleteEntryQuestion();
 Status DeleteEntry(storage::Database& db, int journalID);

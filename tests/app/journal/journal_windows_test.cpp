@@ -47,21 +47,20 @@ class JournalWindowsTest : public ::testing::Test {
     e.date = day;
     e.description = subject;
     e.body = body;
-    return journal::SaveEntry(cal.db(), e, Folder()).entry.journalID;
+    return journal::SaveEntry(cal.db(), e).entry.journalID;
   }
-  QString Folder() const { return journal::AttachmentsFolder(cal.paths(), QStringLiteral("ann")); }
 
   test::PinnedClock pinned{QDateTime(QDate(2004, 3, 10), QTime(12, 0))};
   test::WindowBench bench;
   test::CalendarDb cal;
 };
 
-TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreCopiedAndReopened) {
+TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreKeptWhereTheyAreAndReopened) {
   QTemporaryDir outside;
   const QString spaced = WriteFile(outside.path(), QStringLiteral("trip notes 2004.txt"));
   const QString foreign = WriteFile(outside.path(), QStringLiteral("Ünïcödé résumé.pdf"));
   std::deque<QString> chosen{spaced, foreign, spaced};
-  JournalWindow editor(bench.Context(), cal.db(), Folder(), [&chosen](QWidget*) {
+  JournalWindow editor(bench.Context(), cal.db(), [&chosen](QWidget*) {
     const QString next = chosen.empty() ? QString() : chosen.front();
     if (!chosen.empty()) chosen.pop_front();
     return next;
@@ -80,12 +79,12 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreCopiedAndReope
   Child<QPlainTextEdit>(editor, "rtbBody")->setPlainText(QStringLiteral("A day out."));
   ClickButton(editor, "cmdSave");
   EXPECT_TRUE(editor.ClosingSoon());
-  const QStringList stored{Folder() + "trip notes 2004.txt", Folder() + "Ünïcödé résumé.pdf"};
+  const QStringList stored{spaced, foreign};
   EXPECT_EQ(cal.db().Scalar("SELECT attachments FROM tblJournal")->toString(), stored.join(u';'));
 
-  // Reopened after one copy went: it shows as missing and does not open.
+  // Reopened after one file went: it shows as missing and does not open.
   ASSERT_TRUE(QFile::remove(stored[1]));
-  JournalWindow again(bench.Context(), cal.db(), Folder());
+  JournalWindow again(bench.Context(), cal.db());
   ASSERT_TRUE(again.OpenByID(editor.JournalID()).ok());
   auto* reopened = Child<QTreeWidget>(again, "lstAttach");
   EXPECT_EQ(ItemTexts(*reopened, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf (missing)"}));
@@ -98,7 +97,7 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreCopiedAndReope
 }
 
 TEST_F(JournalWindowsTest, EmptyTextIsRefusedAndDeletingANewEntryOnlyCloses) {
-  JournalWindow editor(bench.Context(), cal.db(), Folder());
+  JournalWindow editor(bench.Context(), cal.db());
   ASSERT_TRUE(editor.CreateNew(QDate(2004, 3, 9), journal::kDayEntry, QString()).ok());
   ClickButton(editor, "cmdSave");
   ASSERT_EQ(bench.messages.asked().size(), 1);

@@ -25,8 +25,8 @@ QString WriteFile(const QString& folder, const QString& name, const QByteArray& 
   return QFileInfo(f).absoluteFilePath();
 }
 
-JournalEntry Saved(test::CalendarDb& cal, JournalEntry entry, const QString& folder = QStringLiteral("/nonexistent/")) {
-  const EntrySaveOutcome out = SaveEntry(cal.db(), std::move(entry), folder);
+JournalEntry Saved(test::CalendarDb& cal, JournalEntry entry) {
+  const EntrySaveOutcome out = SaveEntry(cal.db(), std::move(entry));
   EXPECT_TRUE(out.saved) << (out.message ? out.message->text.toStdString() : std::string());
   return out.entry;
 }
@@ -66,7 +66,7 @@ TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
   JournalEntry entry;
   entry.date = QDate(2004, 3, 15);
   entry.description = QStringLiteral("a \"quoted\" subject");
-  const EntrySaveOutcome empty = SaveEntry(cal.db(), entry, QStringLiteral("/nonexistent/"));
+  const EntrySaveOutcome empty = SaveEntry(cal.db(), entry);
   EXPECT_FALSE(empty.saved);
   ASSERT_TRUE(empty.message);
   EXPECT_EQ(empty.message->title, "No Text in Entry!");
@@ -84,71 +84,66 @@ TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
   ASSERT_TRUE(DeleteEntry(cal.db(), saved.journalID).ok());
   EXPECT_FALSE(ReadEntry(cal.db(), saved.journalID).ok());
   // Saved again from a window still open on it: refused, nothing written.
-  const EntrySaveOutcome gone = SaveEntry(cal.db(), saved, QStringLiteral("/nonexistent/"));
+  const EntrySaveOutcome gone = SaveEntry(cal.db(), saved);
   EXPECT_FALSE(gone.saved);
   ASSERT_TRUE(gone.message);
   EXPECT_EQ(gone.message->title, "Entry Not Found");
   EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
 }
 
-TEST(JournalAttachments, AreCopiedIntoTheUsersFolderUnderTheirOwnNames) {
+TEST(JournalAttachments, StayWhereTheyAreAndTheEntryNamesTheirPaths) {
   test::CalendarDb cal;
   QTemporaryDir outside;
-  const QString folder = AttachmentsFolder(cal.paths(), QStringLiteral("ann"));
   const QString spaced = WriteFile(outside.path(), QStringLiteral("my notes.txt"), "one");
   const QString foreign = WriteFile(outside.path(), QStringLiteral("Fête à Zürich.pdf"), "two");
-  const QString clash = WriteFile(outside.path() + QStringLiteral("/other"), QStringLiteral("my notes.txt"), "three");
-  // The stored paths are joined by ";": one in a name would split it in two.
-  const QString semicolon = WriteFile(outside.path(), QStringLiteral("minutes; March.txt"), "four");
+  const QString namesake =
+      WriteFile(outside.path() + QStringLiteral("/other"), QStringLiteral("my notes.txt"), "three");
+  // Entries saved when attachments were copied into the user's folder keep
+  // naming those copies.
+  const QString copied =
+      WriteFile(cal.paths().UserFolder("ann") + "Journal Attachments", QStringLiteral("old copy.txt"), "four");
   JournalEntry entry;
   entry.date = QDate(2004, 3, 15);
   entry.body = QStringLiteral("with files");
-  entry.attachments = {spaced, foreign, clash, semicolon};
-  const JournalEntry saved = Saved(cal, entry, folder);
-  const QStringList expected{folder + "my notes.txt", folder + "Fête à Zürich.pdf", folder + "my notes (2).txt",
-                             folder + "minutes_ March.txt"};
+  entry.attachments = {spaced, foreign, namesake};
+  const JournalEntry saved = Saved(cal, entry);
+  const QStringList expected{spaced, foreign, namesake};
   EXPECT_EQ(saved.attachments, expected);
   EXPECT_EQ(cal.db().Scalar("SELECT attachments FROM tblJournal")->toString(), expected.join(u';'));
   EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected);
-  QFile copy(expected[2]);
-  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-  EXPECT_EQ(copy.readAll(), "three");
+  EXPECT_EQ(QDir(cal.paths().UserFolder("ann") + "Journal Attachments").entryList(QDir::Files),
+            QStringList{"old copy.txt"});
 
-  // Saving again keeps the copies; a copy removed since shows as missing.
-  ASSERT_TRUE(QFile::remove(expected[1]));
-  EXPECT_TRUE(AttachmentMissing(expected[1]));
-  const JournalEntry again = Saved(cal, saved, folder);
-  EXPECT_EQ(again.attachments, expected);
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
-
-  // A file chosen but gone before the save is told of, and nothing is
-  // written; one the entry named before (as older entries name files
-  // elsewhere) stays listed.
-  const QString vanished = WriteFile(outside.path(), QStringLiteral("vanished.txt"));
-  JournalEntry more = again;
-  more.attachments << vanished;
-  ASSERT_TRUE(QFile::remove(vanished));
-  const EntrySaveOutcome refused = SaveEntry(cal.db(), more, folder);
-  EXPECT_FALSE(refused.saved);
-  ASSERT_TRUE(refused.message);
-  EXPECT_EQ(refused.message->title, "Attachment Missing");
-  EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected);
-  ASSERT_TRUE(
-      cal.db().Execute("UPDATE tblJournal SET attachments = ? WHERE JournalID = ?", {vanished, saved.journalID}).ok());
+  ASSERT_TRUE(cal.db()
+                  .Execute("UPDATE tblJournal SET attachments = ? WHERE JournalID = ?",
+                           {(expected + QStringList{copied}).join(u';'), saved.journalID})
+                  .ok());
   JournalEntry older = *ReadEntry(cal.db(), saved.journalID);
-  EXPECT_EQ(Saved(cal, older, folder).attachments, QStringList{vanished});
-}
+  EXPECT_FALSE(AttachmentMissing(older.attachments.last()));
+  // Saving again keeps every path; a file removed since shows as missing.
+  ASSERT_TRUE(QFile::remove(foreign));
+  EXPECT_TRUE(AttachmentMissing(foreign));
+  EXPECT_EQ(Saved(cal, older).attachments, expected + QStringList{copied});
 
-TEST(JournalAttachments, ANameThatWouldLeaveTheFolderIsRefused) {
-  QTemporaryDir dir;
-  const QString folder = dir.path() + QStringLiteral("/attachments/");
-  WriteFile(dir.path(), QStringLiteral("secret"));
-  for (const QString& source : {dir.path() + QStringLiteral("/attachments/.."), dir.path() + QStringLiteral("/.")}) {
-    auto copy = CopyIntoFolder(source, folder);
-    EXPECT_FALSE(copy.ok()) << source.toStdString();
+  // A file chosen but gone before the save, a folder, and a path that ";"
+  // would split in two are told of, and nothing is written.
+  const QString vanished = WriteFile(outside.path(), QStringLiteral("vanished.txt"));
+  ASSERT_TRUE(QFile::remove(vanished));
+  const QString semicolon = WriteFile(outside.path(), QStringLiteral("minutes; March.txt"));
+  const struct {
+    QString path;
+    const char* title;
+  } refusals[] = {
+      {vanished, "Attachment Missing"}, {outside.path(), "Attachment Missing"}, {semicolon, "Attachment Refused"}};
+  for (const auto& r : refusals) {
+    JournalEntry more = older;
+    more.attachments << r.path;
+    const EntrySaveOutcome refused = SaveEntry(cal.db(), more);
+    EXPECT_FALSE(refused.saved) << r.path.toStdString();
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->title, r.title);
+    EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected + QStringList{copied});
   }
-  EXPECT_FALSE(CopyIntoFolder(dir.path() + QStringLiteral("/gone.txt"), folder).ok());
-  EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/attachments/secret")));
 }
 
 TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
