@@ -205,7 +205,8 @@ void EntryBook::Add() {
   if (!Leave()) return;
   for (;;) {
     // Names are looked up trimmed, so they are kept trimmed.
-    QString name = view_.AskForText(kind_.nameQuestion, kind_.nameTitle).trimmed().left(kind_.nameLength);
+    QString name =
+        calendar::OneLineInput(view_.AskForText(kind_.nameQuestion, kind_.nameTitle)).trimmed().left(kind_.nameLength);
     if (name.isEmpty()) return;
     if (kind_.quotesInName) name.replace(u'"', QStringLiteral("''"));
     if (NameTaken(name)) {

@@ -207,6 +207,18 @@ TEST(AddressBook, AddRefusesANameTakenInAnyLetterCaseAndBindsEveryName) {
   EXPECT_EQ(b.view.shownName, "Ann");
 }
 
+// One-line boxes keep no pasted control characters; the notes keep their lines.
+TEST(PasswordBook, OneLineFieldsAndNamesAreSavedWithoutControlCharacters) {
+  Book b(passbook::PasswordBookKind());
+  b.view.typed = {QString("bank\a\tcard")};
+  b.book.Add();
+  EXPECT_EQ(b.view.shownName, "bank card");
+  b.book.Edit(pb::kUserName, QString("me\x1b[2J") + QChar(0) + "\r\n");
+  b.book.Edit(pb::kNotes, QStringLiteral("line one\r\nline two"));
+  b.book.Save();
+  EXPECT_EQ(StoredText(b.cal, "SELECT UserName || '|' || notes FROM tblPasswords"), "me[2J |line one\r\nline two");
+}
+
 TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
   Book b(passbook::PasswordBookKind());
   b.cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password) VALUES ('bank', 'me', 'pw')");
