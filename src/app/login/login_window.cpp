@@ -213,8 +213,10 @@ void LoginWindow::EnterClicked() {
       password_->setFocus();
       return;
     case login::EnterOutcome::Kind::ForgotPassword: {
-      InvalidPasswordWindow forgotten(context(), outcome.forgotten);
+      InvalidPasswordWindow forgotten(context(), accounts_, outcome.forgotten);
       forgotten.ShowModal();
+      // The password may have been set anew.
+      presenter_.Select(QString(presenter_.selected()));
       password_->setFocus();
       return;
     }

@@ -11,6 +11,7 @@
 #include "app/session/month_view_factory.h"
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
+#include "core/secrets/book_key.h"
 #include "core/settings/program_settings.h"
 
 namespace brindale::app {
@@ -42,7 +43,7 @@ class ProgramSession final : public QObject {
 
   // The password book's guard; the book itself opens through the opener.
   void OpenPasswordPrompt();
-  void SetPasswordBookOpener(std::function<void()> open) { openPasswordBook_ = std::move(open); }
+  void SetPasswordBookOpener(std::function<void(const secrets::BookKey&)> open) { openPasswordBook_ = std::move(open); }
 
   const WindowContext& context() const { return context_; }
   // The session's skin record, the one context() shows.
@@ -75,7 +76,7 @@ class ProgramSession final : public QObject {
   MonthViewFactory makeMonthView_;
   UserAccounts accounts_;
   Session session_;
-  std::function<void()> openPasswordBook_;
+  std::function<void(const secrets::BookKey&)> openPasswordBook_;
   bool firstLoad_ = true;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;

@@ -111,7 +111,7 @@ TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
 
 TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
   cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', 'me', 's3cr%t', '')");
-  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
+  PasswordBookWindow book(bench.Context(), cal.db(), secrets::BookKey::Random(), Typed());
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), "s3cr%t");
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->echoMode(), QLineEdit::Normal);
   EXPECT_FALSE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));

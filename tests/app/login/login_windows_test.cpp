@@ -8,6 +8,8 @@
 #include "app/login/invalid_password_window.h"
 #include "app/login/login_window.h"
 #include "app/login/new_user_window.h"
+#include "core/login/password_checks.h"
+#include "core/secrets/verifier.h"
 #include "core/settings/product_site.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
@@ -117,16 +119,25 @@ TEST_F(LoginWindowTest, EnterRefusesThenLogsIn) {
   test::WhenShown<InvalidPasswordWindow>([](InvalidPasswordWindow& forgotten) {
     EXPECT_EQ(Child<QLabel>(forgotten, "lblQuestion")->text(), "Pet?");
     Type(forgotten, "txtAnswer", "Rex");
+    Type(forgotten, "txtNewPassword", "New");
+    Type(forgotten, "txtAgain", "New");
     ClickButton(forgotten, "cmdOK");
   });
   ClickButton(*window, "fcmdEnter");
   EXPECT_TRUE(loggedIn.isEmpty());
-  EXPECT_EQ(bench.messages.asked(), (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
-                                                    Info("Your Password is: Pw", "Password Unlocked...")}));
+  EXPECT_EQ(bench.messages.asked(),
+            (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
+                            Info("Your password has been changed.  Please log in with your new password.",
+                                 "Password Unlocked...")}));
+  // The old password no longer logs in.
+  Type(*window, "txtPassword", "Pw");
+  test::WhenShown<InvalidPasswordWindow>([](InvalidPasswordWindow& forgotten) { ClickButton(forgotten, "cmdCancel"); });
+  ClickButton(*window, "fcmdEnter");
+  EXPECT_TRUE(loggedIn.isEmpty());
 
   // The session could not be set up: the window says so and stays usable.
   logInResult = MakeError(1, "The database is damaged.");
-  Type(*window, "txtPassword", "Pw");
+  Type(*window, "txtPassword", "New");
   ClickButton(*window, "fcmdEnter");
   EXPECT_EQ(loggedIn, QStringList{"Ann"});
   EXPECT_EQ(bench.messages.asked().last().title, "Log In Failed");
@@ -135,7 +146,7 @@ TEST_F(LoginWindowTest, EnterRefusesThenLogsIn) {
 
   logInResult = Status::Ok();
   ClickButton(*window, "fcmdEnter");
-  EXPECT_EQ(lastAccount.password, "Pw");
+  EXPECT_TRUE(secrets::MatchesStored(lastAccount.password, "New"));
   EXPECT_FALSE(Child<QWidget>(*window, "fcmdEnter")->isVisibleTo(window.get()));
   EXPECT_TRUE(window->ClosingSoon());
 }
@@ -185,7 +196,7 @@ TEST_F(LoginWindowTest, AutomaticLoginOnlyOnTheFirstLoad) {
   EXPECT_FALSE(first->Load(true));
   EXPECT_FALSE(first->isVisible());
   EXPECT_EQ(loggedIn, QStringList{"Ann"});  // in the list's spelling, no password asked
-  EXPECT_EQ(lastAccount.password, "pw");
+  EXPECT_TRUE(secrets::MatchesStored(lastAccount.password, "pw"));
   EXPECT_TRUE(first->ClosingSoon());
   settings.Remove(settings_keys::kAutoLoginName);
 }
@@ -257,34 +268,44 @@ TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
 }
 
 TEST_F(LoginWindowTest, ForgottenPasswordWindowClosesAfterEitherAnswer) {
+  Add("Ann", "pw", true);
   const struct {
     const char* typed;
+    const char* again;
     Message told;
+    bool closes;
   } rows[] = {
-      {"Rex", Info("Your Password is: pw", "Password Unlocked...")},
-      {"rex", Info("Incorrect answer...", "Incorrect...", MessageIcon::Critical)},
+      {"rex", "new", Info("Incorrect answer...", "Incorrect...", MessageIcon::Critical), true},
+      {"Rex", "ne", Info("The two new passwords differ.  Please type the same password twice.", "Enter Password"),
+       false},
+      {"Rex", "new",
+       Info("Your password has been changed.  Please log in with your new password.", "Password Unlocked..."), true},
   };
   for (const auto& row : rows) {
-    InvalidPasswordWindow window(bench.Context(), {"Pet?", "Rex", "pw"});
+    InvalidPasswordWindow window(bench.Context(), accounts, {"Ann", "Pet?"});
     window.show();
     EXPECT_EQ(window.Frame()->Caption(), "Invalid Password!");
     EXPECT_TRUE(test::LabelTexts(window).contains(
         "You have entered an invalid password.  If you forgot your password, you may answer the secret question "
         "below, or click Cancel to try your password again."));
     Type(window, "txtAnswer", row.typed);
+    Type(window, "txtNewPassword", "new");
+    Type(window, "txtAgain", row.again);
+    EXPECT_EQ(Child<QLineEdit>(window, "txtNewPassword")->echoMode(), QLineEdit::Password);
     ClickButton(window, "cmdOK");
     EXPECT_EQ(bench.messages.asked().last(), row.told);
-    EXPECT_TRUE(window.ClosingSoon());
+    EXPECT_EQ(window.ClosingSoon(), row.closes);
   }
+  EXPECT_TRUE(secrets::MatchesStored(accounts.ReadAccount("Ann")->password, "new"));
 }
 
 TEST_F(LoginWindowTest, PasswordBookPromptChecksTheStoredPassword) {
   Add("Ann", "Pw", false);
   auto db = storage::Database::Open(bench.install.paths().UserDatabase("Ann"));
-  auto record = (*db)->OpenTable("tblUserSettings");
-  ASSERT_TRUE(record.ok());
+  ASSERT_TRUE(db.ok());
   int opened = 0;
-  EnterPasswordWindow window(bench.Context(), *record, [&opened] { ++opened; });
+  auto unlock = [&](const QString& typed) { return login::UnlockPasswordBook(accounts, "Ann", **db, typed); };
+  EnterPasswordWindow window(bench.Context(), unlock, [&opened](const secrets::BookKey&) { ++opened; });
   window.show();
   EXPECT_EQ(window.Frame()->Caption(), "Enter Password");
   EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);

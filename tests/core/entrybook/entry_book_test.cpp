@@ -220,7 +220,8 @@ TEST(PasswordBook, OneLineFieldsAndNamesAreSavedWithoutControlCharacters) {
 }
 
 TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
-  Book b(passbook::PasswordBookKind());
+  const secrets::BookKey key = secrets::BookKey::Random();
+  Book b(passbook::PasswordBookKind(key));
   b.cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password) VALUES ('bank', 'me', 'pw')");
   ASSERT_TRUE(b.book.Load().ok());
   EXPECT_EQ(b.book.fields().value(pb::kPassword).toString(), "pw");
@@ -243,8 +244,14 @@ TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
   EXPECT_EQ(b.view.shownName, "say \"x\"");
   b.book.Edit(pb::kUserName, QStringLiteral("user"));
   b.book.Save();
-  EXPECT_EQ(b.cal.db().Scalar("SELECT UserName FROM tblPasswords WHERE passwordname = 'say \"x\"'")->toString(),
-            "user");
+  // Saved sealed under the book's key, and shown again in the clear.
+  const QString stored =
+      b.cal.db().Scalar("SELECT UserName FROM tblPasswords WHERE passwordname = 'say \"x\"'")->toString();
+  EXPECT_TRUE(secrets::IsSealed(stored));
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kUserName, stored), QString("user"));
+  b.book.Select(0);
+  b.book.Select(1);
+  EXPECT_EQ(b.book.fields().value(pb::kUserName).toString(), "user");
   EXPECT_EQ(WebAddressToOpen("example.org"), "http://example.org");
   EXPECT_EQ(WebAddressToOpen("https://example.org"), "https://example.org");
   EXPECT_EQ(WebAddressToOpen("HTTP://x"), "http://HTTP://x");
