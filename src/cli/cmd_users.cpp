@@ -126,13 +126,14 @@ int RunDeleteUser(CliContext& context) {
 const CliCommandRegistration kUsers{
     {"users", QStringLiteral("%1   the users, one per line, as the login window lists them").arg(kUsersSynopsis),
      RunUsers}};
-const CliCommandRegistration kAddUser{
-    {"add-user", QStringLiteral("%1   creates a user as the new-user window does%2").arg(kAddSynopsis, kSecretsNote),
-     RunAddUser}};
+const CliCommandRegistration kAddUser{{"add-user",
+                                       QStringLiteral("%1   creates a user as the new-user window does%2")
+                                           .arg(QLatin1String(kAddSynopsis), QLatin1String(kSecretsNote)),
+                                       RunAddUser}};
 const CliCommandRegistration kDeleteUser{
     {"delete-user",
      QStringLiteral("%1   deletes the user's database and folder once the password matches%2")
-         .arg(kDeleteSynopsis, kSecretsNote),
+         .arg(QLatin1String(kDeleteSynopsis), QLatin1String(kSecretsNote)),
      RunDeleteUser}};
 
 }  // namespace

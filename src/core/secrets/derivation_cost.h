@@ -17,7 +17,8 @@ struct DerivationCost {
 DerivationCost ProductDerivationCost();
 // The cost new verifiers and wrapped keys are made with.
 DerivationCost CurrentDerivationCost();
-// Only the test programs call this, with cheap figures.
+// Only the test programs call this, with cheap figures; the programs they
+// start as processes inherit the cost through the environment.
 void SetDerivationCost(DerivationCost cost);
 
 }  // namespace brindale::secrets
