@@ -209,14 +209,19 @@ TEST(AddressBook, AddRefusesANameTakenInAnyLetterCaseAndBindsEveryName) {
 
 // One-line boxes keep no pasted control characters; the notes keep their lines.
 TEST(PasswordBook, OneLineFieldsAndNamesAreSavedWithoutControlCharacters) {
-  Book b(passbook::PasswordBookKind());
+  const secrets::BookKey key = secrets::BookKey::Random();
+  Book b(passbook::PasswordBookKind(key));
   b.view.typed = {QString("bank\a\tcard")};
   b.book.Add();
   EXPECT_EQ(b.view.shownName, "bank card");
   b.book.Edit(pb::kUserName, QString("me\x1b[2J") + QChar(0) + "\r\n");
   b.book.Edit(pb::kNotes, QStringLiteral("line one\r\nline two"));
   b.book.Save();
-  EXPECT_EQ(StoredText(b.cal, "SELECT UserName || '|' || notes FROM tblPasswords"), "me[2J |line one\r\nline two");
+  // Stored sealed under the book's key.
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kUserName, StoredText(b.cal, "SELECT UserName FROM tblPasswords")),
+            QString("me[2J "));
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kNotes, StoredText(b.cal, "SELECT notes FROM tblPasswords")),
+            QString("line one\r\nline two"));
 }
 
 TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
