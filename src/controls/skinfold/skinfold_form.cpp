@@ -155,11 +155,10 @@ int SkinfoldForm::RightBorderSize() const { return skin_.element(kRightBar).widt
 int SkinfoldForm::SkinWidthDifference() const { return 8 - LeftBorderSize() - RightBorderSize(); }
 int SkinfoldForm::SkinHeightDifference() const { return 29 - TopBorderSize() - BottomBorderSize(); }
 
+// Only the name the task bar shows: setting the host up again would hand it
+// window flags that a window manager answers with a title bar of its own.
 void SkinfoldForm::SetOwnerCaption(const QString& caption) {
-  if (!host_) return;
-  host_->setWindowTitle(caption);
-  hostSetUp_ = false;
-  SetUpHostOnce();
+  if (host_) host_->setWindowTitle(caption);
 }
 
 void SkinfoldForm::SetStatus(const QString& status) { status_->setText(status); }
