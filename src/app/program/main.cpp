@@ -27,7 +27,11 @@ int main(int argc, char** argv) {
   const brindale::platform::Services services = brindale::platform::LinuxServices();
   brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
-  brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
+  brindale::app::ProgramStartupWindows windows(paths, settings, skin, services,
+                                               [&session](const brindale::StartupState& state) {
+                                                 session.SetCacheControl(state.cacheControl);
+                                                 session.LoadLogin();
+                                               });
   brindale::Startup startup(paths, settings, services, &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
   if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends

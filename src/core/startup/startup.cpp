@@ -92,7 +92,7 @@ StartupOutcome Startup::Run() {
   StartCompanions();
   windows_.LoadFontList();
   state_.firstLogin = true;
-  windows_.LoadLogin();
+  windows_.LoadLogin(state_);
   return StartupOutcome::LoginLoaded;
 }
 

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -291,6 +292,30 @@ TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
   EXPECT_TRUE(window.ClosingSoon());
   EXPECT_EQ(accounts.ListUsers(), (QStringList{"Bob", "Cy"}));
   EXPECT_TRUE(accounts.ReadAccount("Cy")->requiresPassword);
+}
+
+TEST_F(LoginWindowTest, ReturnInEveryNewUserBoxRunsAddUser) {
+  const auto pressReturn = [](QWidget& window, const char* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Child<QLineEdit>(window, box), &press);
+  };
+  for (const char* box : {"txtUser", "txtPassword", "txtQuestion", "txtAnswer"}) {
+    NewUserWindow empty(bench.Context(), accounts);
+    empty.show();
+    bench.messages = ScriptedMessageBoxes();
+    pressReturn(empty, box);
+    ASSERT_EQ(bench.messages.asked().size(), 1) << box;
+    EXPECT_EQ(bench.messages.asked()[0].title, "Enter User Name") << box;
+  }
+  NewUserWindow filled(bench.Context(), accounts);
+  filled.show();
+  Type(filled, "txtUser", "Cy");
+  Type(filled, "txtPassword", "p");
+  Type(filled, "txtQuestion", "q");
+  Type(filled, "txtAnswer", "a");
+  pressReturn(filled, "txtAnswer");
+  EXPECT_TRUE(filled.ClosingSoon());
+  EXPECT_EQ(accounts.ListUsers(), QStringList{"Cy"});
 }
 
 TEST_F(LoginWindowTest, ForgottenPasswordWindowClosesAfterEitherAnswer) {

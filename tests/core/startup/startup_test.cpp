@@ -33,7 +33,7 @@ class RecordingWindows : public StartupWindows {
   void CheckForUpdates(bool showResults) override { calls << (showResults ? "updates shown" : "updates quiet"); }
   void LoadDefaultSkin() override { calls << "default skin"; }
   void LoadFontList() override { calls << "font list"; }
-  void LoadLogin() override { calls << "login"; }
+  void LoadLogin(const StartupState&) override { calls << "login"; }
   QStringList calls;
   bool dpiGoesOn = false;
   bool moviePlayerWorks = true;
