@@ -34,6 +34,36 @@ TEST_F(MainProgram, ASecondStartWhileTheMonthViewIsShownEndsAndLeavesOneMonthVie
   EXPECT_EQ(desktop.ShownWindows(QStringLiteral("Please Log In")).size(), 0u);
 }
 
+// Logging in plays the login sound and exiting the log-out sound; the
+// players of those sounds end with the program, before Qt's own pieces.
+TEST_F(MainProgram, EndsWellAfterPlayingItsSoundsEveryTime) {
+  for (int run = 0; run < 20; ++run) {
+    QProcess& program = desktop.StartProgram();
+    ASSERT_TRUE(test::LogInByClick(desktop)) << "run " << run;
+    ASSERT_TRUE(test::ClickFrameClose(desktop, QStringLiteral("Month View"))) << "run " << run;
+    ASSERT_EQ(DesktopSession::WaitForExit(program), 0) << "run " << run;
+    ASSERT_TRUE(desktop.ShownWindows(QStringLiteral("Month View")).empty());
+  }
+}
+
+// The first copy waits at its login window, the second shows its month
+// view: a third start brings that month view up and ends.
+TEST_F(MainProgram, AThirdStartFindsTheMonthViewOfTheSecondCopy) {
+  QProcess& first = desktop.StartProgram();
+  ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Please Log In"), 20000, first.processId()));
+  QProcess& second = desktop.StartProgram();
+  ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Please Log In"), 20000, second.processId()));
+  ASSERT_TRUE(test::ClickLoginEnter(desktop, second.processId()));
+  ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Month View"), 20000, second.processId()));
+
+  QProcess& third = desktop.StartProgram();
+  EXPECT_EQ(DesktopSession::WaitForExit(third), 0);
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(second.state(), QProcess::Running);
+  EXPECT_EQ(desktop.ShownWindows(QStringLiteral("Month View")).size(), 1u);
+  EXPECT_EQ(desktop.ShownWindows(QStringLiteral("Please Log In"), first.processId()).size(), 1u);
+}
+
 TEST_F(MainProgram, ASecondStartAtTheLoginWindowStartsNormally) {
   QProcess& first = desktop.StartProgram();
   ASSERT_TRUE(desktop.WaitForWindow(QStringLiteral("Please Log In")));
