@@ -11,6 +11,7 @@ packages=(
   python3-aiosmtpd xinetd remind
   chromium python3-vobject xdotool
   libsodium-dev binutils
+  libical-dev python3-icalendar calcurse xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

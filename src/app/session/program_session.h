@@ -12,6 +12,7 @@
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
 #include "core/secrets/book_key.h"
+#include "core/skins/graphics_cache.h"
 #include "core/settings/program_settings.h"
 
 namespace brindale::app {
@@ -30,6 +31,9 @@ class ProgramSession final : public QObject {
   // The last step of start-up, and the end of a log out. Only the run's
   // first load may log a user in automatically.
   void LoadLogin();
+  // The "CacheControl" setting as start-up read it, kept for the run.
+  void SetCacheControl(const QString& cacheControl) { cacheControl_ = cacheControl; }
+  const QString& cacheControl() const { return cacheControl_; }
 
   // The session set-up for a user the login window let in: login sound,
   // account file, folders, database, then the Today in History window or
@@ -78,6 +82,7 @@ class ProgramSession final : public QObject {
   Session session_;
   std::function<void(const secrets::BookKey&)> openPasswordBook_;
   bool firstLoad_ = true;
+  QString cacheControl_ = skins::kDefaultCacheControl;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;
   QPointer<SkinnedWindow> monthView_;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,43 @@ TEST_F(LoginWindowTest, AutomaticLoginOnlyOnTheFirstLoad) {
   settings.Remove(settings_keys::kAutoLoginName);
 }
 
+// A failed automatic login leaves the window on the user it tried, and
+// whoever is highlighted afterwards is the one Enter and Delete act on.
+TEST_F(LoginWindowTest, AFailedAutomaticLoginHighlightsTheUserItActsOn) {
+  const struct {
+    const char* other;  // listed first
+    const char* automatic;
+    bool damagedAccount;  // else the session cannot be set up
+    QStringList left;
+  } rows[] = {{"Bob", "Dee", false, {"Dee"}}, {"Cal", "Eve", true, {"Dee", "Eve"}}};
+  for (const auto& row : rows) {
+    Add(row.other, "opw", true);
+    Add(row.automatic, "apw", true);
+    settings.SetText(settings_keys::kAutoLoginName, QString(row.automatic).toLower());
+    logInResult = Status::Ok();
+    if (row.damagedAccount) {
+      QFile account(bench.install.paths().AccountFile(row.automatic));
+      ASSERT_TRUE(account.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      account.write("not an account");
+    } else {
+      logInResult = Error{0, "the database is damaged", {}};
+    }
+    auto window = Make();
+    EXPECT_TRUE(window->Load(true));
+    auto* users = Child<QListWidget>(*window, "lstUsers");
+    ASSERT_NE(users->currentItem(), nullptr);
+    EXPECT_EQ(users->currentItem()->text(), row.automatic);
+
+    // Picking the other user in the list makes that user the one deleted.
+    users->setCurrentRow(0);
+    bench.messages = ScriptedMessageBoxes({MessageAnswer::Yes});
+    Type(*window, "txtPassword", "opw");
+    ClickButton(*window, "fcmdDelete");
+    EXPECT_EQ(accounts.ListUsers(), row.left) << row.automatic;
+  }
+  settings.Remove(settings_keys::kAutoLoginName);
+}
+
 TEST_F(LoginWindowTest, ThePictureOpensTheProductSite) {
   settings.SetText(kProductSiteSetting, "http://127.0.0.1:9/");
   auto window = Make();
@@ -265,6 +303,30 @@ TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
   EXPECT_TRUE(window.ClosingSoon());
   EXPECT_EQ(accounts.ListUsers(), (QStringList{"Bob", "Cy"}));
   EXPECT_TRUE(accounts.ReadAccount("Cy")->requiresPassword);
+}
+
+TEST_F(LoginWindowTest, ReturnInEveryNewUserBoxRunsAddUser) {
+  const auto pressReturn = [](QWidget& window, const char* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Child<QLineEdit>(window, box), &press);
+  };
+  for (const char* box : {"txtUser", "txtPassword", "txtQuestion", "txtAnswer"}) {
+    NewUserWindow empty(bench.Context(), accounts);
+    empty.show();
+    bench.messages = ScriptedMessageBoxes();
+    pressReturn(empty, box);
+    ASSERT_EQ(bench.messages.asked().size(), 1) << box;
+    EXPECT_EQ(bench.messages.asked()[0].title, "Enter User Name") << box;
+  }
+  NewUserWindow filled(bench.Context(), accounts);
+  filled.show();
+  Type(filled, "txtUser", "Cy");
+  Type(filled, "txtPassword", "p");
+  Type(filled, "txtQuestion", "q");
+  Type(filled, "txtAnswer", "a");
+  pressReturn(filled, "txtAnswer");
+  EXPECT_TRUE(filled.ClosingSoon());
+  EXPECT_EQ(accounts.ListUsers(), QStringList{"Cy"});
 }
 
 TEST_F(LoginWindowTest, ForgottenPasswordWindowClosesAfterEitherAnswer) {
