@@ -55,4 +55,11 @@ std::optional<skins::LayoutClass> ParseLayout(const QString& text) {
   return std::nullopt;
 }
 
+std::variant<DaySpan, QString> ParseOptionalDaySpan(const std::optional<QString>& fromText,
+                                                    const std::optional<QString>& toText, DaySpan whole) {
+  if (fromText.has_value() != toText.has_value()) return QStringLiteral("--from and --to go together");
+  if (!fromText) return whole;
+  return ParseDaySpan(*fromText, *toText);
+}
+
 }  // namespace brindale::cli

@@ -27,6 +27,9 @@ struct DaySpan {
   QDate to;
 };
 std::variant<DaySpan, QString> ParseDaySpan(const QString& fromText, const QString& toText);
+// --from and --to given together or not at all: `whole` when neither is given.
+std::variant<DaySpan, QString> ParseOptionalDaySpan(const std::optional<QString>& fromText,
+                                                    const std::optional<QString>& toText, DaySpan whole);
 
 // 800, 1024, 1280 or 1600.
 std::optional<skins::LayoutClass> ParseLayout(const QString& text);

@@ -20,14 +20,9 @@ int RunExportIcs(CliContext& context) {
   const auto toText = command.args().Take(QStringLiteral("to"));
   if (auto bad = command.CheckShape()) return *bad;
   if (!out || out->isEmpty()) return command.UsageError(QStringLiteral("--out FILE.ics is required"));
-  if (fromText.has_value() != toText.has_value())
-    return command.UsageError(QStringLiteral("--from and --to go together"));
-  DaySpan span;
-  if (fromText) {
-    const auto parsed = ParseDaySpan(*fromText, *toText);
-    if (const auto* bad = std::get_if<QString>(&parsed)) return command.UsageError(*bad);
-    span = std::get<DaySpan>(parsed);
-  }
+  const auto parsed = ParseOptionalDaySpan(fromText, toText, DaySpan{});
+  if (const auto* bad = std::get_if<QString>(&parsed)) return command.UsageError(*bad);
+  const DaySpan span = std::get<DaySpan>(parsed);
   auto db = command.Open(false);
   if (!db) return kCliFailure;
   const auto written = exchange::ExportIcsFile(*db, span.from, span.to, ProgramClock().Now(), *out);

@@ -30,15 +30,11 @@ int RunJournal(CliContext& context) {
   const auto toText = command.args().Take(QStringLiteral("to"));
   const bool json = command.args().TakeFlag(QStringLiteral("json"));
   if (auto bad = command.CheckShape()) return *bad;
-  if (fromText.has_value() != toText.has_value())
-    return command.UsageError(QStringLiteral("--from and --to go together"));
   // Without a span: every entry the calendar can show.
-  DaySpan span{QDate(calendar::kFirstViewYear, 1, 1), QDate(calendar::kLastViewYear, 12, 31)};
-  if (fromText) {
-    const auto parsed = ParseDaySpan(*fromText, *toText);
-    if (const auto* bad = std::get_if<QString>(&parsed)) return command.UsageError(*bad);
-    span = std::get<DaySpan>(parsed);
-  }
+  const auto parsed = ParseOptionalDaySpan(
+      fromText, toText, {QDate(calendar::kFirstViewYear, 1, 1), QDate(calendar::kLastViewYear, 12, 31)});
+  if (const auto* bad = std::get_if<QString>(&parsed)) return command.UsageError(*bad);
+  const DaySpan span = std::get<DaySpan>(parsed);
   auto db = command.Open(false);
   if (!db) return kCliFailure;
   auto entries = journal::ReadEntriesBetween(*db, span.from, span.to);
