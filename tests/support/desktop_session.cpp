@@ -22,7 +22,7 @@ namespace {
 constexpr int kPollMs = 50;
 
 bool RunTool(const QString& program, const QStringList& args, QString* out = nullptr,
-             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+             const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(), QString* err = nullptr) {
   QProcess tool;
   tool.setProcessEnvironment(env);
   tool.start(program, args);
@@ -32,6 +32,7 @@ bool RunTool(const QString& program, const QStringList& args, QString* out = nul
     return false;
   }
   if (out) *out = QString::fromUtf8(tool.readAllStandardOutput());
+  if (err) *err = QString::fromUtf8(tool.readAllStandardError());
   return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
@@ -163,9 +164,17 @@ void DesktopSession::StopCompanions() const {
     for (pid_t pid : running()) ::kill(pid, SIGKILL);
 }
 
+// xdotool walks the window tree without holding the server, so a window
+// that goes away under it (a tooltip, the last program's windows) ends it
+// with an X error and no answer: it asks again.
 QString DesktopSession::Xdotool(const QStringList& args) const {
   QString out;
-  RunTool(QStringLiteral("xdotool"), args, &out, Environment());
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    QString err;
+    RunTool(QStringLiteral("xdotool"), args, &out, Environment(), &err);
+    if (!err.contains(QLatin1String("X Error"))) break;
+    QThread::msleep(kPollMs);
+  }
   return out;
 }
 
@@ -181,6 +190,7 @@ std::vector<ShownWindow> DesktopSession::ShownWindows(const QString& titleHolds,
         Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}).split(u'\n');
     QMap<QString, int> values;
     for (const QString& line : lines) values[line.section(u'=', 0, 0)] = line.section(u'=', 1).toInt();
+    if (!values.contains(QStringLiteral("WIDTH"))) continue;  // gone since the search
     window.geometry = QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
     shown.push_back(window);
   }
@@ -219,8 +229,8 @@ bool ClickFrameClose(const DesktopSession& desktop, const QString& titleHolds) {
 }
 
 bool LogInByClick(const DesktopSession& desktop) {
-  return desktop.WaitForWindow(QStringLiteral("Please Log In")) && ClickLoginEnter(desktop) &&
-         desktop.WaitForWindow(QStringLiteral("Month View"));
+  return desktop.WaitForWindow(QStringLiteral("Please Log In")) &&
+         Wait([&] { return ClickLoginEnter(desktop); }, 5000) && desktop.WaitForWindow(QStringLiteral("Month View"));
 }
 
 }  // namespace brindale::test
