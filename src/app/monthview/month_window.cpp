@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/base/escape_key.h"
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/delayed_progress.h"
 #include "app/monthview/menu_bar.h"
@@ -66,6 +67,8 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
                          std::shared_ptr<storage::Database> db, ProgramSettings& settings, QWidget* parent)
     : SkinnedWindow(context, parent), skin_(sessionSkin), user_(user), settings_(settings) {
   setObjectName(QStringLiteral("frmMain"));
+  // Escape closes the open menu; it never ends the program.
+  KeepOpenOnEscape(*this);
   auto autoSync = db->Scalar(QStringLiteral("SELECT autotimesync FROM tblUserSettings LIMIT 1"));
   const bool syncAtLogin = autoSync && autoSync->toBool();
   work_ = std::make_unique<WorkWindow>(context, settings_, syncAtLogin);
