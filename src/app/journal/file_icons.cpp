@@ -9,7 +9,23 @@
 
 namespace brindale::app {
 
+namespace {
+
+// Outside a desktop session no icon theme is named and Qt looks in
+// "hicolor" alone, which has no file-type icons: the desktop's usual theme
+// stands in then. A session's own theme is still asked first.
+void FindFileTypeIcons() {
+  static const bool checked = [] {
+    if (!QIcon::hasThemeIcon(QStringLiteral("text-x-generic"))) QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    return true;
+  }();
+  (void)checked;
+}
+
+}  // namespace
+
 QIcon AttachmentIcon(const QString& path) {
+  FindFileTypeIcons();
   // Looked up once per type: a long list shows few kinds of file.
   static QHash<QString, QIcon> byType;
   const QString key = journal::FileTypeKey(path);

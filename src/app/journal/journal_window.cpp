@@ -27,7 +27,6 @@ constexpr int kMargin = 10;
 constexpr int kPathRole = Qt::UserRole;
 constexpr QSize kBodySize(460, 220);
 constexpr int kAttachmentsHeight = 96;
-const QString kMissing = QStringLiteral(" (missing)");
 
 AttachmentChooser DesktopChooser() {
   return
@@ -169,12 +168,17 @@ void JournalWindow::ShowEntry() {
 }
 
 void JournalWindow::AddAttachmentItem(const QString& path) {
-  const bool missing = journal::AttachmentMissing(path);
-  auto* item = new QTreeWidgetItem(attachments_, {QString(), FileNameOfPath(path) + (missing ? kMissing : QString())});
+  auto* item = new QTreeWidgetItem(attachments_, {QString(), FileNameOfPath(path)});
   item->setIcon(0, AttachmentIcon(path));
   item->setData(0, kPathRole, path);
   item->setToolTip(1, path);
-  if (missing) item->setForeground(1, Qt::gray);
+  if (!journal::AttachmentMissing(path)) return;
+  // A file no longer there reads as unavailable: grey italics, in the
+  // window's readable grey for what cannot be used.
+  QFont font = attachments_->font();
+  font.setItalic(true);
+  item->setFont(1, font);
+  item->setForeground(1, attachments_->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 QStringList JournalWindow::AttachmentPaths() const {
