@@ -53,12 +53,14 @@ inline QStringList LabelTexts(const QWidget& window) {
 }
 
 // The object names of the controls Tab visits from `from` on (itself
-// first), as many as `count`: shown, enabled controls that take Tab.
+// first), as many as `count`: shown, enabled controls that take Tab and
+// hand it to no other (a tab widget's stop is its bar).
 inline QStringList TabStops(QWidget* from, int count) {
   QStringList stops;
   QWidget* w = from;
   do {
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && w->isEnabled()) stops << w->objectName();
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(from->window()) && w->isEnabled())
+      stops << w->objectName();
     w = w->nextInFocusChain();
   } while (w != from && stops.size() < count);
   return stops;

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <tuple>
@@ -19,7 +20,8 @@ void CollectWidget(QWidget* widget, QWidgetList& out) {
   if (!widget || widget->isWindow()) return;
   const bool takesTab = widget->focusPolicy() & Qt::TabFocus;
   if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
-    if (takesTab) out << tabs;
+    // The bar is the stop; the pages' controls follow it.
+    if (takesTab) out << tabs->tabBar();
     for (int i = 0; i < tabs->count(); ++i) CollectWidget(tabs->widget(i), out);
     return;
   }

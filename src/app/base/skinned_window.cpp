@@ -1,5 +1,6 @@
 #include "app/base/skinned_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -41,16 +42,13 @@ QString CommandMovie(const WindowContext& context, ButtonLook look) {
              : moviebutton::DefaultMovie(moviebutton::ButtonKind::Command, context.paths.Root());
 }
 
-// The plain controls' style sheet for the window's colour, and disabled
-// texts that read.
+// The plain controls' style sheet for the window's colour.
 void ApplyPlainLook(SkinnedWindow& window) {
   const moviebutton::ButtonStyle style =
       moviebutton::LoadButtonStyle(CommandMovie(window.context(), ButtonLook::Skin))
           .value_or(moviebutton::BuiltInButtonStyle(moviebutton::ButtonKind::Command));
-  window.setStyleSheet(PlainControlsStyleSheet(style, render::SkinColor(window.BackColor())));
-  QPalette readable = window.palette();
-  MakeDisabledTextReadable(readable);
-  window.setPalette(readable);
+  window.setStyleSheet(PlainControlsStyleSheet(style, render::SkinColor(window.BackColor()),
+                                               DisabledFieldText(QApplication::palette())));
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ FlatColors FlatColorsOf(const moviebutton::ButtonStyle& style, const QColor& bac
   return c;
 }
 
-QString PlainControlsStyleSheet(const moviebutton::ButtonStyle& style, const QColor& background) {
+QString PlainControlsStyleSheet(const moviebutton::ButtonStyle& style, const QColor& background,
+                                const QColor& disabledFieldText) {
   const FlatColors c = FlatColorsOf(style, background);
   const int radius = std::min(int(style.radius), 4);
   QString sheet = QStringLiteral(
@@ -63,24 +64,17 @@ QString PlainControlsStyleSheet(const moviebutton::ButtonStyle& style, const QCo
                " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
                " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
                .arg(Hex(background), Hex(c.face), Hex(c.border), Hex(c.hoverFace));
+  sheet += QStringLiteral(
+               " QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled, QTextEdit:disabled,"
+               " QPlainTextEdit:disabled, QAbstractItemView:disabled { color: %1; }")
+               .arg(Hex(disabledFieldText));
   return sheet;
 }
 
-void MakeDisabledTextReadable(QPalette& palette) {
-  const struct {
-    QPalette::ColorRole text, back;
-  } pairs[] = {{QPalette::Text, QPalette::Base},
-               {QPalette::WindowText, QPalette::Window},
-               {QPalette::ButtonText, QPalette::Button},
-               {QPalette::PlaceholderText, QPalette::Base}};
-  for (const auto& pair : pairs) {
-    // A disabled field draws its inside in its disabled or its own colour,
-    // depending on the style: the text must read on both.
-    const QColor onDisabled =
-        render::ReadableOn(palette.color(QPalette::Disabled, pair.text), palette.color(QPalette::Disabled, pair.back));
-    palette.setColor(QPalette::Disabled, pair.text,
-                     render::ReadableOn(onDisabled, palette.color(QPalette::Active, pair.back)));
-  }
+QColor DisabledFieldText(const QPalette& palette) {
+  const QColor onDisabled = render::ReadableOn(palette.color(QPalette::Disabled, QPalette::Text),
+                                               palette.color(QPalette::Disabled, QPalette::Base));
+  return render::ReadableOn(onDisabled, palette.color(QPalette::Active, QPalette::Base));
 }
 
 }  // namespace brindale::app

@@ -19,11 +19,16 @@ struct FlatColors {
 };
 FlatColors FlatColorsOf(const moviebutton::ButtonStyle& style, const QColor& background);
 
-// The style sheet for QPushButton and QScrollBar in a window of this
-// background whose command buttons play `style`.
-QString PlainControlsStyleSheet(const moviebutton::ButtonStyle& style, const QColor& background);
+// The text of a disabled field (line, spin, combo and text boxes, lists),
+// readable (4.5:1) on the field's inside whether the style draws it in its
+// disabled or its normal colour.
+QColor DisabledFieldText(const QPalette& palette);
 
-// Every disabled text role made readable (4.5:1) on its disabled background.
-void MakeDisabledTextReadable(QPalette& palette);
+// The style sheet for QPushButton, QScrollBar and disabled fields in a
+// window of this background whose command buttons play `style`. (A style
+// sheet rather than a palette: a window's style sheet gives each control
+// the palette it names, so an inherited one would not last.)
+QString PlainControlsStyleSheet(const moviebutton::ButtonStyle& style, const QColor& background,
+                                const QColor& disabledFieldText);
 
 }  // namespace brindale::app

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@
 #include "render/colors.h"
 #include "render/contrast.h"
 #include "support/peer_support.h"
+#include "support/window_testing.h"
 
 namespace brindale::app {
 namespace {
@@ -183,7 +187,8 @@ TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
   SkinnedWindow window(Context());
   // Made last to first, laid out first to last.
   QWidget* ok = Named(new QPushButton("OK"), "ok");
-  QWidget* notes = Named(new QTabWidget, "tabs");
+  auto* notes = new QTabWidget;
+  notes->tabBar()->setObjectName("tabs");
   QWidget* answer = Named(new QLineEdit, "answer");
   QWidget* require = Named(new QCheckBox("Require"), "require");
   QWidget* name = Named(new QLineEdit, "name");
@@ -191,7 +196,7 @@ TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
   auto* pageForm = new QFormLayout(page);
   pageForm->addRow(Named(new QLineEdit, "city"));
   pageForm->insertRow(0, Named(new QLineEdit, "street"));
-  static_cast<QTabWidget*>(notes)->addTab(page, "Home");
+  notes->addTab(page, "Home");
   auto* box = new QGroupBox("Box");
   auto* boxRow = new QHBoxLayout(box);
   boxRow->addWidget(Named(new QLabel("no stop"), "label"));
@@ -207,10 +212,7 @@ TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
   EXPECT_EQ(Names(FocusOrderOfLayout(*window.Body())), order);
 
   window.show();
-  QStringList tabbed{"name"};
-  for (QWidget* w = name->nextInFocusChain(); w != name && tabbed.size() < order.size(); w = w->nextInFocusChain())
-    if (order.contains(w->objectName())) tabbed << w->objectName();
-  EXPECT_EQ(tabbed, order);
+  EXPECT_EQ(test::TabStops(name, int(order.size())), order);
 }
 
 TEST_F(SkinnedWindowTest, PlainButtonsAndScrollBarsTakeTheButtonsColoursAndDisabledTextsRead) {
@@ -237,20 +239,19 @@ TEST_F(SkinnedWindowTest, PlainButtonsAndScrollBarsTakeTheButtonsColoursAndDisab
   const QImage shot = button->grab().toImage();
   EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 4)), flat.face);
 
-  const QPalette& palette = window.palette();
-  const QPalette::ColorRole texts[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText};
-  const QPalette::ColorRole backs[] = {QPalette::Base, QPalette::Window, QPalette::Button};
-  for (int i = 0; i < 3; ++i) {
-    for (QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active})
-      EXPECT_GE(render::ContrastRatio(palette.color(QPalette::Disabled, texts[i]), palette.color(group, backs[i])),
-                render::kReadableContrast)
-          << i;
-  }
-  // A disabled field shows its text in that colour.
-  auto* field = new QLineEdit(window.Body());
+  // A disabled field's text reads on its inside (4.5:1), where the style's
+  // own grey would not.
+  auto* field = new QLineEdit("10:30", window.Body());
   field->setEnabled(false);
-  EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Text),
-            palette.color(QPalette::Disabled, QPalette::Text));
+  field->ensurePolished();
+  const QPalette& palette = field->palette();
+  for (QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active})
+    EXPECT_GE(
+        render::ContrastRatio(palette.color(QPalette::Disabled, QPalette::Text), palette.color(group, QPalette::Base)),
+        render::kReadableContrast);
+  EXPECT_LT(render::ContrastRatio(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
+                                  QApplication::palette().color(QPalette::Active, QPalette::Base)),
+            render::kReadableContrast);
 }
 
 }  // namespace
