@@ -4,6 +4,7 @@
 #include <QFileIconProvider>
 #include <QHash>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 #include "core/journal/journal_attachments.h"
 
@@ -11,12 +12,20 @@ namespace brindale::app {
 
 namespace {
 
-// Outside a desktop session no icon theme is named and Qt looks in
-// "hicolor" alone, which has no file-type icons: the desktop's usual theme
-// stands in then. A session's own theme is still asked first.
+// Outside a desktop session no icon theme is named, or only "hicolor",
+// which has no file-type icons: the desktop's usual theme stands in then.
+// (Named as the theme: a fallback named later is not seen by a theme Qt
+// has already read.)
 void FindFileTypeIcons() {
   static const bool checked = [] {
-    if (!QIcon::hasThemeIcon(QStringLiteral("text-x-generic"))) QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    // Without a desktop's platform theme Qt knows no folder of icon themes.
+    QStringList folders = QIcon::themeSearchPaths();
+    for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                           QStandardPaths::LocateDirectory))
+      if (!folders.contains(folder)) folders << folder;
+    QIcon::setThemeSearchPaths(folders);
+    if (QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("text-x-generic")))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
     return true;
   }();
   (void)checked;

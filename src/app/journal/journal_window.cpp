@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/base/window_look.h"
 #include "app/journal/file_icons.h"
 #include "app/login/dialog_parts.h"
 #include "app/session/user_messages.h"
@@ -174,11 +175,11 @@ void JournalWindow::AddAttachmentItem(const QString& path) {
   item->setToolTip(1, path);
   if (!journal::AttachmentMissing(path)) return;
   // A file no longer there reads as unavailable: grey italics, in the
-  // window's readable grey for what cannot be used.
+  // readable grey of the windows' disabled fields.
   QFont font = attachments_->font();
   font.setItalic(true);
   item->setFont(1, font);
-  item->setForeground(1, attachments_->palette().color(QPalette::Disabled, QPalette::Text));
+  item->setForeground(1, DisabledFieldText(attachments_->palette()));
 }
 
 QStringList JournalWindow::AttachmentPaths() const {
