@@ -10,6 +10,8 @@ packages=(
   xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
   python3-aiosmtpd xinetd remind
   chromium python3-vobject xdotool
+  libsodium-dev binutils
+  libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
 )
 missing=()

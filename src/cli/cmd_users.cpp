@@ -5,6 +5,7 @@
 #include "cli_command.h"
 #include "cli_install.h"
 #include "cli_report.h"
+#include "cli_secret.h"
 #include "core/calendar/calendar_text.h"
 
 namespace brindale::cli {
@@ -14,8 +15,13 @@ constexpr int kFailure = kCliFailure;
 
 constexpr char kUsersSynopsis[] = "users [--install DIR]";
 constexpr char kAddSynopsis[] =
-    "add-user NAME --password P --question Q --answer A [--require-password] [--install DIR]";
-constexpr char kDeleteSynopsis[] = "delete-user NAME --password P [--install DIR]";
+    "add-user NAME (--password-file FILE | --password P) --question Q (--answer-file FILE | --answer A) "
+    "[--require-password] [--install DIR]";
+constexpr char kDeleteSynopsis[] = "delete-user NAME (--password-file FILE | --password P) [--install DIR]";
+// Said in the help of both commands that take secrets.
+constexpr char kSecretsNote[] =
+    "; FILE's first line is the secret (/dev/stdin: standard input, asked without echo on a terminal); "
+    "--password P and --answer A are visible to every local account in the process list";
 
 // What the three subcommands share: --install, the shape of the line,
 // the usage line and how a refusal is printed.
@@ -52,6 +58,15 @@ class UsersCommand {
     return std::move(*accounts);
   }
   QTextStream& out() { return context_.out; }
+  // The secret an option gives, or nothing once the usage error is printed.
+  std::optional<QString> Secret(const SecretOption& option, const QString& prompt) {
+    Result<QString> secret = ReadSecret(option, prompt, context_.err);
+    if (!secret) {
+      UsageError(secret.error().message);
+      return std::nullopt;
+    }
+    return *secret;
+  }
 
  private:
   CliContext& context_;
@@ -71,14 +86,18 @@ int RunUsers(CliContext& context) {
 
 int RunAddUser(CliContext& context) {
   UsersCommand command(context, "add-user", kAddSynopsis);
-  const std::optional<QString> password = command.args().Take(QStringLiteral("password"));
+  const SecretOption passwordOption = TakeSecretOption(command.args(), QStringLiteral("password"));
   const std::optional<QString> question = command.args().Take(QStringLiteral("question"));
-  const std::optional<QString> answer = command.args().Take(QStringLiteral("answer"));
+  const SecretOption answerOption = TakeSecretOption(command.args(), QStringLiteral("answer"));
   const bool requirePassword = command.args().TakeFlag(QStringLiteral("require-password"));
   if (auto bad = command.CheckShape(1)) return *bad;
   // Empty values are the accounts core's to refuse, with the window's words.
-  if (!password || !question || !answer)
+  if (!passwordOption.given() || !question || !answerOption.given())
     return command.UsageError(QStringLiteral("--password, --question and --answer are required"));
+  const std::optional<QString> password = command.Secret(passwordOption, QStringLiteral("Password"));
+  if (!password) return kCliUsageError;
+  const std::optional<QString> answer = command.Secret(answerOption, QStringLiteral("Secret answer"));
+  if (!answer) return kCliUsageError;
   std::optional<UserAccounts> accounts = command.Accounts();
   if (!accounts) return kFailure;
   const NewUser user{command.Positional(0), *password, *question, *answer, requirePassword};
@@ -89,9 +108,11 @@ int RunAddUser(CliContext& context) {
 
 int RunDeleteUser(CliContext& context) {
   UsersCommand command(context, "delete-user", kDeleteSynopsis);
-  const std::optional<QString> password = command.args().Take(QStringLiteral("password"));
+  const SecretOption passwordOption = TakeSecretOption(command.args(), QStringLiteral("password"));
   if (auto bad = command.CheckShape(1)) return *bad;
-  if (!password) return command.UsageError(QStringLiteral("--password is required"));
+  if (!passwordOption.given()) return command.UsageError(QStringLiteral("--password is required"));
+  const std::optional<QString> password = command.Secret(passwordOption, QStringLiteral("Password"));
+  if (!password) return kCliUsageError;
   std::optional<UserAccounts> accounts = command.Accounts();
   if (!accounts) return kFailure;
   const QString name = command.Positional(0);
@@ -105,11 +126,14 @@ int RunDeleteUser(CliContext& context) {
 const CliCommandRegistration kUsers{
     {"users", QStringLiteral("%1   the users, one per line, as the login window lists them").arg(kUsersSynopsis),
      RunUsers}};
-const CliCommandRegistration kAddUser{
-    {"add-user", QStringLiteral("%1   creates a user as the new-user window does").arg(kAddSynopsis), RunAddUser}};
+const CliCommandRegistration kAddUser{{"add-user",
+                                       QStringLiteral("%1   creates a user as the new-user window does%2")
+                                           .arg(QLatin1String(kAddSynopsis), QLatin1String(kSecretsNote)),
+                                       RunAddUser}};
 const CliCommandRegistration kDeleteUser{
     {"delete-user",
-     QStringLiteral("%1   deletes the user's database and folder once the password matches").arg(kDeleteSynopsis),
+     QStringLiteral("%1   deletes the user's database and folder once the password matches%2")
+         .arg(QLatin1String(kDeleteSynopsis), QLatin1String(kSecretsNote)),
      RunDeleteUser}};
 
 }  // namespace

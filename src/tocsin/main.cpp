@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   }
 
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
-  platform::Services& services = platform::LinuxServices();
+  const platform::LinuxServices linuxServices;
+  const platform::Services& services = linuxServices.services();
   const app::WindowContext context{InstallPaths(install.folder), skin, messages, services};
   tocsin::DeliveryLog log(tocsin::DefaultDeliveryLogPath());
   tocsin::DeliveryLoop loop(context.paths, log, *services.connectivity, ProgramClock());

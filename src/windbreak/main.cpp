@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
 
   ProgramSettings settings{QLatin1String(windbreak::kSettingsApplication)};
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
-  const app::WindowContext context{InstallPaths(install.folder), skin, messages, platform::LinuxServices()};
+  const platform::LinuxServices linuxServices;
+  const app::WindowContext context{InstallPaths(install.folder), skin, messages, linuxServices.services()};
   navwatch::BrowserMonitor monitor(
       settings.Text(QLatin1String(windbreak::kBrowserAddressKey), QLatin1String(windbreak::kDefaultBrowserAddress)));
   const app::DesktopControlKey keys;

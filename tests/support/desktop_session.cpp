@@ -169,11 +169,12 @@ QString DesktopSession::Xdotool(const QStringList& args) const {
   return out;
 }
 
-std::vector<ShownWindow> DesktopSession::ShownWindows(const QString& titleHolds) const {
+std::vector<ShownWindow> DesktopSession::ShownWindows(const QString& titleHolds, qint64 pid) const {
   std::vector<ShownWindow> shown;
-  const QStringList ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QRegularExpression::escape(titleHolds)})
-                              .split(u'\n', Qt::SkipEmptyParts);
+  QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+  if (pid > 0) search << QStringLiteral("--pid") << QString::number(pid);
+  search << QStringLiteral("--name") << QRegularExpression::escape(titleHolds);
+  const QStringList ids = Xdotool(search).split(u'\n', Qt::SkipEmptyParts);
   for (const QString& id : ids) {
     ShownWindow window{id, Xdotool({QStringLiteral("getwindowname"), id}).trimmed(), {}};
     const QStringList lines =
@@ -186,8 +187,8 @@ std::vector<ShownWindow> DesktopSession::ShownWindows(const QString& titleHolds)
   return shown;
 }
 
-bool DesktopSession::WaitForWindow(const QString& titleHolds, int timeoutMs) const {
-  return Wait([&] { return !ShownWindows(titleHolds).empty(); }, timeoutMs);
+bool DesktopSession::WaitForWindow(const QString& titleHolds, int timeoutMs, qint64 pid) const {
+  return Wait([&] { return !ShownWindows(titleHolds, pid).empty(); }, timeoutMs);
 }
 
 bool DesktopSession::Click(const ShownWindow& window, QPoint at) const {
@@ -201,12 +202,20 @@ bool DesktopSession::Click(const ShownWindow& window, QPoint at) const {
                  &out, Environment());
 }
 
-bool ClickLoginEnter(const DesktopSession& desktop) {
-  const std::vector<ShownWindow> shown = desktop.ShownWindows(QStringLiteral("Please Log In"));
+bool ClickLoginEnter(const DesktopSession& desktop, qint64 pid) {
+  const std::vector<ShownWindow> shown = desktop.ShownWindows(QStringLiteral("Please Log In"), pid);
   if (shown.empty()) return false;
   const ShownWindow& login = shown.front();
   // The Enter button sits in the bottom right corner of the login window.
   return desktop.Click(login, QPoint(login.geometry.width() - 120, login.geometry.height() - 26));
+}
+
+bool ClickFrameClose(const DesktopSession& desktop, const QString& titleHolds) {
+  const std::vector<ShownWindow> shown = desktop.ShownWindows(titleHolds);
+  if (shown.empty()) return false;
+  // The suite's frame skin puts its 18-pixel close button 5 pixels down,
+  // left of the 6-pixel top right corner and a 2-pixel gap.
+  return desktop.Click(shown.front(), QPoint(shown.front().geometry.width() - 17, 14));
 }
 
 bool LogInByClick(const DesktopSession& desktop) {

@@ -58,9 +58,10 @@ class DesktopSession {
   // Stops what it started and the companions those started.
   void StopPrograms();
 
-  // Visible windows whose title holds the text, as the window system sees them.
-  std::vector<ShownWindow> ShownWindows(const QString& titleHolds) const;
-  bool WaitForWindow(const QString& titleHolds, int timeoutMs = 20000) const;
+  // Visible windows whose title holds the text, as the window system sees
+  // them; with `pid`, only those of that process.
+  std::vector<ShownWindow> ShownWindows(const QString& titleHolds, qint64 pid = 0) const;
+  bool WaitForWindow(const QString& titleHolds, int timeoutMs = 20000, qint64 pid = 0) const;
   // A left click at a point of the window, through the X server's input.
   bool Click(const ShownWindow& window, QPoint at) const;
 
@@ -75,8 +76,12 @@ class DesktopSession {
   QString problem_;
 };
 
-// Clicks the Enter button of the login window on screen; false when none is.
-bool ClickLoginEnter(const DesktopSession& desktop);
+// Clicks the Enter button of the login window on screen (of that process,
+// with `pid`); false when none is.
+bool ClickLoginEnter(const DesktopSession& desktop, qint64 pid = 0);
+// Clicks the close button of the frame of the window shown first whose
+// title holds the text; false when none is shown.
+bool ClickFrameClose(const DesktopSession& desktop, const QString& titleHolds);
 // Logs the user shown first in the login window in by clicking its Enter
 // button; true once a month view is shown.
 bool LogInByClick(const DesktopSession& desktop);

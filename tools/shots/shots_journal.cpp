@@ -111,7 +111,8 @@ BRINDALE_SHOT("password_book", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
       "INSERT INTO tblPasswords (passwordname, UserName, Password, URL, notes) VALUES "
       "('Bank', 'zoe.obrien', 'correct horse', 'https://bank.example', 'PIN card in the drawer.'), "
       "('Library', 'Z0412', 'tide-2026', '', ''), ('Mail', 'zoe@example.org', 'gulls&boats', 'mail.example', '')");
-  auto window = std::make_unique<app::PasswordBookWindow>(f.Context(), *f.Database());
+  // Shown as the older program left them, in the clear; sealed once saved.
+  auto window = std::make_unique<app::PasswordBookWindow>(f.Context(), *f.Database(), secrets::BookKey::Random());
   window->Load(QStringLiteral("Bank"));
   return window;
 });

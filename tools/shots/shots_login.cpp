@@ -35,10 +35,16 @@ BRINDALE_SHOT("new_user",
               [](ShotFixture& f) { return std::make_unique<NewUserWindow>(f.CheckContext(), Accounts(f)); });
 BRINDALE_SHOT("invalid_password", [](ShotFixture& f) {
   return std::make_unique<InvalidPasswordWindow>(
-      f.CheckContext(), login::ForgottenPassword{QStringLiteral("What was the name of your first pet?"), {}, {}});
+      f.CheckContext(), Accounts(f),
+      login::ForgottenPassword{f.user(), QStringLiteral("What was the name of your first pet?")});
 });
 BRINDALE_SHOT("enter_password", [](ShotFixture& f) {
-  return std::make_unique<EnterPasswordWindow>(f.Context(), UserSettings(f), [] {});
+  return std::make_unique<EnterPasswordWindow>(
+      f.Context(),
+      [](const QString&) {
+        return login::BookUnlock{std::nullopt, login::WrongBookPassword()};
+      },
+      [](const secrets::BookKey&) {});
 });
 BRINDALE_SHOT("today_in_history", [](ShotFixture& f) {
   auto window = std::make_unique<TodayInHistoryWindow>(f.Context(), UserSettings(f),

@@ -95,10 +95,15 @@ void FillOnce(ShotFixture& f) {
   PictureTheEmptyPeriods(f);
 }
 
+// Opened as the program opens them: child windows of the month view, made
+// and drawn while hidden. The stand-in owner goes with its view.
 template <typename View>
 std::unique_ptr<View> MakeView(ShotFixture& f, QDate day) {
   FillOnce(f);
-  return std::make_unique<View>(f.Context(), f.settings(), f.Database(), day);
+  auto* owner = new QWidget;
+  auto view = std::make_unique<View>(f.Context(), f.settings(), f.Database(), day, owner);
+  QObject::connect(view.get(), &QObject::destroyed, owner, &QObject::deleteLater);
+  return view;
 }
 
 BRINDALE_SHOT("week_view",

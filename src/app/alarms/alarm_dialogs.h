@@ -18,6 +18,8 @@ struct AlarmDialogs {
   std::function<QString()> askAddress;
   // The addresses ticked in the address book, joined by ","; "" for none.
   std::function<QString()> chooseAddresses;
+  // The mail set-up window, shown modally; null where there is none to show.
+  std::function<void()> setUpMail;
 };
 
 inline const QString kChooseSoundTitle = QStringLiteral("Choose a sound for this alarm...");

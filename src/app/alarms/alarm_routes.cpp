@@ -2,8 +2,10 @@
 
 #include "app/alarms/address_chooser_window.h"
 #include "app/alarms/alarm_manager_window.h"
+#include "app/alarms/mail_setup_window.h"
 #include "app/alarms/reminder_manager_window.h"
 #include "app/monthview/month_window.h"
+#include "app/monthview/work_window.h"
 #include "app/session/program_session.h"
 #include "app/session/view_request_routes.h"
 #include "core/alarms/shown_time.h"
@@ -14,10 +16,17 @@ namespace {
 using monthview::Request;
 using monthview::ViewRequest;
 
-AlarmDialogs DialogsFor(ProgramSession& session) {
+AlarmDialogs DialogsFor(ProgramSession& session, const QPointer<MonthWindow>& month) {
   const WindowContext& context = session.context();
   storage::Database& db = *session.session().database();
-  return DesktopAlarmDialogs(context, [context, &db] { return ChooseAddresses(context, db); });
+  AlarmDialogs dialogs = DesktopAlarmDialogs(context, [context, &db] { return ChooseAddresses(context, db); });
+  // The set-up sends its test through the month view's own mail control.
+  dialogs.setUpMail = [context, &session, month] {
+    if (!month) return;
+    MailSetupWindow setup(context, session.session().settings(), month->Work().Mail());
+    setup.ShowModal();
+  };
+  return dialogs;
 }
 
 // Shows the manager: a day's rows for a day's mark, else its last query.
@@ -41,19 +50,20 @@ void ShowManager(const RouteContext& context, const ViewRequest& request, Make m
 }
 
 void OpenAlarmManager(const RouteContext& context, const ViewRequest& request) {
-  ShowManager<AlarmManagerWindow>(context, request, [](ProgramSession& session, QWidget* owner) {
-    auto* made = new AlarmManagerWindow(session.context(), *session.session().database(),
-                                        session.session().CurrentUser(), session.settings(), DialogsFor(session));
+  ShowManager<AlarmManagerWindow>(context, request, [&context](ProgramSession& session, QWidget* owner) {
+    auto* made =
+        new AlarmManagerWindow(session.context(), *session.session().database(), session.session().CurrentUser(),
+                               session.settings(), DialogsFor(session, context.month));
     made->setParent(owner, made->windowFlags());
     return made;
   });
 }
 
 void OpenReminderManager(const RouteContext& context, const ViewRequest& request) {
-  ShowManager<ReminderManagerWindow>(context, request, [](ProgramSession& session, QWidget* owner) {
+  ShowManager<ReminderManagerWindow>(context, request, [&context](ProgramSession& session, QWidget* owner) {
     auto* made =
         new ReminderManagerWindow(session.context(), *session.session().database(), session.session().CurrentUser(),
-                                  session.settings(), session.session().settings(), DialogsFor(session));
+                                  session.settings(), session.session().settings(), DialogsFor(session, context.month));
     made->setParent(owner, made->windowFlags());
     return made;
   });

@@ -32,7 +32,12 @@ QListWidgetItem* CheckItem(QListWidget* list, const QString& text, bool ticked) 
 
 NewReminderWindow::NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user,
                                      ProgramSettings& settings, const alarms::MailSettings& mail, AlarmDialogs dialogs)
-    : SkinnedWindow(context), db_(db), user_(user), settings_(settings), dialogs_(std::move(dialogs)) {
+    : SkinnedWindow(context),
+      db_(db),
+      user_(user),
+      settings_(settings),
+      dialogs_(std::move(dialogs)),
+      hasMailServer_(mail.HasServer()) {
   SetCaption(SuiteCaption(kNewReminderTitle));
   KeepSize();
   BuildBody();
@@ -173,6 +178,11 @@ void NewReminderWindow::SaveClicked() {
   const platform::Services& services = context().services;
   if (services.autostart && services.shell)
     alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
+  // Saved all the same: the server may be set up any time before it is due.
+  if (!hasMailServer_) {
+    const bool offer = static_cast<bool>(dialogs_.setUpMail);
+    if (AskYes(*this, alarms::NoMailServerMessage(offer)) && offer) dialogs_.setUpMail();
+  }
   CloseSoon();
 }
 

@@ -55,6 +55,7 @@ class NewReminderWindow final : public SkinnedWindow {
   QString user_;
   ProgramSettings& settings_;
   AlarmDialogs dialogs_;
+  bool hasMailServer_ = false;
   alarms::RecipientList recipients_;
 
   ScheduleWhen* when_ = nullptr;

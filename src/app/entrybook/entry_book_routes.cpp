@@ -30,9 +30,9 @@ void OpenAddressBook(const RouteContext& context, const ViewRequest& request) {
 
 void OpenPasswordBook(const RouteContext& context, const ViewRequest&) {
   ProgramSession& session = context.session;
-  session.SetPasswordBookOpener([&session] {
+  session.SetPasswordBookOpener([&session](const secrets::BookKey& key) {
     if (PasswordBookWindow* open = OpenWindowOf<PasswordBookWindow>()) return open->raise();
-    auto* book = new PasswordBookWindow(session.context(), *session.session().database());
+    auto* book = new PasswordBookWindow(session.context(), *session.session().database(), key);
     book->setAttribute(Qt::WA_DeleteOnClose);
     book->show();
   });

@@ -16,9 +16,9 @@ constexpr int kMargin = 10;
 constexpr int kTextWidth = 300;
 }  // namespace
 
-EnterPasswordWindow::EnterPasswordWindow(const WindowContext& context, const storage::RecordSet& settings,
-                                         std::function<void()> accepted)
-    : SkinnedWindow(context), settings_(settings), accepted_(std::move(accepted)) {
+EnterPasswordWindow::EnterPasswordWindow(const WindowContext& context, Unlocker unlock,
+                                         std::function<void(const secrets::BookKey&)> accepted)
+    : SkinnedWindow(context), unlock_(std::move(unlock)), accepted_(std::move(accepted)) {
   SetCaption(login::kEnterPasswordCaption);
   KeepSize();
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -46,12 +46,14 @@ void EnterPasswordWindow::changeEvent(QEvent* event) {
 }
 
 void EnterPasswordWindow::OkClicked() {
-  if (const auto refusal = login::PasswordBookRefusal(settings_, password_->text())) {
-    Tell(*this, *refusal);
+  const login::BookUnlock unlocked = unlock_(password_->text());
+  if (!unlocked.key) {
+    Tell(*this, unlocked.refusal);
     password_->setFocus();
     return;
   }
-  if (accepted_) accepted_();
+  password_->clear();
+  if (accepted_) accepted_(*unlocked.key);
   CloseSoon();
 }
 

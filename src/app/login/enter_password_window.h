@@ -4,14 +4,9 @@
 #include <functional>
 
 #include "app/base/skinned_window.h"
+#include "core/login/password_checks.h"
 
 class QLineEdit;
-
-namespace brindale {
-namespace storage {
-class RecordSet;
-}
-}  // namespace brindale
 
 namespace brindale::app {
 
@@ -19,9 +14,12 @@ class EnterPasswordWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  // `settings` is the user's open settings record; `accepted` runs once the
-  // right password was given, before the window closes.
-  EnterPasswordWindow(const WindowContext& context, const storage::RecordSet& settings, std::function<void()> accepted);
+  // Checks a typed password and gives the book's key when it is right.
+  using Unlocker = std::function<login::BookUnlock(const QString& typed)>;
+  // `accepted` runs with the book's key once the right password was given,
+  // before the window closes.
+  EnterPasswordWindow(const WindowContext& context, Unlocker unlock,
+                      std::function<void(const secrets::BookKey&)> accepted);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -29,8 +27,8 @@ class EnterPasswordWindow final : public SkinnedWindow {
  private:
   void OkClicked();
 
-  const storage::RecordSet& settings_;
-  std::function<void()> accepted_;
+  Unlocker unlock_;
+  std::function<void(const secrets::BookKey&)> accepted_;
   QLineEdit* password_ = nullptr;
 };
 

@@ -13,10 +13,12 @@ namespace brindale::app {
 namespace {
 constexpr int kMargin = 10;
 constexpr int kTextWidth = 360;
+constexpr int kMaxSecret = 50;
 }  // namespace
 
-InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login::ForgottenPassword forgotten)
-    : SkinnedWindow(context), forgotten_(std::move(forgotten)) {
+InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, UserAccounts& accounts,
+                                             login::ForgottenPassword forgotten)
+    : SkinnedWindow(context), accounts_(accounts), forgotten_(std::move(forgotten)) {
   SetCaption(login::kInvalidPasswordCaption);
   KeepSize();
   auto* intro = MakeLabel(*this, QStringLiteral("You have entered an invalid password.  If you forgot your password, "
@@ -26,8 +28,9 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login
   intro->setFixedWidth(kTextWidth);
   auto* question = MakeLabel(*this, forgotten_.questionLabel, QStringLiteral("lblQuestion"));
   question->setWordWrap(true);
-  answer_ = new QLineEdit(Body());
-  answer_->setObjectName(QStringLiteral("txtAnswer"));
+  answer_ = SecretBox(QStringLiteral("txtAnswer"), QLineEdit::Normal);
+  newPassword_ = SecretBox(QStringLiteral("txtNewPassword"), QLineEdit::Password);
+  again_ = SecretBox(QStringLiteral("txtAgain"), QLineEdit::Password);
   const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
 
   auto* grid = new QGridLayout(Body());
@@ -37,15 +40,29 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, login
   grid->addWidget(MakeLabel(*this, QStringLiteral("Password Answer:")), 2, 0);
   grid->addWidget(answer_, 2, 1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("(case sensitive)")), 2, 2);
-  grid->addLayout(buttons.row, 3, 0, 1, 3);
-  moviebutton::ClickOnEnter(answer_, buttons.accept);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("New Password:")), 3, 0);
+  grid->addWidget(newPassword_, 3, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("New Password Again:")), 4, 0);
+  grid->addWidget(again_, 4, 1);
+  grid->addLayout(buttons.row, 5, 0, 1, 3);
+  for (QLineEdit* box : {answer_, newPassword_, again_}) moviebutton::ClickOnEnter(box, buttons.accept);
   connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &InvalidPasswordWindow::OkClicked);
   SizeToBody();
 }
 
+QLineEdit* InvalidPasswordWindow::SecretBox(const QString& name, QLineEdit::EchoMode echo) {
+  auto* box = new QLineEdit(Body());
+  box->setObjectName(name);
+  box->setEchoMode(echo);
+  box->setMaxLength(kMaxSecret);
+  return box;
+}
+
 void InvalidPasswordWindow::OkClicked() {
-  Tell(*this, login::SecretAnswerMessage(answer_->text(), forgotten_.correctAnswer, forgotten_.password));
-  CloseSoon();
+  const login::ResetOutcome outcome =
+      login::ResetForgottenPassword(accounts_, forgotten_.user, answer_->text(), newPassword_->text(), again_->text());
+  Tell(*this, outcome.message);
+  if (outcome.closesWindow) CloseSoon();
 }
 
 }  // namespace brindale::app

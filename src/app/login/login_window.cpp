@@ -160,12 +160,12 @@ bool LoginWindow::Load(bool firstLoad) {
   FillUserList();
   if (firstLoad) {
     const QString name = settings_.Text(QLatin1String(settings_keys::kAutoLoginName));
-    if (presenter_.SelectAutoLoginUser(name)) {
-      ShowSelected();
-      if (StartSession()) {
-        CloseSoon();
-        return false;
-      }
+    const bool chosen = presenter_.SelectAutoLoginUser(name).has_value();
+    // Chosen or not, the presenter may now hold that user: the list shows it.
+    ShowSelected();
+    if (chosen && StartSession()) {
+      CloseSoon();
+      return false;
     }
   }
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
@@ -186,6 +186,12 @@ void LoginWindow::FillUserList() {
 
 void LoginWindow::ShowSelected() {
   if (!presenter_.HasSelection()) return;
+  // The highlighted row is always the user Enter and Delete act on.
+  const int row = static_cast<int>(presenter_.users().indexOf(presenter_.selected()));
+  if (users_->currentRow() != row) {
+    const QSignalBlocker quiet(users_);
+    users_->setCurrentRow(row);
+  }
   last_->setText(presenter_.LastLoginText());
   info_->setText(presenter_.InfoText());
   password_->setVisible(presenter_.RequiresPassword());
@@ -216,8 +222,10 @@ void LoginWindow::EnterClicked() {
       password_->setFocus();
       return;
     case login::EnterOutcome::Kind::ForgotPassword: {
-      InvalidPasswordWindow forgotten(context(), outcome.forgotten);
+      InvalidPasswordWindow forgotten(context(), accounts_, outcome.forgotten);
       forgotten.ShowModal();
+      // The password may have been set anew.
+      presenter_.Select(QString(presenter_.selected()));
       password_->setFocus();
       return;
     }

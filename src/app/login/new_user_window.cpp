@@ -64,6 +64,7 @@ void NewUserWindow::BuildBody() {
   const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Add User"), QStringLiteral("cmdSave"));
   grid->addLayout(buttons.row, row, 0, 1, 3);
   connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewUserWindow::SaveClicked);
+  for (QLineEdit* box : {name_, password_, question_, answer_}) moviebutton::ClickOnEnter(box, buttons.accept);
 }
 
 void NewUserWindow::SaveClicked() {

@@ -44,7 +44,7 @@ void MenuBar::paintEvent(QPaintEvent*) {
 void MenuBar::mouseMoveEvent(QMouseEvent* event) { emit Moved(event->position().toPoint()); }
 
 void MenuBar::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit Released(event->position().toPoint());
+  emit Released(event->position().toPoint());  // any button opens a menu
 }
 
 }  // namespace brindale::app

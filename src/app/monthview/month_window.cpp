@@ -65,8 +65,13 @@ QString MovieOr(const QString& skinMovie, moviebutton::ButtonKind kind, const QS
 }  // namespace
 
 MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sessionSkin, const QString& user,
-                         std::shared_ptr<storage::Database> db, ProgramSettings& settings, QWidget* parent)
-    : SkinnedWindow(context, parent), skin_(sessionSkin), user_(user), settings_(settings) {
+                         std::shared_ptr<storage::Database> db, ProgramSettings& settings, const QString& cacheControl,
+                         QWidget* parent)
+    : SkinnedWindow(context, parent),
+      skin_(sessionSkin),
+      user_(user),
+      settings_(settings),
+      cacheControl_(cacheControl) {
   setObjectName(QStringLiteral("frmMain"));
   // Escape closes the open menu; it never ends the program.
   KeepOpenOnEscape(*this);
@@ -268,9 +273,7 @@ QImage MonthWindow::DrawCalendarBox(const calendar::MonthModel& model) {
   const skins::SkinLocations where{context().paths.Root(), user_};
   render::CalendarBoxPicture options;
   options.cacheFile = skins::MonthCacheFile(where, model.monthDate);
-  options.writeCache =
-      skins::ShouldCacheMonth(settings_.Text(QLatin1String(settings_keys::kCacheControl), skins::kDefaultCacheControl),
-                              ProgramClock().Today(), model.monthDate);
+  options.writeCache = skins::ShouldCacheMonth(cacheControl_, ProgramClock().Today(), model.monthDate);
   options.reportMissingPicture = [this](const QString& message) {
     SkinnedWindow::Ask(Message{message, MessageIcon::Critical, kMissingPictureTitle, MessageButtons::Ok, {}});
   };
@@ -305,6 +308,13 @@ void MonthWindow::PlaceNotes(const QRect& box, const QString& notes) {
 }
 
 QString MonthWindow::NotesText() const { return notes_->toPlainText().replace(u'\n', kStoredLineEnd); }
+
+void MonthWindow::ShowBusy(bool busy) {
+  if (busy)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
 
 void MonthWindow::ShowHover(const calendar::Clickable* region) {
   if (!region) {

@@ -12,6 +12,7 @@
 #include "app/base/skinned_window.h"
 #include "app/base/window_printer.h"
 #include "core/monthview/month_view_presenter.h"
+#include "core/skins/graphics_cache.h"
 #include "platform/display.h"
 #include "render/text_measure/qt_text_measure.h"
 
@@ -45,8 +46,10 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   // `sessionSkin` is the session's skin record (the one `context` shows):
   // each month the view shows chooses it anew, and the windows opened from
   // here read it. `db` is the logged-in user's open database.
+  // `cacheControl` is the "CacheControl" setting as start-up read it.
   MonthWindow(const WindowContext& context, skins::SkinSettings& sessionSkin, const QString& user,
-              std::shared_ptr<storage::Database> db, ProgramSettings& settings, QWidget* parent = nullptr);
+              std::shared_ptr<storage::Database> db, ProgramSettings& settings,
+              const QString& cacheControl = skins::kDefaultCacheControl, QWidget* parent = nullptr);
   ~MonthWindow() override;
 
   // For the windows that change what a month shows.
@@ -89,6 +92,7 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   // MonthViewHost
   void ShowMonth(const calendar::MonthModel& model, const QString& notes) override;
   QString NotesText() const override;
+  void ShowBusy(bool busy) override;
   void ShowHover(const calendar::Clickable* region) override;
   void FlashSelection() override;
   void ShowBarMenu(int menu, const QStringList& entries, bool byKeyboard) override;
@@ -117,6 +121,7 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   skins::SkinSettings& skin_;
   QString user_;
   ProgramSettings& settings_;
+  QString cacheControl_;
   QtWindowPrinter printer_;
   render::QtTextMeasure measure_;
   std::unique_ptr<WorkWindow> work_;

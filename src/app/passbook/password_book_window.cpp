@@ -22,8 +22,9 @@ constexpr int kWideWidth = 620;
 
 }  // namespace
 
-PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText)
-    : EntryBookWindow(context, db, passbook::PasswordBookKind(), QStringLiteral("Your Passwords:"), kWideWidth,
+PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key,
+                                       TextAsker askText)
+    : EntryBookWindow(context, db, passbook::PasswordBookKind(key), QStringLiteral("Your Passwords:"), kWideWidth,
                       std::move(askText)) {
   SetCaption(SuiteCaption(kPasswordBookTitle));
   auto* frame = new QFrame(Body());

@@ -3,6 +3,7 @@
 // password (readable, as the user keeps them to read), web address and
 // notes. Opened only once the user's password was given again.
 #include "app/entrybook/entry_book_window.h"
+#include "core/secrets/book_key.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,7 +24,9 @@ class PasswordBookWindow final : public EntryBookWindow {
   Q_OBJECT
 
  public:
-  PasswordBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText = {});
+  // `key` opens and seals the entries' secrets.
+  PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key,
+                     TextAsker askText = {});
 
  protected:
   void FillFields(const entrybook::EntryFields& fields) override;

@@ -24,10 +24,16 @@ int main(int argc, char** argv) {
   instance.SetShowHandler(&brindale::app::ShowMarkedMonthView);
   brindale::skins::SkinSettings skin;  // the look every window of this run takes
   brindale::app::QtMessageBoxes messages;
-  const brindale::platform::Services services = brindale::platform::LinuxServices();
+  // Made after the application and ended before it: the sound player owns Qt objects.
+  const brindale::platform::LinuxServices linuxServices;
+  const brindale::platform::Services& services = linuxServices.services();
   brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
-  brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
+  brindale::app::ProgramStartupWindows windows(paths, settings, skin, services,
+                                               [&session](const brindale::StartupState& state) {
+                                                 session.SetCacheControl(state.cacheControl);
+                                                 session.LoadLogin();
+                                               });
   brindale::Startup startup(paths, settings, services, &instance, windows);
   if (startup.Run() != brindale::StartupOutcome::LoginLoaded) return 0;
   if (QApplication::topLevelWidgets().isEmpty()) return 0;  // no window loaded: the program ends

@@ -132,8 +132,12 @@ void ProgramSession::MonthViewGone() {
 }
 
 void ProgramSession::OpenPasswordPrompt() {
-  auto* window = new EnterPasswordWindow(context_, session_.settings(), [this] {
-    if (openPasswordBook_) openPasswordBook_();
+  auto unlock = [this](const QString& typed) {
+    if (!session_.database()) return login::BookUnlock{std::nullopt, login::WrongBookPassword()};
+    return login::UnlockPasswordBook(accounts_, session_.CurrentUser(), *session_.database(), typed);
+  };
+  auto* window = new EnterPasswordWindow(context_, unlock, [this](const secrets::BookKey& key) {
+    if (openPasswordBook_) openPasswordBook_(key);
   });
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();

@@ -11,6 +11,8 @@
 #include "app/session/month_view_factory.h"
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
+#include "core/secrets/book_key.h"
+#include "core/skins/graphics_cache.h"
 #include "core/settings/program_settings.h"
 
 namespace brindale::app {
@@ -29,6 +31,9 @@ class ProgramSession final : public QObject {
   // The last step of start-up, and the end of a log out. Only the run's
   // first load may log a user in automatically.
   void LoadLogin();
+  // The "CacheControl" setting as start-up read it, kept for the run.
+  void SetCacheControl(const QString& cacheControl) { cacheControl_ = cacheControl; }
+  const QString& cacheControl() const { return cacheControl_; }
 
   // The session set-up for a user the login window let in: login sound,
   // account file, folders, database, then the Today in History window or
@@ -42,7 +47,7 @@ class ProgramSession final : public QObject {
 
   // The password book's guard; the book itself opens through the opener.
   void OpenPasswordPrompt();
-  void SetPasswordBookOpener(std::function<void()> open) { openPasswordBook_ = std::move(open); }
+  void SetPasswordBookOpener(std::function<void(const secrets::BookKey&)> open) { openPasswordBook_ = std::move(open); }
 
   const WindowContext& context() const { return context_; }
   // The session's skin record, the one context() shows.
@@ -75,8 +80,9 @@ class ProgramSession final : public QObject {
   MonthViewFactory makeMonthView_;
   UserAccounts accounts_;
   Session session_;
-  std::function<void()> openPasswordBook_;
+  std::function<void(const secrets::BookKey&)> openPasswordBook_;
   bool firstLoad_ = true;
+  QString cacheControl_ = skins::kDefaultCacheControl;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;
   QPointer<SkinnedWindow> monthView_;

@@ -5,12 +5,14 @@
 #include "app/startup/flash_error_window.h"
 #include "app/startup/movie_player_check.h"
 #include "app/startup/resolution_error_window.h"
+#include "controls/cache_progress/cache_progress_window.h"
 #include "render/font_list.h"
 
 namespace brindale::app {
 
 ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                                             platform::Services services, std::function<void()> loadLogin)
+                                             platform::Services services,
+                                             std::function<void(const StartupState&)> loadLogin)
     : paths_(std::move(paths)),
       settings_(settings),
       skin_(skin),
@@ -54,11 +56,13 @@ void ProgramStartupWindows::LoadFontList() {
   render::FontListStore store{
       [this] { return settings_.Int(settings_keys::kFontCount, 0); },
       [this](int count) { settings_.SetText(settings_keys::kFontCount, QString::number(count)); }};
-  render::ProgramFontList() = render::LoadFontList(paths_.Root(), store, nullptr);
+  // No month view is loaded yet, so the progress window has no owner.
+  cache_progress::CacheProgressWindow progress(nullptr, skin_);
+  render::ProgramFontList() = render::LoadFontList(paths_.Root(), store, &progress);
 }
 
-void ProgramStartupWindows::LoadLogin() {
-  if (loadLogin_) loadLogin_();
+void ProgramStartupWindows::LoadLogin(const StartupState& state) {
+  if (loadLogin_) loadLogin_(state);
 }
 
 }  // namespace brindale::app

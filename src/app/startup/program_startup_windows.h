@@ -19,7 +19,7 @@ class ProgramStartupWindows final : public StartupWindows {
   // `skin` is the program's skin record; the login window and the windows
   // after it read it. `loadLogin` loads the login window, start-up's last step.
   ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                        platform::Services services, std::function<void()> loadLogin);
+                        platform::Services services, std::function<void(const StartupState&)> loadLogin);
   bool CheckMoviePlayer() override;
   void ShowDatabaseError() override;
   void ShowResolutionError() override;
@@ -27,7 +27,7 @@ class ProgramStartupWindows final : public StartupWindows {
   void CheckForUpdates(bool showResults) override;
   void LoadDefaultSkin() override;
   void LoadFontList() override;
-  void LoadLogin() override;
+  void LoadLogin(const StartupState& state) override;
 
  private:
   // The checks run before any skin is read: their windows take the
@@ -41,7 +41,7 @@ class ProgramStartupWindows final : public StartupWindows {
   skins::SkinSettings builtInSkin_;
   QtMessageBoxes messages_;
   QtWindowPrinter printer_;
-  std::function<void()> loadLogin_;
+  std::function<void(const StartupState&)> loadLogin_;
 };
 
 }  // namespace brindale::app

@@ -7,6 +7,7 @@ namespace brindale::app {
 MissedAlarmsWindow::MissedAlarmsWindow(const WindowContext& context, const std::vector<tocsin::MissedAlarm>& missed,
                                        QWidget* parent)
     : NoticeListWindow(context, QStringLiteral("Brindale™ -- Undelivered Alarms"),
+                       QStringLiteral("Undelivered Alarms!"),
                        QStringLiteral("The following alarms were scheduled for a time when the Brindale™ Alarm Clock "
                                       "was closed.  You can double click on any of these alarms you need to review to "
                                       "see the alarm's details.  Viewing the alarm will remove it from this list."),

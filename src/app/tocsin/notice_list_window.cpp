@@ -14,12 +14,13 @@ namespace {
 constexpr int kWindowWidth = 640;
 }
 
-NoticeListWindow::NoticeListWindow(const WindowContext& context, const QString& frameCaption, const QString& text,
-                                   const char* listName, QWidget* parent)
+NoticeListWindow::NoticeListWindow(const WindowContext& context, const QString& frameCaption,
+                                   const QString& ownerCaption, const QString& text, const char* listName,
+                                   QWidget* parent)
     : SkinnedWindow(context, parent) {
   SetBackColor(kTocsinBackColor);
   SetCaption(frameCaption);
-  Frame()->SetOwnerCaption(QStringLiteral("Undelivered Alarms!"));
+  Frame()->SetOwnerCaption(ownerCaption);
 
   auto* explanation = new QLabel(text, Body());
   explanation->setWordWrap(true);

@@ -17,8 +17,8 @@ class NoticeListWindow : public SkinnedWindow {
   QStringList Lines() const;
 
  protected:
-  NoticeListWindow(const WindowContext& context, const QString& frameCaption, const QString& text, const char* listName,
-                   QWidget* parent);
+  NoticeListWindow(const WindowContext& context, const QString& frameCaption, const QString& ownerCaption,
+                   const QString& text, const char* listName, QWidget* parent);
 
  private:
   QListWidget* list_ = nullptr;

@@ -6,6 +6,7 @@ namespace brindale::app {
 
 UndeliverableWindow::UndeliverableWindow(const WindowContext& context, QWidget* parent)
     : NoticeListWindow(context, QStringLiteral("Brindale™ -- Undelivered Reminders"),
+                       QStringLiteral("Undelivered Reminders!"),
                        QStringLiteral("The following email reminders were not able to be delivered!  Your computer "
                                       "may not have had internet access at the delivery time, or there was an error "
                                       "communicating with your SMTP server."),

@@ -140,8 +140,11 @@ void SkinfoldForm::SetCurrentBackColor(int color) {
 // ---- Members -------------------------------------------------------------
 
 QImage& SkinfoldForm::Surface() {
-  if (surface_.width() < width() || surface_.height() < height()) {
-    QImage grown(std::max(surface_.width(), width()), std::max(surface_.height(), height()),
+  // A hidden host's new size reaches the frame only when the host is shown;
+  // what is drawn before that must not be cut to the frame's first size.
+  const QSize wanted = host_ ? size().expandedTo(host_->size()) : size();
+  if (surface_.width() < wanted.width() || surface_.height() < wanted.height()) {
+    QImage grown(std::max(surface_.width(), wanted.width()), std::max(surface_.height(), wanted.height()),
                  QImage::Format_ARGB32_Premultiplied);
     grown.fill(Qt::transparent);
     QPainter p(&grown);
@@ -163,11 +166,10 @@ int SkinfoldForm::RightBorderSize() const { return skin_.element(kRightBar).widt
 int SkinfoldForm::SkinWidthDifference() const { return 8 - LeftBorderSize() - RightBorderSize(); }
 int SkinfoldForm::SkinHeightDifference() const { return 29 - TopBorderSize() - BottomBorderSize(); }
 
+// Only the name the task bar shows: setting the host up again would hand it
+// window flags that a window manager answers with a title bar of its own.
 void SkinfoldForm::SetOwnerCaption(const QString& caption) {
-  if (!host_) return;
-  host_->setWindowTitle(caption);
-  hostSetUp_ = false;
-  SetUpHostOnce();
+  if (host_) host_->setWindowTitle(caption);
 }
 
 void SkinfoldForm::SetStatus(const QString& status) { status_->setText(status); }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/accounts/user_secrets.h"
 #include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
 #include "platform/sound.h"
@@ -29,6 +30,7 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   sound_.PlayOnce(p.UserLoginSound(name));
   AccountFile updated = account;
   updated.lastLogin = GeneralDateTimeText(clock_.Now());
+  ConvertClearSecrets(p.UserDatabase(name), updated);
   MakePrivateFolder(p.UserFolder(name));
   lastLoginRecorded_ = accounts_.WriteAccount(name, updated);
   currentUser_ = name;
@@ -40,6 +42,16 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   const QDate shownOn = settings_.Field(storage::SchemaName(us::kCurrentDayInHistory)).toDateTime().date();
   if (!show || shownOn == clock_.Today()) return FirstWindow::MonthView;
   return FirstWindow::TodayInHistory;
+}
+
+void Session::ConvertClearSecrets(const QString& database, AccountFile& account) {
+  // A user of the older program logs in with secrets stored in the clear:
+  // from now on only verifiers and sealed entries are kept. When the
+  // database cannot be changed now the clear text stays until a later login.
+  auto db = storage::Database::Open(database);
+  if (!db) return;
+  AccountFile converted = account;
+  if (brindale::ConvertClearSecrets(**db, converted)) account = converted;
 }
 
 Status Session::OpenUserDatabase() {

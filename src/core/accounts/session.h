@@ -26,7 +26,8 @@ class Session {
   // login window holds it: login sound, account file rewritten with this
   // login's time, folders, database. Tells which window comes first. The
   // login goes on when the account file cannot be rewritten; then
-  // LastLoginRecorded() tells why.
+  // LastLoginRecorded() tells why. Secrets still in the clear (files of the
+  // older program) are converted first.
   Result<FirstWindow> StartSession(const QString& name, const AccountFile& account);
   const Status& LastLoginRecorded() const { return lastLoginRecorded_; }
 
@@ -48,6 +49,7 @@ class Session {
 
  private:
   void MakeUserFolders(const QString& name);
+  void ConvertClearSecrets(const QString& database, AccountFile& account);
 
   UserAccounts& accounts_;
   platform::Sound& sound_;

@@ -24,6 +24,12 @@ Error Refusal(int code, const char* text, const char* title) {
 
 const QString kCreateTitle = QStringLiteral("Create New User");
 const QString kDeleteTitle = QStringLiteral("Delete User");
+const QString kResetTitle = QStringLiteral("Password Unlocked...");
+
+Error WaitError(int seconds) {
+  const UserMessage wait = WaitMessage(seconds);
+  return MakeError(kUserMustWait, wait.text, wait.title);
+}
 
 Error CreateFailed(const QString& why) { return MakeError(kUserCreateFailed, why, kCreateTitle); }
 Error DeleteFailed(const QString& why) { return MakeError(kUserDeleteFailed, why, kDeleteTitle); }
@@ -45,7 +51,7 @@ QByteArray AccountFileKey(const ProgramSettings& settings) {
 }
 
 UserAccounts::UserAccounts(InstallPaths paths, QByteArray accountKey, const Clock& clock)
-    : paths_(std::move(paths)), key_(std::move(accountKey)), clock_(clock) {}
+    : paths_(std::move(paths)), key_(std::move(accountKey)), clock_(clock), tries_(paths_, clock) {}
 
 QStringList UserAccounts::ListUsers() const {
   QDir users(paths_.UsersFolder());
@@ -169,14 +175,17 @@ Status UserAccounts::MakeUserFiles(const QString& name, const NewUser& user, Mad
   if (Status s = MakeUserFolder(paths_.UserFolder(name), made); !s) return s;
   if (Status s = MakeUserFolder(paths_.UserSoundsFolder(name), made); !s) return s;
   if (Status s = CopyInstallFiles(name, made); !s) return s;
-  if (Status s = AddSettingsRecord(*partial, user); !s) return s;
+  // Neither secret is stored as typed: both files get the same verifiers.
+  auto secrets = MakeNewSecrets(user.password, user.answer);
+  if (!secrets) return CreateFailed(secrets.error().message);
+  if (Status s = AddSettingsRecord(*partial, user, *secrets); !s) return s;
   // The log was folded back in; what SQLite left beside the file goes.
   for (const QString& journal : storage::DatabaseFiles(*partial).mid(1))
     if (QFileInfo::exists(journal) && !QFile::remove(journal))
       return CreateFailed(QStringLiteral("\"%1\" cannot be deleted.").arg(journal));
 
-  const AccountFile account{user.requirePassword, user.password, GeneralDateTimeText(clock_.Now()), user.question,
-                            user.answer};
+  const AccountFile account{user.requirePassword, secrets->passwordVerifier, GeneralDateTimeText(clock_.Now()),
+                            user.question, secrets->answerVerifier};
   if (!QFileInfo::exists(paths_.AccountFile(name))) made.Add(paths_.AccountFile(name));
   if (Status s = WriteAccount(name, account); !s) return CreateFailed(s.error().message);
   // Journals a deleted namesake may have left would be read into the new file.
@@ -186,17 +195,19 @@ Status UserAccounts::MakeUserFiles(const QString& name, const NewUser& user, Mad
   return Status::Ok();
 }
 
-Status UserAccounts::AddSettingsRecord(const QString& database, const NewUser& user) const {
+Status UserAccounts::AddSettingsRecord(const QString& database, const NewUser& user, const NewSecrets& secrets) const {
   namespace us = storage::user_settings;
   auto db = storage::Database::Open(database);
   if (!db) return CreateFailed(db.error().message);
   auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
   if (!settings) return CreateFailed(settings.error().message);
   const std::pair<const char*, QVariant> fields[] = {
-      {us::kPassword, user.password},
+      {us::kPassword, secrets.passwordVerifier},
       {us::kRequirePassword, user.requirePassword},
       {us::kQuestion, user.question},
-      {us::kAnswer, user.answer},
+      {us::kAnswer, secrets.answerVerifier},
+      {us::kPasswordKey, secrets.passwordKey},
+      {us::kAnswerKey, secrets.answerKey},
       {us::kLastLogin, clock_.Now()},
       {us::kShowDayInHistory, true},
       {us::kSaveWallpaper, false},
@@ -247,9 +258,55 @@ Status UserAccounts::DeleteUser(const QString& name, const QString& password) {
   const QString user = FindUser(name);
   if (user.isEmpty() || !ValidateUserName(user)) return unknown();
   auto stored = StoredPassword(user);
-  if (!stored || *stored != password)
+  if (!stored) return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
+  const SecretCheck check = CheckSecret(user, *stored, password);
+  if (check.result == SecretCheck::Result::MustWait) return WaitError(check.waitSeconds);
+  if (!check.right())
     return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
   return RemoveUserFiles(user);
+}
+
+SecretCheck UserAccounts::CheckSecret(const QString& user, const QString& stored, const QString& typed) const {
+  return brindale::CheckSecret(tries_, user, stored, typed);
+}
+
+Status UserAccounts::CheckNewPassword(const QString& password, const QString& again) const {
+  if (password.isEmpty())
+    return Refusal(kUserNewPasswordEmpty, "Please enter a new password for your account.", "Enter Password");
+  if (password != again)
+    return Refusal(kUserNewPasswordMismatch, "The two new passwords differ.  Please type the same password twice.",
+                   "Enter Password");
+  if (password.size() > kMaxPassword)
+    return Refusal(kUserTextTooLong, "Passwords can be at most 25 characters long.", "Too Long");
+  if (HasLineBreak(password))
+    return Refusal(kUserTextInvalid, "A password cannot hold a line break.", "Enter Password");
+  return Status::Ok();
+}
+
+Status UserAccounts::ResetPassword(const QString& name, const QString& answer, const QString& newPassword,
+                                   const QString& again) {
+  const QString user = FindUser(name);
+  if (user.isEmpty() || !ValidateUserName(user))
+    return MakeError(kUserUnknown, QStringLiteral("There is no user named \"%1\".").arg(name), kResetTitle);
+  if (const int wait = tries_.SecondsToWait(user); wait > 0) return WaitError(wait);
+  if (Status s = CheckNewPassword(newPassword, again); !s) return s;
+  auto lock = LockAccounts(paths_, kUserResetFailed, kResetTitle);
+  if (!lock) return lock.error();
+  auto account = ReadAccount(user);
+  if (!account) return MakeError(kUserResetFailed, account.error().message, kResetTitle);
+  const SecretCheck check = CheckSecret(user, account->answer, answer);
+  if (check.result == SecretCheck::Result::MustWait) return WaitError(check.waitSeconds);
+  if (!check.right()) return Refusal(kUserAnswerWrong, "Incorrect answer...", "Incorrect...");
+  auto db = storage::Database::Open(paths_.UserDatabase(user));
+  if (!db) return MakeError(kUserResetFailed, db.error().message, kResetTitle);
+  // A user who never logged in since the older program still has clear text.
+  if (auto converted = ConvertClearSecrets(**db, *account); !converted)
+    return MakeError(kUserResetFailed, converted.error().message, kResetTitle);
+  auto verifier = brindale::ResetPassword(**db, answer, newPassword);
+  if (!verifier) return MakeError(kUserResetFailed, verifier.error().message, kResetTitle);
+  account->password = *verifier;
+  if (Status s = WriteAccount(user, *account); !s) return MakeError(kUserResetFailed, s.error().message, kResetTitle);
+  return Status::Ok();
 }
 
 Status UserAccounts::RemoveUserFiles(const QString& user) const {

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include "core/accounts/account_file.h"
+#include "core/accounts/user_secrets.h"
+#include "core/accounts/wrong_tries.h"
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/util/clock.h"
@@ -40,6 +42,11 @@ enum UserError {
   kUserUnknown,
   kUserTextInvalid,
   kUserDeleteFailed,
+  kUserMustWait,
+  kUserAnswerWrong,
+  kUserNewPasswordEmpty,
+  kUserNewPasswordMismatch,
+  kUserResetFailed,
 };
 
 class UserAccounts {
@@ -57,10 +64,20 @@ class UserAccounts {
   // Makes the database, folders, sound and history copies, the settings
   // record and the account file. Nothing is left behind when it fails.
   Status CreateUser(const NewUser& user);
-  // Deletes the database and the user folder once the password matches.
+  // Deletes the database and the user folder once the password matches
+  // (and the user need not wait after wrong tries).
   // When a removal fails the user stays, account file and database intact;
   // links in the user's folder are removed, never followed.
   Status DeleteUser(const QString& name, const QString& password);
+
+  // The forgotten-password path: after the right secret answer the user's
+  // password becomes `newPassword` (given twice), in the account file and
+  // the database, and the password book's key is wrapped under it.
+  Status ResetPassword(const QString& name, const QString& answer, const QString& newPassword, const QString& again);
+
+  // A password or answer typed for `user`, against what is stored, slowed
+  // down after wrong tries.
+  SecretCheck CheckSecret(const QString& user, const QString& stored, const QString& typed) const;
 
   Result<AccountFile> ReadAccount(const QString& name) const;
   Status WriteAccount(const QString& name, const AccountFile& account) const;
@@ -73,7 +90,8 @@ class UserAccounts {
   Result<QString> CopyTemplate(const QString& name, MadePaths& made) const;
   Status CopyInstallFiles(const QString& name, MadePaths& made) const;
   Status MakeUserFolder(const QString& folder, MadePaths& made) const;
-  Status AddSettingsRecord(const QString& database, const NewUser& user) const;
+  Status AddSettingsRecord(const QString& database, const NewUser& user, const NewSecrets& secrets) const;
+  Status CheckNewPassword(const QString& password, const QString& again) const;
   Result<QString> StoredPassword(const QString& name) const;
   Status RemoveUserFiles(const QString& user) const;
   Status RemoveUserFolder(const QString& user) const;
@@ -81,6 +99,7 @@ class UserAccounts {
   InstallPaths paths_;
   QByteArray key_;
   const Clock& clock_;
+  WrongTries tries_;
 };
 
 // The key the account files are enciphered with: the "AccountKey" setting,

@@ -19,6 +19,10 @@ QVariant Value(const std::optional<QString>& text) { return text ? QVariant(*tex
 
 }  // namespace
 
+bool MailSettings::HasServer() const {
+  return smtpServer && !smtpServer->trimmed().isEmpty() && smtpServer->trimmed() != QStringLiteral("none");
+}
+
 MailSettings ReadMailSettings(const storage::RecordSet& settings) {
   return {Read(settings, col::kEmail), Read(settings, col::kSMTPServer), Read(settings, col::kFromAddress),
           Read(settings, col::kReminderSubject)};

@@ -21,6 +21,8 @@ struct MailSettings {
   std::optional<QString> reminderSubject;
 
   bool operator==(const MailSettings&) const = default;
+  // False without a server to mail through: unset, blank or "none".
+  bool HasServer() const;
 };
 
 // From the current row of the settings record set; all null without one.

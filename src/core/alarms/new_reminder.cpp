@@ -113,6 +113,17 @@ std::vector<QDateTime> DeliveryTimes(const std::vector<int>& ticked, const QDate
 
 }  // namespace
 
+UserMessage NoMailServerMessage(bool offerSetUp) {
+  QString text = QStringLiteral(
+      "Your reminder has been saved, but no SMTP server is set up yet, so Brindale cannot send it: unless one is set "
+      "up before then, it will be listed as undeliverable at its time.");
+  if (!offerSetUp)
+    return {text, UserMessage::Icon::Warning, QStringLiteral("No SMTP Server"), UserMessage::Buttons::Ok, {}};
+  text += QStringLiteral("  Would you like to set up your mail server now?");
+  return {text, UserMessage::Icon::Warning, QStringLiteral("No SMTP Server"), UserMessage::Buttons::YesNo,
+          UserMessage::Answer::Yes};
+}
+
 ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
                               const Clock& clock) {
   ReminderSaved saved;

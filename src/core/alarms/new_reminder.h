@@ -74,6 +74,11 @@ struct ReminderSaved {
   std::vector<int> reminderIDs;
 };
 
+// Told once a reminder is saved while its user has no mail server: the
+// alarm clock can mail nothing without one. Offering the set-up, it asks
+// Yes (open the mail set-up) or No.
+UserMessage NoMailServerMessage(bool offerSetUp);
+
 ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
                               const Clock& clock = ProgramClock());
 

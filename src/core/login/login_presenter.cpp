@@ -77,9 +77,14 @@ EnterOutcome LoginPresenter::Enter(const QString& typedPassword) const {
       out.message = Tell("Please enter your password to continue!", Icon::Information, "Enter Password");
       return out;
     }
-    if (typedPassword != account_->password) {
+    const SecretCheck check = accounts_.CheckSecret(selected_, account_->password, typedPassword);
+    if (check.result == SecretCheck::Result::MustWait) {
+      out.message = WaitMessage(check.waitSeconds);
+      return out;
+    }
+    if (!check.right()) {
       out.kind = EnterOutcome::Kind::ForgotPassword;
-      out.forgotten = {account_->question + u'?', account_->answer, account_->password};
+      out.forgotten = {selected_, account_->question + u'?'};
       return out;
     }
   }
@@ -92,8 +97,10 @@ std::optional<UserMessage> LoginPresenter::DeleteRefusal(const QString& typedPas
     return Tell("You must enter your password to delete this user!", Icon::Information, "Enter Password");
   // Without a readable account file the password is checked against the
   // copy in the user's database when the user is deleted.
-  if (account_ && typedPassword != account_->password)
-    return Tell("The password you entered was invalid!", Icon::Critical, "Invalid Password!");
+  if (!account_) return std::nullopt;
+  const SecretCheck check = accounts_.CheckSecret(selected_, account_->password, typedPassword);
+  if (check.result == SecretCheck::Result::MustWait) return WaitMessage(check.waitSeconds);
+  if (!check.right()) return Tell("The password you entered was invalid!", Icon::Critical, "Invalid Password!");
   return std::nullopt;
 }
 

@@ -24,10 +24,11 @@ inline constexpr int kWidthWithUsers = 580;     // 8700 twips
 inline constexpr int kWidthWithoutUsers = 354;  // 5310 twips
 
 // What the forgotten-password window is handed after a wrong password.
+// Nothing can show the password (only its verifier is kept): the right
+// answer lets the user choose a new one.
 struct ForgottenPassword {
+  QString user;
   QString questionLabel;  // the question with "?" appended
-  QString correctAnswer;
-  QString password;
 };
 
 struct EnterOutcome {
@@ -66,6 +67,7 @@ class LoginPresenter {
   QString LastLoginText() const;
 
   // After a refusal the window puts the focus back in the password box.
+  // Wrong passwords slow the next tries down.
   EnterOutcome Enter(const QString& typedPassword) const;
 
   // Delete asks for the password even of a user who logs in without one.

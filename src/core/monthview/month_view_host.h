@@ -67,6 +67,8 @@ class MonthViewHost {
   // and fill the box with `notes`.
   virtual void ShowMonth(const calendar::MonthModel& model, const QString& notes) = 0;
   virtual QString NotesText() const = 0;
+  // The busy pointer, from the start of a month change until it is shown.
+  virtual void ShowBusy(bool busy) = 0;
 
   // The selection box around the region under the mouse (null: none).
   virtual void ShowHover(const calendar::Clickable* region) = 0;

@@ -65,6 +65,7 @@ MonthViewPresenter::MonthViewPresenter(MonthViewHost& host, MonthViewSetup setup
 
 bool MonthViewPresenter::ChangeMonth(QDate month) {
   SaveNotes();
+  host_.ShowBusy(true);
   currentMonth_ = month;
   const QDate today = setup_.clock.Today();
   const skins::SkinLocations where{setup_.paths.Root(), setup_.user};
@@ -75,12 +76,14 @@ bool MonthViewPresenter::ChangeMonth(QDate month) {
                                          setup_.measure);
   current_ = -1;
   if (!model) {
+    host_.ShowBusy(false);
     TellError(model.error());
     return false;
   }
   model_ = std::move(*model);
   auto notes = calendar::LoadMonthNotes(*setup_.db, month);
   host_.ShowMonth(*model_, notes ? *notes : calendar::kNoteletHeading);
+  host_.ShowBusy(false);
   if (!notes) TellError(notes.error());
   return true;
 }

@@ -1,8 +1,15 @@
 #pragma once
-// Vaultrix, the password book: named log-in details in tblPasswords. The
-// entries are plain text in the user database; the file is readable by its
-// owner alone and the book opens only after the user's password is given.
+// Vaultrix, the password book: named log-in details in tblPasswords. Each
+// entry's user name, password, address and notes are sealed under the
+// user's book key; the entry's name stays readable, as it is the list and
+// the key the entries are found by.
 #include "core/entrybook/entry_book.h"
+#include "core/secrets/book_key.h"
+#include "core/util/result.h"
+
+namespace brindale::storage {
+class Database;
+}
 
 namespace brindale::passbook {
 
@@ -14,6 +21,13 @@ inline const QString kUrl = QStringLiteral("URL");
 inline const QString kNotes = QStringLiteral("notes");
 }  // namespace column
 
-const entrybook::EntryBookKind& PasswordBookKind();
+// The book's kind with its values sealed and opened under `key`. A value
+// still in the clear is shown as it is; one that does not open under the
+// key shows empty.
+entrybook::EntryBookKind PasswordBookKind(const secrets::BookKey& key);
+
+// Seals every value still in the clear (rows of the older program, rows
+// added by other means). Tells how many values were sealed.
+Result<int> SealClearEntries(storage::Database& db, const secrets::BookKey& key);
 
 }  // namespace brindale::passbook

@@ -72,9 +72,10 @@ StartupOutcome Startup::Run() {
   settings_.SetText(kInstallPath, paths_.Root());
   QFile::remove(paths_.UpdateMarker());
   RunPendingUpgrader();
-  if (instance_ && !instance_->TryBecomePrimary() &&
-      instance_->AskRunningToShow() == SingleInstance::Running::ShownMonthView)
-    return StartupOutcome::AlreadyRunning;
+  if (instance_ && !instance_->TryBecomePrimary()) {
+    if (instance_->AskRunningToShow() == SingleInstance::Running::ShownMonthView) return StartupOutcome::AlreadyRunning;
+    instance_->Listen();  // this copy may show the month view a later start looks for
+  }
   if (!windows_.CheckMoviePlayer()) return StartupOutcome::EndedByCheck;
   if (!TemplateDatabaseUsable(paths_)) {
     windows_.ShowDatabaseError();
@@ -91,7 +92,7 @@ StartupOutcome Startup::Run() {
   StartCompanions();
   windows_.LoadFontList();
   state_.firstLogin = true;
-  windows_.LoadLogin();
+  windows_.LoadLogin(state_);
   return StartupOutcome::LoginLoaded;
 }
 

@@ -13,6 +13,14 @@ namespace brindale {
 
 class SingleInstance;
 
+// Kept for the whole run.
+struct StartupState {
+  skins::LayoutClass layoutClass = skins::LayoutClass::k800;
+  bool autoUpdate = true;
+  QString cacheControl;
+  bool firstLogin = false;
+};
+
 // The windows start-up may show; the main program passes its own.
 class StartupWindows {
  public:
@@ -26,21 +34,14 @@ class StartupWindows {
   virtual void CheckForUpdates(bool showResults) = 0;
   virtual void LoadDefaultSkin() = 0;
   virtual void LoadFontList() = 0;
-  virtual void LoadLogin() = 0;
+  // Start-up's last step; what it read for the run is handed on.
+  virtual void LoadLogin(const StartupState& state) = 0;
 };
 
 enum class StartupOutcome {
   LoginLoaded,     // the program runs on at its login window
   AlreadyRunning,  // the running copy was brought to the front
   EndedByCheck,    // a start-up check window ended the program
-};
-
-// Kept for the whole run.
-struct StartupState {
-  skins::LayoutClass layoutClass = skins::LayoutClass::k800;
-  bool autoUpdate = true;
-  QString cacheControl;
-  bool firstLogin = false;
 };
 
 bool IsPreferredResolution(int width, int height, int colourDepth);

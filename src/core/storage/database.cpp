@@ -165,7 +165,10 @@ Result<std::shared_ptr<Database>> Database::Open(const QString& path, Mode mode,
   if (mode == Mode::ReadOnly) return db;
   rc = EnableWal(raw);
   if (rc != SQLITE_OK) return db->LastError(rc);
-  if (Status s = db->ExecuteScript(QStringLiteral("PRAGMA synchronous=NORMAL;")); !s) return s.error();
+  // Deleted and replaced values are overwritten, not left in free space:
+  // the password book's entries were once stored in the clear.
+  if (Status s = db->ExecuteScript(QStringLiteral("PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON;")); !s)
+    return s.error();
   if (create) QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   return db;
 }

@@ -28,6 +28,10 @@ inline constexpr char kSMTPServer[] = "SMTPServer";
 inline constexpr char kEmail[] = "email";
 inline constexpr char kFromAddress[] = "FromAddress";
 inline constexpr char kReminderSubject[] = "ReminderSubject";
+// The password book's key, wrapped under the login password and under the
+// secret answer.
+inline constexpr char kPasswordKey[] = "PasswordKey";
+inline constexpr char kAnswerKey[] = "AnswerKey";
 }  // namespace user_settings
 
 namespace alarm_rows {

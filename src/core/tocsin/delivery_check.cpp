@@ -14,11 +14,6 @@
 namespace brindale::tocsin {
 namespace {
 
-// A user without a mail server has none of its reminders mailed.
-bool NoServer(const std::optional<QString>& server) {
-  return !server || server->trimmed().isEmpty() || server->trimmed() == QStringLiteral("none");
-}
-
 Result<alarms::MailSettings> ReadUserMail(storage::Database& db) {
   auto settings = db.Query(QStringLiteral("SELECT * FROM ") + QLatin1String(storage::user_settings::kTable) +
                            QStringLiteral(" LIMIT 1"));
@@ -113,11 +108,11 @@ Status DeliveryCheck::CollectReminders(storage::Database& db, const UserDatabase
   if (due->empty() || !MailsReminders(user)) return Status::Ok();
   auto mail = ReadUserMail(db);
   if (!mail) return mail.error();
-  if (NoServer(mail->smtpServer)) return Status::Ok();
+  const QString server = mail->HasServer() ? mail->smtpServer->trimmed() : QString();
   const QString sender = mail->email && !mail->email->trimmed().isEmpty() ? *mail->email : kPlaceholderSender;
   for (alarms::ReminderRow& row : *due) {
     handedOut_[{user.path, row.reminderID}] = row.deliverTime;
-    outcome.reminders.push_back({user.user, user.path, std::move(row), sender, mail->smtpServer->trimmed()});
+    outcome.reminders.push_back({user.user, user.path, std::move(row), sender, server});
   }
   return Status::Ok();
 }

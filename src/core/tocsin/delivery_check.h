@@ -43,7 +43,7 @@ struct DueReminder {
   QString database;  // where it is marked sent once mailed
   alarms::ReminderRow row;
   QString sender;  // the user's address, or kPlaceholderSender
-  QString server;
+  QString server;  // empty when the user set none: it cannot be mailed
 };
 
 struct CheckOutcome {
@@ -79,7 +79,7 @@ class DeliveryCheck {
 
   // Due alarms of every user, marked delivered by this call (one another
   // program marked first is left to it), and the due reminders of every
-  // user with a mail server, none handed out twice in a run. Users in name
+  // user, none handed out twice in a run. Users in name
   // order, rows in time order. Of several alarm clocks over one install
   // (one per desktop session), one hands out each database's reminders.
   CheckOutcome Check(const QDateTime& now);

@@ -40,4 +40,8 @@ QString FailedLine(const DueReminder& reminder, const QDateTime& when) {
   return GeneralDateTimeText(when) + QStringLiteral(" -- ") + OfflineLine(reminder);
 }
 
+QString NoServerLine(const DueReminder& reminder, const QDateTime& when) {
+  return FailedLine(reminder, when) + QStringLiteral(" -- No SMTP server is set up for ") + reminder.user;
+}
+
 }  // namespace brindale::tocsin

@@ -24,5 +24,8 @@ QString OfflineLine(const DueReminder& reminder);
 // The same after the date and time the mail failed, for a reminder the
 // mail server did not take.
 QString FailedLine(const DueReminder& reminder, const QDateTime& when);
+// The failure line of a reminder whose user set up no mail server, with
+// that reason, as nothing else in the window tells it.
+QString NoServerLine(const DueReminder& reminder, const QDateTime& when);
 
 }  // namespace brindale::tocsin

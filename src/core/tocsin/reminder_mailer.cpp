@@ -14,6 +14,10 @@ ReminderMailer::ReminderMailer(DeliveryCheck& check, const platform::Connectivit
 ReminderMailer::~ReminderMailer() = default;
 
 void ReminderMailer::Deliver(const DueReminder& reminder) {
+  if (reminder.server.isEmpty()) {
+    emit Undeliverable(NoServerLine(reminder, clock_.Now()));
+    return;
+  }
   if (!connectivity_.Connection().online) {
     emit Undeliverable(OfflineLine(reminder));
     return;

@@ -1,8 +1,8 @@
 #pragma once
 // Mails the due reminders of the alarm clock: one mail control per mail, so
 // several go at once, each on its own connection. A reminder is marked sent
-// only once the server has taken it. One that cannot go (the computer is
-// offline, the server is down or refuses it) is listed as undeliverable and
+// only once the server has taken it. One that cannot go (its user set no
+// mail server, the computer is offline, the server is down or refuses it) is listed as undeliverable and
 // stays unsent; the check hands it out once per run, so it is not tried
 // again and again within its minute.
 #include <QObject>

@@ -19,6 +19,8 @@ const QStringList& SchemaStatements() {
                      "FromLocation VARCHAR(200), Description TEXT, Amount DOUBLE, ToLocation VARCHAR(200))"),
       QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN DoneSurvey BOOLEAN DEFAULT 0"),
       QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN AutoSurvey BOOLEAN DEFAULT 0"),
+      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN PasswordKey TEXT"),
+      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN AnswerKey TEXT"),
   };
   return statements;
 }

@@ -9,15 +9,19 @@
 
 namespace brindale::platform {
 
-Services& LinuxServices() {
-  static LinuxSound sound;
-  static LinuxShell shell;
-  static XdgAutostart autostart;
-  static LinuxSystemClock systemClock;
-  static LinuxConnectivity connectivity;
-  static LinuxDisplay display;
-  static Services services{&sound, &shell, &autostart, &systemClock, &connectivity, &display};
-  return services;
-}
+struct LinuxServices::Parts {
+  LinuxSound sound;
+  LinuxShell shell;
+  XdgAutostart autostart;
+  LinuxSystemClock systemClock;
+  LinuxConnectivity connectivity;
+  LinuxDisplay display;
+};
+
+LinuxServices::LinuxServices()
+    : parts_(std::make_unique<Parts>()), services_{&parts_->sound,       &parts_->shell,        &parts_->autostart,
+                                                   &parts_->systemClock, &parts_->connectivity, &parts_->display} {}
+
+LinuxServices::~LinuxServices() = default;
 
 }  // namespace brindale::platform

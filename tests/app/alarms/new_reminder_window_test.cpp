@@ -28,6 +28,7 @@ class NewReminderTest : public ::testing::Test {
     AlarmDialogs dialogs;
     dialogs.askAddress = [this] { return typed_; };
     dialogs.chooseAddresses = [this] { return chosen_; };
+    if (offerMailSetUp_) dialogs.setUpMail = [this] { ++mailSetUps_; };
     auto w = std::make_unique<NewReminderWindow>(Context(), cal_.db(), "ann", settings_, mail, dialogs);
     w->show();
     return w;
@@ -65,6 +66,8 @@ class NewReminderTest : public ::testing::Test {
   ProgramSettings settings_;
   QString typed_;
   QString chosen_;
+  bool offerMailSetUp_ = true;
+  int mailSetUps_ = 0;
 };
 
 TEST_F(NewReminderTest, RecipientsStartWithTheUsersAddressAndKeepOneOfEach) {
@@ -150,7 +153,7 @@ TEST_F(NewReminderTest, SavingWritesARowPerSendTimeStillAhead) {
     ASSERT_TRUE(cal_.db().Execute("DELETE FROM tblReminders").ok());
     messages_ = ScriptedMessageBoxes();
     fakes_.autostart.entries.clear();
-    auto w = MakeWindow({"ann@home.example", {}, {}, {}});
+    auto w = MakeWindow({"ann@home.example", "mail.home.example", {}, {}});
     if (c.day.isValid()) Pick(*w, c.day);
     Child<QComboBox>(*w, "cmbHour")->setCurrentText(c.hour);
     Child<QComboBox>(*w, "cmbAMPM")->setCurrentText(c.ampm);
@@ -166,6 +169,42 @@ TEST_F(NewReminderTest, SavingWritesARowPerSendTimeStillAhead) {
     EXPECT_EQ(changed, c.refusedTitle.isEmpty() ? 1 : 0);
     EXPECT_EQ(w->ClosingSoon(), c.refusedTitle.isEmpty());
     EXPECT_EQ(fakes_.autostart.Entry(kTocsinRunEntry).isEmpty(), !c.refusedTitle.isEmpty());
+  }
+}
+
+// The alarm clock mails nothing for a user without a mail server: the save
+// goes through, and says so.
+TEST_F(NewReminderTest, SavingWithoutAMailServerWarnsAndOffersTheMailSetUp) {
+  const struct {
+    std::optional<QString> server;
+    bool offer;
+    QList<MessageAnswer> answers;
+    std::optional<MessageButtons> asked;
+    int setUps;
+  } cases[] = {
+      {std::nullopt, true, {MessageAnswer::Yes}, MessageButtons::YesNo, 1},
+      {"none", true, {MessageAnswer::No}, MessageButtons::YesNo, 0},
+      {" ", false, {}, MessageButtons::Ok, 0},
+      {"mail.home.example", true, {}, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server.value_or("(null)").toStdString());
+    messages_ = ScriptedMessageBoxes(c.answers);
+    offerMailSetUp_ = c.offer;
+    mailSetUps_ = 0;
+    ASSERT_TRUE(cal_.db().Execute("DELETE FROM tblReminders").ok());
+    auto w = MakeWindow({"ann@home.example", c.server, {}, {}});
+    Pick(*w, QDate(2026, 6, 1));
+    Tick(*w, "lstTimes", "Now");
+    ClickButton(*w, "cmdSave");
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_TRUE(w->ClosingSoon());
+    ASSERT_EQ(messages_.asked().size(), c.asked ? 1 : 0);
+    if (c.asked) {
+      EXPECT_EQ(messages_.asked()[0].title, "No SMTP Server");
+      EXPECT_EQ(messages_.asked()[0].buttons, *c.asked);
+    }
+    EXPECT_EQ(mailSetUps_, c.setUps);
   }
 }
 

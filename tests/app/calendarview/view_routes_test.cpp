@@ -8,6 +8,8 @@
 #include "core/calendar/calendar_text.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
+#include "render/day_render.h"
+#include "controls/skinfold/skinfold_form.h"
 #include "support/calendar_test_db.h"
 #include "support/peer_support.h"
 #include "support/window_testing.h"
@@ -21,6 +23,15 @@ struct PinnedClock {
   ~PinnedClock() { SetProgramClock(nullptr); }
   FixedClock clock{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
 };
+
+// Whether the day's title shows between the arrows of the window's frame.
+bool TitleDrawn(DayWindow& day) {
+  const QImage title = day.Frame()->Surface().copy(render::kDayTitleBox);
+  for (int y = 0; y < title.height(); ++y)
+    for (int x = 0; x < title.width(); ++x)
+      if (qAlpha(title.pixel(x, y)) != 0) return true;
+  return false;
+}
 
 // Ann logged in through the program's own session, her month view made by
 // the program's factory: the views open from it through the route table.
@@ -65,6 +76,7 @@ TEST(ViewRoutes, TheMonthViewOpensOneWeekAndOneDayViewWhoseRequestsGoOn) {
   auto* day = test::ShownWindow<DayWindow>();
   ASSERT_TRUE(day);
   EXPECT_EQ(day->Day().Day(), QDate(2004, 3, 10));
+  EXPECT_TRUE(TitleDrawn(*day)) << "drawn while the view was still hidden";
   month->Presenter().CalendarReleased(test::PointOn(regions, "DayView", "3/11/2004"), Qt::LeftButton);
   EXPECT_EQ(test::ShownWindow<DayWindow>(), day);
   EXPECT_EQ(day->Day().Day(), QDate(2004, 3, 11));

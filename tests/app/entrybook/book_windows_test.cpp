@@ -111,7 +111,7 @@ TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
 
 TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
   cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', 'me', 's3cr%t', '')");
-  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
+  PasswordBookWindow book(bench.Context(), cal.db(), secrets::BookKey::Random(), Typed());
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), "s3cr%t");
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->echoMode(), QLineEdit::Normal);
   EXPECT_FALSE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));
@@ -131,14 +131,19 @@ TEST_F(BookWindowsTest, PasswordBookKeepsStoredValuesLongerThanItsBoxesTake) {
   const QString name(150, u'n'), password(120, u'p'), url = "bank.example/" + QString(300, u'u');
   cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', ?, ?, ?)",
           {name, password, url});
-  PasswordBookWindow book(bench.Context(), cal.db(), Typed());
-  EXPECT_EQ(Child<QLineEdit>(book, "txtUsername")->text(), name);
-  EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), password);
-  EXPECT_EQ(Child<QLineEdit>(book, "txtURL")->text(), url);
-  Child<QPlainTextEdit>(book, "rtbNotes")->setPlainText("changed");
-  ClickButton(book, "cmdSave");
-  EXPECT_EQ(cal.db().Scalar("SELECT UserName || '|' || Password || '|' || URL FROM tblPasswords")->toString(),
-            name + '|' + password + '|' + url);
+  const secrets::BookKey key = secrets::BookKey::Random();
+  {
+    PasswordBookWindow book(bench.Context(), cal.db(), key, Typed());
+    EXPECT_EQ(Child<QLineEdit>(book, "txtUsername")->text(), name);
+    EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), password);
+    EXPECT_EQ(Child<QLineEdit>(book, "txtURL")->text(), url);
+    Child<QPlainTextEdit>(book, "rtbNotes")->setPlainText("changed");
+    ClickButton(book, "cmdSave");
+  }
+  PasswordBookWindow again(bench.Context(), cal.db(), key, Typed());
+  EXPECT_EQ(Child<QLineEdit>(again, "txtUsername")->text(), name);
+  EXPECT_EQ(Child<QLineEdit>(again, "txtPassword")->text(), password);
+  EXPECT_EQ(Child<QLineEdit>(again, "txtURL")->text(), url);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "app/login/invalid_password_window.h"
 #include "app/login/login_window.h"
 #include "app/login/new_user_window.h"
+#include "core/login/password_checks.h"
+#include "core/secrets/verifier.h"
 #include "core/settings/product_site.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
@@ -117,16 +120,25 @@ TEST_F(LoginWindowTest, EnterRefusesThenLogsIn) {
   test::WhenShown<InvalidPasswordWindow>([](InvalidPasswordWindow& forgotten) {
     EXPECT_EQ(Child<QLabel>(forgotten, "lblQuestion")->text(), "Pet?");
     Type(forgotten, "txtAnswer", "Rex");
+    Type(forgotten, "txtNewPassword", "New");
+    Type(forgotten, "txtAgain", "New");
     ClickButton(forgotten, "cmdOK");
   });
   ClickButton(*window, "fcmdEnter");
   EXPECT_TRUE(loggedIn.isEmpty());
-  EXPECT_EQ(bench.messages.asked(), (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
-                                                    Info("Your Password is: Pw", "Password Unlocked...")}));
+  EXPECT_EQ(bench.messages.asked(),
+            (QList<Message>{Info("Please enter your password to continue!", "Enter Password"),
+                            Info("Your password has been changed.  Please log in with your new password.",
+                                 "Password Unlocked...")}));
+  // The old password no longer logs in.
+  Type(*window, "txtPassword", "Pw");
+  test::WhenShown<InvalidPasswordWindow>([](InvalidPasswordWindow& forgotten) { ClickButton(forgotten, "cmdCancel"); });
+  ClickButton(*window, "fcmdEnter");
+  EXPECT_TRUE(loggedIn.isEmpty());
 
   // The session could not be set up: the window says so and stays usable.
   logInResult = MakeError(1, "The database is damaged.");
-  Type(*window, "txtPassword", "Pw");
+  Type(*window, "txtPassword", "New");
   ClickButton(*window, "fcmdEnter");
   EXPECT_EQ(loggedIn, QStringList{"Ann"});
   EXPECT_EQ(bench.messages.asked().last().title, "Log In Failed");
@@ -135,7 +147,7 @@ TEST_F(LoginWindowTest, EnterRefusesThenLogsIn) {
 
   logInResult = Status::Ok();
   ClickButton(*window, "fcmdEnter");
-  EXPECT_EQ(lastAccount.password, "Pw");
+  EXPECT_TRUE(secrets::MatchesStored(lastAccount.password, "New"));
   EXPECT_FALSE(Child<QWidget>(*window, "fcmdEnter")->isVisibleTo(window.get()));
   EXPECT_TRUE(window->ClosingSoon());
 }
@@ -185,8 +197,45 @@ TEST_F(LoginWindowTest, AutomaticLoginOnlyOnTheFirstLoad) {
   EXPECT_FALSE(first->Load(true));
   EXPECT_FALSE(first->isVisible());
   EXPECT_EQ(loggedIn, QStringList{"Ann"});  // in the list's spelling, no password asked
-  EXPECT_EQ(lastAccount.password, "pw");
+  EXPECT_TRUE(secrets::MatchesStored(lastAccount.password, "pw"));
   EXPECT_TRUE(first->ClosingSoon());
+  settings.Remove(settings_keys::kAutoLoginName);
+}
+
+// A failed automatic login leaves the window on the user it tried, and
+// whoever is highlighted afterwards is the one Enter and Delete act on.
+TEST_F(LoginWindowTest, AFailedAutomaticLoginHighlightsTheUserItActsOn) {
+  const struct {
+    const char* other;  // listed first
+    const char* automatic;
+    bool damagedAccount;  // else the session cannot be set up
+    QStringList left;
+  } rows[] = {{"Bob", "Dee", false, {"Dee"}}, {"Cal", "Eve", true, {"Dee", "Eve"}}};
+  for (const auto& row : rows) {
+    Add(row.other, "opw", true);
+    Add(row.automatic, "apw", true);
+    settings.SetText(settings_keys::kAutoLoginName, QString(row.automatic).toLower());
+    logInResult = Status::Ok();
+    if (row.damagedAccount) {
+      QFile account(bench.install.paths().AccountFile(row.automatic));
+      ASSERT_TRUE(account.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      account.write("not an account");
+    } else {
+      logInResult = Error{0, "the database is damaged", {}};
+    }
+    auto window = Make();
+    EXPECT_TRUE(window->Load(true));
+    auto* users = Child<QListWidget>(*window, "lstUsers");
+    ASSERT_NE(users->currentItem(), nullptr);
+    EXPECT_EQ(users->currentItem()->text(), row.automatic);
+
+    // Picking the other user in the list makes that user the one deleted.
+    users->setCurrentRow(0);
+    bench.messages = ScriptedMessageBoxes({MessageAnswer::Yes});
+    Type(*window, "txtPassword", "opw");
+    ClickButton(*window, "fcmdDelete");
+    EXPECT_EQ(accounts.ListUsers(), row.left) << row.automatic;
+  }
   settings.Remove(settings_keys::kAutoLoginName);
 }
 
@@ -263,35 +312,69 @@ TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
   EXPECT_TRUE(accounts.ReadAccount("Cy")->requiresPassword);
 }
 
+TEST_F(LoginWindowTest, ReturnInEveryNewUserBoxRunsAddUser) {
+  const auto pressReturn = [](QWidget& window, const char* box) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(Child<QLineEdit>(window, box), &press);
+  };
+  for (const char* box : {"txtUser", "txtPassword", "txtQuestion", "txtAnswer"}) {
+    NewUserWindow empty(bench.Context(), accounts);
+    empty.show();
+    bench.messages = ScriptedMessageBoxes();
+    pressReturn(empty, box);
+    ASSERT_EQ(bench.messages.asked().size(), 1) << box;
+    EXPECT_EQ(bench.messages.asked()[0].title, "Enter User Name") << box;
+  }
+  NewUserWindow filled(bench.Context(), accounts);
+  filled.show();
+  Type(filled, "txtUser", "Cy");
+  Type(filled, "txtPassword", "p");
+  Type(filled, "txtQuestion", "q");
+  Type(filled, "txtAnswer", "a");
+  pressReturn(filled, "txtAnswer");
+  EXPECT_TRUE(filled.ClosingSoon());
+  EXPECT_EQ(accounts.ListUsers(), QStringList{"Cy"});
+}
+
 TEST_F(LoginWindowTest, ForgottenPasswordWindowClosesAfterEitherAnswer) {
+  Add("Ann", "pw", true);
   const struct {
     const char* typed;
+    const char* again;
     Message told;
+    bool closes;
   } rows[] = {
-      {"Rex", Info("Your Password is: pw", "Password Unlocked...")},
-      {"rex", Info("Incorrect answer...", "Incorrect...", MessageIcon::Critical)},
+      {"rex", "new", Info("Incorrect answer...", "Incorrect...", MessageIcon::Critical), true},
+      {"Rex", "ne", Info("The two new passwords differ.  Please type the same password twice.", "Enter Password"),
+       false},
+      {"Rex", "new",
+       Info("Your password has been changed.  Please log in with your new password.", "Password Unlocked..."), true},
   };
   for (const auto& row : rows) {
-    InvalidPasswordWindow window(bench.Context(), {"Pet?", "Rex", "pw"});
+    InvalidPasswordWindow window(bench.Context(), accounts, {"Ann", "Pet?"});
     window.show();
     EXPECT_EQ(window.Frame()->Caption(), "Invalid Password!");
     EXPECT_TRUE(test::LabelTexts(window).contains(
         "You have entered an invalid password.  If you forgot your password, you may answer the secret question "
         "below, or click Cancel to try your password again."));
     Type(window, "txtAnswer", row.typed);
+    Type(window, "txtNewPassword", "new");
+    Type(window, "txtAgain", row.again);
+    EXPECT_EQ(Child<QLineEdit>(window, "txtNewPassword")->echoMode(), QLineEdit::Password);
     ClickButton(window, "cmdOK");
     EXPECT_EQ(bench.messages.asked().last(), row.told);
-    EXPECT_TRUE(window.ClosingSoon());
+    EXPECT_EQ(window.ClosingSoon(), row.closes);
   }
+  EXPECT_TRUE(secrets::MatchesStored(accounts.ReadAccount("Ann")->password, "new"));
 }
 
 TEST_F(LoginWindowTest, PasswordBookPromptChecksTheStoredPassword) {
   Add("Ann", "Pw", false);
   auto db = storage::Database::Open(bench.install.paths().UserDatabase("Ann"));
-  auto record = (*db)->OpenTable("tblUserSettings");
-  ASSERT_TRUE(record.ok());
+  ASSERT_TRUE(db.ok());
   int opened = 0;
-  EnterPasswordWindow window(bench.Context(), *record, [&opened] { ++opened; });
+  auto unlock = [&](const QString& typed) { return login::UnlockPasswordBook(accounts, "Ann", **db, typed); };
+  EnterPasswordWindow window(bench.Context(), unlock, [&opened](const secrets::BookKey&) { ++opened; });
   window.show();
   EXPECT_EQ(window.Frame()->Caption(), "Enter Password");
   EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);

@@ -1,3 +1,6 @@
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -177,6 +180,66 @@ TEST_F(MonthWindowTest, BarMenusOpenUnderTheirCaptionAndFollowTheMouse) {
   test::Release(window_->Bar(), {10, 10});
   ClickEntry(menu, "|Log Out");
   EXPECT_EQ(logOuts, 1);
+}
+
+TEST_F(MonthWindowTest, EveryMouseButtonOpensABarMenu) {
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    window_->BarMenu()->hide();
+    test::SendMouse(window_->Bar(), QEvent::MouseButtonRelease, {10, 10}, button, Qt::NoButton);
+    EXPECT_TRUE(window_->BarMenu()->isVisibleTo(window_.get())) << button;
+  }
+}
+
+// The program's clock, asked for the day while a month is built, notes
+// whether the busy pointer is up then.
+class PointerWatchingClock final : public Clock {
+ public:
+  explicit PointerWatchingClock(QDateTime now) : now_(std::move(now)) {}
+  QDateTime Now() const override {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    sawBusy = sawBusy || (cursor && cursor->shape() == Qt::WaitCursor);
+    return now_;
+  }
+  mutable bool sawBusy = false;
+
+ private:
+  QDateTime now_;
+};
+
+TEST_F(MonthWindowTest, TheBusyPointerShowsWhileTheMonthLoadsAndChanges) {
+  PointerWatchingClock watching(At(2004, 3, 15, 10));
+  SetProgramClock(&watching);
+  auto window = MakeWindow();
+  EXPECT_TRUE(watching.sawBusy);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  watching.sawBusy = false;
+  static_cast<moviebutton::MovieButton*>(window->NextButton())->Click();
+  EXPECT_TRUE(watching.sawBusy);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  window.reset();
+  SetProgramClock(&clock_);
+}
+
+// The month cache follows "CacheControl" as start-up read it; a change of
+// the setting counts from the next start.
+TEST_F(MonthWindowTest, TheCacheRuleIsTheOneReadAtStartUp) {
+  const QLatin1String key(settings_keys::kCacheControl);
+  const auto cached = [this](QDate month) {
+    return QFileInfo::exists(skins::MonthCacheFile({cal_.paths().Root(), "ann"}, month));
+  };
+  settings_.SetText(key, "Disabled (Not Recommended)");
+  static_cast<moviebutton::MovieButton*>(window_->NextButton())->Click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(cached(QDate(2004, 4, 1))) << "this run caches a year around today";
+
+  MonthWindow disabled({cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann", SharedDb(), settings_,
+                       "Disabled (Not Recommended)");
+  settings_.SetText(key, "Always Cache (Unlimited)");
+  static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
+  static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(cached(QDate(2004, 5, 1)));
+  settings_.Remove(key);
 }
 
 TEST_F(MonthWindowTest, NextMonthRedrawsAndKeepsTheNotes) {

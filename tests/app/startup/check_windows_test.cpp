@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,6 +13,9 @@
 #include "app/startup/dpi_error_window.h"
 #include "app/startup/flash_error_window.h"
 #include "app/startup/movie_player_check.h"
+#include "app/startup/program_startup_windows.h"
+#include "controls/cache_progress/cache_progress_window.h"
+#include "render/font_list.h"
 #include "app/startup/product_site.h"
 #include "app/startup/resolution_error_window.h"
 #include "controls/moviebutton/movie_button.h"
@@ -215,6 +219,30 @@ TEST_F(CheckWindowsTest, DisplayWindowButtonsPrintChangeSettingsOrEnd) {
       }
     }
   }
+}
+
+// Records the progress windows that show, with the text they showed first.
+class ProgressWatch final : public QObject {
+ public:
+  ProgressWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* window = qobject_cast<cache_progress::CacheProgressWindow*>(watched)) shown << window->Status();
+    return false;
+  }
+  QStringList shown;
+};
+
+TEST_F(CheckWindowsTest, TheFontListIsMadeAndReadWithItsProgressWindow) {
+  ProgramStartupWindows windows(InstallPaths(root_), settings_, skin_, fakes_.services(), nullptr);
+  for (const bool made : {true, false}) {
+    ProgressWatch watch;
+    windows.LoadFontList();
+    EXPECT_EQ(watch.shown, QStringList{"Getting System Font Count..."}) << made;
+    EXPECT_TRUE(QFileInfo::exists(InstallPaths(root_).FontListCache()));
+    EXPECT_FALSE(render::ProgramFontList().isEmpty());
+  }
+  settings_.Remove(QLatin1String(settings_keys::kFontCount));
 }
 
 TEST(DisplaySettings, FirstInstalledSettingsProgramWins) {

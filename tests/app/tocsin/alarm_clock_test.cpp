@@ -195,6 +195,28 @@ TEST_F(Clock, UndeliverableRemindersGatherInOneWindow) {
   EXPECT_EQ(clock->Undeliverable()->Lines(), QStringList{"Reminder to: bob@home.test -- Subject: Lunch"});
 }
 
+// A window manager draws its own title bar over a window that asks for
+// customised decorations; each window names itself as its frame does.
+TEST_F(Clock, ItsWindowsAreFramelessAndNamedAsTheirFrames) {
+  alarms::AlarmRow alarm;
+  alarm.subject = "Tea";
+  app::AlarmWindow alarmWindow(bench_.Context(), "ann", alarm, std::make_unique<FakeSound>());
+  app::MissedAlarmsWindow missed(bench_.Context(), {});
+  app::UndeliverableWindow undeliverable(bench_.Context());
+  const struct {
+    QWidget* window;
+    QString title;
+  } rows[] = {
+      {&alarmWindow, "Brindale Alarm"}, {&missed, "Undelivered Alarms!"}, {&undeliverable, "Undelivered Reminders!"}};
+  for (const auto& row : rows) {
+    row.window->show();
+    const Qt::WindowFlags flags = row.window->windowFlags();
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint) << row.title.toStdString();
+    EXPECT_FALSE(flags & Qt::CustomizeWindowHint) << row.title.toStdString();
+    EXPECT_EQ(row.window->windowTitle(), row.title);
+  }
+}
+
 TEST_F(Clock, TheMenuOpensBrindaleAndExitAsksFirst) {
   const auto clock = Start();
   QStringList entries;

@@ -8,6 +8,7 @@
 #include "core/accounts/rc4.h"
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
+#include "core/secrets/verifier.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -147,7 +148,12 @@ TEST_F(UserAccountsTest, CreatingAUserMakesEverythingTheLoginNeeds) {
   ASSERT_TRUE(db.ok());
   auto s = (*db)->OpenTable(QStringLiteral("tblUserSettings"));
   ASSERT_EQ(s->RecordCount(), 1);
-  EXPECT_EQ(s->Field("Password").toString(), QStringLiteral("pw"));
+  // The secrets only as verifiers, the same in both files.
+  EXPECT_TRUE(secrets::IsVerifier(s->Field("Password").toString()));
+  EXPECT_TRUE(secrets::MatchesStored(s->Field("Password").toString(), "pw"));
+  EXPECT_TRUE(secrets::MatchesStored(s->Field("Answer").toString(), "Rex"));
+  EXPECT_FALSE(s->Field("PasswordKey").toString().isEmpty());
+  EXPECT_FALSE(s->Field("AnswerKey").toString().isEmpty());
   EXPECT_EQ(s->Field("requirepassword"), QVariant(true));
   EXPECT_EQ(s->Field("skin").toString(), QStringLiteral("default"));
   EXPECT_EQ(s->Field("showdayinhist"), QVariant(true));
@@ -161,6 +167,8 @@ TEST_F(UserAccountsTest, CreatingAUserMakesEverythingTheLoginNeeds) {
   ASSERT_TRUE(account.ok());
   EXPECT_TRUE(account->requiresPassword);
   EXPECT_EQ(account->question, QStringLiteral("Pet"));
+  EXPECT_EQ(account->password, s->Field("Password").toString());
+  EXPECT_EQ(account->answer, s->Field("Answer").toString());
   EXPECT_EQ(account->lastLogin, QStringLiteral("3/1/2004 9:30:00 AM"));
 }
 

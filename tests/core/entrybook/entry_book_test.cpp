@@ -209,18 +209,24 @@ TEST(AddressBook, AddRefusesANameTakenInAnyLetterCaseAndBindsEveryName) {
 
 // One-line boxes keep no pasted control characters; the notes keep their lines.
 TEST(PasswordBook, OneLineFieldsAndNamesAreSavedWithoutControlCharacters) {
-  Book b(passbook::PasswordBookKind());
+  const secrets::BookKey key = secrets::BookKey::Random();
+  Book b(passbook::PasswordBookKind(key));
   b.view.typed = {QString("bank\a\tcard")};
   b.book.Add();
   EXPECT_EQ(b.view.shownName, "bank card");
   b.book.Edit(pb::kUserName, QString("me\x1b[2J") + QChar(0) + "\r\n");
   b.book.Edit(pb::kNotes, QStringLiteral("line one\r\nline two"));
   b.book.Save();
-  EXPECT_EQ(StoredText(b.cal, "SELECT UserName || '|' || notes FROM tblPasswords"), "me[2J |line one\r\nline two");
+  // Stored sealed under the book's key.
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kUserName, StoredText(b.cal, "SELECT UserName FROM tblPasswords")),
+            QString("me[2J "));
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kNotes, StoredText(b.cal, "SELECT notes FROM tblPasswords")),
+            QString("line one\r\nline two"));
 }
 
 TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
-  Book b(passbook::PasswordBookKind());
+  const secrets::BookKey key = secrets::BookKey::Random();
+  Book b(passbook::PasswordBookKind(key));
   b.cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password) VALUES ('bank', 'me', 'pw')");
   ASSERT_TRUE(b.book.Load().ok());
   EXPECT_EQ(b.book.fields().value(pb::kPassword).toString(), "pw");
@@ -243,8 +249,14 @@ TEST(PasswordBook, NoLeavesTheEntryChangedAndRevertSaysSo) {
   EXPECT_EQ(b.view.shownName, "say \"x\"");
   b.book.Edit(pb::kUserName, QStringLiteral("user"));
   b.book.Save();
-  EXPECT_EQ(b.cal.db().Scalar("SELECT UserName FROM tblPasswords WHERE passwordname = 'say \"x\"'")->toString(),
-            "user");
+  // Saved sealed under the book's key, and shown again in the clear.
+  const QString stored =
+      b.cal.db().Scalar("SELECT UserName FROM tblPasswords WHERE passwordname = 'say \"x\"'")->toString();
+  EXPECT_TRUE(secrets::IsSealed(stored));
+  EXPECT_EQ(secrets::OpenSealed(key, pb::kUserName, stored), QString("user"));
+  b.book.Select(0);
+  b.book.Select(1);
+  EXPECT_EQ(b.book.fields().value(pb::kUserName).toString(), "user");
   EXPECT_EQ(WebAddressToOpen("example.org"), "http://example.org");
   EXPECT_EQ(WebAddressToOpen("https://example.org"), "https://example.org");
   EXPECT_EQ(WebAddressToOpen("HTTP://x"), "http://HTTP://x");

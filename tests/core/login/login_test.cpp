@@ -6,6 +6,7 @@
 #include "core/login/login_presenter.h"
 #include "core/login/new_user_form.h"
 #include "core/login/password_checks.h"
+#include "core/secrets/verifier.h"
 #include "core/storage/database.h"
 #include "support/temp_install.h"
 
@@ -69,7 +70,7 @@ TEST_F(LoginTest, AutomaticLoginIgnoresCaseAndNeedsAReadableAccount) {
   };
   for (const auto& row : rows) EXPECT_EQ(login.SelectAutoLoginUser(row.setting), row.user) << row.setting;
   EXPECT_EQ(login.selected(), "Ann");
-  EXPECT_EQ(login.account().password, "pw");
+  EXPECT_TRUE(secrets::MatchesStored(login.account().password, "pw"));
 
   QFile::remove(install.paths().AccountFile("Bob"));
   EXPECT_EQ(login.SelectAutoLoginUser("bob"), std::nullopt);
@@ -104,8 +105,7 @@ TEST_F(LoginTest, EnterRefusesOrSendsToTheSecretQuestion) {
                                                   {}}));
   const ForgottenPassword forgotten = login.Enter("x").forgotten;
   EXPECT_EQ(forgotten.questionLabel, "Pet?");
-  EXPECT_EQ(forgotten.correctAnswer, "Rex");
-  EXPECT_EQ(forgotten.password, "Pw");
+  EXPECT_EQ(forgotten.user, "Ann");
 
   // A damaged account file: the pane says so and nobody logs in with it.
   QFile file(install.paths().AccountFile("Bob"));
@@ -214,31 +214,75 @@ TEST_F(LoginTest, NewUserRefusalsTakeTheirIconAndFocus) {
   ASSERT_TRUE(db.ok());
   auto settings = (*db)->OpenTable("tblUserSettings");
   ASSERT_TRUE(settings.ok());
-  EXPECT_EQ(settings->Field("Password").toString(), " p ");  // as typed
-  EXPECT_EQ(settings->Field("Answer").toString(), " Rex");
+  // As typed, blanks too, but only as verifiers.
+  EXPECT_TRUE(secrets::MatchesStored(settings->Field("Password").toString(), " p "));
+  EXPECT_FALSE(secrets::MatchesStored(settings->Field("Password").toString(), "p"));
+  EXPECT_TRUE(secrets::MatchesStored(settings->Field("Answer").toString(), " Rex"));
+  EXPECT_FALSE(settings->Field("Answer").toString().contains("Rex"));
   EXPECT_EQ(settings->Field("requirepassword"), QVariant(true));
 }
 
-TEST_F(LoginTest, SecretAnswerAndPasswordBookChecks) {
-  EXPECT_EQ(SecretAnswerMessage("Rex", "Rex", "pw"),
-            (UserMessage{"Your Password is: pw", Icon::Information, "Password Unlocked...", {}, {}}));
-  for (const char* wrong : {"rex", "Rex ", ""})
-    EXPECT_EQ(SecretAnswerMessage(wrong, "Rex", "pw"),
-              (UserMessage{"Incorrect answer...", Icon::Critical, "Incorrect...", {}, {}}))
-        << wrong;
+TEST_F(LoginTest, TheRightAnswerSetsANewPasswordAndAWrongOneClosesTheWindow) {
+  Add("Ann", "Pw", true);
+  const struct {
+    const char* answer;
+    const char* password;
+    const char* again;
+    UserMessage message;
+    bool closes;
+  } rows[] = {
+      {"rex", "new", "new", {"Incorrect answer...", Icon::Critical, "Incorrect...", {}, {}}, true},
+      {"Rex",
+       "",
+       "",
+       {"Please enter a new password for your account.", Icon::Information, "Enter Password", {}, {}},
+       false},
+      {"Rex",
+       "new",
+       "New",
+       {"The two new passwords differ.  Please type the same password twice.",
+        Icon::Information,
+        "Enter Password",
+        {},
+        {}},
+       false},
+      {"Rex",
+       "new",
+       "new",
+       {"Your password has been changed.  Please log in with your new password.",
+        Icon::Information,
+        "Password Unlocked...",
+        {},
+        {}},
+       true},
+  };
+  for (const auto& row : rows) {
+    const ResetOutcome outcome = ResetForgottenPassword(accounts, "Ann", row.answer, row.password, row.again);
+    EXPECT_EQ(outcome.message, row.message) << row.answer << " " << row.password;
+    EXPECT_EQ(outcome.closesWindow, row.closes) << row.answer << " " << row.password;
+  }
+  login.FillUserList();
+  EXPECT_EQ(login.Enter("new").kind, EnterOutcome::Kind::LogIn);
+  EXPECT_EQ(login.Enter("Pw").kind, EnterOutcome::Kind::ForgotPassword);
+}
 
+TEST_F(LoginTest, ThePasswordBookOpensForTheDatabasesPasswordOnly) {
   Add("Ann", "Pw", false);
   auto db = storage::Database::Open(install.paths().UserDatabase("Ann"));
   ASSERT_TRUE(db.ok());
-  auto settings = (*db)->OpenTable("tblUserSettings");
-  ASSERT_TRUE(settings.ok());
-  EXPECT_FALSE(PasswordBookRefusal(*settings, "Pw"));
-  for (const char* wrong : {"pw", "", "Pw "}) {
-    const auto refusal = PasswordBookRefusal(*settings, wrong);
-    ASSERT_TRUE(refusal) << wrong;
-    EXPECT_EQ(*refusal,
+  EXPECT_TRUE(UnlockPasswordBook(accounts, "Ann", **db, "Pw").key);
+  for (const char* wrong : {"pw", "", "Pw ", "PW", "Pw1"}) {
+    const BookUnlock refused = UnlockPasswordBook(accounts, "Ann", **db, wrong);
+    EXPECT_FALSE(refused.key) << wrong;
+    EXPECT_EQ(refused.refusal,
               (UserMessage{"That is not the correct password.", Icon::Critical, "Invalid Password...", {}, {}}));
   }
+  // After five wrong tries in a row even the right password waits.
+  const BookUnlock waiting = UnlockPasswordBook(accounts, "Ann", **db, "Pw");
+  EXPECT_FALSE(waiting.key);
+  EXPECT_EQ(waiting.refusal.title, "Please Wait");
+  clock.AdvanceSeconds(1);
+  EXPECT_TRUE(UnlockPasswordBook(accounts, "Ann", **db, "Pw").key);
 }
 
 TEST(Leaving, LogOutAndExitAskWithTheStopIcon) {

@@ -19,11 +19,13 @@ using test::CalendarDb;
 class RecordingHost final : public MonthViewHost {
  public:
   void ShowMonth(const calendar::MonthModel& model, const QString& notes) override {
+    shownWhileBusy.push_back(busy);
     shownMonths.push_back(model.monthDate);
     shownNotes = notes;
     notesText = notes;
   }
   QString NotesText() const override { return notesText; }
+  void ShowBusy(bool on) override { busy = on; }
   void ShowHover(const Clickable* region) override { hovers.push_back(region ? region->kind : QString()); }
   void FlashSelection() override { ++flashes; }
   void ShowBarMenu(int menu, const QStringList& entries, bool keyboard) override {
@@ -49,6 +51,8 @@ class RecordingHost final : public MonthViewHost {
   void Perform(const ViewRequest& request) override { requests.push_back(request); }
 
   std::vector<QDate> shownMonths;
+  bool busy = false;
+  std::vector<bool> shownWhileBusy;
   QString shownNotes, notesText;
   std::vector<QString> hovers;
   int flashes = 0, closes = 0, ticks = 0, barMenu = -1;
@@ -136,6 +140,13 @@ TEST(MonthMenus, BarMenusSeparatorsAndTheSurveyEntry) {
   EXPECT_EQ(MenuAt(menus, {55, 10}), -1);
   EXPECT_EQ(EntryAt(39, 20, 2), 1);
   EXPECT_EQ(EntryAt(40, 20, 2), -1);
+}
+
+TEST_F(PresenterTest, TheBusyPointerShowsUntilEachMonthIsShown) {
+  presenter.NextMonth();
+  presenter.ThisMonth();
+  EXPECT_EQ(host.shownWhileBusy, (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(host.busy);
 }
 
 TEST(MonthMenus, AccessLettersAndKeysInAnOpenList) {

@@ -33,7 +33,7 @@ class RecordingWindows : public StartupWindows {
   void CheckForUpdates(bool showResults) override { calls << (showResults ? "updates shown" : "updates quiet"); }
   void LoadDefaultSkin() override { calls << "default skin"; }
   void LoadFontList() override { calls << "font list"; }
-  void LoadLogin() override { calls << "login"; }
+  void LoadLogin(const StartupState&) override { calls << "login"; }
   QStringList calls;
   bool dpiGoesOn = false;
   bool moviePlayerWorks = true;
@@ -175,6 +175,7 @@ class RunningInstance {
     thread_ = QThread::create([this, hasMonthView] {
       SingleInstance primary(QStringLiteral("brindale-test"));
       became_ = primary.TryBecomePrimary();
+      if (!became_) primary.Listen();  // a later copy that started all the same
       primary.SetShowHandler([hasMonthView] { return hasMonthView; });
       QEventLoop loop;
       QTimer poll;
@@ -209,6 +210,16 @@ TEST(SingleInstance, ASecondStartAsksTheRunningOneToShowItsMonthView) {
     EXPECT_EQ(second.AskRunningToShow(),
               hasMonthView ? SingleInstance::Running::ShownMonthView : SingleInstance::Running::NoMonthView);
   }
+}
+
+TEST(SingleInstance, AThirdStartFindsTheMonthViewOfTheSecondCopy) {
+  RunningInstance atLogin(false);
+  ASSERT_TRUE(atLogin.became());
+  RunningInstance showingMonth(true);
+  ASSERT_FALSE(showingMonth.became());
+  SingleInstance third(QStringLiteral("brindale-test"));
+  EXPECT_FALSE(third.TryBecomePrimary());
+  EXPECT_EQ(third.AskRunningToShow(), SingleInstance::Running::ShownMonthView);
 }
 
 TEST(SingleInstance, AKilledInstanceDoesNotBlockTheNextStart) {

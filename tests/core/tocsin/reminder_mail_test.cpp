@@ -91,7 +91,7 @@ TEST(ReminderMail, ServerDownIsListedAndNeverMarkedSent) {
   EXPECT_EQ(listed.lines.size(), 1);
 }
 
-TEST(ReminderMail, OfflineIsListedAtOnceAndNoServerLeavesItAlone) {
+TEST(ReminderMail, OfflineOrWithoutAMailServerItIsListedAtOnce) {
   {
     MailRig rig(QStringLiteral("127.0.0.1"), std::nullopt);
     rig.connectivity.online = false;
@@ -110,8 +110,13 @@ TEST(ReminderMail, OfflineIsListedAtOnceAndNoServerLeavesItAlone) {
     Listed listed(loop);
     ASSERT_TRUE(loop.Tick());
     EXPECT_EQ(loop.mailer().Sending(), 0);
-    EXPECT_TRUE(listed.lines.isEmpty());
+    EXPECT_EQ(listed.lines, QStringList{"3/15/2026 10:04:20 AM -- Reminder to: bob@home.test,cid@home.test -- "
+                                        "Subject: Dentist tomorrow -- No SMTP server is set up for ann"});
     EXPECT_FALSE(rig.Sent());
+    // Like any failure, listed once in a run.
+    rig.clock.AdvanceSeconds(60);
+    ASSERT_TRUE(loop.Tick());
+    EXPECT_EQ(listed.lines.size(), 1);
   }
 }
 

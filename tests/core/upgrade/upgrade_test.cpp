@@ -29,7 +29,8 @@ void MakeOld(const QString& dbPath) {
   ASSERT_TRUE(db.ok());
   for (const char* sql :
        {"DROP TABLE tblExpenses", "DROP TABLE tblMiles", "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
-        "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "DROP INDEX idxEventsTypeTime",
+        "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "ALTER TABLE tblUserSettings DROP COLUMN PasswordKey",
+        "ALTER TABLE tblUserSettings DROP COLUMN AnswerKey", "DROP INDEX idxEventsTypeTime",
         "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'"})
     ASSERT_TRUE((*db)->Execute(QString::fromLatin1(sql)).ok()) << sql;
 }
@@ -69,6 +70,8 @@ TEST_F(UpgradeTest, BringsAnOldDatabaseUpToDateAndASecondRunChangesNothing) {
   EXPECT_EQ(marker.readAll(), QByteArray("6/1/2005 10:00:00 AM\r\n"));
   auto db = storage::Database::Open(ann);
   ASSERT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AutoSurvey")));
+  EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("PasswordKey")));
+  EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AnswerKey")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblExpenses")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblMiles")));
   EXPECT_TRUE((*db)

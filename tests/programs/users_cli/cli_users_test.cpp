@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "core/accounts/user_accounts.h"
+#include "core/secrets/verifier.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/database.h"
 #include "support/cli_run.h"
 #include "support/temp_install.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include "build_paths.h"
+#include "support/peer_support.h"
 
 namespace brindale {
 namespace {
@@ -49,23 +54,23 @@ TEST_F(CliUsers, AddedUsersAreMadeAsTheWindowMakesThemAndListedInItsOrder) {
   auto zoe = Accounts().ReadAccount("zoe");
   ASSERT_TRUE(zoe.ok()) << zoe.error().message.toStdString();
   EXPECT_FALSE(zoe->requiresPassword);
-  EXPECT_EQ(zoe->password, "z pw ");
+  EXPECT_TRUE(secrets::MatchesStored(zoe->password, "z pw "));
   EXPECT_EQ(zoe->question, "Pet");
-  EXPECT_EQ(zoe->answer, " Rex");
+  EXPECT_TRUE(secrets::MatchesStored(zoe->answer, " Rex"));
   auto adam = Accounts().ReadAccount("Adam");
   ASSERT_TRUE(adam.ok());
   EXPECT_TRUE(adam->requiresPassword);
-  EXPECT_EQ(adam->password, "apw");
+  EXPECT_TRUE(secrets::MatchesStored(adam->password, "apw"));
 
   auto db = storage::Database::Open(install.paths().UserDatabase("Adam"));
   ASSERT_TRUE(db.ok());
   auto settings = (*db)->OpenTable("tblUserSettings");
   ASSERT_TRUE(settings.ok());
   ASSERT_EQ(settings->RecordCount(), 1);
-  EXPECT_EQ(settings->Field("Password").toString(), "apw");
+  EXPECT_TRUE(secrets::MatchesStored(settings->Field("Password").toString(), "apw"));
   EXPECT_EQ(settings->Field("requirepassword").toBool(), true);
   EXPECT_EQ(settings->Field("Question").toString(), "Town");
-  EXPECT_EQ(settings->Field("Answer").toString(), "Leeds");
+  EXPECT_TRUE(secrets::MatchesStored(settings->Field("Answer").toString(), "Leeds"));
 }
 
 TEST_F(CliUsers, RefusalsExitOneWithTheWindowsMessageAndChangeNothing) {
@@ -199,7 +204,7 @@ TEST(CliUsersAtOnce, TwoAddsOfOneNameLeaveExactlyOneWholeUser) {
     EXPECT_EQ(Entries(install.paths().UsersFolder()), (QStringList{name, name + ".dat"}));
     auto account = UserAccounts(install.paths(), settings_keys::kDefaultAccountKey).ReadAccount(name);
     ASSERT_TRUE(account.ok()) << account.error().message.toStdString();
-    EXPECT_EQ(account->password, QStringLiteral("pw%1").arg(winner));
+    EXPECT_TRUE(secrets::MatchesStored(account->password, QStringLiteral("pw%1").arg(winner)));
     auto db = storage::Database::Open(install.paths().UserDatabase(name));
     ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
     EXPECT_EQ((*db)->Scalar("SELECT Password FROM tblUserSettings")->toString(), account->password);
@@ -229,7 +234,7 @@ TEST_F(CliUsers, ADeleteThatCannotFinishLeavesTheUserWhole) {
     EXPECT_EQ(Accounts().ListUsers(), QStringList{"rou"});
     auto account = Accounts().ReadAccount("rou");
     ASSERT_TRUE(account.ok()) << account.error().message.toStdString();
-    EXPECT_EQ(account->password, "pw");
+    EXPECT_TRUE(secrets::MatchesStored(account->password, "pw"));
     EXPECT_TRUE(QFileInfo(sound.fileName()).isFile());
     EXPECT_TRUE(storage::Database::Open(p.UserDatabase("rou")).ok());
     EXPECT_EQ(Entries(p.UsersFolder()), (QStringList{"rou", "rou.dat"}));
@@ -271,8 +276,8 @@ TEST_F(CliUsers, SecretsBeyondLatin1AreKeptAsTyped) {
   ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
   auto account = Accounts().ReadAccount("Kei");
   ASSERT_TRUE(account.ok());
-  EXPECT_EQ(account->password, secret);
-  EXPECT_EQ(account->answer, secret);
+  EXPECT_TRUE(secrets::MatchesStored(account->password, secret));
+  EXPECT_TRUE(secrets::MatchesStored(account->answer, secret));
   EXPECT_EQ(Run("delete-user", {"Kei", "--password", "???"}).err, "The password you entered was invalid!\n");
   EXPECT_EQ(Run("delete-user", {"Kei", "--password", secret}).exitCode, 0);
   EXPECT_TRUE(Accounts().ListUsers().isEmpty());
@@ -287,9 +292,9 @@ TEST_F(CliUsers, AccountFilesUseTheProgramsAccountKey) {
 
   auto account = Accounts("hearth").ReadAccount("Fay");
   ASSERT_TRUE(account.ok());
-  EXPECT_EQ(account->password, "fpw");
+  EXPECT_TRUE(secrets::MatchesStored(account->password, "fpw"));
   auto withDefault = Accounts().ReadAccount("Fay");
-  EXPECT_TRUE(!withDefault.ok() || withDefault->password != "fpw");
+  EXPECT_TRUE(!withDefault.ok() || !secrets::MatchesStored(withDefault->password, "fpw"));
 }
 
 TEST_F(CliUsers, UsageErrorsExitTwoWithAUsageLine) {
@@ -330,6 +335,64 @@ TEST_F(CliUsers, UsageErrorsExitTwoWithAUsageLine) {
   const CliRun noInstall = test::RunCli("users", {"--install", install.root() + "missing"});
   EXPECT_EQ(noInstall.exitCode, 1);
   EXPECT_EQ(noInstall.err, QStringLiteral("there is no install folder \"%1missing\"\n").arg(install.root()));
+}
+
+}  // namespace
+}  // namespace brindale
+
+namespace brindale {
+namespace {
+
+// What another local account sees of a running command: its arguments.
+QByteArray CommandLineOf(qint64 pid) {
+  QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  return cmdline.open(QIODevice::ReadOnly) ? cmdline.readAll() : QByteArray();
+}
+
+// The secrets come through standard input or a file, never through the
+// command line that every account can read while the command waits.
+TEST_F(CliUsers, SecretsFromStandardInputOrAFileStayOutOfTheProcessList) {
+  QProcess add;
+  add.start(QStringLiteral(BRINDALE_STAGE_DIR "/brindale-cli"),
+            {"add-user", "Ann", "--password-file", "/dev/stdin", "--question", "Pet", "--answer-file", "/dev/stdin",
+             "--install", install.root()});
+  ASSERT_TRUE(add.waitForStarted());
+  QByteArray seen;
+  // Standard input stays open, so the command is still running and waiting for it.
+  ASSERT_TRUE(test::SpinEventsUntil([&] {
+    seen = CommandLineOf(add.processId());
+    return seen.contains("/dev/stdin");
+  }));
+  EXPECT_FALSE(seen.contains("Open-Sesame-7"));
+  EXPECT_FALSE(seen.contains("Rexter-9"));
+  add.write("Open-Sesame-7\nRexter-9\n");
+  add.closeWriteChannel();
+  ASSERT_TRUE(add.waitForFinished(60000));
+  ASSERT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+  auto account = Accounts().ReadAccount("Ann");
+  ASSERT_TRUE(account.ok());
+  EXPECT_TRUE(secrets::MatchesStored(account->password, "Open-Sesame-7"));
+  EXPECT_TRUE(secrets::MatchesStored(account->answer, "Rexter-9"));
+
+  QTemporaryDir dir;
+  QFile file(dir.filePath("pw"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Wrong-One\r\nsecond line\n");
+  file.close();
+  const CliRun wrong = Run("delete-user", {"Ann", "--password-file", file.fileName()});
+  EXPECT_EQ(wrong.err, "The password you entered was invalid!\n");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("Open-Sesame-7");  // no line end
+  file.close();
+  const CliRun both = Run("delete-user", {"Ann", "--password-file", file.fileName(), "--password", "x"});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_TRUE(both.err.startsWith("delete-user: give --password or --password-file, not both"))
+      << both.err.toStdString();
+  const CliRun missing = Run("delete-user", {"Ann", "--password-file", dir.filePath("none")});
+  EXPECT_EQ(missing.exitCode, 2);
+  const CliRun deleted = Run("delete-user", {"Ann", "--password-file", file.fileName()});
+  EXPECT_EQ(deleted.exitCode, 0) << deleted.err.toStdString();
+  EXPECT_TRUE(Accounts().ListUsers().isEmpty());
 }
 
 }  // namespace

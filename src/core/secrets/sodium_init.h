@@ -1,0 +1,5 @@
+#pragma once
+namespace brindale::secrets {
+// libsodium is set up once, before its first use.
+void EnsureSodium();
+}  // namespace brindale::secrets
