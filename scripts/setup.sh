@@ -12,6 +12,7 @@ packages=(
   chromium python3-vobject xdotool
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
+  adwaita-icon-theme
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -52,6 +52,20 @@ inline QStringList LabelTexts(const QWidget& window) {
   return texts;
 }
 
+// The object names of the controls Tab visits from `from` on (itself
+// first), as many as `count`: shown, enabled controls that take Tab and
+// hand it to no other (a tab widget's stop is its bar).
+inline QStringList TabStops(QWidget* from, int count) {
+  QStringList stops;
+  QWidget* w = from;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(from->window()) && w->isEnabled())
+      stops << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != from && stops.size() < count);
+  return stops;
+}
+
 // The visible top-level window of type T, if any.
 template <typename T>
 T* ShownWindow() {

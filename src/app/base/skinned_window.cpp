@@ -1,12 +1,17 @@
 #include "app/base/skinned_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QTimer>
 
+#include "app/base/escape_key.h"
+#include "app/base/layout_tab_order.h"
+#include "app/base/window_look.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/moviebutton/movie_setup.h"
 #include "controls/skinfold/skinfold_form.h"
@@ -26,6 +31,24 @@ void SetTextColour(QLabel& label, int colour) {
   QPalette palette = label.palette();
   palette.setColor(QPalette::WindowText, render::SkinColor(colour));
   label.setPalette(palette);
+}
+
+// The movie of a window's command buttons. It is always named, so a button
+// never reaches for a skin other than the one the window was handed.
+QString CommandMovie(const WindowContext& context, ButtonLook look) {
+  const QString& skinMovie = context.skin.ButtonMovie;
+  return look == ButtonLook::Skin && !skinMovie.isEmpty()
+             ? skinMovie
+             : moviebutton::DefaultMovie(moviebutton::ButtonKind::Command, context.paths.Root());
+}
+
+// The plain controls' style sheet for the window's colour.
+void ApplyPlainLook(SkinnedWindow& window) {
+  const moviebutton::ButtonStyle style =
+      moviebutton::LoadButtonStyle(CommandMovie(window.context(), ButtonLook::Skin))
+          .value_or(moviebutton::BuiltInButtonStyle(moviebutton::ButtonKind::Command));
+  window.setStyleSheet(PlainControlsStyleSheet(style, render::SkinColor(window.BackColor()),
+                                               DisabledFieldText(QApplication::palette())));
 }
 
 }  // namespace
@@ -61,6 +84,9 @@ SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
   unloadTimer_->setInterval(kUnloadMilliseconds);
   connect(unloadTimer_, &QTimer::timeout, this, &QWidget::close);
   FitBodyToFrame();
+  ApplyPlainLook(*this);
+  // Escape and the first show reach the window itself here.
+  installEventFilter(this);
 }
 
 SkinnedWindow::~SkinnedWindow() = default;
@@ -75,7 +101,10 @@ void SkinnedWindow::KeepSize() {
   frame_->SetSizable(false);
 }
 
-void SkinnedWindow::SetBackColor(int colour) { frame_->SetCurrentBackColor(colour); }
+void SkinnedWindow::SetBackColor(int colour) {
+  frame_->SetCurrentBackColor(colour);
+  ApplyPlainLook(*this);
+}
 
 int SkinnedWindow::BackColor() const { return frame_->CurrentBackColor(); }
 
@@ -109,15 +138,8 @@ void SkinnedWindow::ShowModal() {
 MessageAnswer SkinnedWindow::Ask(const Message& message) { return context_.messages.Ask(message, this); }
 
 void SkinnedWindow::SetUpButton(moviebutton::MovieButton& button, const QString& caption, ButtonLook look) {
-  using moviebutton::ButtonKind;
-  const QString& root = context_.paths.Root();
-  // The movie is always named here, so the button never reaches for a
-  // skin other than the one this window was handed.
-  const QString& skinMovie = context_.skin.ButtonMovie;
-  const QString movie = look == ButtonLook::Skin && !skinMovie.isEmpty()
-                            ? skinMovie
-                            : moviebutton::DefaultMovie(ButtonKind::Command, root);
-  moviebutton::SetupButtonMovie(button, context_.skin, caption, render::ColorToHex(BackColor(), BackColor()), movie);
+  moviebutton::SetupButtonMovie(button, context_.skin, caption, render::ColorToHex(BackColor(), BackColor()),
+                                CommandMovie(context_, look));
 }
 
 moviebutton::MovieButton* SkinnedWindow::MakeButton(const QString& caption, ButtonLook look) {
@@ -165,6 +187,19 @@ void SkinnedWindow::closeEvent(QCloseEvent* event) {
 
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Resize) FitBodyToFrame();
+  if (watched == this && event->type() == QEvent::Show) {
+    // Windows make their controls in any order; Tab goes the way they are laid out.
+    OrderTabsByLayout(*body_);
+  }
+  // A key reaches the window when no control had a use for it (an open list
+  // or menu takes its Escape first).
+  if (watched == this && event->type() == QEvent::KeyPress && ClosesOnEscape(*this)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      FrameCloseRequested();
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

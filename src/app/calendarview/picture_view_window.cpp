@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include "app/base/escape_key.h"
 #include "app/calendarview/day_picture_window.h"
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/menu_list.h"
@@ -35,6 +36,8 @@ PictureViewWindow::PictureViewWindow(const WindowContext& context, const Program
                                      const QString& drawingName, QWidget* parent)
     : SkinnedWindow(context, parent), settings_(settings) {
   KeepSize();
+  // The presenter takes Escape: it closes the open menu, else the view on its unload timer.
+  KeepOpenOnEscape(*this);
   CreateControls(drawingName);
 }
 

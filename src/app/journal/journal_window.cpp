@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/base/window_look.h"
 #include "app/journal/file_icons.h"
 #include "app/login/dialog_parts.h"
 #include "app/session/user_messages.h"
@@ -27,7 +28,6 @@ constexpr int kMargin = 10;
 constexpr int kPathRole = Qt::UserRole;
 constexpr QSize kBodySize(460, 220);
 constexpr int kAttachmentsHeight = 96;
-const QString kMissing = QStringLiteral(" (missing)");
 
 AttachmentChooser DesktopChooser() {
   return
@@ -169,12 +169,17 @@ void JournalWindow::ShowEntry() {
 }
 
 void JournalWindow::AddAttachmentItem(const QString& path) {
-  const bool missing = journal::AttachmentMissing(path);
-  auto* item = new QTreeWidgetItem(attachments_, {QString(), FileNameOfPath(path) + (missing ? kMissing : QString())});
+  auto* item = new QTreeWidgetItem(attachments_, {QString(), FileNameOfPath(path)});
   item->setIcon(0, AttachmentIcon(path));
   item->setData(0, kPathRole, path);
   item->setToolTip(1, path);
-  if (missing) item->setForeground(1, Qt::gray);
+  if (!journal::AttachmentMissing(path)) return;
+  // A file no longer there reads as unavailable: grey italics, in the
+  // readable grey of the windows' disabled fields.
+  QFont font = attachments_->font();
+  font.setItalic(true);
+  item->setFont(1, font);
+  item->setForeground(1, DisabledFieldText(attachments_->palette()));
 }
 
 QStringList JournalWindow::AttachmentPaths() const {

@@ -24,6 +24,11 @@ namespace {
 constexpr int kMargin = 10;
 constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 constexpr QSize kListSize(300, 206);
+constexpr QSize kIconSize(16, 16);
+constexpr int kIconPadding = 8;
+constexpr int kIconColumn = 0;
+constexpr int kDateColumn = 1;
+constexpr int kTitleColumn = 2;
 constexpr int kValueRole = Qt::UserRole;
 constexpr int kDateRole = Qt::UserRole + 1;
 
@@ -50,10 +55,17 @@ void NewJournalWindow::BuildBody() {
   picker_->SetDate(ProgramClock().Today());
   events_ = new QTreeWidget(Body());
   events_->setObjectName(QStringLiteral("lstEvents"));
-  events_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Title")});
+  // A column of its own for the icons, all drawn at one size, so every row
+  // is as high as the next whether or not it has an icon.
+  events_->setHeaderLabels({QString(), QStringLiteral("Date"), QStringLiteral("Title")});
   events_->setRootIsDecorated(false);
+  events_->setUniformRowHeights(true);
+  events_->setIconSize(kIconSize);
   events_->setFixedSize(kListSize);
-  events_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  events_->header()->setSectionResizeMode(kIconColumn, QHeaderView::Fixed);
+  events_->header()->setMinimumSectionSize(kIconSize.width() + kIconPadding);
+  events_->header()->resizeSection(kIconColumn, kIconSize.width() + kIconPadding);
+  events_->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
   auto* forDate = MakeButton(QStringLiteral("Create Entry for the Date Above"));
   forDate->setObjectName(QStringLiteral("cmdForDate"));
   forEvent_ = MakeButton(QStringLiteral("Create Entry for the Event Above"));
@@ -89,10 +101,10 @@ void NewJournalWindow::FillEvents() {
   const QString icons = context().paths.IconsFolder();
   if (choices) {
     for (const journal::JournalChoice& c : *choices) {
-      auto* item = new QTreeWidgetItem(events_, {calendar::ShortDateText(c.date), c.title});
-      if (!c.icon.isEmpty()) item->setIcon(0, ListIcon(icons + c.icon));
-      item->setData(0, kValueRole, c.value);
-      item->setData(0, kDateRole, c.date);
+      auto* item = new QTreeWidgetItem(events_, {QString(), calendar::ShortDateText(c.date), c.title});
+      if (!c.icon.isEmpty()) item->setIcon(kIconColumn, ListIcon(icons + c.icon));
+      item->setData(kIconColumn, kValueRole, c.value);
+      item->setData(kIconColumn, kDateRole, c.date);
     }
   }
   const bool any = events_->topLevelItemCount() > 0;
@@ -109,9 +121,9 @@ void NewJournalWindow::ForEventClicked() {
   const QTreeWidgetItem* item = events_->currentItem();
   if (!item) return;
   journal::JournalChoice choice;
-  choice.value = item->data(0, kValueRole).toInt();
-  choice.title = item->text(1);
-  emit EntryRequested(item->data(0, kDateRole).toDate(), choice.value, journal::ChoiceDescription(choice));
+  choice.value = item->data(kIconColumn, kValueRole).toInt();
+  choice.title = item->text(kTitleColumn);
+  emit EntryRequested(item->data(kIconColumn, kDateRole).toDate(), choice.value, journal::ChoiceDescription(choice));
   CloseSoon();
 }
 

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/base/escape_key.h"
 #include "app/login/invalid_password_window.h"
 #include "app/login/new_user_window.h"
 #include "app/session/user_messages.h"
@@ -66,6 +67,8 @@ LoginWindow::LoginWindow(const WindowContext& context, UserAccounts& accounts, c
     : SkinnedWindow(context), accounts_(accounts), settings_(settings), logIn_(std::move(logIn)), presenter_(accounts) {
   SetCaption(login::LoginCaption());
   KeepSize();
+  // The program's first window: Escape does not end the program.
+  KeepOpenOnEscape(*this);
   BuildBody();
   connect(this, &SkinnedWindow::Closed, this, &LoginWindow::RemoveScratchFolder);
 }

@@ -1,5 +1,6 @@
 #include "app/monthview/calendar_box.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,9 +10,15 @@ CalendarBox::CalendarBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picCal"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // A click on the calendar takes the keys from the notes box, so Home and
-  // Ctrl+arrows move through the months instead of the text.
-  setFocusPolicy(Qt::ClickFocus);
+  // A click or Tab takes the keys from the notes box, so Home and
+  // Ctrl+arrows move through the months and the arrows over the days
+  // instead of through the text.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void CalendarBox::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
 }
 
 void CalendarBox::SetPicture(QImage picture) {

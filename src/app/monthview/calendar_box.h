@@ -19,11 +19,14 @@ class CalendarBox final : public QWidget {
  signals:
   void Moved(QPoint at);
   void Released(QPoint at, Qt::MouseButton button);
+  // Tab brought the keyboard here: the window shows which day the keys are on.
+  void FocusedByKeyboard();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QImage picture_;

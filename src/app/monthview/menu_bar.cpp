@@ -31,10 +31,13 @@ void MenuBar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const qint32 text = render::ColorToArgb(textColor_);
   render::FillGradient(painter, 0, 0, width(), monthview::kMenuBarHeight, render::ColorToArgb(backColor_), text);
-  const render::TextStyle caption{QStringLiteral("Verdana"), kCaptionPixels, true, false, false, true, true};
+  painter.setPen(QColor::fromRgba(QRgb(text)));
+  painter.setFont(render::MakeFont(QStringLiteral("Verdana"), kCaptionPixels, true));
   for (const monthview::MenuBarMenu& menu : menus_) {
-    const QRect box = menu.box;
-    render::DrawTextBox(painter, menu.caption, text, caption, box.x(), box.y(), box.width(), box.height());
+    // The letter that opens the menu with Alt is underlined, as desktop menu bars show it.
+    QString caption = QString(menu.caption).replace(u'&', QStringLiteral("&&"));
+    if (menu.accessKey >= 0) caption.insert(menu.caption.left(menu.accessKey).count(u'&') + menu.accessKey, u'&');
+    painter.drawText(menu.box, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
   }
 }
 

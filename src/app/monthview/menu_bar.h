@@ -1,7 +1,8 @@
 #pragma once
 // The month view's drawn menu bar: a gradient from the skin's background
-// to its text colour with the menu captions in their boxes. It reports the
-// mouse; which menu opens is the presenter's business.
+// to its text colour with the menu captions in their boxes, each with the
+// letter underlined that opens it with Alt. It reports the mouse; which
+// menu opens is the presenter's business.
 #include <QWidget>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "app/monthview/menu_list.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -69,11 +70,51 @@ void MenuList::paintEvent(QPaintEvent*) {
   }
 }
 
-void MenuList::mouseMoveEvent(QMouseEvent* event) {
-  const int entry = EntryAtY(int(event->position().y()));
+void MenuList::Light(int entry) {
   if (entry == hovered_) return;
   hovered_ = entry;
   update();
+}
+
+void MenuList::LightFirst() { Light(monthview::NextEntry(entries_, -1, 1)); }
+
+void MenuList::mouseMoveEvent(QMouseEvent* event) { Light(EntryAtY(int(event->position().y()))); }
+
+void MenuList::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      Light(monthview::NextEntry(entries_, hovered_, event->key() == Qt::Key_Up ? -1 : 1));
+      return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      Light(monthview::NextEntry(entries_, -1, event->key() == Qt::Key_Home ? 1 : -1));
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (hovered_ >= 0) emit EntryClicked(hovered_);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      emit StepRequested(event->key() == Qt::Key_Left ? -1 : 1);
+      return;
+    case Qt::Key_Escape:
+      hide();
+      emit Closed();
+      return;
+    default:
+      break;
+  }
+  const QString typed = event->text();
+  if (typed.size() == 1 && typed.at(0).isLetterOrNumber() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const int entry = monthview::EntryForLetter(entries_, hovered_, typed.at(0));
+    Light(entry);
+    if (entry >= 0 && monthview::CountEntriesForLetter(entries_, typed.at(0)) == 1) emit EntryClicked(entry);
+    return;
+  }
+  event->ignore();
 }
 
 void MenuList::mouseReleaseEvent(QMouseEvent* event) {

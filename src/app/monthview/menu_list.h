@@ -3,7 +3,11 @@
 // entries ("|" and the text, separators as runs of bullets). The entry
 // under the mouse is drawn in reversed colours; a click reports the entry's
 // index from the click's height (-1 below the last). The menu closes when
-// it loses the focus.
+// it loses the focus. The keys work it as a desktop menu: Up and Down light
+// the entry above or below, Home and End the first and last, Enter or Space
+// choose the lit entry, a letter lights the next entry starting with it (and
+// chooses it when it is the only one); Left and Right ask for the menu
+// beside it; Escape closes it.
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
@@ -25,22 +29,27 @@ class MenuList final : public QWidget {
   int EntryHeight() const;
   const QStringList& Entries() const { return entries_; }
   int Hovered() const { return hovered_; }
+  // Lights the first entry: a menu opened from the keyboard.
+  void LightFirst();
   // Where entry `index` lies, in the picture.
   QRect EntryRect(int index) const;
 
  signals:
   void EntryClicked(int index);
   void Closed();
+  void StepRequested(int step);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int EntryAtY(int y) const;
+  void Light(int entry);
 
   QFont font_;
   QStringList entries_;

@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/base/escape_key.h"
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/delayed_progress.h"
 #include "app/monthview/menu_bar.h"
@@ -71,6 +73,8 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
       settings_(settings),
       cacheControl_(cacheControl) {
   setObjectName(QStringLiteral("frmMain"));
+  // Escape closes the open menu; it never ends the program.
+  KeepOpenOnEscape(*this);
   auto autoSync = db->Scalar(QStringLiteral("SELECT autotimesync FROM tblUserSettings LIMIT 1"));
   const bool syncAtLogin = autoSync && autoSync->toBool();
   work_ = std::make_unique<WorkWindow>(context, settings_, syncAtLogin);
@@ -106,10 +110,9 @@ void MonthWindow::CreateControls() {
     HideQuickCalendar();
     presenter_->CalendarMoved(at);
   });
-  connect(calendar_, &CalendarBox::Released, this, [this](QPoint at, Qt::MouseButton button) {
-    lastCalendarRelease_ = at;
-    presenter_->CalendarReleased(at, button);
-  });
+  connect(calendar_, &CalendarBox::Released, this,
+          [this](QPoint at, Qt::MouseButton button) { presenter_->CalendarReleased(at, button); });
+  connect(calendar_, &CalendarBox::FocusedByKeyboard, this, [this] { presenter_->ShowKeyDay(); });
   selection_ = new OutlineShape(calendar_);
   selection_->setObjectName(QStringLiteral("shpSel"));
   notes_ = new QTextEdit(calendar_);
@@ -120,12 +123,16 @@ void MonthWindow::CreateControls() {
       QStringLiteral("QTextEdit#rtbMonthNotes { background: rgba(255, 255, 255, 235); color: black;"
                      " border: 1px solid rgba(0, 0, 0, 90); border-radius: 4px; padding: 1px 3px; }"));
   notes_->installEventFilter(this);
+  // Tab leaves the notes for the calendar, whose days the arrows walk.
+  notes_->setTabChangesFocus(true);
   contextMenu_ = new MenuList(calendar_, kContextMenuWidth, QStringLiteral("picMenu"));
   connect(contextMenu_, &MenuList::EntryClicked, this, [this](int entry) { presenter_->ContextMenuClicked(entry); });
   connect(contextMenu_, &MenuList::Closed, this, [this] { presenter_->MenuClosed(); });
   barMenu_ = new MenuList(surface, kBarMenuWidth, QStringLiteral("picTopMenu"));
   connect(barMenu_, &MenuList::EntryClicked, this, [this](int entry) { presenter_->BarMenuClicked(entry); });
   connect(barMenu_, &MenuList::Closed, this, [this] { presenter_->MenuClosed(); });
+  connect(barMenu_, &MenuList::StepRequested, this, [this](int step) { presenter_->StepBarMenu(step); });
+  CreateMenuKeys();
 
   auto* previous = new moviebutton::MovieButton(surface, moviebutton::ButtonKind::LeftArrow);
   previous->setObjectName(QStringLiteral("cmdPrevious"));
@@ -165,6 +172,17 @@ void MonthWindow::CreateControls() {
   checkScreen_->setInterval(kLayoutWatchMilliseconds);
   connect(checkScreen_, &QTimer::timeout, this, &MonthWindow::CheckScreen);
   checkScreen_->start();
+}
+
+void MonthWindow::CreateMenuKeys() {
+  auto key = [this](QKeyCombination combination) {
+    auto* shortcut = new QShortcut(QKeySequence(combination), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, combination] { presenter_->KeyPressed(combination.key(), combination.keyboardModifiers()); });
+  };
+  for (const monthview::MenuBarMenu& menu : presenter_->Menus())
+    if (menu.accessKey >= 0) key(Qt::ALT | Qt::Key(menu.caption.at(menu.accessKey).toUpper().unicode()));
+  key(QKeyCombination(Qt::Key_F10));
 }
 
 void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
@@ -319,19 +337,20 @@ void MonthWindow::MenuBarMoved(QPoint at) {
     menuBar_->unsetCursor();
 }
 
-void MonthWindow::ShowBarMenu(int menu, const QStringList& entries) {
+void MonthWindow::ShowBarMenu(int menu, const QStringList& entries, bool byKeyboard) {
   const QRect box = presenter_->Menus()[size_t(menu)].box;
   contextMenu_->hide();
   barMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, {box.x() + kBarMenuIndent, kBarMenuTop});
+  if (byKeyboard) barMenu_->LightFirst();
 }
 
-void MonthWindow::ShowContextMenu(const QStringList& entries) {
-  QPoint at = lastCalendarRelease_;
+void MonthWindow::ShowContextMenu(const QStringList& entries, QPoint at, bool byKeyboard) {
   const int height = contextMenu_->HeightFor(int(entries.size()));
   if (at.y() + height > calendar_->height()) at.ry() -= height;
   if (at.x() + kContextMenuWidth > calendar_->width()) at.rx() -= kContextMenuWidth;
   barMenu_->hide();
   contextMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, at);
+  if (byKeyboard) contextMenu_->LightFirst();
 }
 
 void MonthWindow::CloseMenus() {

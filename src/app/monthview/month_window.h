@@ -95,8 +95,8 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   void ShowBusy(bool busy) override;
   void ShowHover(const calendar::Clickable* region) override;
   void FlashSelection() override;
-  void ShowBarMenu(int menu, const QStringList& entries) override;
-  void ShowContextMenu(const QStringList& entries) override;
+  void ShowBarMenu(int menu, const QStringList& entries, bool byKeyboard) override;
+  void ShowContextMenu(const QStringList& entries, QPoint at, bool byKeyboard) override;
   void CloseMenus() override;
   void PlayTick() override;
   bool Ask(const UserMessage& message) override;
@@ -104,6 +104,8 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   void Perform(const monthview::ViewRequest& request) override;
 
   void CreateControls();
+  // Alt and each menu's underlined letter, and F10, wherever the focus is.
+  void CreateMenuKeys();
   void LayOut(skins::LayoutClass layoutClass);
   void ApplySkin();
   QImage DrawCalendarBox(const calendar::MonthModel& model);
@@ -125,7 +127,6 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<monthview::MonthViewPresenter> presenter_;
   bool initialLoad_ = true;
-  QPoint lastCalendarRelease_;
   QStringList fonts_;  // the month title falls back to Arial for a font not in it
 
   MenuBar* menuBar_ = nullptr;

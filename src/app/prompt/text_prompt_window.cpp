@@ -69,9 +69,6 @@ bool TextPromptWindow::eventFilter(QObject* watched, QEvent* event) {
       case Qt::Key_Enter:
         Answer(txtInput_->text());
         return true;  // the text box never sees the key
-      case Qt::Key_Escape:
-        Cancel();
-        return true;
       default:
         break;
     }

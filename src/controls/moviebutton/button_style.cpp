@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include "controls/moviebutton/button_colors.h"
 #include "core/util/regular_file.h"
 
 namespace brindale::moviebutton {
@@ -256,7 +257,7 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
                                 : state == ButtonState::Pressed ? style.pressedText
                                                                 : style.text;
   QColor text = textStyle.Resolve(background);
-  if (state == ButtonState::Disabled) text.setAlpha(110);
+  if (state == ButtonState::Disabled) text = DisabledCaptionColor(text, FaceMiddle(face, background));
   const QRectF content = r.translated(0, state == ButtonState::Pressed ? 1 : 0);
   if (style.glyph != ButtonGlyph::Caption) {
     if (style.textShadow)
@@ -268,12 +269,14 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
     font.setPixelSize(style.fontSize);
     font.setBold(style.bold);
     painter.setFont(font);
+    // A caption wider than its button ends in an ellipsis, never mid-letter.
+    const QString shown = painter.fontMetrics().elidedText(caption, Qt::ElideRight, int(content.width()) - 4);
     if (style.textShadow && state != ButtonState::Disabled) {
       painter.setPen(style.textShadow->Resolve(background));
-      painter.drawText(content.translated(0, 1), Qt::AlignCenter, caption);
+      painter.drawText(content.translated(0, 1), Qt::AlignCenter, shown);
     }
     painter.setPen(text);
-    painter.drawText(content, Qt::AlignCenter, caption);
+    painter.drawText(content, Qt::AlignCenter, shown);
   }
   if (focused) {
     QColor ring = text;

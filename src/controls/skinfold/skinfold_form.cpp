@@ -16,6 +16,14 @@
 namespace brindale::skinfold {
 namespace {
 
+// A caption longer than its room ends in an ellipsis rather than mid-letter;
+// the whole of it is the tooltip then.
+void ShowElided(QLabel& label, const QString& text) {
+  const QString shown = label.fontMetrics().elidedText(text, Qt::ElideRight, std::max(0, label.width()));
+  label.setText(shown);
+  label.setToolTip(shown == text ? QString() : text);
+}
+
 // A skin's font; a size that is not positive keeps the default size.
 QFont SkinFont(const QString& name, int size) {
   QFont font(name);
@@ -355,7 +363,7 @@ void SkinfoldForm::RefreshForm() {
   QFont font = caption_->font();
   font.setBold(captionBold_);
   caption_->setFont(font);
-  caption_->setText(captionText_);
+  ShowElided(*caption_, captionText_);
   QPalette palette = caption_->palette();
   palette.setColor(QPalette::WindowText, ColorFromValue(captionColor_));
   caption_->setPalette(palette);
@@ -427,6 +435,7 @@ void SkinfoldForm::PlaceButtons() {
   if (!trayButton_->isHidden()) right = trayButton_->x();
 
   caption_->resize(std::max(0, right - left - 10), caption_->height());
+  ShowElided(*caption_, captionText_);
 }
 
 void SkinfoldForm::UpdatePointers() {

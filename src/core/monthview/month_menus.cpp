@@ -1,5 +1,7 @@
 #include "core/monthview/month_menus.h"
 
+#include <algorithm>
+
 namespace brindale::monthview {
 namespace {
 
@@ -37,7 +39,7 @@ QStringList HitEntries(const calendar::Clickable& hit) {
 }  // namespace
 
 std::vector<MenuBarMenu> MenuBarMenus(bool doneSurvey) {
-  return {
+  std::vector<MenuBarMenu> menus{
       {"User",
        QRect(3, 0, 50, kMenuBarHeight),
        {"Options", "Edit Skin", "Personal Folders", "-", "Print Month View", "-", "Log Out", "Exit"}},
@@ -51,6 +53,30 @@ std::vector<MenuBarMenu> MenuBarMenus(bool doneSurvey) {
         QStringLiteral("Update Brindale\u2122")}},
       {"Help!", QRect(198, 0, 44, kMenuBarHeight), HelpItems(doneSurvey)},
   };
+  AssignAccessKeys(menus);
+  return menus;
+}
+
+void AssignAccessKeys(std::vector<MenuBarMenu>& menus) {
+  QString taken;
+  for (MenuBarMenu& menu : menus) {
+    menu.accessKey = -1;
+    for (int i = 0; i < menu.caption.size(); ++i) {
+      const QChar letter = menu.caption.at(i).toLower();
+      if (!letter.isLetter() || taken.contains(letter)) continue;
+      menu.accessKey = i;
+      taken += letter;
+      break;
+    }
+  }
+}
+
+int MenuForAccessKey(const std::vector<MenuBarMenu>& menus, QChar letter) {
+  for (size_t i = 0; i < menus.size(); ++i) {
+    const MenuBarMenu& menu = menus[i];
+    if (menu.accessKey >= 0 && menu.caption.at(menu.accessKey).toLower() == letter.toLower()) return int(i);
+  }
+  return -1;
 }
 
 QStringList ListEntries(const QStringList& items, int separatorBullets) {
@@ -66,11 +92,42 @@ bool IsSeparatorEntry(const QString& entry) {
 
 QString CommandOf(const QString& entry) { return entry.mid(1).toLower(); }
 
-QStringList ContextMenuEntries(const calendar::Clickable* hit) {
+QStringList ContextMenuEntries(const calendar::Clickable* hit, QDate day) {
   QStringList entries = hit ? HitEntries(*hit) : QStringList();
   if (entries.isEmpty()) entries << QStringLiteral("|Edit Skin...");
+  // Scheduling is offered wherever the day is clicked, not on its number alone.
+  const QString schedule = QStringLiteral("|Schedule Event");
+  if (day.isValid() && !entries.contains(schedule)) entries << schedule;
   entries << u'|' + QString(kContextSeparatorBullets, kBullet) << QStringLiteral("|Cancel");
   return entries;
+}
+
+int NextEntry(const QStringList& entries, int from, int step) {
+  const int count = int(entries.size());
+  if (count == 0 || step == 0) return -1;
+  int at = from < 0 ? (step > 0 ? -1 : count) : from;
+  for (int tried = 0; tried < count; ++tried) {
+    at = ((at + step) % count + count) % count;
+    if (!IsSeparatorEntry(entries[at])) return at;
+  }
+  return -1;
+}
+
+int EntryForLetter(const QStringList& entries, int from, QChar letter) {
+  const int count = int(entries.size());
+  for (int tried = 1; tried <= count; ++tried) {
+    const int at = (std::max(from, -1) + tried) % count;
+    const QString& entry = entries[at];
+    if (!IsSeparatorEntry(entry) && entry.size() > 1 && entry.at(1).toLower() == letter.toLower()) return at;
+  }
+  return -1;
+}
+
+int CountEntriesForLetter(const QStringList& entries, QChar letter) {
+  int found = 0;
+  for (const QString& entry : entries)
+    if (!IsSeparatorEntry(entry) && entry.size() > 1 && entry.at(1).toLower() == letter.toLower()) ++found;
+  return found;
 }
 
 int MenuAt(const std::vector<MenuBarMenu>& menus, QPoint onBar) {

@@ -3,6 +3,7 @@
 // menu bar and the context menu of the calendar. An entry is "|" and the
 // item's text; a separator is "|" and a run of bullets (of "»" in the week
 // and day views); a command is the entry without its "|", in lower case.
+#include <QDate>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,9 @@ namespace brindale::monthview {
 
 struct MenuBarMenu {
   QString caption;
-  QRect box;          // on the menu bar
-  QStringList items;  // "-" is a separator
+  QRect box;           // on the menu bar
+  QStringList items;   // "-" is a separator
+  int accessKey = -1;  // the caption's underlined letter (Alt and it opens the menu), -1: none
 };
 
 inline constexpr int kMenuBarHeight = 20;
@@ -26,13 +28,28 @@ inline constexpr int kContextSeparatorBullets = 16;
 // "Customer Survey" only until the user has done it.
 std::vector<MenuBarMenu> MenuBarMenus(bool doneSurvey);
 
+// Underlines in each caption the first letter that no earlier caption took.
+void AssignAccessKeys(std::vector<MenuBarMenu>& menus);
+// The menu whose underlined letter is `letter` (any case), or -1.
+int MenuForAccessKey(const std::vector<MenuBarMenu>& menus, QChar letter);
+
 QStringList ListEntries(const QStringList& items, int separatorBullets);
 bool IsSeparatorEntry(const QString& entry);
 QString CommandOf(const QString& entry);
 
 // The context menu for a right click on `hit` (null: empty calendar
-// space), separator and "|Cancel" included.
-QStringList ContextMenuEntries(const calendar::Clickable* hit);
+// space), separator and "|Cancel" included. Anywhere on a day (`day`
+// valid) it also offers "|Schedule Event" for that day.
+QStringList ContextMenuEntries(const calendar::Clickable* hit, QDate day = {});
+
+// The keys in an open list: the entry `step` entries on from `from` (-1:
+// none yet), passing over separators and wrapping round; -1 when every
+// entry is a separator.
+int NextEntry(const QStringList& entries, int from, int step);
+// The first entry after `from` (wrapping round) whose text starts with
+// `letter` in any case, or -1.
+int EntryForLetter(const QStringList& entries, int from, QChar letter);
+int CountEntriesForLetter(const QStringList& entries, QChar letter);
 
 // Index of the menu whose box holds the point, or -1.
 int MenuAt(const std::vector<MenuBarMenu>& menus, QPoint onBar);

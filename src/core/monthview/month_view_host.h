@@ -4,6 +4,7 @@
 // a request (another window, log out, exit, a clock synchronisation).
 // The window does the drawing and the widgets; the presenter decides.
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -74,8 +75,11 @@ class MonthViewHost {
   // The selection box turns red for a moment: the region was clicked.
   virtual void FlashSelection() = 0;
 
-  virtual void ShowBarMenu(int menu, const QStringList& entries) = 0;
-  virtual void ShowContextMenu(const QStringList& entries) = 0;
+  // A menu opened from the keyboard shows its first entry lit, so the
+  // arrows and Enter go on from there.
+  virtual void ShowBarMenu(int menu, const QStringList& entries, bool byKeyboard) = 0;
+  // `at`: where on the calendar (the click, or the day the keys are on).
+  virtual void ShowContextMenu(const QStringList& entries, QPoint at, bool byKeyboard) = 0;
   virtual void CloseMenus() = 0;
   virtual void PlayTick() = 0;
 

@@ -130,8 +130,10 @@ bool MonthViewPresenter::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
       return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
-      if (!control) return false;
-      StepMonths(key == Qt::Key_Left ? -1 : 1);
+      if (control)
+        StepMonths(key == Qt::Key_Left ? -1 : 1);
+      else
+        MoveKeyDay(key == Qt::Key_Left ? -1 : 1);
       return true;
     case Qt::Key_Home:
       ThisMonth();
@@ -144,9 +146,84 @@ bool MonthViewPresenter::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_F1:
       host_.OpenAddress(setup_.paths.Manual());
       return true;
+    case Qt::Key_F10:
+      if (modifiers.testFlag(Qt::ShiftModifier))
+        OpenKeyDayMenu();
+      else
+        OpenBarMenu(0, true);
+      return true;
+    case Qt::Key_Menu:
+      OpenKeyDayMenu();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      MoveKeyDay(key == Qt::Key_Up ? -7 : 7);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (const int region = DayRegion(KeyDay()); region >= 0) LeftClick(model_->regions[size_t(region)]);
+      return true;
     default:
-      return false;
+      break;
   }
+  if (modifiers.testFlag(Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const int menu = MenuForAccessKey(menus_, QChar(key));
+    if (menu < 0) return false;
+    OpenBarMenu(menu, true);
+    return true;
+  }
+  return false;
+}
+
+void MonthViewPresenter::StepBarMenu(int step) {
+  if (openMenu_ == kNoMenu || openMenu_ == kContextMenu || menus_.empty()) return;
+  const int count = int(menus_.size());
+  OpenBarMenu(((openMenu_ + step) % count + count) % count, true);
+}
+
+QDate MonthViewPresenter::DayAt(QPoint onCalendar) const {
+  if (!model_) return {};
+  for (const calendar::DayCell& cell : model_->cells)
+    if (cell.date.isValid() && cell.rect.contains(onCalendar)) return cell.date;
+  return {};
+}
+
+int MonthViewPresenter::DayRegion(QDate day) const {
+  if (!model_ || !day.isValid()) return -1;
+  const QString key = calendar::ShortDateText(day);
+  for (size_t i = 0; i < model_->regions.size(); ++i) {
+    const calendar::Clickable& r = model_->regions[i];
+    if (r.kind == region::kDayView && r.key == key) return int(i);
+  }
+  return -1;
+}
+
+QDate MonthViewPresenter::KeyDay() const {
+  if (!model_) return {};
+  if (current_ >= 0 && model_->regions[size_t(current_)].kind == region::kDayView)
+    return DateKey(model_->regions[size_t(current_)]);
+  for (const QDate day : {selected_, setup_.clock.Today()})
+    if (DayRegion(day) >= 0) return day;
+  return currentMonth_;
+}
+
+void MonthViewPresenter::MoveKeyDay(int days) {
+  if (!model_) return;
+  const bool onADay = current_ >= 0 && model_->regions[size_t(current_)].kind == region::kDayView;
+  // The first key only shows where the keys are; the next ones move.
+  const int region = DayRegion(onADay ? KeyDay().addDays(days) : KeyDay());
+  if (region < 0) return;  // the keys stay on the days the month shows
+  current_ = region;
+  host_.ShowHover(&model_->regions[size_t(region)]);
+}
+
+void MonthViewPresenter::OpenKeyDayMenu() {
+  const int region = DayRegion(KeyDay());
+  if (region < 0) return;
+  current_ = region;
+  const calendar::Clickable& day = model_->regions[size_t(region)];
+  host_.ShowHover(&day);
+  OpenContextMenu(day, DateKey(day), day.rect.center(), true);
 }
 
 void MonthViewPresenter::InitializeMenuBar() { menus_ = MenuBarMenus(DoneSurvey()); }
@@ -172,18 +249,21 @@ void MonthViewPresenter::MenuBarReleased(QPoint onBar) {
   if (const int menu = MenuAt(menus_, onBar); menu >= 0) OpenBarMenu(menu);
 }
 
-void MonthViewPresenter::OpenBarMenu(int menu) {
+void MonthViewPresenter::OpenBarMenu(int menu, bool byKeyboard) {
   if (menu < 0 || menu >= int(menus_.size())) return;
-  ShowMenu(menu, ListEntries(menus_[menu].items, kBarSeparatorBullets));
+  openMenu_ = menu;
+  entries_ = ListEntries(menus_[size_t(menu)].items, kBarSeparatorBullets);
+  host_.ShowBarMenu(menu, entries_, byKeyboard);
+  host_.PlayTick();
 }
 
-void MonthViewPresenter::ShowMenu(int menu, const QStringList& entries) {
-  openMenu_ = menu;
-  entries_ = entries;
-  if (menu == kContextMenu)
-    host_.ShowContextMenu(entries);
-  else
-    host_.ShowBarMenu(menu, entries);
+void MonthViewPresenter::OpenContextMenu(const std::optional<calendar::Clickable>& hit, QDate day, QPoint at,
+                                         bool byKeyboard) {
+  contextRegion_ = hit;
+  contextDay_ = day;
+  openMenu_ = kContextMenu;
+  entries_ = ContextMenuEntries(hit ? &*hit : nullptr, day);
+  host_.ShowContextMenu(entries_, at, byKeyboard);
   host_.PlayTick();
 }
 
@@ -228,8 +308,7 @@ void MonthViewPresenter::CalendarReleased(QPoint onCalendar, Qt::MouseButton but
     host_.FlashSelection();
   }
   if (button == Qt::RightButton) {
-    contextRegion_ = hit;
-    ShowMenu(kContextMenu, ContextMenuEntries(hit ? &*hit : nullptr));
+    OpenContextMenu(hit, DayAt(onCalendar), onCalendar, false);
   } else if (button == Qt::LeftButton && hit) {
     LeftClick(*hit);
   }
@@ -264,6 +343,10 @@ void MonthViewPresenter::ContextMenuClicked(int entry) {
   if (command == QStringLiteral("cancel")) return;
   if (command == QStringLiteral("edit skin...")) {
     host_.Perform({Request::SkinEditor});
+    return;
+  }
+  if (command == QStringLiteral("schedule event") && contextDay_.isValid()) {
+    host_.Perform({Request::NewEvent, contextDay_});
     return;
   }
   if (contextRegion_) RunContextCommand(command, *contextRegion_);

@@ -56,9 +56,15 @@ class MonthViewPresenter {
   void NextMonth() { StepMonths(1); }
   void ThisMonth();
   void QuickJump(QDate day);
-  // Page Up / Page Down, Ctrl+Left / Ctrl+Right, Home, Escape, F1. True
-  // when the key was used.
+  // Page Up / Page Down, Ctrl+Left / Ctrl+Right, Home, Escape, F1; F10 and
+  // Alt with a menu's underlined letter open the menu bar; the arrows move
+  // over the days, Enter opens the day they are on and the menu key (or
+  // Shift+F10) its context menu. True when the key was used.
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+  // Left or Right in an open bar menu: the menu beside it opens.
+  void StepBarMenu(int step);
+  // Outlines the day the keys are on (the calendar got the keyboard).
+  void ShowKeyDay() { MoveKeyDay(0); }
 
   // Menu bar: the fill of its menus and the mouse over it.
   void InitializeMenuBar();
@@ -67,7 +73,7 @@ class MonthViewPresenter {
   // another one is open.
   bool MenuBarMoved(QPoint onBar);
   void MenuBarReleased(QPoint onBar);
-  void OpenBarMenu(int menu);
+  void OpenBarMenu(int menu, bool byKeyboard = false);
   // An entry of the open bar menu or of the context menu was clicked (-1:
   // below the last entry).
   void BarMenuClicked(int entry);
@@ -101,7 +107,16 @@ class MonthViewPresenter {
   bool Refuse(QDate month);
   bool DoneSurvey() const;
   QString ThemeFrequency() const;
-  void ShowMenu(int menu, const QStringList& entries);
+  void OpenContextMenu(const std::optional<calendar::Clickable>& hit, QDate day, QPoint at, bool byKeyboard);
+  // The shown day under a point of the calendar, or a null date.
+  QDate DayAt(QPoint onCalendar) const;
+  // The day-number region of a shown day, or -1.
+  int DayRegion(QDate day) const;
+  // The day the keys are on: the one whose number is outlined, else the
+  // selected day, today or the first of the month.
+  QDate KeyDay() const;
+  void MoveKeyDay(int days);
+  void OpenKeyDayMenu();
   void LeftClick(const calendar::Clickable& region);
   void RunBarCommand(const QString& command);
   void RunContextCommand(const QString& command, const calendar::Clickable& region);
@@ -123,6 +138,7 @@ class MonthViewPresenter {
   QStringList entries_;  // of the open menu
   // The region the context menu was opened on (none: empty space).
   std::optional<calendar::Clickable> contextRegion_;
+  QDate contextDay_;  // the day the context menu was opened on, if any
   bool needsRefreshed_ = false;
 };
 

@@ -1,16 +1,34 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/base/scripted_message_boxes.h"
+#include "app/base/escape_key.h"
+#include "app/base/layout_tab_order.h"
 #include "app/base/skinned_window.h"
+#include "app/base/window_look.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/moviebutton/movie_setup.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "render/colors.h"
+#include "render/contrast.h"
 #include "support/peer_support.h"
+#include "support/window_testing.h"
 
 namespace brindale::app {
 namespace {
@@ -122,6 +140,118 @@ TEST_F(SkinnedWindowTest, MessagesGoThroughTheHandedMessageBoxes) {
   EXPECT_EQ(window.Ask(question), MessageAnswer::Yes);
   ASSERT_EQ(messages_.asked().size(), 2);
   EXPECT_EQ(messages_.asked()[0], question);
+}
+
+// A window whose frame close button is counted instead of closing it.
+class CountingWindow : public SkinnedWindow {
+ public:
+  using SkinnedWindow::SkinnedWindow;
+  int closeRequests = 0;
+
+ protected:
+  void FrameCloseRequested() override { ++closeRequests; }
+};
+
+TEST_F(SkinnedWindowTest, EscapeActsAsTheFramesCloseButtonUnlessTheWindowSaysNot) {
+  CountingWindow window(Context());
+  auto* field = new QLineEdit(window.Body());
+  window.show();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &escape);  // the field has no use for it: on to the window
+  EXPECT_EQ(window.closeRequests, 1);
+  QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(field, &shifted);
+  EXPECT_EQ(window.closeRequests, 1);
+  KeepOpenOnEscape(window);
+  QCoreApplication::sendEvent(field, &escape);
+  EXPECT_EQ(window.closeRequests, 1);
+
+  SkinnedWindow plain(Context());
+  plain.show();
+  QCoreApplication::sendEvent(&plain, &escape);
+  EXPECT_FALSE(plain.isVisible());
+}
+
+QWidget* Named(QWidget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+QStringList Names(const QWidgetList& widgets) {
+  QStringList names;
+  for (const QWidget* w : widgets) names << w->objectName();
+  return names;
+}
+
+TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
+  SkinnedWindow window(Context());
+  // Made last to first, laid out first to last.
+  QWidget* ok = Named(new QPushButton("OK"), "ok");
+  auto* notes = new QTabWidget;
+  notes->tabBar()->setObjectName("tabs");
+  QWidget* answer = Named(new QLineEdit, "answer");
+  QWidget* require = Named(new QCheckBox("Require"), "require");
+  QWidget* name = Named(new QLineEdit, "name");
+  auto* page = new QWidget;
+  auto* pageForm = new QFormLayout(page);
+  pageForm->addRow(Named(new QLineEdit, "city"));
+  pageForm->insertRow(0, Named(new QLineEdit, "street"));
+  notes->addTab(page, "Home");
+  auto* box = new QGroupBox("Box");
+  auto* boxRow = new QHBoxLayout(box);
+  boxRow->addWidget(Named(new QLabel("no stop"), "label"));
+  boxRow->addWidget(Named(new QListWidget, "list"));
+  auto* grid = new QGridLayout(window.Body());
+  grid->addWidget(ok, 3, 1);
+  grid->addWidget(box, 2, 0);
+  grid->addWidget(notes, 2, 1);
+  grid->addWidget(answer, 1, 0);
+  grid->addWidget(require, 0, 1);
+  grid->addWidget(name, 0, 0);
+  const QStringList order{"name", "require", "answer", "list", "tabs", "street", "city", "ok"};
+  EXPECT_EQ(Names(FocusOrderOfLayout(*window.Body())), order);
+
+  window.show();
+  EXPECT_EQ(test::TabStops(name, int(order.size())), order);
+}
+
+TEST_F(SkinnedWindowTest, PlainButtonsAndScrollBarsTakeTheButtonsColoursAndDisabledTextsRead) {
+  WriteButtonStyle(skin_.ButtonMovie);
+  SkinnedWindow window(Context());
+  const FlatColors flat =
+      FlatColorsOf(moviebutton::BuiltInButtonStyle(moviebutton::ButtonKind::Command), render::SkinColor(0x336699));
+  EXPECT_TRUE(window.styleSheet().contains("QPushButton"));
+  EXPECT_TRUE(window.styleSheet().contains(flat.face.name()));
+  EXPECT_TRUE(window.styleSheet().contains("QScrollBar"));
+  // The built-in look is white on a light face: flat, the face darkens until it reads.
+  const struct {
+    QColor text, back;
+  } pairs[] = {{flat.text, flat.face},
+               {flat.hoverText, flat.hoverFace},
+               {flat.pressedText, flat.pressedFace},
+               {flat.disabledText, flat.face}};
+  for (const auto& p : pairs)
+    EXPECT_GE(render::ContrastRatio(p.text, p.back), render::kReadableContrast) << p.text.name().toStdString();
+
+  auto* button = new QPushButton("&Open", window.Body());
+  window.resize(300, 200);
+  window.show();
+  const QImage shot = button->grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(shot.width() / 2, 4)), flat.face);
+
+  // A disabled field's text reads on its inside (4.5:1), where the style's
+  // own grey would not.
+  auto* field = new QLineEdit("10:30", window.Body());
+  field->setEnabled(false);
+  field->ensurePolished();
+  const QPalette& palette = field->palette();
+  for (QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active})
+    EXPECT_GE(
+        render::ContrastRatio(palette.color(QPalette::Disabled, QPalette::Text), palette.color(group, QPalette::Base)),
+        render::kReadableContrast);
+  EXPECT_LT(render::ContrastRatio(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
+                                  QApplication::palette().color(QPalette::Active, QPalette::Base)),
+            render::kReadableContrast);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 
 #include <deque>
 
+#include "app/journal/file_icons.h"
 #include "app/journal/journal_manager_window.h"
 #include "app/journal/journal_window.h"
 #include "app/journal/new_journal_window.h"
 #include "core/journal/journal_attachments.h"
 #include "core/journal/journal_entry.h"
 #include "core/journal/journal_list.h"
+#include "render/contrast.h"
 #include "support/calendar_test_db.h"
 #include "support/pinned_clock.h"
 #include "support/window_testing.h"
@@ -87,7 +89,14 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreKeptWhereTheyA
   JournalWindow again(bench.Context(), cal.db());
   ASSERT_TRUE(again.OpenByID(editor.JournalID()).ok());
   auto* reopened = Child<QTreeWidget>(again, "lstAttach");
-  EXPECT_EQ(ItemTexts(*reopened, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf (missing)"}));
+  EXPECT_EQ(ItemTexts(*reopened, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf"}));
+  const QTreeWidgetItem* there = reopened->topLevelItem(0);
+  const QTreeWidgetItem* gone = reopened->topLevelItem(1);
+  EXPECT_FALSE(there->font(1).italic());
+  EXPECT_TRUE(gone->font(1).italic());
+  const QColor grey = gone->foreground(1).color();
+  EXPECT_NE(grey, there->foreground(1).color());
+  EXPECT_GE(render::ContrastRatio(grey, reopened->palette().color(QPalette::Base)), render::kReadableContrast);
   emit reopened->itemDoubleClicked(reopened->topLevelItem(1), 1);
   EXPECT_EQ(bench.messages.asked().last().title, "Attachment Missing");
   EXPECT_TRUE(bench.fakes.shell.calls.empty());
@@ -151,8 +160,8 @@ TEST_F(JournalWindowsTest, ChooserOffersALeapDayBirthdayAndPassesItsTitle) {
   cal.AddContact("Leap", QDate(1996, 2, 29));
   NewJournalWindow chooser(bench.Context(), cal.db());
   auto* list = Child<QTreeWidget>(chooser, "lstEvents");
-  EXPECT_EQ(ItemTexts(*list, 0), QStringList({"2/29/2004"}));
-  EXPECT_EQ(ItemTexts(*list, 1), QStringList({"Leap's Birthday!"}));
+  EXPECT_EQ(ItemTexts(*list, 1), QStringList({"2/29/2004"}));
+  EXPECT_EQ(ItemTexts(*list, 2), QStringList({"Leap's Birthday!"}));
   QDate date;
   int event = 0;
   QString description;
@@ -165,6 +174,32 @@ TEST_F(JournalWindowsTest, ChooserOffersALeapDayBirthdayAndPassesItsTitle) {
   EXPECT_EQ(date, QDate(2004, 2, 29));
   EXPECT_EQ(event, journal::kBirthdayEntry);
   EXPECT_EQ(description, "Leap's Birthday!");
+}
+
+TEST(AttachmentIcons, EachFileTypeShowsTheDesktopThemesIconForIt) {
+  const QImage text = AttachmentIcon(QStringLiteral("/nowhere/notes.txt")).pixmap(16).toImage();
+  const QImage pdf = AttachmentIcon(QStringLiteral("/nowhere/paper.PDF")).pixmap(16).toImage();
+  const QImage sheet = AttachmentIcon(QStringLiteral("/nowhere/sums.ods")).pixmap(16).toImage();
+  ASSERT_FALSE(text.isNull());
+  EXPECT_NE(text, pdf);
+  EXPECT_NE(pdf, sheet);
+}
+
+TEST_F(JournalWindowsTest, ChooserRowsAreOneHeightWithTheIconsInAColumnOfTheirOwn) {
+  cal.ShowOnlyHolidays({});
+  cal.AddContact("Leap", QDate(1996, 2, 29));
+  cal.AddDaily(test::At(2004, 3, 8, 9), "Staff meeting");
+  NewJournalWindow chooser(bench.Context(), cal.db());
+  chooser.show();
+  auto* list = Child<QTreeWidget>(chooser, "lstEvents");
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  const QTreeWidgetItem* birthday = list->findItems("Leap's Birthday!", Qt::MatchExactly, 2).value(0);
+  const QTreeWidgetItem* meeting = list->findItems("Staff meeting", Qt::MatchExactly, 2).value(0);
+  ASSERT_TRUE(birthday && meeting);
+  EXPECT_FALSE(birthday->icon(0).isNull());
+  EXPECT_TRUE(meeting->icon(0).isNull());
+  EXPECT_EQ(ItemTexts(*list, 0), QStringList({QString(), QString()}));
+  EXPECT_EQ(list->visualItemRect(birthday).height(), list->visualItemRect(meeting).height());
 }
 
 }  // namespace

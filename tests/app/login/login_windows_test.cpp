@@ -249,6 +249,13 @@ TEST_F(LoginWindowTest, ThePictureOpensTheProductSite) {
   settings.Remove(kProductSiteSetting);
 }
 
+TEST_F(LoginWindowTest, NewUserWindowTabsInTheOrderOfItsForm) {
+  NewUserWindow window(bench.Context(), accounts);
+  window.show();
+  EXPECT_EQ(test::TabStops(Child<QLineEdit>(window, "txtUser"), 7),
+            QStringList({"txtUser", "chkRequire", "txtPassword", "txtQuestion", "txtAnswer", "cmdSave", "cmdCancel"}));
+}
+
 TEST_F(LoginWindowTest, NewUserWindowTextsRefusalsAndTheStoredUser) {
   Add("Bob", "pw", false);
   NewUserWindow window(bench.Context(), accounts);

@@ -1,7 +1,9 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -150,7 +152,7 @@ TEST_F(MonthWindowTest, ContextMenusOpenAtTheMouseAndRunTheirEntries) {
 
   messages_.Script({MessageAnswer::Yes});
   Release(Inside(Region("event", QString::number(staff_))), Qt::RightButton);
-  EXPECT_EQ(menu->Entries().size(), 5);
+  EXPECT_EQ(menu->Entries().size(), 6);
   const QImage before = window_->Calendar()->Picture();
   ClickEntry(menu, "|Delete Event");
   EXPECT_FALSE(menu->isVisibleTo(window_.get()));
@@ -298,6 +300,72 @@ TEST_F(MonthWindowTest, TheQuickJumpCalendarShowsThePickedDaysMonth) {
   EXPECT_EQ(window_->Presenter().SelectedDate(), QDate(2005, 7, 4));
   EXPECT_EQ(Model().monthDate, QDate(2005, 7, 1));
   EXPECT_EQ(Model().Cell(Model().selectedCell).date, QDate(2005, 7, 4));
+}
+
+void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(to, &press);
+}
+
+TEST_F(MonthWindowTest, TheMenuBarWorksFromTheKeyboard) {
+  auto press = [this](const QString& keys) {
+    for (QShortcut* shortcut : window_->findChildren<QShortcut*>()) {
+      if (shortcut->key() != QKeySequence(keys)) continue;
+      emit shortcut->activated();
+      return;
+    }
+    ADD_FAILURE() << "no shortcut " << keys.toStdString();
+  };
+  window_->show();
+  for (const char* keys : {"Alt+U", "Alt+T", "Alt+H"}) press(keys);
+  press("Alt+E");
+  MenuList* menu = window_->BarMenu();
+  EXPECT_TRUE(menu->isVisibleTo(window_.get()));
+  EXPECT_EQ(menu->Entries().first(), "|Schedule Event");
+  EXPECT_EQ(menu->Hovered(), 0);  // lit, so Enter would schedule an event
+
+  SendKey(menu, Qt::Key_Right);
+  EXPECT_EQ(menu->Entries().first(), "|Journal Manager");
+  SendKey(menu, Qt::Key_Up);
+  EXPECT_EQ(menu->Hovered(), 12);  // round to the last entry, "Update Brindale™"
+  SendKey(menu, Qt::Key_Down);
+  SendKey(menu, Qt::Key_Down);
+  EXPECT_EQ(menu->Hovered(), 1);
+  SendKey(menu, Qt::Key_A, Qt::NoModifier, "a");  // Address Book, before Area Code Finder
+  EXPECT_EQ(menu->Hovered(), 2);
+  requests_.clear();
+  SendKey(menu, Qt::Key_Return);
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::AddressBook)});
+  EXPECT_FALSE(menu->isVisibleTo(window_.get()));
+
+  press("F10");
+  EXPECT_EQ(menu->Entries().first(), "|Options");
+  SendKey(menu, Qt::Key_Escape);  // on to the window: the menu closes, the program stays
+  EXPECT_FALSE(menu->isVisibleTo(window_.get()));
+  EXPECT_TRUE(window_->isVisible());
+  SendKey(window_.get(), Qt::Key_Escape);
+  EXPECT_TRUE(window_->isVisible());
+}
+
+TEST_F(MonthWindowTest, TheDaysCanBeWalkedAndScheduledFromTheKeyboard) {
+  window_->show();
+  EXPECT_EQ(window_->Calendar()->focusPolicy(), Qt::StrongFocus);
+  EXPECT_TRUE(window_->Notes()->tabChangesFocus());
+  SendKey(window_->Calendar(), Qt::Key_Right);  // outlines today
+  SendKey(window_->Calendar(), Qt::Key_Down);
+  const Clickable& day = Region("DayView", "3/22/2004");
+  EXPECT_TRUE(window_->SelectionBox()->isVisibleTo(window_.get()));
+  EXPECT_TRUE(window_->SelectionBox()->geometry().contains(day.rect));
+
+  SendKey(window_->Calendar(), Qt::Key_Menu);
+  MenuList* menu = window_->ContextMenu();
+  ASSERT_TRUE(menu->isVisibleTo(window_.get()));
+  EXPECT_EQ(menu->pos(), day.rect.center());
+  EXPECT_EQ(menu->Hovered(), 0);
+  SendKey(menu, Qt::Key_Down);
+  requests_.clear();
+  SendKey(menu, Qt::Key_Return);
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::NewEvent, QDate(2004, 3, 22))});
 }
 
 TEST_F(MonthWindowTest, KeysTurnTheMonthEvenFromTheNotesBox) {

@@ -432,6 +432,24 @@ TEST_F(FrameTest, CaptionFollowsItsProperties) {
   EXPECT_EQ(Part<QLabel>("status")->text(), "Saved.");
 }
 
+TEST_F(FrameTest, ACaptionTooLongForItsRoomEndsInAnEllipsis) {
+  const QString caption = QStringLiteral("Address Book -- Brindale\u2122 v 2.5");
+  frame->SetCaption(caption);
+  QLabel* label = Part<QLabel>("caption");
+  EXPECT_EQ(label->text(), caption);
+  EXPECT_TRUE(label->toolTip().isEmpty());
+
+  host()->resize(150, 300);
+  frame->resize(host()->size());
+  frame->RefreshForm();
+  const QString shown = label->text();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(caption.startsWith(shown.chopped(1)));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+  EXPECT_EQ(label->toolTip(), caption);
+  EXPECT_EQ(frame->Caption(), caption);  // the property keeps the whole caption
+}
+
 TEST_F(FrameTest, MouseMovesOverTheFramesOwnSurfaceOnly) {
   std::vector<QPointF> moves;
   QObject::connect(frame, &SkinfoldForm::OnMouseMove,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -27,11 +28,16 @@ class RecordingHost final : public MonthViewHost {
   void ShowBusy(bool on) override { busy = on; }
   void ShowHover(const Clickable* region) override { hovers.push_back(region ? region->kind : QString()); }
   void FlashSelection() override { ++flashes; }
-  void ShowBarMenu(int menu, const QStringList& entries) override {
+  void ShowBarMenu(int menu, const QStringList& entries, bool keyboard) override {
     barMenu = menu;
     menuEntries = entries;
+    byKeyboard = keyboard;
   }
-  void ShowContextMenu(const QStringList& entries) override { menuEntries = entries; }
+  void ShowContextMenu(const QStringList& entries, QPoint at, bool keyboard) override {
+    menuEntries = entries;
+    contextAt = at;
+    byKeyboard = keyboard;
+  }
   void CloseMenus() override { ++closes; }
   void PlayTick() override { ++ticks; }
   bool Ask(const UserMessage& prompt) override {
@@ -51,6 +57,8 @@ class RecordingHost final : public MonthViewHost {
   std::vector<QString> hovers;
   int flashes = 0, closes = 0, ticks = 0, barMenu = -1;
   QStringList menuEntries;
+  QPoint contextAt;
+  bool byKeyboard = false;
   std::deque<bool> answers;
   std::vector<UserMessage> prompts;
   std::vector<QString> addresses;
@@ -141,19 +149,44 @@ TEST_F(PresenterTest, TheBusyPointerShowsUntilEachMonthIsShown) {
   EXPECT_FALSE(host.busy);
 }
 
+TEST(MonthMenus, AccessLettersAndKeysInAnOpenList) {
+  const auto menus = MenuBarMenus(false);
+  // "Utilities" cannot have the U of "User": its t is underlined.
+  const int expected[] = {0, 0, 1, 0};
+  for (size_t i = 0; i < menus.size(); ++i) EXPECT_EQ(menus[i].accessKey, expected[i]) << i;
+  EXPECT_EQ(MenuForAccessKey(menus, 'u'), 0);
+  EXPECT_EQ(MenuForAccessKey(menus, 'T'), 2);
+  EXPECT_EQ(MenuForAccessKey(menus, 'h'), 3);
+  EXPECT_EQ(MenuForAccessKey(menus, 'x'), -1);
+
+  // User: Options, Edit Skin, Personal Folders, -, Print Month View, -, Log Out, Exit.
+  const QStringList user = ListEntries(menus[0].items, kBarSeparatorBullets);
+  const struct {
+    int from, step, to;
+  } moves[] = {{-1, 1, 0}, {-1, -1, 7}, {2, 1, 4}, {4, -1, 2}, {4, 1, 6}, {7, 1, 0}, {0, -1, 7}};
+  for (const auto& m : moves) EXPECT_EQ(NextEntry(user, m.from, m.step), m.to) << m.from << " " << m.step;
+  EXPECT_EQ(NextEntry(ListEntries({"-", "-"}, kBarSeparatorBullets), -1, 1), -1);
+  EXPECT_EQ(EntryForLetter(user, -1, 'e'), 1);  // Edit Skin, then Exit
+  EXPECT_EQ(EntryForLetter(user, 1, 'E'), 7);
+  EXPECT_EQ(EntryForLetter(user, 7, 'e'), 1);
+  EXPECT_EQ(EntryForLetter(user, -1, 'z'), -1);
+  EXPECT_EQ(CountEntriesForLetter(user, 'e'), 2);
+  EXPECT_EQ(CountEntriesForLetter(user, 'l'), 1);
+}
+
 TEST_F(PresenterTest, ContextMenuEntriesPerKind) {
   const struct {
     QString kind, key;
     QStringList entries;
   } cases[] = {
-      {"journal", {}, {"|Journal Manager"}},
-      {"alarm", {}, {"|Alarm Manager"}},
-      {"reminder", {}, {"|Reminder Manager"}},
-      {"holiday", {}, {"|Hide Holiday", "|Holiday Details"}},
-      {"event", "0", {"|Open Contact", "|Email Contact", "|Hide Birthday"}},
-      {"event", QString::number(staff), {"|Edit Event", "|Delete Event", "|Delete All Repeats"}},
+      {"journal", {}, {"|Journal Manager", "|Schedule Event"}},
+      {"alarm", {}, {"|Alarm Manager", "|Schedule Event"}},
+      {"reminder", {}, {"|Reminder Manager", "|Schedule Event"}},
+      {"holiday", {}, {"|Hide Holiday", "|Holiday Details", "|Schedule Event"}},
+      {"event", "0", {"|Open Contact", "|Email Contact", "|Hide Birthday", "|Schedule Event"}},
+      {"event", QString::number(staff), {"|Edit Event", "|Delete Event", "|Delete All Repeats", "|Schedule Event"}},
       {"DayView", {}, {"|Open Day View", "|Schedule Event", "|Journal Entry"}},
-      {"WeekView - ", {}, {"|Open Week View"}},
+      {"WeekView - ", {}, {"|Open Week View", "|Schedule Event"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind.toStdString());
@@ -164,6 +197,30 @@ TEST_F(PresenterTest, ContextMenuEntriesPerKind) {
   }
   // Cell 1 of March 2004 is empty and no region lies on it.
   EXPECT_EQ(RightClick({30, 30}).first(), "|Edit Skin...");
+  EXPECT_FALSE(RightClick({30, 30}).contains("|Schedule Event"));
+}
+
+TEST_F(PresenterTest, ScheduleEventIsOfferedAnywhereOnADay) {
+  // Empty space in the cell of March 10th, below its items: the week's row.
+  const auto& cells = presenter.Model()->cells;
+  const calendar::DayCell& cell = *std::find_if(
+      cells.begin(), cells.end(), [](const calendar::DayCell& c) { return c.date == QDate(2004, 3, 10); });
+  const QPoint empty(cell.rect.center().x(), cell.rect.bottom() - 2);
+  EXPECT_EQ(RightClick(empty).mid(0, 3),
+            QStringList({"|Open Week View", "|Schedule Event", "|" + QString(16, QChar(0x2022))}));
+  EXPECT_EQ(host.contextAt, empty);
+
+  const struct {
+    QPoint at;
+    QDate day;
+  } cases[] = {{empty, QDate(2004, 3, 10)},
+               {On("event", QString::number(dentist)), QDate(2004, 3, 12)},
+               {On("DayView"), QDate(2004, 3, 1)}};
+  for (const auto& c : cases) {
+    host.requests.clear();
+    ContextCommand(c.at, "|Schedule Event");
+    EXPECT_EQ(host.requests, std::vector<ViewRequest>{ViewRequest(Request::NewEvent, c.day)}) << c.day.day();
+  }
 }
 
 TEST_F(PresenterTest, BarMenuEntriesRouteByTheirText) {
@@ -238,6 +295,70 @@ TEST_F(PresenterTest, HoveringAnotherMenuOpensItOnlyWhileAMenuIsOpen) {
   EXPECT_TRUE(presenter.KeyPressed(Qt::Key_Escape, Qt::NoModifier));
   EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kNoMenu);
   EXPECT_FALSE(presenter.KeyPressed(Qt::Key_Escape, Qt::NoModifier));
+}
+
+TEST_F(PresenterTest, MenuBarFromTheKeyboard) {
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_F10, Qt::NoModifier));
+  EXPECT_EQ(presenter.OpenMenu(), 0);
+  EXPECT_TRUE(host.byKeyboard);
+  presenter.StepBarMenu(-1);
+  EXPECT_EQ(presenter.OpenMenu(), 3);
+  presenter.StepBarMenu(1);
+  presenter.StepBarMenu(1);
+  EXPECT_EQ(presenter.OpenMenu(), 1);
+  EXPECT_EQ(host.menuEntries.first(), "|Schedule Event");
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_Escape, Qt::NoModifier));
+  presenter.StepBarMenu(1);  // no menu open: nothing opens
+  EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kNoMenu);
+
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_T, Qt::AltModifier));
+  EXPECT_EQ(presenter.OpenMenu(), 2);
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_H, Qt::AltModifier));
+  EXPECT_EQ(presenter.OpenMenu(), 3);
+  EXPECT_FALSE(presenter.KeyPressed(Qt::Key_X, Qt::AltModifier));
+  presenter.MenuBarReleased({10, 10});
+  EXPECT_FALSE(host.byKeyboard);
+}
+
+TEST_F(PresenterTest, TheKeysWalkTheDaysAndOpenTheirMenu) {
+  auto keyDay = [this] {
+    const int current = presenter.CurrentRegion();
+    if (current < 0) return QDate();
+    const Clickable& region = presenter.Model()->regions[size_t(current)];
+    return region.kind == "DayView" ? calendar::FromShortDateText(region.key) : QDate();
+  };
+  // The first key only outlines today; the next ones move a day or a week.
+  presenter.ShowKeyDay();
+  EXPECT_EQ(keyDay(), QDate(2004, 3, 15));
+  EXPECT_EQ(host.hovers.back(), "DayView");
+  const struct {
+    int key;
+    QDate day;
+  } walk[] = {{Qt::Key_Right, QDate(2004, 3, 16)}, {Qt::Key_Down, QDate(2004, 3, 23)},
+              {Qt::Key_Left, QDate(2004, 3, 22)},  {Qt::Key_Up, QDate(2004, 3, 15)},
+              {Qt::Key_Up, QDate(2004, 3, 8)},     {Qt::Key_Up, QDate(2004, 3, 1)},
+              {Qt::Key_Up, QDate(2004, 3, 1)},  // the keys stay on the days the month shows
+              {Qt::Key_Left, QDate(2004, 3, 1)}};
+  for (const auto& w : walk) {
+    EXPECT_TRUE(presenter.KeyPressed(w.key, Qt::NoModifier));
+    EXPECT_EQ(keyDay(), w.day) << w.key;
+  }
+
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_Menu, Qt::NoModifier));
+  EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kContextMenu);
+  EXPECT_TRUE(host.byKeyboard);
+  EXPECT_EQ(host.menuEntries.mid(0, 3), QStringList({"|Open Day View", "|Schedule Event", "|Journal Entry"}));
+  EXPECT_EQ(host.contextAt, presenter.Model()->regions[size_t(presenter.CurrentRegion())].rect.center());
+  host.requests.clear();
+  presenter.ContextMenuClicked(1);
+  EXPECT_EQ(host.requests, std::vector<ViewRequest>{ViewRequest(Request::NewEvent, QDate(2004, 3, 1))});
+
+  host.requests.clear();
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_F10, Qt::ShiftModifier));
+  EXPECT_EQ(presenter.OpenMenu(), MonthViewPresenter::kContextMenu);
+  presenter.ContextMenuClicked(int(host.menuEntries.size()) - 1);  // Cancel
+  EXPECT_TRUE(presenter.KeyPressed(Qt::Key_Return, Qt::NoModifier));
+  EXPECT_EQ(host.requests, std::vector<ViewRequest>{ViewRequest(Request::DayView, QDate(2004, 3, 1))});
 }
 
 TEST_F(PresenterTest, LeftClicksByKind) {
@@ -381,7 +502,6 @@ TEST_F(PresenterTest, NavigationAcrossYearEndsKeysAndTheSupportedRange) {
       EXPECT_EQ(host.shownMonths.back(), QDate(c.shown.year(), c.shown.month(), 1));
     }
   }
-  EXPECT_FALSE(presenter.KeyPressed(Qt::Key_Left, Qt::NoModifier));
   EXPECT_TRUE(presenter.KeyPressed(Qt::Key_F1, Qt::NoModifier));
   EXPECT_EQ(host.addresses.back(), cal.paths().Manual());
 }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "render/colors.h"
+#include "render/contrast.h"
 #include "render/drawing.h"
 #include "render/icons.h"
 #include "render/picture_cache.h"
@@ -32,6 +33,26 @@ TEST(Colors, HexIsRedFirstAndPadded) {
                {10122061, "4D739A"}, {16777215, "FFFFFF"}, {0x123456, "563412"}};
   for (const auto& c : cases) EXPECT_EQ(ColorToHex(c.colour, 0), c.hex) << c.colour;
   EXPECT_EQ(ColorToHex(-1, 10122061), "4D739A");  // the skin's background
+}
+
+TEST(Colors, ContrastAndTheNearestReadableShade) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+  EXPECT_NEAR(ContrastRatio(QColor("#767676"), Qt::white), 4.54, 0.01);
+  EXPECT_NEAR(ContrastRatio(QColor("#bebebe"), QColor("#fbfbfb")), 1.8, 0.05);  // a disabled field's text
+  const struct {
+    QColor text, back;
+    bool darker;
+  } cases[] = {{QColor("#bebebe"), QColor("#fbfbfb"), true},
+               {QColor("#4d739a"), QColor("#336699"), false},
+               {QColor("#ffffff"), QColor("#8fb3d9"), true}};
+  for (const auto& c : cases) {
+    const QColor readable = ReadableOn(c.text, c.back);
+    EXPECT_GE(ContrastRatio(readable, c.back), kReadableContrast) << c.text.name().toStdString();
+    EXPECT_EQ(readable.lightness() < c.text.lightness(), c.darker) << c.text.name().toStdString();
+    // Only as far as needed: a shade less would not read.
+    EXPECT_LT(ContrastRatio(readable, c.back), kReadableContrast + 0.5) << c.text.name().toStdString();
+  }
+  EXPECT_EQ(ReadableOn(Qt::black, Qt::white), QColor(Qt::black));  // already readable: kept
 }
 
 TEST(Colors, ArgbIsOpaqueAndSigned) {
