@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/alarms/mail_test_window.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/mail/postrider_mail.h"
 
@@ -69,11 +69,10 @@ void MailSetupWindow::BuildBody() {
   grid->addWidget(subject_, 2, 1);
   grid->setColumnStretch(1, 1);
 
-  auto* test = MakeButton(QStringLiteral("Send Test Message"));
-  test->setObjectName(QStringLiteral("cmdTest"));
-  connect(test, &moviebutton::MovieButton::clicked, this, &MailSetupWindow::TestClicked);
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &MailSetupWindow::SaveClicked);
+  auto* test =
+      MakeButton(QStringLiteral("Send Test Message"), QStringLiteral("cmdTest"), this, &MailSetupWindow::TestClicked);
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &MailSetupWindow::SaveClicked);
   buttons.row->insertWidget(0, test);
 
   auto* column = new QVBoxLayout(Body());
@@ -93,9 +92,8 @@ alarms::MailSetupForm MailSetupWindow::Form() const {
 }
 
 void MailSetupWindow::SaveClicked() {
-  if (ClosingSoon()) return;
   if (Status s = alarms::SaveMailSettings(userSettings_, alarms::SettingsOf(Form())); !s) {
-    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, s.error());
     return;
   }
   mail_.SetSMTPHost(server_->text().trimmed());

@@ -82,7 +82,6 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   if (auto server = db->Scalar(QStringLiteral("SELECT SMTPServer FROM tblUserSettings LIMIT 1"));
       server && !server->isNull())
     work_->Mail().SetSMTPHost(server->toString());
-  setWindowIcon(work_->windowIcon());
   fonts_ = render::ProgramFontList().isEmpty() ? render::InstalledFontNames() : render::ProgramFontList();
   Frame()->SetTrayButton(true);
   monthview::MonthViewHost& host = *this;

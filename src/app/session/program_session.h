@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "app/base/dialogs.h"
 #include "app/base/window_context.h"
 #include "app/login/login_window.h"
 #include "app/session/month_view_factory.h"
@@ -25,7 +26,7 @@ class ProgramSession final : public QObject {
   // built-in skin, the month view reads the user's into it. The services
   // must hold a sound service.
   ProgramSession(const InstallPaths& paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                 MessageBoxes& messages, platform::Services services, MonthViewFactory monthView);
+                 MessageBoxes& messages, Dialogs& dialogs, platform::Services services, MonthViewFactory monthView);
   ~ProgramSession() override;
 
   // The last step of start-up, and the end of a log out. Only the run's
@@ -62,16 +63,13 @@ class ProgramSession final : public QObject {
   // Exit has run and the month view is gone: the program ends.
   void ProgramEnded();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void OpenTodayInHistory();
   void OpenMonthView();
   void Leave(bool exiting);
   void EndSession(bool exiting);
   void MonthViewGone();
-  // Windows shown since the session began, in the order they were shown.
+  // The open windows besides the month view, in the order they were shown.
   QList<QWidget*> OtherWindows() const;
 
   WindowContext context_;
@@ -86,7 +84,6 @@ class ProgramSession final : public QObject {
   bool exiting_ = false;
   QPointer<LoginWindow> login_;
   QPointer<SkinnedWindow> monthView_;
-  QList<QPointer<QWidget>> shown_;
 };
 
 }  // namespace brindale::app

@@ -20,7 +20,9 @@ ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings
       builtInSkin_(skins::DefaultSkin(paths_.Root())),
       loadLogin_(std::move(loadLogin)) {}
 
-WindowContext ProgramStartupWindows::CheckWindowContext() { return {paths_, builtInSkin_, messages_, services_}; }
+WindowContext ProgramStartupWindows::CheckWindowContext() {
+  return {paths_, builtInSkin_, messages_, services_, dialogs_};
+}
 
 bool ProgramStartupWindows::CheckMoviePlayer() {
   if (MoviePlayerUsable()) return true;

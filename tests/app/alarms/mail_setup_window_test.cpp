@@ -46,7 +46,7 @@ class MailSetupTest : public ::testing::Test {
     w->show();
     return w;
   }
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   void Fill(QWidget& w, quint16 port) {
     test::Type(w, "txtEmail", "ann@home.example");
     test::Type(w, "txtServer", "127.0.0.1");
@@ -57,6 +57,7 @@ class MailSetupTest : public ::testing::Test {
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   LogWatchingBoxes messages_;
+  app::ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   storage::RecordSet settingsRow_;
   mail::PostriderMail mail_;

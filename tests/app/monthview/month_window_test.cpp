@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/menu_bar.h"
@@ -56,8 +57,8 @@ class MonthWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<MonthWindow> MakeWindow() {
-    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann",
-                                         SharedDb(), settings_);
+    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services(), dialogs_},
+                                         skin_, "ann", SharedDb(), settings_);
   }
   std::shared_ptr<storage::Database> SharedDb() {
     return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});
@@ -86,6 +87,7 @@ class MonthWindowTest : public ::testing::Test {
   int staff_ = 0;
   test::FakeServices fakes_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   ProgramSettings settings_;
   skins::SkinSettings skin_;
   std::unique_ptr<MonthWindow> window_;

@@ -3,18 +3,14 @@
 // an accepting button beside "Cancel".
 #include <QString>
 
+#include "app/base/skinned_window.h"
+
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
 
-namespace brindale::moviebutton {
-class MovieButton;
-}
-
 namespace brindale::app {
-
-class SkinnedWindow;
 
 // A label in the window's body in the skin's text colour and window font.
 QLabel* MakeLabel(SkinnedWindow& window, const QString& text, const QString& objectName = {});
@@ -28,8 +24,14 @@ struct ButtonRow {
   QHBoxLayout* row = nullptr;  // right-aligned, for the window's layout
   moviebutton::MovieButton* accept = nullptr;
 };
-// `acceptCaption` (named `acceptName`) and "Cancel" (cmdCancel), which
-// closes the window.
-ButtonRow MakeButtonRow(SkinnedWindow& window, const QString& acceptCaption, const QString& acceptName);
+// `accept` and "Cancel" (cmdCancel), which closes the window.
+ButtonRow MakeButtonRow(SkinnedWindow& window, moviebutton::MovieButton* accept);
+
+// The row of a button made like SkinnedWindow::MakeButton beside "Cancel".
+template <typename Receiver, typename Slot>
+ButtonRow MakeButtonRow(SkinnedWindow& window, const QString& acceptCaption, const QString& acceptName,
+                        Receiver* receiver, Slot slot) {
+  return MakeButtonRow(window, window.MakeButton(acceptCaption, acceptName, receiver, slot));
+}
 
 }  // namespace brindale::app

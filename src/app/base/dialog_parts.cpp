@@ -1,4 +1,4 @@
-#include "app/login/dialog_parts.h"
+#include "app/base/dialog_parts.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -36,13 +36,11 @@ QFrame* MakeOutline(SkinnedWindow& window) {
   return outline;
 }
 
-ButtonRow MakeButtonRow(SkinnedWindow& window, const QString& acceptCaption, const QString& acceptName) {
+ButtonRow MakeButtonRow(SkinnedWindow& window, moviebutton::MovieButton* accept) {
   ButtonRow made;
-  made.accept = window.MakeButton(acceptCaption);
-  made.accept->setObjectName(acceptName);
-  auto* cancel = window.MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  QObject::connect(cancel, &moviebutton::MovieButton::clicked, &window, &SkinnedWindow::CloseSoon);
+  made.accept = accept;
+  auto* cancel =
+      window.MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), &window, &SkinnedWindow::CloseSoon);
   made.row = new QHBoxLayout;
   made.row->addStretch(1);
   made.row->addWidget(made.accept);
