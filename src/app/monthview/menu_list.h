@@ -18,13 +18,15 @@ class MenuList final : public QWidget {
   MenuList(QWidget* parent, int width, const QString& name);
 
   // Fills the list, sizes the picture to its entries and shows it at `at`
-  // (in the parent) with the focus.
-  void Open(const QStringList& entries, int backColor, int textColor, QPoint at);
+  // (in the parent) with the focus. An entry with a tip in `pendingTips` is
+  // drawn disabled and shows the tip when the mouse rests on it.
+  void Open(const QStringList& entries, int backColor, int textColor, QPoint at, const QStringList& pendingTips = {});
   // The picture's height for `count` entries.
   int HeightFor(int count) const;
   int EntryHeight() const;
   const QStringList& Entries() const { return entries_; }
   int Hovered() const { return hovered_; }
+  QString PendingTip(int index) const { return Pending(index) ? pendingTips_[index] : QString(); }
   // Where entry `index` lies, in the picture.
   QRect EntryRect(int index) const;
 
@@ -33,6 +35,7 @@ class MenuList final : public QWidget {
   void Closed();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -41,9 +44,11 @@ class MenuList final : public QWidget {
 
  private:
   int EntryAtY(int y) const;
+  bool Pending(int index) const { return index >= 0 && index < pendingTips_.size() && !pendingTips_[index].isEmpty(); }
 
   QFont font_;
   QStringList entries_;
+  QStringList pendingTips_;
   int backColor_ = 0;
   int textColor_ = 0;
   int hovered_ = -1;
