@@ -11,6 +11,7 @@ packages=(
   python3-aiosmtpd xinetd remind
   chromium python3-vobject xdotool
   libical-dev python3-icalendar calcurse xdg-utils
+  openssl ca-certificates
 )
 missing=()
 for p in "${packages[@]}"; do
