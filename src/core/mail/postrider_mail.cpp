@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator64>
 #include <QSslCipher>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
@@ -95,6 +96,13 @@ void PostriderMail::OpenSocket() {
   connect(socket_, &QTcpSocket::readyRead, this, &PostriderMail::OnReadyRead);
   connect(socket_, &QTcpSocket::bytesWritten, this, &PostriderMail::OnBytesWritten);
   if (!secure) return socket_->connectToHost(host_, port_);
+  // The system's authorities, and those of SSL_CERT_FILE as every OpenSSL
+  // program reads it (Qt's own look-up of the system store does not).
+  if (const QString extra = qEnvironmentVariable("SSL_CERT_FILE"); !extra.isEmpty()) {
+    QSslConfiguration trusted = secure->sslConfiguration();
+    trusted.addCaCertificates(extra);
+    secure->setSslConfiguration(trusted);
+  }
   connect(secure, &QSslSocket::encrypted, this, &PostriderMail::OnEncrypted);
   connect(secure, &QSslSocket::sslErrors, this, &PostriderMail::OnSslErrors);
   if (security_ == MailSecurity::ImplicitTls)
