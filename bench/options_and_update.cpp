@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,8 @@ void BM_StartToMonthView(benchmark::State& state, bool autoUpdate) {
   desktop.AddUser(QStringLiteral("ada"));
   QTcpServer silentSite;
   silentSite.listen(QHostAddress::LocalHost);
-  const QString configDir = desktop.Environment().value(QStringLiteral("BRINDALE_CONFIG_DIR"));
+  // The session's settings folder sits beside its install.
+  const QString configDir = QFileInfo(desktop.InstallRoot()).dir().filePath(QStringLiteral("brindale"));
   QDir().mkpath(configDir);
   QFile ini(configDir + QStringLiteral("/Brindale.ini"));
   if (!ini.open(QIODevice::Append)) return state.SkipWithError("no settings file");
