@@ -1,5 +1,7 @@
 #include "app/startup/program_startup_windows.h"
 
+#include <QTimer>
+
 #include "app/help/help_routes.h"
 #include "app/startup/database_error_window.h"
 #include "app/startup/dpi_error_window.h"
@@ -48,9 +50,12 @@ bool ProgramStartupWindows::ShowDpiError() {
 void ProgramStartupWindows::CheckForUpdates(bool showResults) {
   // Start-up never waits for the site: the quiet check answers later and
   // shows itself only to offer a newer version.
-  auto* window = new UpdateWindow({paths_, skin_, messages_, services_}, settings_, showResults, EndProgramForUpdate);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->Check();
+  // Even its window is made once the event loop runs, after the first window.
+  QTimer::singleShot(0, [this, showResults] {
+    auto* window = new UpdateWindow({paths_, skin_, messages_, services_}, settings_, showResults, EndProgramForUpdate);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Check();
+  });
 }
 
 void ProgramStartupWindows::LoadDefaultSkin() { skins::LoadDefaultSkin(skin_, paths_.Root()); }
