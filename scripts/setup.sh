@@ -13,6 +13,7 @@ packages=(
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
+  openssl ca-certificates
 )
 missing=()
 for p in "${packages[@]}"; do

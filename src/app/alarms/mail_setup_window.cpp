@@ -9,6 +9,7 @@
 #include "app/base/dialog_parts.h"
 #include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
+#include "core/mail/mail_server.h"
 #include "core/mail/postrider_mail.h"
 
 namespace brindale::app {
@@ -96,13 +97,13 @@ void MailSetupWindow::SaveClicked() {
     TellError(*this, s.error());
     return;
   }
-  mail_.SetSMTPHost(server_->text().trimmed());
+  mail::SetMailServer(mail_, server_->text());
   CloseSoon();
 }
 
 void MailSetupWindow::TestClicked() {
   const alarms::MailSetupForm form = Form();
-  mail_.SetSMTPHost(form.server.trimmed());
+  mail::SetMailServer(mail_, form.server);
   if (const auto refusal = alarms::RefuseTestMessage(form)) {
     Tell(*this, *refusal);
     return;

@@ -5,7 +5,9 @@
 #include "app/entrybook/entry_book_routes.h"
 #include "app/events/event_routes.h"
 #include "app/journal/journal_routes.h"
+#include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
+#include "app/options/options_routes.h"
 #include "app/session/program_session.h"
 
 namespace brindale::app {
@@ -30,6 +32,8 @@ ViewRequestRoutes StandardRoutes() {
   AddAlarmRoutes(routes);
   AddJournalRoutes(routes);
   AddEntryBookRoutes(routes);
+  AddOptionsRoutes(routes);
+  AddHelpRoutes(routes);
   return routes;
 }
 

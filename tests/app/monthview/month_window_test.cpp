@@ -21,6 +21,7 @@
 #include "app/startup/resolution_error_window.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
+#include "core/monthview/window_availability.h"
 #include "core/skins/graphics_cache.h"
 #include "render/colors.h"
 #include "render/month_render.h"
@@ -242,6 +243,22 @@ TEST_F(MonthWindowTest, TheCacheRuleIsTheOneReadAtStartUp) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(cached(QDate(2004, 5, 1)));
   settings_.Remove(key);
+}
+
+TEST_F(MonthWindowTest, AnEntryWhoseWindowIsMissingIsDisabledWithATip) {
+  test::Release(window_->Bar(), {10, 10});
+  MenuList* menu = window_->BarMenu();
+  const QStringList entries = menu->Entries();
+  EXPECT_EQ(menu->PendingTip(int(entries.indexOf("|Options"))).isEmpty(), !monthview::WindowPending(Request::Options));
+  EXPECT_EQ(menu->PendingTip(int(entries.indexOf("|Log Out"))), QString());
+  for (int i = 0; i < entries.size(); ++i) {
+    if (menu->PendingTip(i).isEmpty()) continue;
+    SCOPED_TRACE(entries[i].toStdString());
+    EXPECT_EQ(menu->PendingTip(i), monthview::PendingWindowTip());
+    ClickEntry(menu, entries[i]);
+    EXPECT_TRUE(menu->isVisibleTo(window_.get()));
+  }
+  EXPECT_TRUE(requests_.empty());
 }
 
 TEST_F(MonthWindowTest, NextMonthRedrawsAndKeepsTheNotes) {

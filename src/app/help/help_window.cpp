@@ -1,0 +1,55 @@
+#include "app/help/help_window.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/login/dialog_parts.h"
+#include "controls/moviebutton/movie_button.h"
+#include "platform/shell.h"
+
+namespace brindale::app {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kWindowWidth = 380;
+
+}  // namespace
+
+HelpWindow::HelpWindow(const WindowContext& context, QWidget* parent) : SkinnedWindow(context, parent) {
+  setObjectName(QStringLiteral("frmHelpMenu"));
+  SetCaption(SuiteCaption(QStringLiteral("Help Menu")));
+  KeepSize();
+  auto button = [this](const QString& caption, const char* name) {
+    moviebutton::MovieButton* made = MakeButton(caption);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+  };
+  auto* updates = button(QStringLiteral("Check for Updates"), "cmdUpdates");
+  connect(updates, &moviebutton::MovieButton::clicked, this,
+          [this] { emit Requested({monthview::Request::CheckForUpdates}); });
+  auto* about = button(QStringLiteral("About Brindale™"), "cmdAbout");
+  connect(about, &moviebutton::MovieButton::clicked, this, [this] { emit Requested({monthview::Request::About}); });
+  auto* close = button(QStringLiteral("Close"), "cmdClose");
+  connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  QLabel* f1 =
+      MakeLabel(*this, QStringLiteral("You may press F1 for program help at any time."), QStringLiteral("lblF1"));
+  f1->setAlignment(Qt::AlignCenter);
+
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  for (QWidget* widget : {static_cast<QWidget*>(updates), static_cast<QWidget*>(about)})
+    column->addWidget(widget, 0, Qt::AlignHCenter);
+  column->addWidget(f1);
+  column->addWidget(close, 0, Qt::AlignHCenter);
+  SizeToBody(kWindowWidth);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_F1) return SkinnedWindow::keyPressEvent(event);
+  if (platform::Shell* shell = context().services.shell) shell->Open(context().paths.Manual());
+  event->accept();
+}
+
+}  // namespace brindale::app

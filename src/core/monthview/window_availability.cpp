@@ -1,0 +1,31 @@
+#include "core/monthview/window_availability.h"
+
+#include <set>
+
+namespace brindale::monthview {
+namespace {
+
+// One request a line, so a window that arrives takes out its own line.
+// clang-format off
+const std::set<Request> kPending{
+    Request::SkinEditor,
+    Request::PrintMonth,
+    Request::Exchange,
+    Request::ExpenseTracker,
+    Request::MileageCalculator,
+    Request::AreaCodes,
+    Request::SaveWallpaper,
+    Request::PrintWeek,
+    Request::PrintDay,
+};
+// clang-format on
+
+}  // namespace
+
+bool WindowPending(Request what) { return kPending.contains(what); }
+
+QString PendingWindowTip() {
+  return QStringLiteral("Not available yet: this window comes with a later version of Brindale.");
+}
+
+}  // namespace brindale::monthview
