@@ -58,9 +58,7 @@ AboutWindow::AboutWindow(const WindowContext& context, const ProgramSettings& se
   version->setFont(bold);
   QLabel* about = MakeLabel(*this, kAboutText, QStringLiteral("lblAbout"));
   about->setWordWrap(true);
-  auto* close = MakeButton(QStringLiteral("Close"));
-  close->setObjectName(QStringLiteral("cmdClose"));
-  connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* close = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
 
   auto* text = new QVBoxLayout;
   text->addWidget(version);

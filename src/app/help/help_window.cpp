@@ -21,18 +21,11 @@ HelpWindow::HelpWindow(const WindowContext& context, QWidget* parent) : SkinnedW
   setObjectName(QStringLiteral("frmHelpMenu"));
   SetCaption(SuiteCaption(QStringLiteral("Help Menu")));
   KeepSize();
-  auto button = [this](const QString& caption, const char* name) {
-    moviebutton::MovieButton* made = MakeButton(caption);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-  };
-  auto* updates = button(QStringLiteral("Check for Updates"), "cmdUpdates");
-  connect(updates, &moviebutton::MovieButton::clicked, this,
-          [this] { emit Requested({monthview::Request::CheckForUpdates}); });
-  auto* about = button(QStringLiteral("About Brindale™"), "cmdAbout");
-  connect(about, &moviebutton::MovieButton::clicked, this, [this] { emit Requested({monthview::Request::About}); });
-  auto* close = button(QStringLiteral("Close"), "cmdClose");
-  connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* updates = MakeButton(QStringLiteral("Check for Updates"), QStringLiteral("cmdUpdates"), this,
+                             [this] { emit Requested({monthview::Request::CheckForUpdates}); });
+  auto* about = MakeButton(QStringLiteral("About Brindale™"), QStringLiteral("cmdAbout"), this,
+                           [this] { emit Requested({monthview::Request::About}); });
+  auto* close = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
   QLabel* f1 =
       MakeLabel(*this, QStringLiteral("You may press F1 for program help at any time."), QStringLiteral("lblF1"));
   f1->setAlignment(Qt::AlignCenter);

@@ -53,19 +53,13 @@ void OptionsWindow::BuildBody() {
   connect(tocsin_, &QCheckBox::toggled, this, &OptionsWindow::AlarmClockToggled);
   connect(cache_, &QComboBox::activated, this, &OptionsWindow::CacheChosen);
 
-  auto button = [this](const QString& caption, const char* name) {
-    moviebutton::MovieButton* made = MakeButton(caption);
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-  };
-  auto* skinButton =
-      MarkIfPending(button(QStringLiteral("Skin/Theme Manager"), "cmdSkin"), monthview::Request::SkinEditor);
-  auto* mailButton = button(QStringLiteral("Mail/SMTP Setup"), "cmdPersonalSetup");
-  auto* clearButton = button(QStringLiteral("Clear My Graphics Cache!"), "cmdClearCache");
-  connect(skinButton, &moviebutton::MovieButton::clicked, this,
-          [this] { emit Requested({monthview::Request::SkinEditor}); });
-  connect(mailButton, &moviebutton::MovieButton::clicked, this, &OptionsWindow::MailSetupRequested);
-  connect(clearButton, &moviebutton::MovieButton::clicked, this, &OptionsWindow::ClearCacheClicked);
+  auto* skinButton = MarkIfPending(MakeButton(QStringLiteral("Skin/Theme Manager"), QStringLiteral("cmdSkin"), this,
+                                              [this] { emit Requested({monthview::Request::SkinEditor}); }),
+                                   monthview::Request::SkinEditor);
+  auto* mailButton = MakeButton(QStringLiteral("Mail/SMTP Setup"), QStringLiteral("cmdPersonalSetup"), this,
+                                [this] { emit MailSetupRequested(); });
+  auto* clearButton = MakeButton(QStringLiteral("Clear My Graphics Cache!"), QStringLiteral("cmdClearCache"), this,
+                                 &OptionsWindow::ClearCacheClicked);
 
   auto* left = new QVBoxLayout;
   left->addWidget(heading(QStringLiteral("On Login:")));
@@ -87,8 +81,8 @@ void OptionsWindow::BuildBody() {
   columns->addSpacing(kMargin);
   columns->addLayout(right, 1);
 
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save Options & Close"), QStringLiteral("cmdSave"));
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &OptionsWindow::SaveClicked);
+  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save Options & Close"), QStringLiteral("cmdSave"),
+                                          this, &OptionsWindow::SaveClicked);
   auto* cancel = Body()->findChild<moviebutton::MovieButton*>(QStringLiteral("cmdCancel"));
   SetUpButton(*cancel, QStringLiteral("Cancel Changes"));
 

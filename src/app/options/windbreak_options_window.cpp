@@ -35,9 +35,8 @@ WindbreakOptionsWindow::WindbreakOptionsWindow(const WindowContext& context, opt
   information->setWordWrap(true);
   enabled_ = MakeCheckBox(*this, QStringLiteral("Enable Windbreaker™ on My Computer"), QStringLiteral("chkWindbreak"));
   enabled_->setChecked(options::OpenWindbreakOption(setup_));
-  auto* save = MakeButton(QStringLiteral("Save & Close"));
-  save->setObjectName(QStringLiteral("cmdSave"));
-  connect(save, &moviebutton::MovieButton::clicked, this, &WindbreakOptionsWindow::SaveClicked);
+  auto* save =
+      MakeButton(QStringLiteral("Save & Close"), QStringLiteral("cmdSave"), this, &WindbreakOptionsWindow::SaveClicked);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(save);

@@ -65,10 +65,8 @@ UpdateWindow::UpdateWindow(const WindowContext& context, const ProgramSettings& 
   large.setPointSize(kStatusPointSize);
   large.setBold(true);
   status_->setFont(large);
-  close_ = MakeButton(QStringLiteral("Close"));
-  close_->setObjectName(QStringLiteral("cmdClose"));
+  close_ = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
   close_->hide();
-  connect(close_, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
 
   panel_ = new QWidget(Body());
   panel_->setObjectName(QStringLiteral("fmeUpdate"));
@@ -82,12 +80,9 @@ UpdateWindow::UpdateWindow(const WindowContext& context, const ProgramSettings& 
   QPalette textPalette = explanation->palette();
   textPalette.setColor(QPalette::WindowText, render::SkinColor(skin().FrameTextColor));
   explanation->setPalette(textPalette);
-  auto* updateNow = MakeButton(QStringLiteral("Update Now!"));
-  updateNow->setObjectName(QStringLiteral("cmdUpdate"));
-  connect(updateNow, &moviebutton::MovieButton::clicked, this, &UpdateWindow::UpdateNowClicked);
-  auto* cancel = MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* updateNow =
+      MakeButton(QStringLiteral("Update Now!"), QStringLiteral("cmdUpdate"), this, &UpdateWindow::UpdateNowClicked);
+  auto* cancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, &SkinnedWindow::CloseSoon);
   auto* panelButtons = new QHBoxLayout;
   panelButtons->addStretch(1);
   panelButtons->addWidget(updateNow);
