@@ -12,8 +12,8 @@ UserCommand::UserCommand(CliContext& context, const char* name, const char* syno
   install_ = args_.Take(QStringLiteral("install"));
 }
 
-std::optional<int> UserCommand::CheckShape() {
-  if (auto bad = report_.RejectLeftovers(args_)) return bad;
+std::optional<int> UserCommand::CheckShape(int positional) {
+  if (auto bad = report_.RejectLeftovers(args_, positional)) return bad;
   if (!user_) return UsageError(QStringLiteral("--user NAME is required"));
   return std::nullopt;
 }

@@ -20,9 +20,9 @@ class UserCommand {
   CliArgs& args() { return args_; }
   int UsageError(const QString& why) const { return report_.UsageError(why); }
   int Fail(const QString& why) const { return report_.Fail(why); }
-  // A usage error for anything left over or a missing --user, once every
-  // option is taken.
-  std::optional<int> CheckShape();
+  // A usage error for anything left over (beyond `positional` arguments) or a
+  // missing --user, once every option is taken.
+  std::optional<int> CheckShape(int positional = 0);
   // The user's database, or nothing once the reason is printed.
   std::shared_ptr<storage::Database> Open(bool write);
   const InstallPaths& paths() const { return *paths_; }

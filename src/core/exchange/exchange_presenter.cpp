@@ -1,0 +1,122 @@
+#include "core/exchange/exchange_presenter.h"
+
+#include <QFileInfo>
+
+#include "core/exchange/exchange_export.h"
+#include "core/exchange/exchange_messages.h"
+#include "core/exchange/html_export.h"
+#include "core/exchange/ical_file.h"
+#include "core/util/clock.h"
+#include "core/util/file_helpers.h"
+
+namespace brindale::exchange {
+namespace {
+
+const QString& FilterOf(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::Html:
+      return kHtmlFilter;
+    case ExportKind::ICalendar:
+      return kIcsFilter;
+    default:
+      return kExchangeFilter;
+  }
+}
+
+// A failure told in a plain box with its own words.
+UserMessage FailureMessage(const Error& error) {
+  return {error.message, UserMessage::Icon::None, error.title, UserMessage::Buttons::Ok, {}};
+}
+
+UserMessage MailNotStarted() {
+  return {QStringLiteral("No mail program could be started to send the export; the file is saved."),
+          UserMessage::Icon::Warning,
+          QStringLiteral("Send Export via Email"),
+          UserMessage::Buttons::Ok,
+          {}};
+}
+
+}  // namespace
+
+void ExchangePresenter::Export(ExportKind kind) {
+  const ExportSelection chosen = host_.ChooseEvents(kind);
+  if (chosen.eventIDs.empty()) return;
+  const QString path = ChooseTarget(FilterOf(kind));
+  if (path.isEmpty()) return;
+  const Result<int> written = Write(kind, chosen.eventIDs, path);
+  if (!written) {
+    host_.Ask(FailureMessage(written.error()));
+    return;
+  }
+  if (chosen.sendByMail && !host_.HandToMail(path)) host_.Ask(MailNotStarted());
+  host_.Ask(ExportedMessage(*written));
+}
+
+QString ExchangePresenter::ChooseTarget(const QString& filter) {
+  for (;;) {
+    const QString path = host_.SaveFileName(filter, setup_.paths.ExportedFolder());
+    if (path.isEmpty()) return {};
+    if (!QFileInfo::exists(path) || host_.Ask(OverwriteQuestion())) return path;
+  }
+}
+
+Result<int> ExchangePresenter::Write(ExportKind kind, const std::vector<int>& ids, const QString& path) {
+  switch (kind) {
+    case ExportKind::Html:
+      return ExportHtmlFile(setup_.db, ids, setup_.siteHome, ProgramClock().Now(), path);
+    case ExportKind::ICalendar:
+      return ExportIcsFile(setup_.db, ids, ProgramClock().Now(), path);
+    default:
+      return ExportExchangeFile(setup_.db, setup_.paths, ids, path);
+  }
+}
+
+void ExchangePresenter::ImportExchangeFile() { Import(kExchangeFilter, true); }
+
+void ExchangePresenter::ImportICalendar() { Import(kIcsFilter, false); }
+
+void ExchangePresenter::Import(const QString& filter, bool icons) {
+  MakeFolder(setup_.paths.ImportedFolder());
+  const QString path = host_.OpenFileName(filter, setup_.paths.ImportedFolder());
+  if (path.isEmpty()) return;
+  const Result<ExchangeFile> file = icons ? LoadExchangeFile(path) : LoadIcsFile(path);
+  if (!file) {
+    host_.Ask(MessageOfError(file.error(), UserMessage::Icon::Critical, QStringLiteral("Import Failed")));
+    return;
+  }
+  host_.ChooseImports(*file, icons);
+}
+
+ImportPresenter::ImportPresenter(storage::Database& db, InstallPaths paths, ExchangeFile file, bool icons)
+    : db_(db),
+      paths_(std::move(paths)),
+      file_(std::move(file)),
+      ticks_(ImportChoices(file_), TickPurpose::Import),
+      offersIcons_(icons),
+      iconFiles_(file_.events.size()) {
+  if (!icons) return;
+  auto written = SaveImportedIcons(file_, paths_);
+  if (written)
+    iconFiles_ = std::move(*written);
+  else
+    iconError_ = written.error();
+}
+
+ImportPresenter::Outcome ImportPresenter::ImportNow(bool withIcons,
+                                                    const std::function<bool(const UserMessage&)>& ask) {
+  if (auto refusal = ticks_.Refusal()) return {*refusal, false};
+  const std::vector<int> chosen = ticks_.TickedIDs();
+  ImportOptions options{withIcons && offersIcons_, {}};
+  if (options.withIcons)
+    for (const QString& name : DifferingIcons(file_, chosen, paths_))
+      if (ask(ReplaceIconQuestion(name))) options.replaceIcons.insert(name);
+  const Result<int> added = ImportEvents(db_, paths_, file_, chosen, options);
+  if (!added)
+    return {MessageOfError(added.error(), UserMessage::Icon::Critical, QStringLiteral("Import Failed")), false};
+  UserMessage done = ImportedMessage(*added);
+  // What reading an iCalendar file left out (endless repeats cut).
+  for (const QString& note : file_.notes) done.text += QStringLiteral("\n\n") + note;
+  return {done, true};
+}
+
+}  // namespace brindale::exchange

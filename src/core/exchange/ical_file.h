@@ -1,0 +1,49 @@
+#pragma once
+// iCalendar (RFC 5545), which every other calendar speaks, read and written
+// through libical. Events are written as VEVENTs at floating local time; a
+// series is one VEVENT with an RRULE when its rows follow one rule, else with
+// RDATEs. Brindale's own columns travel as X- properties. Reading turns
+// times with a zone (TZID with its VTIMEZONE, UTC) into the local wall
+// clock, all-day dates into midnight, and expands repeat rules into rows.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+#include "core/exchange/exchange_export.h"
+#include "core/exchange/exchange_import.h"
+#include "core/util/result.h"
+
+namespace brindale::storage {
+class Database;
+}
+
+namespace brindale::exchange {
+
+// Beyond what the event editor makes: a longer series is refused.
+inline constexpr int kMaxIcsOccurrences = 32767;
+// A repeat without an end is kept for this many years from its start.
+inline constexpr int kEndlessRepeatYears = 5;
+// All the rows one file may add.
+inline constexpr int kMaxIcsRows = 200000;
+inline constexpr qint64 kMaxIcsFileBytes = qint64(64) << 20;
+
+// The calendar of the events (rows of tblEvents, grouped into series by
+// BaseID); `stamp` is the DTSTAMP written.
+QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp);
+
+// The events of an iCalendar text as rows to import: eventID is the row's
+// place, baseID a series number shared by the rows of one repeating event.
+// Refused with the reason when it holds no calendar, or a series longer than
+// Brindale keeps.
+Result<ExchangeFile> ParseIcsFile(const QString& path, const QByteArray& bytes);
+Result<ExchangeFile> LoadIcsFile(const QString& path);
+
+// The daily and special events from `from` to `to` (both null: all), in
+// time order, written to `path`; gives the count of rows written.
+Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp, const QString& path);
+// The same for the events named.
+Result<int> ExportIcsFile(storage::Database& db, const std::vector<int>& ids, const QDateTime& stamp,
+                          const QString& path);
+
+}  // namespace brindale::exchange

@@ -1,0 +1,157 @@
+// The event manager's steps driven without widgets: selection, the save
+// dialog and its overwrite question, the mail hand-over, the import list.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "core/exchange/exchange_messages.h"
+#include "core/exchange/exchange_presenter.h"
+#include "support/calendar_test_db.h"
+
+namespace brindale::exchange {
+namespace {
+
+using test::At;
+
+class ScriptedHost final : public ExchangeHost {
+ public:
+  ExportSelection ChooseEvents(ExportKind kind) override {
+    kinds.push_back(kind);
+    return selection;
+  }
+  QString SaveFileName(const QString& filter, const QString& folder) override {
+    asked << "save " + filter + " in " + folder;
+    return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  QString OpenFileName(const QString& filter, const QString& folder) override {
+    asked << "open " + filter + " in " + folder;
+    return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  bool Ask(const UserMessage& message) override {
+    messages.push_back(message);
+    return answers.isEmpty() ? false : answers.takeFirst();
+  }
+  void ChooseImports(const ExchangeFile& file, bool icons) override { imports.push_back({file.events.size(), icons}); }
+  bool HandToMail(const QString& path) override {
+    mailed << path;
+    return true;
+  }
+
+  ExportSelection selection;
+  QStringList files;
+  QList<bool> answers;
+  std::vector<ExportKind> kinds;
+  QStringList asked, mailed;
+  std::vector<UserMessage> messages;
+  std::vector<std::pair<size_t, bool>> imports;
+};
+
+class ExchangeSteps : public ::testing::Test {
+ protected:
+  ExchangePresenter Presenter() {
+    return ExchangePresenter(host_, {db_.db(), db_.paths(), "https://brindale.invalid/"});
+  }
+  QString Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  test::CalendarDb db_;
+  ScriptedHost host_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(ExchangeSteps, ExportAsksBeforeOverwritingAndHandsTheFileToTheMailProgram) {
+  const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
+  const QString taken = dir_.filePath("taken.html");
+  QFile(taken).open(QIODevice::WriteOnly);
+  host_.selection = {{id}, true};
+  host_.files = {taken, dir_.filePath("new.html")};
+  host_.answers = {false};  // "No" to overwriting: the dialog comes back
+  Presenter().Export(ExportKind::Html);
+
+  EXPECT_EQ(host_.asked, QStringList(2, "save " + kHtmlFilter + " in " + db_.paths().ExportedFolder()));
+  ASSERT_EQ(host_.messages.size(), 2u);
+  EXPECT_EQ(host_.messages[0], OverwriteQuestion());
+  EXPECT_EQ(host_.messages[1], ExportedMessage(1));
+  EXPECT_EQ(host_.messages[1].text, "Export Successful, 1 events exported!");
+  EXPECT_EQ(Read(taken), "");
+  EXPECT_TRUE(Read(dir_.filePath("new.html")).contains("Dentist"));
+  EXPECT_EQ(host_.mailed, QStringList{dir_.filePath("new.html")});
+}
+
+TEST_F(ExchangeSteps, CancellingAnyStepWritesNothing) {
+  const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
+  host_.selection = {};  // the selection window cancelled
+  Presenter().Export(ExportKind::Exchange);
+  EXPECT_TRUE(host_.asked.isEmpty());
+  host_.selection = {{id}, false};  // the save dialog cancelled
+  Presenter().Export(ExportKind::ICalendar);
+  EXPECT_EQ(host_.asked.size(), 1);
+  EXPECT_TRUE(host_.messages.empty());
+  EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(ExchangeSteps, AFailedExportIsToldInItsOwnWords) {
+  const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
+  host_.selection = {{id}, true};
+  host_.files = {dir_.filePath("no folder/x.cxm")};
+  Presenter().Export(ExportKind::Exchange);
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_TRUE(host_.messages[0].text.contains("cannot be written")) << host_.messages[0].text.toStdString();
+  EXPECT_TRUE(host_.mailed.isEmpty());
+}
+
+TEST_F(ExchangeSteps, ImportOpensTheListOrSaysWhyNot) {
+  const int id = db_.AddSpecial(At(2004, 3, 15), "Cake", "cake.png");
+  const QString file = dir_.filePath("x.cxm");
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), db_.paths(), {id}, file).ok());
+  host_.files = {file, dir_.filePath("missing.ics")};
+  Presenter().ImportExchangeFile();
+  Presenter().ImportICalendar();
+  EXPECT_EQ(host_.asked, (QStringList{"open " + kExchangeFilter + " in " + db_.paths().ImportedFolder(),
+                                      "open " + kIcsFilter + " in " + db_.paths().ImportedFolder()}));
+  EXPECT_EQ(host_.imports, (std::vector<std::pair<size_t, bool>>{{1u, true}}));
+  ASSERT_EQ(host_.messages.size(), 1u);
+  EXPECT_EQ(host_.messages[0].title, "Import Failed");
+}
+
+TEST_F(ExchangeSteps, ImportNowNeedsATickAndAsksBeforeReplacingAnIcon) {
+  QDir().mkpath(db_.paths().IconsFolder());
+  QFile icon(db_.paths().IconsFolder() + "cake.png");
+  ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+  icon.write("ours");
+  icon.close();
+  db_.AddSpecial(At(2004, 3, 15), "Cake", "cake.png");
+  auto file = ParseExchangeFile(
+      "x.cxm",
+      "<Brindale_Export>1.2<Event:_1 EventID=\"1\" Type=\"special\" Description=\"Cake\" Details=\"\" "
+      "Time=\"2004-03-15 10:00:00\" ForeColor=\"\" BackColor=\"\" BaseID=\"0\"><Icon_File IconName=\"cake.png\">"
+      "dGhlaXJz</Icon_File></Event:_1></Brindale_Export>");
+  ASSERT_TRUE(file.ok());
+  ImportPresenter import(db_.db(), db_.paths(), *file, true);
+  EXPECT_EQ(import.IconFiles(), std::vector<QString>{db_.paths().ImportedFolder() + "cake.png"});
+  EXPECT_EQ(import.Ticks().CountText(), "0 events selected for import");
+  std::vector<UserMessage> asked;
+  const auto ask = [&](const UserMessage& m) {
+    asked.push_back(m);
+    return false;
+  };
+  auto refused = import.ImportNow(true, ask);
+  EXPECT_FALSE(refused.imported);
+  EXPECT_EQ(refused.message, NothingTickedMessage(false));
+
+  import.Ticks().SetAll(true);
+  EXPECT_EQ(import.Ticks().CountText(), "1 events selected for import");
+  auto done = import.ImportNow(true, ask);
+  EXPECT_TRUE(done.imported);
+  EXPECT_EQ(done.message.text, "Import Successful, 1 events imported!");
+  EXPECT_EQ(asked, std::vector<UserMessage>{ReplaceIconQuestion("cake.png")});
+  QFile kept(db_.paths().IconsFolder() + "cake.png");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "ours");
+  EXPECT_EQ(db_.db().Scalar("SELECT count(*) FROM tblEvents WHERE description = 'Cake'").value().toInt(), 2);
+}
+
+}  // namespace
+}  // namespace brindale::exchange

@@ -1,0 +1,168 @@
+// iCalendar written and read back, and files of other calendars landing on
+// the right wall-clock day and time.
+#include <gtest/gtest.h>
+
+#include "core/exchange/ical_file.h"
+#include "core/storage/db_datetime.h"
+#include "support/scoped_time_zone.h"
+
+namespace brindale::exchange {
+namespace {
+
+StoredEvent Row(int id, int base, const QString& type, const QString& subject, const QString& time) {
+  StoredEvent e;
+  e.eventID = id;
+  e.baseID = base;
+  e.type = type;
+  e.description = subject;
+  e.details = " ";
+  e.time = time;
+  if (type == "daily") {
+    e.foreColor = 255;
+    e.backColor = 1;
+  } else {
+    e.icon = "cake, big; one.png";
+  }
+  return e;
+}
+
+// Rows as text: type|subject|details|time|fore|back|icon|series place.
+QStringList Texts(const std::vector<ImportRow>& rows) {
+  QStringList out;
+  for (const ImportRow& r : rows)
+    out << QStringList{r.type,
+                       r.description,
+                       r.details,
+                       storage::ToDbText(r.when),
+                       r.foreColor ? QString::number(*r.foreColor) : "",
+                       r.backColor ? QString::number(*r.backColor) : "",
+                       r.icon ? r.icon->name : "",
+                       QString::number(r.baseID)}
+               .join('|');
+  return out;
+}
+
+QStringList Texts(const std::vector<StoredEvent>& rows, const QList<int>& series) {
+  QStringList out;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const StoredEvent& e = rows[i];
+    out << QStringList{e.type,
+                       e.description,
+                       e.details,
+                       e.time,
+                       e.foreColor.isNull() ? "" : e.foreColor.toString(),
+                       e.backColor.isNull() ? "" : e.backColor.toString(),
+                       e.icon,
+                       QString::number(series[int(i)])}
+               .join('|');
+  }
+  return out;
+}
+
+const QDateTime kStamp = storage::FloatingDateTime(QDate(2024, 1, 1), QTime(12, 0));
+
+TEST(IcalFile, EventsAndSeriesReadBackAsWritten) {
+  std::vector<StoredEvent> rows = {
+      Row(1, 0, "daily", "Say \"hi\", then; leave \\ — Zürich 東京", "2004-03-15 10:00:00"),
+  };
+  rows.front().details = "line one\r\nline two";
+  for (int i = 0; i < 4; ++i)  // weekly: one rule
+    rows.push_back(
+        Row(10 + i, 10, "special", "Club", QStringLiteral("2004-04-%1 09:00:00").arg(1 + 7 * i, 2, 10, QChar('0'))));
+  for (const char* t : {"2004-01-31 08:00:00", "2004-02-29 08:00:00", "2004-03-31 08:00:00"})  // month ends: dates
+    rows.push_back(Row(int(rows.size()) + 20, 20, "daily", "Rent", t));
+  rows.push_back(Row(30, 30, "daily", "Yoga", "2004-05-01 18:00:00"));  // one occurrence edited on its own
+  rows.push_back(Row(31, 30, "daily", "Yoga (moved)", "2004-05-02 19:00:00"));
+  rows.push_back(Row(32, 30, "daily", "Yoga", "2004-05-03 18:00:00"));
+
+  const QByteArray ics = WriteIcsDocument(rows, kStamp);
+  EXPECT_TRUE(ics.contains("RRULE:FREQ=WEEKLY;COUNT=4")) << ics.toStdString();
+  EXPECT_TRUE(ics.contains("RDATE")) << ics.toStdString();
+  EXPECT_TRUE(ics.contains("DTSTART:20040315T100000\r\n")) << "floating local time";
+  auto read = ParseIcsFile("x.ics", ics);
+  ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+
+  // Series places: each series read back shares one number, singles have 0.
+  auto rowsRead = read->events;
+  std::stable_sort(rowsRead.begin(), rowsRead.end(), [](const auto& a, const auto& b) { return a.when < b.when; });
+  auto expected = rows;
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  QList<int> series;
+  QHash<int, int> seen;
+  for (const ImportRow& r : rowsRead) series << r.baseID;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i].baseID == 0) {
+      EXPECT_EQ(series[int(i)], 0);
+    } else if (seen.contains(expected[i].baseID)) {
+      EXPECT_EQ(series[int(i)], seen[expected[i].baseID]) << i;
+    } else {
+      EXPECT_NE(series[int(i)], 0);
+      EXPECT_FALSE(seen.values().contains(series[int(i)]));
+      seen.insert(expected[i].baseID, series[int(i)]);
+    }
+  }
+  EXPECT_EQ(Texts(rowsRead), Texts(expected, series));
+}
+
+TEST(IcalFile, ForeignTimesLandOnTheLocalWallClock) {
+  const test::ScopedTimeZone zone("America/New_York");
+  const QByteArray ics =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n"
+      "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\n"
+      "BEGIN:STANDARD\r\nDTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+      "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\n"
+      "BEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+      "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
+      "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;TZID=Europe/Berlin:20240115T180000\r\nSUMMARY:Berlin call\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20240701T150000Z\r\nSUMMARY:UTC call\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:c\r\nDTSTART;VALUE=DATE:20241225\r\nSUMMARY:All day\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:d\r\nDTSTART:20240101T090000\r\nRRULE:FREQ=DAILY;COUNT=5\r\n"
+      "EXDATE:20240103T090000\r\nSUMMARY:Daily\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:d\r\nRECURRENCE-ID:20240104T090000\r\nDTSTART:20240104T110000\r\nSUMMARY:Daily late\r\n"
+      "END:VEVENT\r\nEND:VCALENDAR\r\n";
+  auto read = ParseIcsFile("other.ics", ics);
+  ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+  QStringList got;
+  for (const ImportRow& r : read->events) got << storage::ToDbText(r.when) + " " + r.description;
+  got.sort();
+  EXPECT_EQ(got,
+            (QStringList{"2024-01-01 09:00:00 Daily", "2024-01-02 09:00:00 Daily", "2024-01-04 11:00:00 Daily late",
+                         "2024-01-05 09:00:00 Daily", "2024-01-15 12:00:00 Berlin call", "2024-07-01 11:00:00 UTC call",
+                         "2024-12-25 00:00:00 All day"}));
+  for (const ImportRow& r : read->events) {
+    EXPECT_EQ(r.type, "daily");
+    EXPECT_EQ(r.foreColor, 1);
+    if (r.description.startsWith("Daily")) {
+      EXPECT_NE(r.baseID, 0);
+    }
+  }
+}
+
+TEST(IcalFile, RepeatsAreBoundedAndJunkIsRefused) {
+  const auto event = [](const QByteArray& rule) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:x\r\nDTSTART:20240101T090000\r\nRRULE:" + rule +
+           "\r\nSUMMARY:Often\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  };
+  auto endless = ParseIcsFile("e.ics", event("FREQ=WEEKLY"));
+  ASSERT_TRUE(endless.ok()) << endless.error().message.toStdString();
+  EXPECT_EQ(endless->events.size(), 262u);  // five years of weeks, both ends counted
+  EXPECT_EQ(endless->notes.size(), 1);
+
+  auto many = ParseIcsFile("m.ics", event("FREQ=DAILY;COUNT=40000"));
+  ASSERT_FALSE(many.ok());
+  EXPECT_TRUE(many.error().message.contains("repeats more than 32767 times")) << many.error().message.toStdString();
+  auto minutely = ParseIcsFile("n.ics", event("FREQ=MINUTELY"));
+  EXPECT_FALSE(minutely.ok());
+  EXPECT_TRUE(ParseIcsFile("k.ics", event("FREQ=DAILY;COUNT=32767")).ok());
+
+  for (const QByteArray& junk :
+       {QByteArray(), QByteArray("hello"), QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"),
+        QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR")}) {
+    auto read = ParseIcsFile("j.ics", junk);
+    ASSERT_FALSE(read.ok()) << junk.toStdString();
+    EXPECT_TRUE(read.error().message.startsWith("The file \"j.ics\" cannot be imported: "));
+  }
+}
+
+}  // namespace
+}  // namespace brindale::exchange

@@ -1,0 +1,197 @@
+// brindale-cli export, import, export-html, export-ics and import-ics as
+// processes on a throw-away install; iCalendar is checked against other
+// programs: Debian's python3-icalendar reads what we write, and we read
+// what calcurse writes.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/storage/database.h"
+#include "core/storage/db_datetime.h"
+#include "support/cli_run.h"
+#include "support/row_texts.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+using test::CliRun;
+
+class ExchangeCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ann_ = Open("ann");
+    bob_ = Open("bob");
+    QDir().mkpath(install_.paths().IconsFolder());
+    QFile icon(install_.paths().IconsFolder() + "cake.png");
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.write("cake");
+  }
+  std::shared_ptr<storage::Database> Open(const char* user) {
+    auto db = storage::Database::Open(install_.AddUser(user));
+    EXPECT_TRUE(db.ok());
+    return db.ok() ? *db : nullptr;
+  }
+  CliRun Run(const QString& subcommand, QStringList args) const {
+    return test::RunCli(subcommand, args << "--install" << install_.root());
+  }
+  void Add(const char* type, const char* time, const QString& subject, int base = 0) {
+    ASSERT_TRUE(ann_->Execute("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
+                              "BackColor, Icon, showoncalendar) VALUES (?, ?, ?, 'say \"so\"\r\nthen', ?, ?, 1, ?, 1)",
+                              {base, type, subject, time, QString(type) == "daily" ? QVariant(255) : QVariant(),
+                               QString(type) == "special" ? QVariant("cake.png") : QVariant()})
+                    .ok());
+  }
+  void AddWeeklySeries() {
+    for (int i = 0; i < 3; ++i)
+      Add("daily", QStringLiteral("2004-04-%1 09:00:00").arg(5 + 7 * i, 2, 10, QChar('0')).toUtf8(), "Club");
+    ASSERT_TRUE(ann_->Execute("UPDATE tblEvents SET BaseID = (SELECT min(EventID) FROM tblEvents WHERE description = "
+                              "'Club') WHERE description = 'Club'")
+                    .ok());
+  }
+  static QStringList Events(storage::Database& db) {
+    return test::RowTexts(db,
+                          "SELECT type, description, details, \"Time\", ForeColor, BackColor, "
+                          "BaseID <> 0 FROM tblEvents WHERE type <> 'holiday' ORDER BY \"Time\"");
+  }
+  QString Out(const char* name) const { return dir_.filePath(name); }
+
+  test::TempInstall install_;
+  QTemporaryDir dir_;
+  std::shared_ptr<storage::Database> ann_, bob_;
+};
+
+TEST_F(ExchangeCli, ExportedEventsImportIntoAnotherCalendarAsTheyWere) {
+  Add("daily", "2004-03-15 10:00:00", "Dentist <3> & \"co\" — Zürich");
+  Add("special", "2004-03-16 00:00:00", "Party");
+  AddWeeklySeries();
+  const CliRun exported = Run("export", {"--user", "ann", "--ids", "all", "--out", Out("all.cxm")});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_EQ(exported.out, "Exported 5 events to " + Out("all.cxm") + "\n");
+  const CliRun imported = Run("import", {"--user", "bob", Out("all.cxm")});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  EXPECT_EQ(imported.out, "Imported 5 events\n");
+  EXPECT_EQ(Events(*bob_), Events(*ann_));
+  EXPECT_EQ(test::RowTexts(*bob_, "SELECT count(DISTINCT BaseID) FROM tblEvents WHERE description = 'Club'"),
+            QStringList{"1"});
+}
+
+TEST_F(ExchangeCli, WrongArgumentsAndUnknownEventsAreRefused) {
+  Add("daily", "2004-03-15 10:00:00", "One");
+  const struct {
+    const char* name;
+    QString command;
+    QStringList args;
+    int exit;
+    const char* err;
+  } cases[] = {
+      {"no ids", "export", {"--user", "ann", "--out", Out("x.cxm")}, 2, "--ids all|1,2,3 and --out FILE are required"},
+      {"bad ids", "export", {"--user", "ann", "--ids", "1,x", "--out", Out("x.cxm")}, 2, "--ids"},
+      {"unknown id",
+       "export-html",
+       {"--user", "ann", "--ids", "1,999", "--out", Out("x.html")},
+       1,
+       "There is no daily or special event 999."},
+      {"no file", "import", {"--user", "ann"}, 2, "FILE.cxm is required"},
+      {"damaged file", "import", {"--user", "ann", Out("nothing.cxm")}, 1, "cannot be imported"},
+      {"half a span",
+       "export-ics",
+       {"--user", "ann", "--out", Out("x.ics"), "--from", "2004-01-01"},
+       2,
+       "--from and --to go together"},
+      {"not ics", "import-ics", {"--user", "ann", install_.paths().TemplateDatabase()}, 1, "cannot be imported"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.command, c.args);
+    EXPECT_EQ(run.exitCode, c.exit) << c.name << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.err))) << c.name << ": " << run.err.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Out("x.html")));
+  EXPECT_EQ(Events(*ann_).size(), 1);
+}
+
+TEST_F(ExchangeCli, TheHtmlPageIsWrittenInItsCodePage) {
+  Add("daily", "2004-03-15 10:00:00", QStringLiteral("Caf\u00e9 <b> \u6771"));
+  const CliRun run = Run("export-html", {"--user", "ann", "--ids", "all", "--out", Out("page.html")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QFile page(Out("page.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QByteArray bytes = page.readAll();
+  EXPECT_TRUE(bytes.startsWith("<html>\r\n<head>\r\n"));
+  EXPECT_TRUE(bytes.contains("Brindale\x99</a> Event Export: "));
+  EXPECT_TRUE(bytes.contains(">Caf\xe9 &lt;b&gt; &#26481;</a>")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
+}
+
+// What Debian's python3-icalendar reads from a file: one line per event.
+QString ReadWithPythonIcalendar(const QString& path) {
+  const char* script =
+      "import sys, icalendar\n"
+      "cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+      "for e in cal.walk('VEVENT'):\n"
+      "    r = e.get('RRULE')\n"
+      "    rd = e.get('RDATE')\n"
+      "    rds = (rd if isinstance(rd, list) else [rd]) if rd else []\n"
+      "    print(e.decoded('DTSTART').isoformat(), str(e.get('SUMMARY')), repr(str(e.get('DESCRIPTION'))),\n"
+      "          r.to_ical().decode() if r else '-', len(rds), str(e.get('X-BRINDALE-TYPE')), sep='|')\n";
+  QProcess python;
+  python.start("/usr/bin/python3", {"-c", script, path});
+  if (!python.waitForFinished(60000) || python.exitCode() != 0)
+    return "python failed: " + QString::fromUtf8(python.readAllStandardError());
+  return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+TEST_F(ExchangeCli, ICalendarWeWriteReadsInAnotherParserAndBack) {
+  Add("daily", "2004-03-15 10:00:00", "Dentist, 2; \\ \u00fcber");
+  AddWeeklySeries();
+  const CliRun run = Run("export-ics", {"--user", "ann", "--out", Out("ann.ics")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "Exported 4 events to " + Out("ann.ics") + "\n");
+  EXPECT_EQ(ReadWithPythonIcalendar(Out("ann.ics")),
+            "2004-03-15T10:00:00|Dentist, 2; \\ \u00fcber|'say \"so\"\\nthen'|-|0|daily\n"
+            "2004-04-05T09:00:00|Club|'say \"so\"\\nthen'|FREQ=WEEKLY;COUNT=3|0|daily\n");
+  const CliRun back = Run("import-ics", {"--user", "bob", Out("ann.ics")});
+  ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+  EXPECT_EQ(back.out, "Imported 4 events\n");
+  EXPECT_EQ(Events(*bob_), Events(*ann_));
+
+  // Only the days asked for.
+  const CliRun april =
+      Run("export-ics", {"--user", "ann", "--out", Out("april.ics"), "--from", "2004-04-01", "--to", "2004-04-30"});
+  ASSERT_EQ(april.exitCode, 0) << april.err.toStdString();
+  EXPECT_EQ(april.out, "Exported 3 events to " + Out("april.ics") + "\n");
+}
+
+TEST_F(ExchangeCli, CalcursesOwnExportImports) {
+  QTemporaryDir calcurse;
+  QFile apts(calcurse.filePath("apts"));
+  ASSERT_TRUE(apts.open(QIODevice::WriteOnly));
+  apts.write(
+      "01/15/2024 @ 09:00 -> 01/15/2024 @ 10:00 |Standup\n"
+      "01/15/2024 @ 14:00 -> 01/15/2024 @ 15:00 {1W -> 02/05/2024} |Weekly sync\n"
+      "12/25/2024 [1] Christmas\n");
+  apts.close();
+  QFile(calcurse.filePath("todo")).open(QIODevice::WriteOnly);
+  QProcess export_;
+  export_.start("calcurse", {"-D", calcurse.path(), "-x"});
+  ASSERT_TRUE(export_.waitForFinished(60000));
+  ASSERT_EQ(export_.exitCode(), 0) << export_.readAllStandardError().toStdString();
+  QFile ics(Out("calcurse.ics"));
+  ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
+  ics.write(export_.readAllStandardOutput());
+  ics.close();
+
+  const CliRun run = Run("import-ics", {"--user", "bob", Out("calcurse.ics")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(test::RowTexts(*bob_,
+                           "SELECT \"Time\", description, BaseID <> 0 FROM tblEvents WHERE type = 'daily' "
+                           "ORDER BY \"Time\""),
+            (QStringList{"2024-01-15 09:00:00|Standup|0", "2024-01-15 14:00:00|Weekly sync|1",
+                         "2024-01-22 14:00:00|Weekly sync|1", "2024-01-29 14:00:00|Weekly sync|1",
+                         "2024-02-05 14:00:00|Weekly sync|1", "2024-12-25 00:00:00|Christmas|0"}));
+}
+
+}  // namespace
+}  // namespace brindale
