@@ -8,8 +8,11 @@
 namespace brindale::app {
 namespace {
 
-// "Image Files|*.jpg;*.png" -> "Image Files (*.jpg *.png)".
-QString QtFilter(const QString& filter) {
+int ColourValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+}  // namespace
+
+QString QtFileFilter(const QString& filter) {
   const qsizetype bar = filter.indexOf(u'|');
   if (bar < 0) return filter;
   QString patterns = filter.mid(bar + 1);
@@ -17,14 +20,10 @@ QString QtFilter(const QString& filter) {
   return filter.left(bar) + QStringLiteral(" (") + patterns + u')';
 }
 
-int ColourValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
-}  // namespace
-
 EditorDialogs DesktopEditorDialogs() {
   EditorDialogs dialogs;
   dialogs.openFile = [](QWidget* parent, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QtFilter(filter));
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
   };
   dialogs.chooseColor = [](QWidget* parent, int initial) -> std::optional<int> {
     const QColor chosen = QColorDialog::getColor(render::SkinColor(initial), parent);

@@ -20,4 +20,7 @@ struct EditorDialogs {
 // QFileDialog and QColorDialog.
 EditorDialogs DesktopEditorDialogs();
 
+// "Image Files|*.jpg;*.png" -> "Image Files (*.jpg *.png)".
+QString QtFileFilter(const QString& filter);
+
 }  // namespace brindale::app

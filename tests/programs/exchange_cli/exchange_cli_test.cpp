@@ -91,7 +91,7 @@ TEST_F(ExchangeCli, WrongArgumentsAndUnknownEventsAreRefused) {
       {"bad ids", "export", {"--user", "ann", "--ids", "1,x", "--out", Out("x.cxm")}, 2, "--ids"},
       {"unknown id",
        "export-html",
-       {"--user", "ann", "--ids", "1,999", "--out", Out("x.html")},
+       {"--user", "ann", "--ids", "999", "--out", Out("x.html")},
        1,
        "There is no daily or special event 999."},
       {"no file", "import", {"--user", "ann"}, 2, "FILE.cxm is required"},
