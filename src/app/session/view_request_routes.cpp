@@ -4,6 +4,7 @@
 #include "app/calendarview/calendar_view_routes.h"
 #include "app/entrybook/entry_book_routes.h"
 #include "app/events/event_routes.h"
+#include "app/exchange/exchange_routes.h"
 #include "app/journal/journal_routes.h"
 #include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
@@ -28,6 +29,7 @@ bool ViewRequestRoutes::Route(const RouteContext& context, const monthview::View
 ViewRequestRoutes StandardRoutes() {
   ViewRequestRoutes routes;
   AddEventRoutes(routes);
+  AddExchangeRoutes(routes);
   AddCalendarViewRoutes(routes);
   AddAlarmRoutes(routes);
   AddJournalRoutes(routes);
