@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils fonts-dejavu fonts-liberation2 fonts-urw-base35
   python3-aiosmtpd xinetd remind
   chromium python3-vobject xdotool
+  cups printer-driver-cups-pdf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

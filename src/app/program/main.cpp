@@ -12,6 +12,7 @@
 #include "core/startup/startup.h"
 #include "core/util/file_helpers.h"
 #include "platform/linux/linux_services.h"
+#include "platform/linux/linux_wallpaper.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   brindale::app::QtMessageBoxes messages;
   const brindale::platform::Services services = brindale::platform::LinuxServices();
   brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
+  brindale::platform::LinuxWallpaper wallpaper;
+  session.SetWallpaper(&wallpaper);
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
   brindale::app::ProgramStartupWindows windows(paths, settings, skin, services, [&session] { session.LoadLogin(); });
   brindale::Startup startup(paths, settings, services, &instance, windows);

@@ -12,6 +12,7 @@
 #include "core/accounts/session.h"
 #include "core/accounts/user_accounts.h"
 #include "core/settings/program_settings.h"
+#include "platform/wallpaper.h"
 
 namespace brindale::app {
 
@@ -43,6 +44,13 @@ class ProgramSession final : public QObject {
   // The password book's guard; the book itself opens through the opener.
   void OpenPasswordPrompt();
   void SetPasswordBookOpener(std::function<void()> open) { openPasswordBook_ = std::move(open); }
+  // Runs when log out or exit goes ahead, before any window closes (the
+  // month view saves the month as wallpaper there when the user chose it).
+  void SetBeforeLeaving(std::function<void()> run) { beforeLeaving_ = std::move(run); }
+  // The desktop's wallpaper setter (the program's LinuxWallpaper, a fake in
+  // tests); none: the wallpaper file is written and not shown.
+  void SetWallpaper(platform::Wallpaper* wallpaper) { wallpaper_ = wallpaper; }
+  platform::Wallpaper* wallpaper() const { return wallpaper_; }
 
   const WindowContext& context() const { return context_; }
   // The session's skin record, the one context() shows.
@@ -76,6 +84,8 @@ class ProgramSession final : public QObject {
   UserAccounts accounts_;
   Session session_;
   std::function<void()> openPasswordBook_;
+  std::function<void()> beforeLeaving_;
+  platform::Wallpaper* wallpaper_ = nullptr;
   bool firstLoad_ = true;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;

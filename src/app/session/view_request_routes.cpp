@@ -6,6 +6,7 @@
 #include "app/events/event_routes.h"
 #include "app/journal/journal_routes.h"
 #include "app/monthview/month_window.h"
+#include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
 namespace brindale::app {
@@ -30,6 +31,7 @@ ViewRequestRoutes StandardRoutes() {
   AddAlarmRoutes(routes);
   AddJournalRoutes(routes);
   AddEntryBookRoutes(routes);
+  AddPrintRoutes(routes);
   return routes;
 }
 
