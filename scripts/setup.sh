@@ -14,6 +14,7 @@ packages=(
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
   openssl ca-certificates
+  cups printer-driver-cups-pdf poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -53,6 +53,9 @@ struct CliCommandRegistration {
 namespace usage {
 inline constexpr char kRender[] =
     "render YYYY-MM --user NAME [--layout 800|1024|1280|1600] --out FILE.png   the month view as a picture";
+inline constexpr char kPrint[] =
+    "print month YYYY-MM|week YYYY-MM-DD|day YYYY-MM-DD --user NAME [--layout 800|1024|1280|1600] --pdf FILE.pdf   "
+    "the view printed to a PDF file (--layout for the month)";
 inline constexpr char kSendMail[] =
     "send-mail --server HOST [--port N] [--tls none|starttls|implicit] [--timeout S] --from ADDR --to ADDRS "
     "[--cc ADDRS] [--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "

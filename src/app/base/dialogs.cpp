@@ -26,7 +26,9 @@ QString DesktopDialogs::OpenFile(const FileQuestion& question, QWidget* parent) 
 }
 
 QString DesktopDialogs::SaveFile(const FileQuestion& question, QWidget* parent) {
-  return QFileDialog::getSaveFileName(parent, question.title, question.folder, QtFileFilter(question.filter));
+  return QFileDialog::getSaveFileName(
+      parent, question.title, question.folder, QtFileFilter(question.filter), nullptr,
+      question.confirmOverwrite ? QFileDialog::Options() : QFileDialog::Options(QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<int> DesktopDialogs::ChooseColour(int initial, QWidget* parent) {

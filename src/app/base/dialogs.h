@@ -19,6 +19,9 @@ struct FileQuestion {
   // Qt's form, "Sound Files (*.wav);;All Files (*)", or the stored
   // settings' "Image Files|*.jpg;*.png".
   QString filter;
+  // Off where the asking window itself asks what to do with a file that is
+  // there already.
+  bool confirmOverwrite = true;
   bool operator==(const FileQuestion&) const = default;
 };
 

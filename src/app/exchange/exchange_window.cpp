@@ -47,7 +47,8 @@ exchange::ExportSelection ExchangeWindow::ChooseEvents(exchange::ExportKind kind
 
 QString ExchangeWindow::SaveFileName(const QString& filter, const QString& folder) {
   MakeFolder(folder);
-  return context().dialogs.SaveFile({{}, folder, filter}, this);
+  // The manager asks its own question about a file that is there.
+  return context().dialogs.SaveFile({{}, folder, filter, false}, this);
 }
 
 QString ExchangeWindow::OpenFileName(const QString& filter, const QString& folder) {

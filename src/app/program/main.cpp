@@ -13,6 +13,7 @@
 #include "core/startup/startup.h"
 #include "core/util/file_helpers.h"
 #include "platform/linux/linux_services.h"
+#include "platform/linux/linux_wallpaper.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   brindale::app::DesktopDialogs dialogs;
   brindale::app::ProgramSession session(paths, settings, skin, messages, dialogs, services,
                                         brindale::app::MonthWindowFactory());
+  brindale::platform::LinuxWallpaper wallpaper;
+  session.SetWallpaper(&wallpaper);
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
   brindale::app::ProgramStartupWindows windows(paths, settings, skin, services,
                                                [&session](const brindale::StartupState& state) {

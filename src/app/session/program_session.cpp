@@ -85,6 +85,7 @@ void ProgramSession::Leave(bool exiting) {
   SkinnedWindow& monthView = *monthView_;
   const QString user = session_.CurrentUser();
   if (!OtherWindows().isEmpty() && !AskYes(monthView, login::LeaveQuestion(exiting))) return;
+  if (beforeLeaving_) beforeLeaving_();
   EndSession(exiting);
   monthView.hide();
   const QString sound = context_.paths.UserLogoutSound(user);

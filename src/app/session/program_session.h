@@ -15,6 +15,7 @@
 #include "core/secrets/book_key.h"
 #include "core/skins/graphics_cache.h"
 #include "core/settings/program_settings.h"
+#include "platform/wallpaper.h"
 
 namespace brindale::app {
 
@@ -49,6 +50,13 @@ class ProgramSession final : public QObject {
   // The password book's guard; the book itself opens through the opener.
   void OpenPasswordPrompt();
   void SetPasswordBookOpener(std::function<void(const secrets::BookKey&)> open) { openPasswordBook_ = std::move(open); }
+  // Runs when log out or exit goes ahead, before any window closes (the
+  // month view saves the month as wallpaper there when the user chose it).
+  void SetBeforeLeaving(std::function<void()> run) { beforeLeaving_ = std::move(run); }
+  // The desktop's wallpaper setter (the program's LinuxWallpaper, a fake in
+  // tests); none: the wallpaper file is written and not shown.
+  void SetWallpaper(platform::Wallpaper* wallpaper) { wallpaper_ = wallpaper; }
+  platform::Wallpaper* wallpaper() const { return wallpaper_; }
 
   const WindowContext& context() const { return context_; }
   // The session's skin record, the one context() shows.
@@ -79,6 +87,8 @@ class ProgramSession final : public QObject {
   UserAccounts accounts_;
   Session session_;
   std::function<void(const secrets::BookKey&)> openPasswordBook_;
+  std::function<void()> beforeLeaving_;
+  platform::Wallpaper* wallpaper_ = nullptr;
   bool firstLoad_ = true;
   QString cacheControl_ = skins::kDefaultCacheControl;
   bool exiting_ = false;

@@ -9,6 +9,7 @@
 #include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/options/options_routes.h"
+#include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
 namespace brindale::app {
@@ -36,6 +37,7 @@ ViewRequestRoutes StandardRoutes() {
   AddEntryBookRoutes(routes);
   AddOptionsRoutes(routes);
   AddHelpRoutes(routes);
+  AddPrintRoutes(routes);
   return routes;
 }
 

@@ -9,14 +9,9 @@ namespace {
 // clang-format off
 const std::set<Request> kPending{
     Request::SkinEditor,
-    Request::PrintMonth,
-    Request::Exchange,
     Request::ExpenseTracker,
     Request::MileageCalculator,
     Request::AreaCodes,
-    Request::SaveWallpaper,
-    Request::PrintWeek,
-    Request::PrintDay,
 };
 // clang-format on
 
