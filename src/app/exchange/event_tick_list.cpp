@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/skinned_window.h"
-#include "app/login/dialog_parts.h"
+#include "app/base/dialog_parts.h"
 #include "controls/moviebutton/movie_button.h"
 #include "render/colors.h"
 

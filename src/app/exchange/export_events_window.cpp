@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "app/exchange/event_tick_list.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "core/exchange/exchange_messages.h"
 
 namespace brindale::app {

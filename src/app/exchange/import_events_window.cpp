@@ -4,7 +4,7 @@
 
 #include "app/events/event_pictures.h"
 #include "app/exchange/event_tick_list.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "core/exchange/exchange_messages.h"
 
 namespace brindale::app {

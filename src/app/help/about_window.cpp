@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
+#include "app/base/dialog_parts.h"
 #include "app/monthview/picture_button.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/settings/product_site.h"

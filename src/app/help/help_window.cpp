@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
+#include "app/base/dialog_parts.h"
 #include "controls/moviebutton/movie_button.h"
 #include "platform/shell.h"
 

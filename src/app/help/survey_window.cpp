@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "core/survey/survey_completion.h"
 #include "platform/shell.h"
 

@@ -83,7 +83,6 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   if (auto server = db->Scalar(QStringLiteral("SELECT SMTPServer FROM tblUserSettings LIMIT 1"));
       server && !server->isNull())
     mail::SetMailServer(work_->Mail(), server->toString());
-  setWindowIcon(work_->windowIcon());
   fonts_ = render::ProgramFontList().isEmpty() ? render::InstalledFontNames() : render::ProgramFontList();
   Frame()->SetTrayButton(true);
   monthview::MonthViewHost& host = *this;

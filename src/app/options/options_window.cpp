@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/base/pending_control.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/util/clock.h"
 

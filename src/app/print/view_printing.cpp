@@ -7,7 +7,7 @@
 #include "app/monthview/month_window.h"
 #include "app/print/print_options_window.h"
 #include "app/session/program_session.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "app/weekview/week_window.h"
 #include "core/calendar/calendar_text.h"
 #include "core/util/clock.h"

@@ -8,8 +8,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/update/update_start.h"
 #include "core/util/clock.h"
