@@ -56,7 +56,8 @@ void ProgramStartupWindows::CheckForUpdates(bool showResults) {
   // shows itself only to offer a newer version.
   // Even its window is made once the event loop runs, after the first window.
   QTimer::singleShot(0, [this, showResults] {
-    auto* window = new UpdateWindow({paths_, skin_, messages_, services_}, settings_, showResults, EndProgramForUpdate);
+    auto* window =
+        new UpdateWindow({paths_, skin_, messages_, services_, dialogs_}, settings_, showResults, EndProgramForUpdate);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->Check();
   });
