@@ -235,8 +235,8 @@ TEST_F(MonthWindowTest, TheCacheRuleIsTheOneReadAtStartUp) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(cached(QDate(2004, 4, 1))) << "this run caches a year around today";
 
-  MonthWindow disabled({cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann", SharedDb(), settings_,
-                       "Disabled (Not Recommended)");
+  MonthWindow disabled({cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}, skin_, "ann", SharedDb(),
+                       settings_, "Disabled (Not Recommended)");
   settings_.SetText(key, "Always Cache (Unlimited)");
   static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
   static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
