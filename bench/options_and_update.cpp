@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <benchmark/benchmark.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/options/options_window.h"
 #include "core/settings/program_settings.h"
@@ -34,7 +35,8 @@ void BM_OpenOptionsWindow(benchmark::State& state) {
   app::ScriptedMessageBoxes messages;
   test::FakeServices fakes;
   ProgramSettings settings;
-  const app::WindowContext context{install.paths(), skin, messages, fakes.services()};
+  app::ScriptedDialogs dialogs;
+  const app::WindowContext context{install.paths(), skin, messages, fakes.services(), dialogs};
   for (auto _ : state) {
     app::OptionsWindow window(context, {install.paths(), settings, *rows, fakes.autostart, fakes.shell, "ann", 1024});
     window.show();
