@@ -49,9 +49,9 @@ class MailSetupTest : public ::testing::Test {
   WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   void Fill(QWidget& w, quint16 port) {
     test::Type(w, "txtEmail", "ann@home.example");
-    test::Type(w, "txtServer", "127.0.0.1");
+    // The server box takes the port after the host.
+    test::Type(w, "txtServer", QStringLiteral("127.0.0.1:%1").arg(port));
     test::Type(w, "txtFrom", "brindale@home.example");
-    mail_.SetSMTPPort(port);
   }
 
   test::CalendarDb cal_;
