@@ -13,6 +13,7 @@ packages=(
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
+  radicale python3-caldav qtkeychain-qt6-dev
 )
 missing=()
 for p in "${packages[@]}"; do
