@@ -180,6 +180,9 @@ TEST_P(SyncCli, BothSidesEndEachStepWithTheSameEvents) {
     EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
         << again.out.toStdString() << again.err.toStdString();
   }
+  QFile database(install_.paths().UserDatabase("ann"));
+  ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(database.readAll().contains(kPassword.toUtf8())) << "the password was stored";
 }
 
 TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
@@ -228,6 +231,7 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
     QByteArray answer;
     int pauseMs;
     const char* message;
+    const char* server = nullptr;  // instead of the dripping one
   };
   const QByteArray broken = "<multistatus xmlns=\"DAV:\"><response><href>/a/</href>";
   const Row rows[] = {
@@ -243,6 +247,8 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
        0, "sent the request on to another server (http://127.0.0.2:8/dav/)"},
       {"a server that drips", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 100000\r\n\r\n<multistatus", 200,
        "did not answer within the time-out of 1 s"},
+      {"the password in the clear to another computer", "", 0, "reached without encryption (http)",
+       "http://192.0.2.1/"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -251,11 +257,38 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
     test::DripServer server(row.answer, row.pauseMs,
                             row.pauseMs ? test::DripServer::After::kRepeat : test::DripServer::After::kClose);
     const CliRun run = test::RunCli(
-        "sync", {"--user", "ann", "--server", QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()), "--account",
-                 "ann", "--password-file", "/dev/null", "--timeout", "1", "--install", install.root()});
+        "sync", {"--user", "ann", "--server",
+                 row.server ? QString(row.server) : QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()),
+                 "--account", "ann", "--password-file", "/dev/null", "--timeout", "1", "--install", install.root()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(row.message)) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  }
+}
+
+// Without --password-file the password comes from the desktop's keyring; with
+// no keyring running the message says what to do instead.
+TEST(SyncCliFaults, WithoutAKeyringThePasswordFileIsAskedFor) {
+  test::TempInstall install;
+  install.AddUser("ann");
+  const bool hadBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brindale-test-bus");
+  const QStringList args{"--user",    "ann", "--server",  "http://127.0.0.1:9/",
+                         "--account", "ann", "--install", install.root()};
+  const CliRun asked = test::RunCli("sync", args);
+  const CliRun kept = test::RunCli("sync", QStringList(args) << "--password-file"
+                                                             << "/dev/null"
+                                                             << "--store-password");
+  if (hadBus)
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  else
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  for (const CliRun& run : {asked, kept}) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("No secret service (GNOME Keyring, KWallet) answers on this desktop"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--password-file FILE")) << run.err.toStdString();
   }
 }
 
