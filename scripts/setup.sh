@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need on Debian 12
-# (as root), only when something is missing.
+# (as root), only when something is missing; packages named as arguments
+# are wanted as well (scripts/package.sh --lint asks for lintian).
 set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config
@@ -13,7 +14,9 @@ packages=(
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
+  dpkg-dev desktop-file-utils appstream
 )
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
