@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need on Debian 12
-# (as root), only when something is missing.
+# (as root), only when something is missing; packages named as arguments
+# are wanted as well (scripts/package.sh --lint asks for lintian).
 set -euo pipefail
 packages=(
   cmake g++ ninja-build ccache pkg-config
@@ -16,7 +17,9 @@ packages=(
   openssl ca-certificates
   cups printer-driver-cups-pdf poppler-utils
   radicale python3-caldav qtkeychain-qt6-dev
+  dpkg-dev desktop-file-utils appstream
 )
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

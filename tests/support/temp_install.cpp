@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/accounts/user_accounts.h"
+#include "core/paths/data_folder.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/template_database.h"
 #include "build_paths.h"
@@ -23,8 +24,25 @@ QString SharedTemplatePath() {
   return path;
 }
 
-TempInstall::TempInstall()
-    : dir_(std::make_unique<QTemporaryDir>()), paths_(dir_->path() + QStringLiteral("/install/")) {
+namespace {
+// The program folder, marked before its data folder is chosen.
+QString ProgramFolder(const QTemporaryDir& dir, TempInstall::Layout layout) {
+  const QString root = dir.path() + QStringLiteral("/install/");
+  QDir().mkpath(root);
+  if (layout == TempInstall::Layout::Packaged) {
+    QFile(root + QLatin1String(kPackagedMarker)).open(QIODevice::WriteOnly);
+    // The choice is kept per program folder, so the variable may go back.
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/xdg-data")));
+    DataFolderFor(root);
+    qputenv("XDG_DATA_HOME", before);
+  }
+  return root;
+}
+}  // namespace
+
+TempInstall::TempInstall(Layout layout)
+    : dir_(std::make_unique<QTemporaryDir>()), paths_(ProgramFolder(*dir_, layout)) {
   QDir().mkpath(paths_.DataFolder());
   QDir().mkpath(paths_.UsersFolder());
   QFile::copy(SharedTemplatePath(), paths_.TemplateDatabase());

@@ -1,6 +1,8 @@
 #pragma once
 // A throw-away install folder for one test: data/busr.dat made from the
-// shipped holiday list, users/ made, removed again at the end.
+// shipped holiday list, users/ made, removed again at the end. A packaged
+// one is marked as a package manager's: its data folder is a throw-away
+// $XDG_DATA_HOME/brindale/ of its own.
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -11,7 +13,8 @@ namespace brindale::test {
 
 class TempInstall {
  public:
-  TempInstall();
+  enum class Layout { Staged, Packaged };
+  explicit TempInstall(Layout layout = Layout::Staged);
   const InstallPaths& paths() const { return paths_; }
   const QString& root() const { return paths_.Root(); }
   // Creates a user the way the new-user window does (password "secret").

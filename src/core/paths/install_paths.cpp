@@ -2,10 +2,13 @@
 
 #include <QStringList>
 
+#include "core/paths/data_folder.h"
+
 namespace brindale {
 
 InstallPaths::InstallPaths(const QString& installFolder) : root_(installFolder) {
   if (!root_.endsWith(u'/')) root_ += u'/';
+  dataRoot_ = DataFolderFor(root_);
 }
 
 const QStringList& InstallPaths::PersonalSubfolders() {

@@ -1,7 +1,9 @@
 #pragma once
-// Every path of the install tree, spelled once. The install folder always
-// ends in "/"; program-made folders and files are lower case, user-facing
-// folders keep their words.
+// Every path of the install, spelled once: what is shipped under the program
+// folder (Root), what the programs write under the data folder
+// (WritableRoot, see core/paths/data_folder.h; the same folder for the
+// staged tree). Both end in "/"; program-made folders and files are lower
+// case, user-facing folders keep their words.
 #include <QString>
 
 namespace brindale {
@@ -11,6 +13,7 @@ class InstallPaths {
   explicit InstallPaths(const QString& installFolder);
 
   const QString& Root() const { return root_; }
+  const QString& WritableRoot() const { return dataRoot_; }
 
   QString DataFolder() const { return root_ + QStringLiteral("data/"); }
   QString LoginPicture() const { return DataFolder() + QStringLiteral("login.svg"); }
@@ -21,18 +24,21 @@ class InstallPaths {
   QString LoginSound() const { return DataFolder() + QStringLiteral("login.wav"); }
   QString LogoutSound() const { return DataFolder() + QStringLiteral("logout.wav"); }
   QString TickSound() const { return DataFolder() + QStringLiteral("tick.wav"); }
-  QString IconsFolder() const { return DataFolder() + QStringLiteral("icons/"); }
+  // The data folder's data/: caches, and the icons users may add to.
+  QString WritableDataFolder() const { return dataRoot_ + QStringLiteral("data/"); }
+  QString IconsFolder() const { return WritableDataFolder() + QStringLiteral("icons/"); }
   QString SoundsFolder() const { return DataFolder() + QStringLiteral("sounds/"); }
-  QString GlobalCacheFolder() const { return DataFolder() + QStringLiteral("globalcache/"); }
+  QString GlobalCacheFolder() const { return WritableDataFolder() + QStringLiteral("globalcache/"); }
   QString FontListCache() const { return GlobalCacheFolder() + QStringLiteral("fonts.ccc"); }
   // The user's manual, opened in the browser.
   QString Manual() const { return DataFolder() + QStringLiteral("help/index.html"); }
 
   QString SkinFolder() const { return root_ + QStringLiteral("skin/"); }
-  QString ThemesFolder() const { return SkinFolder() + QStringLiteral("themes/"); }
+  // Shipped themes and the ones users save.
+  QString ThemesFolder() const { return dataRoot_ + QStringLiteral("skin/themes/"); }
   QString BackgroundsFolder() const { return SkinFolder() + QStringLiteral("backgrounds/"); }
 
-  QString UsersFolder() const { return root_ + QStringLiteral("users/"); }
+  QString UsersFolder() const { return dataRoot_ + QStringLiteral("users/"); }
   // No user name begins with ".", so this never names a user's file.
   QString AccountsLockFile() const { return UsersFolder() + QStringLiteral(".accounts.lock"); }
   QString UserDatabase(const QString& user) const { return UsersFolder() + user + QStringLiteral(".dat"); }
@@ -52,13 +58,16 @@ class InstallPaths {
   QString UserCacheFolder(const QString& user) const { return UserSkinsFolder(user) + QStringLiteral("cache/"); }
   QString PersonalFolder(const QString& user) const { return UserFolder(user) + QStringLiteral("Personal Folder/"); }
 
-  QString TempFolder() const { return root_ + QStringLiteral("temp/"); }
-  QString LoginTempFolder() const { return root_ + QStringLiteral("ltemp/"); }
-  QString ReadMesFolder() const { return root_ + QStringLiteral("ReadMes/"); }
-  QString ExportedFolder() const { return root_ + QStringLiteral("Exported Files/"); }
-  QString ImportedFolder() const { return root_ + QStringLiteral("Imported Files/"); }
+  QString TempFolder() const { return dataRoot_ + QStringLiteral("temp/"); }
+  QString LoginTempFolder() const { return dataRoot_ + QStringLiteral("ltemp/"); }
+  QString ReadMesFolder() const { return dataRoot_ + QStringLiteral("ReadMes/"); }
+  QString ExportedFolder() const { return dataRoot_ + QStringLiteral("Exported Files/"); }
+  QString ImportedFolder() const { return dataRoot_ + QStringLiteral("Imported Files/"); }
 
-  QString UpdateMarker() const { return root_ + QStringLiteral("uip.txt"); }
+  QString UpdateMarker() const { return dataRoot_ + QStringLiteral("uip.txt"); }
+  // Something that installs new themes or pictures leaves it.
+  QString NewThemesMarker() const { return dataRoot_ + QStringLiteral("newskins.ppp"); }
+  // Put beside the programs by an update of the install tree.
   QString PendingUpgrader() const { return root_ + QStringLiteral("upgrader"); }
   QString MainProgram() const { return root_ + QStringLiteral("brindale"); }
   QString Tocsin() const { return root_ + QStringLiteral("extras/tocsin"); }
@@ -69,6 +78,7 @@ class InstallPaths {
 
  private:
   QString root_;
+  QString dataRoot_;
 };
 
 }  // namespace brindale

@@ -46,6 +46,8 @@ inline constexpr char kStartup[] = "Startup";
 inline constexpr char kAutoLoginName[] = "AutoLoginName";
 inline constexpr char kFontCount[] = "FontCount";
 inline constexpr char kLastRes[] = "LastRes";
+// The folder the programs write to, when not the one chosen for the install.
+inline constexpr char kDataFolder[] = "DataFolder";
 // The key the account files are enciphered with.
 inline constexpr char kAccountKey[] = "AccountKey";
 inline constexpr char kDefaultAccountKey[] = "tormvale";

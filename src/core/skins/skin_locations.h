@@ -19,7 +19,7 @@ struct SkinLocations {
   QString MonthSkinFile(QDate month) const { return UserSkinsFolder() + MonthKey(month) + ".csk"; }
   QString CurrentSkinFile() const { return UserSkinsFolder() + "current.csk"; }
   QString ThemeFile(const QString& themeName) const { return ThemesFolder() + themeName + ".thm"; }
-  QString NewThemesMarker() const { return installFolder + "newskins.ppp"; }
+  QString NewThemesMarker() const { return Paths().NewThemesMarker(); }
 
   // Two-digit month and four-digit year: January 2005 is "012005".
   static QString MonthKey(QDate month) { return month.toString("MMyyyy"); }

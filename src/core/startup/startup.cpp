@@ -49,7 +49,7 @@ bool Startup::ScreenUsable(const platform::ScreenInfo& screen) {
 }
 
 void Startup::MakeFolders() {
-  for (const QString& folder : {paths_.UsersFolder(), paths_.ReadMesFolder(), paths_.DataFolder(),
+  for (const QString& folder : {paths_.UsersFolder(), paths_.ReadMesFolder(), paths_.WritableDataFolder(),
                                 paths_.GlobalCacheFolder(), paths_.ExportedFolder(), paths_.ImportedFolder()})
     MakeFolder(folder);
 }

@@ -30,11 +30,12 @@ UserMessage CloseQuestion() {
 
 QStringList TrayMenuEntries() { return {kOpenBrindaleEntry, QString(), kExitEntry}; }
 
-UpdateMarkerWatch::UpdateMarkerWatch(const QString& installFolder, QObject* parent)
-    : QObject(parent), marker_(InstallPaths(installFolder).UpdateMarker()) {
+UpdateMarkerWatch::UpdateMarkerWatch(const QString& installFolder, QObject* parent) : QObject(parent) {
+  const InstallPaths paths(installFolder);
+  marker_ = paths.UpdateMarker();
   watcher_ = new QFileSystemWatcher(this);
   connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &UpdateMarkerWatch::Look);
-  if (!watcher_->addPath(InstallPaths(installFolder).Root())) {
+  if (!watcher_->addPath(paths.WritableRoot())) {
     fallback_ = new QTimer(this);
     fallback_->setInterval(kFallbackLookMs);
     connect(fallback_, &QTimer::timeout, this, &UpdateMarkerWatch::Look);

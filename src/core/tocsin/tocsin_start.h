@@ -30,7 +30,7 @@ inline const QString kOpenBrindaleEntry = QStringLiteral("Open &Brindale");
 inline const QString kExitEntry = QStringLiteral("E&xit");
 QStringList TrayMenuEntries();
 
-// Tells once when the update marker appears in the install folder. It
+// Tells once when the update marker appears in the data folder. It
 // watches the folder (no polling) and only looks at the marker when the
 // folder changed; where the folder cannot be watched it looks every 100 ms.
 class UpdateMarkerWatch : public QObject {

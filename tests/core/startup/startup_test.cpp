@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,40 @@ TEST_F(StartupTest, AFirstRunStartsBothCompanionsAndEndsAtTheLogin) {
   for (const QString& folder : {install.paths().GlobalCacheFolder(), install.paths().ExportedFolder(),
                                 install.paths().ImportedFolder(), install.paths().ReadMesFolder()})
     EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+}
+
+QStringList TreeBelow(const QString& folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) entries << it.next();
+  entries.sort();
+  return entries;
+}
+
+TEST(PackagedStartup, WritesOnlyInTheDataFolder) {
+  const test::TempInstall install(test::TempInstall::Layout::Packaged);
+  const InstallPaths& paths = install.paths();
+  ProgramSettings settings;
+  QFile::remove(settings.FilePath());
+  test::FakeServices fakes;
+  fakes.display.screen = {1152, 864, 32, 96, 96};
+  RecordingWindows windows;
+  MakeExecutable(paths.Tocsin());
+  QFile marker(paths.UpdateMarker());
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  const QStringList programTree = TreeBelow(paths.Root());
+
+  Startup startup(paths, settings, fakes.services(), nullptr, windows);
+  EXPECT_EQ(startup.Run(), StartupOutcome::LoginLoaded);
+  EXPECT_EQ(settings.Text("InstallPath"), paths.Root());
+  EXPECT_FALSE(QFileInfo::exists(paths.UpdateMarker()));
+  for (const QString& folder : {paths.UsersFolder(), paths.GlobalCacheFolder(), paths.ExportedFolder(),
+                                paths.ImportedFolder(), paths.ReadMesFolder()}) {
+    EXPECT_TRUE(folder.startsWith(paths.WritableRoot())) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+  }
+  EXPECT_EQ(TreeBelow(paths.Root()), programTree);
 }
 
 TEST_F(StartupTest, SettingsTurnOffUpdatesAndCompanions) {

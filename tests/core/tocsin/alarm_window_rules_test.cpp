@@ -134,5 +134,19 @@ TEST(TocsinStart, TheUpdateMarkerIsSeenWhenItAppears) {
   EXPECT_EQ(refusal->icon, UserMessage::Icon::Critical);
 }
 
+TEST(TocsinStart, APackagedInstallsUpdateMarkerIsInItsDataFolder) {
+  const test::TempInstall install(test::TempInstall::Layout::Packaged);
+  UpdateMarkerWatch watch(install.root());
+  EXPECT_TRUE(watch.Watching());
+  bool began = false;
+  QObject::connect(&watch, &UpdateMarkerWatch::UpdateBegan, [&] { began = true; });
+  ASSERT_TRUE(install.paths().UpdateMarker().startsWith(install.paths().WritableRoot()));
+  QFile marker(install.paths().UpdateMarker());
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  EXPECT_TRUE(test::SpinEventsUntil([&] { return began; }));
+  EXPECT_TRUE(UpdateInProgress(install.root()));
+}
+
 }  // namespace
 }  // namespace brindale::tocsin
