@@ -4,6 +4,7 @@
 
 #include "app/exchange/export_events_window.h"
 #include "app/exchange/import_events_window.h"
+#include "app/base/dialogs.h"
 #include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/exchange/exchange_messages.h"
