@@ -1,6 +1,7 @@
 #include "core/areacodes/area_codes.h"
 
 #include "core/storage/database.h"
+#include "core/util/csv_text.h"
 
 namespace brindale::areacodes {
 
@@ -58,6 +59,23 @@ Result<std::optional<QString>> StateCodeOf(storage::Database& reference, const Q
   if (!state) return state.error();
   if (state->isNull()) return std::optional<QString>();
   return std::optional<QString>(state->toString());
+}
+
+Result<std::vector<MapPlace>> ReadMapPlaces(const QString& path) {
+  auto rows = ReadCsvFile(path);
+  if (!rows) return rows.error();
+  std::vector<MapPlace> places;
+  for (size_t i = 1; i < rows->size(); ++i) {
+    const QStringList& r = (*rows)[i];
+    if (r.size() != 6) return MakeError(1, QStringLiteral("%1:%2: expected 6 fields").arg(path).arg(i + 1));
+    constexpr int kWidth = 40, kHeight = 20;  // 600 x 300 twips
+    const bool globe = r[0].toInt() == kGlobeIndex;
+    const QRect box =
+        globe ? QRect(r[2].toInt(), r[3].toInt(), 2 * (r[4].toInt() - r[2].toInt()), 2 * (r[5].toInt() - r[3].toInt()))
+              : QRect(r[2].toInt(), r[3].toInt(), kWidth, kHeight);
+    places.push_back({r[0].toInt(), r[1], box, QPoint(r[4].toInt(), r[5].toInt())});
+  }
+  return places;
 }
 
 const QStringList& OtherCountries() {

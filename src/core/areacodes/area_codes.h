@@ -2,6 +2,8 @@
 // The area code finder without widgets: the map's 52 state areas, what the
 // state window shows for a state code, the other countries of the numbering
 // plan, and the reverse look-up of a code for the command line.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,6 +51,18 @@ Result<std::optional<StateInfo>> StateOfAreaCode(storage::Database& reference, c
 
 // The state named by its code or its name (letter case aside), or nothing.
 Result<std::optional<QString>> StateCodeOf(storage::Database& reference, const QString& codeOrName);
+
+// Where an area lies on the map picture (window pixels), and the point of
+// its state it stands for (the same place, or the end of its leader line).
+struct MapPlace {
+  int index = 0;  // -1 for the globe
+  QString tag;
+  QRect box;
+  QPoint anchor;
+};
+// The map's places file (data/areacodes/map_areas.csv).
+Result<std::vector<MapPlace>> ReadMapPlaces(const QString& path);
+inline constexpr int kGlobeIndex = -1;
 
 // "Anguilla - 264", ... in list order.
 const QStringList& OtherCountries();

@@ -94,3 +94,20 @@ QStringList ExpenseCells(const ExpenseRow& row) {
 }
 
 }  // namespace brindale::expenses
+
+namespace brindale::expenses {
+
+std::vector<ledger::LedgerLine> ExpenseLines(const ExpenseListing& listing) {
+  std::vector<ledger::LedgerLine> lines;
+  lines.reserve(listing.rows.size());
+  for (const ExpenseRow& r : listing.rows)
+    lines.push_back({r.expenseID, ExpenseCells(r), {double(r.date.toJulianDay()), 0, 0, double(r.amount), 0}});
+  return lines;
+}
+
+ledger::LedgerModel* MakeExpenseModel(QObject* parent) {
+  using K = ledger::ColumnKind;
+  return new ledger::LedgerModel(ExpenseColumns(), {K::Date, K::Text, K::Text, K::Number, K::Text}, parent);
+}
+
+}  // namespace brindale::expenses

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/expenses/money.h"
+#include "core/ledger/ledger_model.h"
 #include "core/ledger/ledger_range.h"
 #include "core/util/result.h"
 #include "core/util/user_message.h"
@@ -71,5 +72,8 @@ inline const QString kPrintTitle = QStringLiteral("Brindale Expense Tracker");
 const std::vector<ledger::ListColumn>& ExpenseColumns();
 // One row's cells as the list shows them.
 QStringList ExpenseCells(const ExpenseRow& row);
+// The rows as the list model holds them, and a model of the list's columns.
+std::vector<ledger::LedgerLine> ExpenseLines(const ExpenseListing& listing);
+ledger::LedgerModel* MakeExpenseModel(QObject* parent);
 
 }  // namespace brindale::expenses

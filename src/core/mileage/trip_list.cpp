@@ -66,3 +66,20 @@ QStringList TripCells(const TripRow& row) {
 }
 
 }  // namespace brindale::mileage
+
+namespace brindale::mileage {
+
+std::vector<ledger::LedgerLine> TripLines(const TripListing& listing) {
+  std::vector<ledger::LedgerLine> lines;
+  lines.reserve(listing.rows.size());
+  for (const TripRow& r : listing.rows)
+    lines.push_back({r.milesID, TripCells(r), {double(r.date.toJulianDay()), 0, 0, 0, r.miles}});
+  return lines;
+}
+
+ledger::LedgerModel* MakeTripModel(QObject* parent) {
+  using K = ledger::ColumnKind;
+  return new ledger::LedgerModel(TripColumns(), {K::Date, K::Text, K::Text, K::Text, K::Number}, parent);
+}
+
+}  // namespace brindale::mileage

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ledger/ledger_model.h"
 #include "core/ledger/ledger_range.h"
 #include "core/util/result.h"
 #include "core/util/user_message.h"
@@ -56,5 +57,8 @@ inline const QString kPrintTitle = QStringLiteral("Brindale Mileage Calculator")
 
 const std::vector<ledger::ListColumn>& TripColumns();
 QStringList TripCells(const TripRow& row);
+std::vector<ledger::LedgerLine> TripLines(const TripListing& listing);
+// Miles sort by their value.
+ledger::LedgerModel* MakeTripModel(QObject* parent);
 
 }  // namespace brindale::mileage
