@@ -90,11 +90,11 @@ const anchors = kAreas.map((code, index) => {
   return index === 5 ? deepPoint(s.main, s.x0, mid) : deepPoint(s.main, mid, s.x1);
 });
 // Boxes of the small states stand in a column out in the Atlantic, in the order of their latitude.
-const calloutX = 905;
+const calloutX = 948;
 const small = kAreas.map((c, i) => i).filter((i) => anchors[i].d < kFits && kAreas[i] !== 'HI');
 small.sort((a, b) => anchors[a].pt[1] - anchors[b].pt[1]);
 const boxAt = {};
-let y = 150;
+let y = 232;  // south of Cape Cod, the column stands clear of the coast
 for (const i of small) {
   y = Math.max(y, anchors[i].pt[1]);
   boxAt[i] = [calloutX, y];
@@ -114,7 +114,7 @@ kAreas.forEach((code, i) => {
   const [ax, ay] = anchors[i].pt;
   if (boxAt[i]) {
     const [bx, by] = boxAt[i];
-    svg.push(`<line x1="${f1(ax)}" y1="${f1(ay)}" x2="${bx - 16}" y2="${f1(by)}" stroke="#6b6457" stroke-width="0.8"/>`);
+    svg.push(`<line x1="${f1(ax)}" y1="${f1(ay)}" x2="${bx - 16}" y2="${f1(by)}" stroke="#f3eddc" stroke-width="1.2"/>`);
     svg.push(`<circle cx="${f1(ax)}" cy="${f1(ay)}" r="1.6" fill="#2b2b2b"/>`);
     svg.push(`<rect x="${bx - 16}" y="${f1(by - 9)}" width="32" height="18" rx="3" fill="#f3eddc" stroke="#6b6457" stroke-width="0.8"/>`);
     svg.push(`<text x="${bx}" y="${f1(by + 4.5)}">${code}</text>`);
@@ -124,8 +124,8 @@ kAreas.forEach((code, i) => {
   }
 });
 svg.push('</g>');
-// The globe for the other countries, in the Gulf of Mexico's corner.
-const globe = [800, 560], r = 26;
+// The globe for the other countries, out in the Gulf of Mexico.
+const globe = [690, 572], r = 26;
 svg.push(`<g id="GLOBE" stroke="#2f5d8a" stroke-width="1.4" fill="none"><circle cx="${globe[0]}" cy="${globe[1]}" r="${r}" fill="#cfe3f3"/>`);
 svg.push(`<ellipse cx="${globe[0]}" cy="${globe[1]}" rx="${r / 2}" ry="${r}"/><line x1="${globe[0]}" y1="${globe[1] - r}" x2="${globe[0]}" y2="${globe[1] + r}"/>`);
 svg.push(`<line x1="${globe[0] - r}" y1="${globe[1]}" x2="${globe[0] + r}" y2="${globe[1]}"/><path d="M${globe[0] - r * 0.87},${globe[1] - r / 2}H${globe[0] + r * 0.87}M${globe[0] - r * 0.87},${globe[1] + r / 2}H${globe[0] + r * 0.87}"/></g>`);

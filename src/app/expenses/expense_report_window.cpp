@@ -60,7 +60,7 @@ ExpenseReportWindow::ExpenseReportWindow(const WindowContext& context, storage::
   column->addWidget(range_->Group());
   column->addStretch(1);
   column->addLayout(buttons.row);
-  SizeToBody();
+  SizeToBody(kReportWidth);
 }
 
 void ExpenseReportWindow::FollowFilter() {

@@ -46,6 +46,10 @@ RangePart::RangePart(SkinnedWindow& window)
   customColumn->addLayout(row);
   customColumn->addLayout(buttons);
   column->addWidget(custom_);
+  // The window keeps the room the custom dates take, so showing them moves nothing.
+  QSizePolicy keep = custom_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  custom_->setSizePolicy(keep);
   options_[0]->setChecked(true);
   custom_->hide();
 

@@ -22,6 +22,9 @@ namespace brindale::app {
 
 class SkinnedWindow;
 
+// The report windows' width: their pop-up calendar fits inside.
+inline constexpr int kReportWidth = 350;
+
 class RangePart final : public QObject {
   Q_OBJECT
 

@@ -22,7 +22,7 @@ MileageReportWindow::MileageReportWindow(const WindowContext& context, QWidget* 
   column->addWidget(range_->Group());
   column->addStretch(1);
   column->addLayout(buttons.row);
-  SizeToBody();
+  SizeToBody(kReportWidth);
 }
 
 void MileageReportWindow::ApplyClicked() {
