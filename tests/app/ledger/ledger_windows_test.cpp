@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "app/expenses/expense_tracker_window.h"
 #include "app/expenses/expense_window.h"
 #include "app/ledger/range_part.h"
+#include "app/print/print_options_window.h"
 #include "app/mileage/distance_lookup_window.h"
 #include "app/mileage/mileage_entry_window.h"
 #include "app/mileage/mileage_window.h"
@@ -28,6 +31,7 @@
 #include "core/storage/database.h"
 #include "support/calendar_test_db.h"
 #include "support/pinned_clock.h"
+#include "support/pdf_text.h"
 #include "support/reference_database.h"
 #include "support/window_testing.h"
 
@@ -97,6 +101,29 @@ TEST_F(LedgerWindowsTest, AnExpenseTypedInTheEntryWindowIsListedWithItsTotalsAnd
   EXPECT_EQ(bench.messages.asked().last().title, "Delete Expense Entry?");
   EXPECT_EQ(list->model()->rowCount(), 0);
   EXPECT_EQ(tracker.TotalText(), "$0.00");
+}
+
+TEST_F(LedgerWindowsTest, PrintPutsTheListAsShownIntoTheChosenPdf) {
+  ASSERT_TRUE(cal.db()
+                  .Execute("INSERT INTO tblMiles (\"Date\", FromLocation, ToLocation, Description, Amount) VALUES "
+                           "('2004-03-01 00:00:00', 'Home', 'Office', 'Brochures', 12.5), "
+                           "('2004-01-01 00:00:00', 'Boston, MA', 'Providence, RI', 'Printers', 41.2)")
+                  .ok());
+  MileageWindow calculator(bench.Context(), cal.db());
+  calculator.PopulateMiles();
+  QTemporaryDir out;
+  const QString pdf = out.filePath("miles.pdf");
+  bench.dialogs.ScriptFiles({pdf});
+  test::WhenShown<PrintOptionsWindow>([](PrintOptionsWindow& options) {
+    options.PrinterBox()->setCurrentText("Print to PDF file");
+    ClickButton(options, "cmdPrint");
+  });
+  ClickButton(calculator, "cmdPrint");
+  EXPECT_EQ(QFileInfo(bench.dialogs.asked().value(0).file.folder).fileName(), "Brindale Mileage Calculator.pdf");
+  const QString text = test::PdfText(pdf);
+  EXPECT_TRUE(text.contains("Brindale Mileage Calculator"));
+  EXPECT_LT(text.indexOf("Providence, RI"), text.indexOf("Brochures"));  // by date, as listed
+  EXPECT_TRUE(text.contains("Page 1 of 1"));
 }
 
 TEST_F(LedgerWindowsTest, ClosingAnEntryWindowWithTypedChangesAsksFirst) {
