@@ -29,18 +29,27 @@ void PaintFitted(QPainter& painter, const QRectF& page, const Printout& printout
 }  // namespace
 
 Status PaintOnPages(QPagedPaintDevice& device, const Printout& printout, int copies) {
-  if (printout.size.isEmpty()) return MakeError(1, QStringLiteral("Nothing to print"));
+  return PaintOnPages(device, std::vector<Printout>{printout}, copies);
+}
+
+Status PaintOnPages(QPagedPaintDevice& device, const std::vector<Printout>& pages, int copies) {
+  for (const Printout& page : pages)
+    if (page.size.isEmpty()) return MakeError(1, QStringLiteral("Nothing to print"));
+  if (pages.empty()) return MakeError(1, QStringLiteral("Nothing to print"));
   device.setPageOrientation(QPageLayout::Landscape);
   device.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                         QPageLayout::Millimeter);
   QPainter painter;
   if (!painter.begin(&device)) return MakeError(1, QStringLiteral("The printer cannot be used"));
   // The painter's origin is the top-left corner of the margins.
-  const QRectF page(QPointF(0, 0), QSizeF(device.width(), device.height()));
-  for (int copy = 0; copy < std::max(1, copies); ++copy) {
-    if (copy > 0 && !device.newPage()) return MakeError(1, QStringLiteral("The printer cannot start a new page"));
-    PaintFitted(painter, page, printout);
-  }
+  const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
+  bool first = true;
+  for (int copy = 0; copy < std::max(1, copies); ++copy)
+    for (const Printout& page : pages) {
+      if (!first && !device.newPage()) return MakeError(1, QStringLiteral("The printer cannot start a new page"));
+      first = false;
+      PaintFitted(painter, area, page);
+    }
   if (!painter.end()) return MakeError(1, QStringLiteral("The printer did not take the page"));
   return Status::Ok();
 }
@@ -55,6 +64,10 @@ QPageSize PdfPages::DefaultPageSize() {
 }
 
 Result<QByteArray> PrintoutToPdf(const Printout& printout, const PdfPages& pages) {
+  return PrintoutToPdf(std::vector<Printout>{printout}, pages);
+}
+
+Result<QByteArray> PrintoutToPdf(const std::vector<Printout>& printout, const PdfPages& pages) {
   QByteArray pdf;
   {
     QBuffer buffer(&pdf);
@@ -62,7 +75,7 @@ Result<QByteArray> PrintoutToPdf(const Printout& printout, const PdfPages& pages
     QPdfWriter writer(&buffer);
     writer.setResolution(pages.resolution);
     writer.setPageSize(pages.pageSize);
-    writer.setTitle(printout.title);
+    writer.setTitle(printout.empty() ? QString() : printout.front().title);
     writer.setCreator(QStringLiteral("Brindale"));
     if (Status painted = PaintOnPages(writer, printout, pages.copies); !painted) return painted.error();
   }

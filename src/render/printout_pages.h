@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <vector>
 
 #include "core/util/result.h"
 #include "render/view_printouts.h"
@@ -15,6 +16,9 @@ namespace brindale::render {
 // Sets the page to landscape with the margins, then paints `copies` pages.
 // Fails when the device cannot be painted on (a printer that went away).
 Status PaintOnPages(QPagedPaintDevice& device, const Printout& printout, int copies = 1);
+// A printout of several pages (a long list), each fitted as above; the
+// pages of each copy in order.
+Status PaintOnPages(QPagedPaintDevice& device, const std::vector<Printout>& pages, int copies = 1);
 
 struct PdfPages {
   int resolution = 300;  // dots per inch
@@ -33,5 +37,6 @@ Status WritePrintedFile(const QString& path, const QByteArray& bytes, const QStr
 
 // The printout as a PDF document in memory.
 Result<QByteArray> PrintoutToPdf(const Printout& printout, const PdfPages& pages = {});
+Result<QByteArray> PrintoutToPdf(const std::vector<Printout>& printout, const PdfPages& pages = {});
 
 }  // namespace brindale::render

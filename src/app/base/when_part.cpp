@@ -31,7 +31,7 @@ void SelectText(QComboBox& list, const QString& text) {
 
 }  // namespace
 
-WhenPart::WhenPart(SkinnedWindow& window, Rules rules)
+WhenPart::WhenPart(SkinnedWindow& window, Rules rules, bool withTime)
     : QObject(&window), window_(window), rules_(std::move(rules)), date_(ProgramClock().Today()) {
   QWidget* body = window.Body();
   dateLabel_ = MakeLabel(window, rules_.dateText(date_), QStringLiteral("lblDate"));
@@ -43,6 +43,11 @@ WhenPart::WhenPart(SkinnedWindow& window, Rules rules)
   dateRow_->addWidget(choose_);
   dateRow_->addStretch(1);
 
+  picker_ = new datewheel::DatePopup(body);
+  picker_->SetDate(date_);
+  connect(picker_, &datewheel::QuickCalendar::DayClicked, this, &WhenPart::DayPicked);
+  if (!withTime) return;
+
   hour_ = MakeList(body, QStringLiteral("cmbHour"), calendar::HourTexts());
   minutes_ = MakeList(body, QStringLiteral("cmbMinutes"), calendar::MinuteTexts());
   ampm_ = MakeList(body, QStringLiteral("cmbAMPM"), calendar::AmPmTexts());
@@ -52,10 +57,6 @@ WhenPart::WhenPart(SkinnedWindow& window, Rules rules)
   timeRow_->addWidget(minutes_);
   timeRow_->addWidget(ampm_);
   timeRow_->addStretch(1);
-
-  picker_ = new datewheel::DatePopup(body);
-  picker_->SetDate(date_);
-  connect(picker_, &datewheel::QuickCalendar::DayClicked, this, &WhenPart::DayPicked);
 }
 
 QComboBox* WhenPart::RepeatList() {

@@ -39,7 +39,8 @@ class WhenPart final : public QObject {
     std::function<std::optional<UserMessage>(QDate)> refuseDay;
   };
 
-  WhenPart(SkinnedWindow& window, Rules rules);
+  // Without `withTime` only the date row is made (a window that takes a day).
+  WhenPart(SkinnedWindow& window, Rules rules, bool withTime = true);
 
   // The date label and its button, and the three lists, for the window's layout.
   QHBoxLayout* DateRow() const { return dateRow_; }

@@ -22,7 +22,9 @@ namespace {
 using monthview::Request;
 using monthview::ViewRequest;
 
-Status PrintToPdfFile(const print::PrintChoice& choice, const render::Printout& printout) {
+using Pages = std::vector<render::Printout>;
+
+Status PrintToPdfFile(const print::PrintChoice& choice, const Pages& printout) {
   render::PdfPages pages;
   pages.resolution = print::ResolutionForQuality(choice.quality);
   pages.copies = choice.copies;
@@ -31,12 +33,12 @@ Status PrintToPdfFile(const print::PrintChoice& choice, const render::Printout& 
   return render::WritePrintedFile(choice.pdfFile, *pdf);
 }
 
-Status PrintOnPrinter(const print::PrintChoice& choice, const render::Printout& printout) {
+Status PrintOnPrinter(const print::PrintChoice& choice, const Pages& printout) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(choice.printer);
   if (!printer.isValid()) return MakeError(1, "No printer " + choice.printer);
   printer.setResolution(print::ResolutionForQuality(choice.quality));
-  printer.setDocName(printout.title);
+  printer.setDocName(printout.front().title);
   printer.setCopyCount(choice.copies);
   // A printer that cannot make copies itself is given one page a copy.
   return render::PaintOnPages(printer, printout, printer.supportsMultipleCopies() ? 1 : choice.copies);
@@ -93,7 +95,12 @@ void SaveWallpaper(const RouteContext& context, const ViewRequest&) {
 
 void PrintPrintout(const WindowContext& context, QWidget* owner, const print::PrintChoice& choice,
                    const render::Printout& printout) {
-  if (!choice.confirmed) return;
+  PrintPrintout(context, owner, choice, Pages{printout});
+}
+
+void PrintPrintout(const WindowContext& context, QWidget* owner, const print::PrintChoice& choice,
+                   const std::vector<render::Printout>& printout) {
+  if (!choice.confirmed || printout.empty()) return;
   if (!choice.ToPdfFile()) {
     [[maybe_unused]] const Status printed = PrintOnPrinter(choice, printout);
     return;
@@ -103,8 +110,13 @@ void PrintPrintout(const WindowContext& context, QWidget* owner, const print::Pr
 }
 
 void AskAndPrint(const WindowContext& context, QWidget* owner, const render::Printout& printout) {
-  PrintOptionsWindow options(context, PdfName(printout), owner);
-  PrintPrintout(context, owner, options.AskChoice(), printout);
+  AskAndPrint(context, owner, Pages{printout});
+}
+
+void AskAndPrint(const WindowContext& context, QWidget* owner, const std::vector<render::Printout>& pages) {
+  if (pages.empty()) return;
+  PrintOptionsWindow options(context, PdfName(pages.front()), owner);
+  PrintPrintout(context, owner, options.AskChoice(), pages);
 }
 
 void SaveShownMonthAsWallpaper(ProgramSession& session, MonthWindow& month, bool always) {

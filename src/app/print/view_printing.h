@@ -14,9 +14,13 @@ struct WindowContext;
 // written is told over `owner`; a printer's failure ends the print quietly.
 void PrintPrintout(const WindowContext& context, QWidget* owner, const print::PrintChoice& choice,
                    const render::Printout& printout);
+// A printout of several pages (a long list).
+void PrintPrintout(const WindowContext& context, QWidget* owner, const print::PrintChoice& choice,
+                   const std::vector<render::Printout>& pages);
 
 // Asks for the print options over `owner`, then prints when confirmed.
 void AskAndPrint(const WindowContext& context, QWidget* owner, const render::Printout& printout);
+void AskAndPrint(const WindowContext& context, QWidget* owner, const std::vector<render::Printout>& pages);
 
 // The month view's "Save as Wallpaper" (`always`) and log out and exit (when
 // the user chose it): the month the view shows, in its skin, with its notes.

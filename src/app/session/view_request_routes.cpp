@@ -1,11 +1,14 @@
 #include "app/session/view_request_routes.h"
 
 #include "app/alarms/alarm_routes.h"
+#include "app/areacodes/area_code_routes.h"
 #include "app/calendarview/calendar_view_routes.h"
 #include "app/entrybook/entry_book_routes.h"
 #include "app/events/event_routes.h"
 #include "app/exchange/exchange_routes.h"
+#include "app/expenses/expense_routes.h"
 #include "app/journal/journal_routes.h"
+#include "app/mileage/mileage_routes.h"
 #include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/options/options_routes.h"
@@ -38,6 +41,9 @@ ViewRequestRoutes StandardRoutes() {
   AddOptionsRoutes(routes);
   AddHelpRoutes(routes);
   AddPrintRoutes(routes);
+  AddExpenseRoutes(routes);
+  AddMileageRoutes(routes);
+  AddAreaCodeRoutes(routes);
   return routes;
 }
 

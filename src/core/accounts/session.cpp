@@ -70,7 +70,9 @@ Status Session::OpenUserDatabase() {
   referenceDb_.reset();
   const QString reference = accounts_.paths().ReferenceDatabase();
   if (QFileInfo(reference).isFile()) {
-    if (auto ref = storage::Database::Open(reference)) referenceDb_ = std::move(*ref);
+    // Read-only: the shipped file may sit in a folder the user cannot write.
+    if (auto ref = storage::Database::Open(reference, storage::Database::Mode::ReadOnly))
+      referenceDb_ = std::move(*ref);
   }
   return Status::Ok();
 }

@@ -9,9 +9,6 @@ namespace {
 // clang-format off
 const std::set<Request> kPending{
     Request::SkinEditor,
-    Request::ExpenseTracker,
-    Request::MileageCalculator,
-    Request::AreaCodes,
 };
 // clang-format on
 

@@ -1,0 +1,35 @@
+#include "app/areacodes/area_code_abroad_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/base/dialog_parts.h"
+#include "core/areacodes/area_codes.h"
+
+namespace brindale::app {
+
+AreaCodeAbroadWindow::AreaCodeAbroadWindow(const WindowContext& context, QWidget* parent)
+    : SkinnedWindow(context, parent) {
+  SetCaption(QStringLiteral("Area Codes"));
+  KeepSize();
+  auto* heading = MakeLabel(*this, QStringLiteral("Other Countries"), QStringLiteral("lblHeading"));
+  StyleHeading(*heading);
+  heading->setAutoFillBackground(true);
+  auto* list = new QListWidget(Body());
+  list->setObjectName(QStringLiteral("lstData"));
+  list->addItems(areacodes::OtherCountries());
+  list->setMinimumSize(260, list->sizeHintForRow(0) * (list->count() + 1));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon));
+  auto* column = new QVBoxLayout(Body());
+  column->setContentsMargins(10, 10, 10, 10);
+  column->addWidget(heading);
+  column->addWidget(list);
+  column->addLayout(buttons);
+  SizeToBody();
+}
+
+}  // namespace brindale::app

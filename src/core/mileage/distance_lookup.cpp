@@ -1,0 +1,43 @@
+#include "core/mileage/distance_lookup.h"
+
+#include "core/storage/database.h"
+
+namespace brindale::mileage {
+
+Result<QStringList> LookupCities(storage::Database& reference) {
+  auto set =
+      reference.Query(QStringLiteral("SELECT City1 FROM mstDistance UNION SELECT City2 FROM mstDistance ORDER BY 1"));
+  if (!set) return set.error();
+  QStringList cities;
+  cities.reserve(set->RecordCount());
+  for (set->MoveFirst(); !set->Eof(); set->MoveNext()) cities << set->Field(0).toString();
+  return cities;
+}
+
+QString DistanceLookup::TripText() const { return from + QStringLiteral("  to  ") + to; }
+
+QString DistanceLookup::DistanceText() const { return QString::number(miles, 'g', 15); }
+
+QString DistanceLookup::ResultText() const { return from + u'|' + to + u'|' + DistanceText(); }
+
+Result<DistanceLookup> LookUpDistance(storage::Database& reference, const QString& from, const QString& to) {
+  DistanceLookup lookup{from, to};
+  const QString sql = QStringLiteral("SELECT Distance FROM mstDistance WHERE City1 = ? AND City2 = ?");
+  for (const auto& pair : {QVariantList{from, to}, QVariantList{to, from}}) {
+    auto distance = reference.Scalar(sql, pair);
+    if (!distance) return distance.error();
+    if (!distance->isNull()) {
+      lookup.miles = distance->toDouble();
+      lookup.found = true;
+      break;
+    }
+  }
+  return lookup;
+}
+
+LookupParts SplitLookupResult(const QString& result) {
+  const QStringList parts = result.split(u'|');
+  return {parts.value(0), parts.value(1), parts.value(2)};
+}
+
+}  // namespace brindale::mileage
