@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 #include "app/alarms/alarm_manager_window.h"
@@ -77,7 +77,7 @@ struct WindowParts {
 };
 
 int Listed(const QWidget& window, const char* list) {
-  return window.findChild<QTreeWidget*>(QString::fromLatin1(list))->topLevelItemCount();
+  return window.findChild<QTreeView*>(QString::fromLatin1(list))->model()->rowCount();
 }
 
 template <typename Window>

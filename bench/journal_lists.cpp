@@ -6,7 +6,7 @@
 // contact read whole, as the command line's contacts and export do.
 #include <benchmark/benchmark.h>
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
@@ -77,10 +77,10 @@ struct Windows {
 void ManagerFilled(benchmark::State& state, const QString& query, int expected) {
   Windows w;
   app::JournalManagerWindow manager(w.Context(), *User().db);
-  auto* list = manager.findChild<QTreeWidget*>(QStringLiteral("lstJournals"));
+  auto* list = manager.findChild<QTreeView*>(QStringLiteral("lstJournals"));
   for (auto _ : state) {
     manager.PopulateJournals(query);
-    if (list->topLevelItemCount() != expected) state.SkipWithError("wrong number of entries");
+    if (list->model()->rowCount() != expected) state.SkipWithError("wrong number of entries");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/alarms/alarm_manager_window.h"
 
 #include "app/alarms/new_alarm_window.h"
+#include "core/alarms/schedule_lists.h"
 
 namespace brindale::app {
 

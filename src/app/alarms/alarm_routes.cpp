@@ -36,7 +36,7 @@ void ShowManager(const RouteContext& context, const ViewRequest& request, Make m
     manager->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<MonthWindow> month = context.month;
     ProgramSession& session = context.session;
-    QObject::connect(manager, &ScheduleManagerWindow::ScheduleChanged, manager, [&session, month, manager] {
+    QObject::connect(manager, &ScheduleManagerWindow::ListChanged, manager, [&session, month, manager] {
       RouteContext{session, month, manager}.MarkMonthChanged();
     });
   }

@@ -2,6 +2,7 @@
 
 #include "app/alarms/new_reminder_window.h"
 #include "core/alarms/mail_settings.h"
+#include "core/alarms/schedule_lists.h"
 
 namespace brindale::app {
 

@@ -1,26 +1,12 @@
 #pragma once
 // The journal manager: every entry (or those a search finds), newest
 // first, with the attachment and event pictures, and the selected entry's
-// text with the search words in red.
-#include "app/base/skinned_window.h"
-
-class QLabel;
-class QLineEdit;
-class QTextEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-namespace brindale::moviebutton {
-class MovieButton;
-}
-
-namespace brindale::storage {
-class Database;
-}
+// text with the search words in red. An entry opens on a double click.
+#include "app/base/search_list_window.h"
 
 namespace brindale::app {
 
-class JournalManagerWindow final : public SkinnedWindow {
+class JournalManagerWindow final : public SearchListWindow {
   Q_OBJECT
 
  public:
@@ -29,23 +15,14 @@ class JournalManagerWindow final : public SkinnedWindow {
   // Shows the window and fills it with the entries `query` finds (all for
   // an empty one).
   void PopulateJournals(const QString& query);
-  const QString& HighlightText() const { return highlight_; }
+  // The search the list shows, as the entries store it.
+  const QString& HighlightText() const { return Manager().Query(); }
 
  signals:
-  void OpenRequested(int journalID);
   void CreateRequested();
 
- private:
-  void BuildBody();
-  void ShowPreview();
-
-  storage::Database& db_;
-  QString highlight_;
-  QLineEdit* search_ = nullptr;
-  moviebutton::MovieButton* searchButton_ = nullptr;
-  moviebutton::MovieButton* allButton_ = nullptr;
-  QTreeWidget* list_ = nullptr;
-  QTextEdit* preview_ = nullptr;
+ protected:
+  void CreateClicked() override { emit CreateRequested(); }
 };
 
 }  // namespace brindale::app

@@ -31,7 +31,7 @@ JournalManagerWindow* Manager(const RouteContext& context) {
   ProgramSession& session = context.session;
   auto* manager = new JournalManagerWindow(session.context(), *session.session().database());
   manager->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(manager, &JournalManagerWindow::OpenRequested, manager, [context](int id) {
+  QObject::connect(manager, &JournalManagerWindow::RowActivated, manager, [context](int id) {
     OpenEntry(context, [id](JournalWindow& editor) { return editor.OpenByID(id); });
   });
   QObject::connect(manager, &JournalManagerWindow::CreateRequested, manager, [context] {

@@ -1,12 +1,16 @@
 #include "core/journal/journal_list.h"
 
 #include "core/calendar/calendar_text.h"
+#include "core/calendar/event_records.h"
+#include "core/calendar/icon_path.h"
+#include "core/journal/journal_entry.h"
 #include "core/storage/database.h"
 
 namespace brindale::journal {
 namespace {
 
-const QString kCaptionTail = QStringLiteral(" -- Brindale\u2122 v ") + calendar::kVersionText;
+const QString kAllTitle = QStringLiteral("Showing All Journal Entries");
+const QString kContainingPrefix = QStringLiteral("Journal Entries Containing ");
 
 // The first path of the stored list: the text before the first ";".
 QString FirstPath(const QString& stored) { return stored.section(u';', 0, 0); }
@@ -34,11 +38,10 @@ const QString kNoEntriesText =
 const QString kPreviewHeading =
     QStringLiteral("Journal Preview Area -- You may double-click an entry above to edit it!");
 
-QString HighlightTextOf(const QString& query) { return QString(query).replace(u'"', QStringLiteral("''")); }
+QString HighlightTextOf(const QString& query) { return calendar::ReplaceDoubleQuotes(query); }
 
 QString ManagerCaption(const QString& highlight) {
-  if (highlight.isEmpty()) return QStringLiteral("Showing All Journal Entries") + kCaptionTail;
-  return QStringLiteral("Journal Entries Containing ") + highlight + kCaptionTail;
+  return calendar::FrameCaption(highlight.isEmpty() ? kAllTitle : kContainingPrefix + highlight);
 }
 
 Result<std::vector<JournalListRow>> ListEntries(storage::Database& db, const QString& highlight) {
@@ -70,18 +73,59 @@ Result<std::vector<JournalListRow>> ListEntries(storage::Database& db, const QSt
   return list;
 }
 
-Result<JournalListing> ListForSearch(storage::Database& db, const QString& highlight) {
-  return ListForQuery<JournalListRow>(
-      highlight, {NoMatchMessage(), kNoEntriesText}, [&db](const QString& q) { return ListEntries(db, q); },
-      ManagerCaption);
-}
-
 UserMessage NoMatchMessage() {
   return {QStringLiteral("No Journal Entires Matched That Search!"),
           UserMessage::Icon::Critical,
           QStringLiteral("No Entires Match!"),
           UserMessage::Buttons::Ok,
           {}};
+}
+
+namespace {
+
+// The event column's picture: the journal's own for a day's entry, the
+// birthday cake, or the event's icon.
+QString EventIconOf(const JournalListRow& row) {
+  if (row.event == kDayEntry) return calendar::kJournalIconFile;
+  if (row.event == kBirthdayEntry) return calendar::kBirthdayIconFile;
+  return row.eventIcon;
+}
+
+ListRow ListRowOf(const JournalListRow& entry) {
+  ListRow row{entry.journalID, {}};
+  row.cells = {{QString(), QString(), entry.firstAttachment},
+               {QString(), EventIconOf(entry), QString()},
+               {calendar::ShortDateText(entry.date), QString(), QString()},
+               {entry.description, QString(), QString()}};
+  return row;
+}
+
+ListKind MakeJournalKind() {
+  ListKind kind;
+  kind.loadTitle = kAllTitle;
+  kind.allTitle = kAllTitle;
+  kind.containingPrefix = kContainingPrefix;
+  kind.columns = {QStringLiteral("Att"), QStringLiteral("Evt"), QStringLiteral("Date"), QStringLiteral("Subject")};
+  kind.previewLabel = kPreviewHeading;
+  kind.texts = {NoMatchMessage(), kNoEntriesText};
+  kind.remembersSearchText = true;
+  kind.find = [](storage::Database& db, const QString& highlight) -> Result<std::vector<ListRow>> {
+    auto entries = ListEntries(db, highlight);
+    if (!entries) return entries.error();
+    std::vector<ListRow> rows;
+    rows.reserve(entries->size());
+    for (const JournalListRow& entry : *entries) rows.push_back(ListRowOf(entry));
+    return rows;
+  };
+  kind.details = EntryBody;
+  return kind;
+}
+
+}  // namespace
+
+const ListKind& JournalManagerKind() {
+  static const ListKind kind = MakeJournalKind();
+  return kind;
 }
 
 Result<QString> EntryBody(storage::Database& db, int journalID) {

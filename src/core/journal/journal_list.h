@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/util/list_manager.h"
 #include "core/util/result.h"
-#include "core/util/search_listing.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -41,11 +41,10 @@ Result<std::vector<JournalListRow>> ListEntries(storage::Database& db, const QSt
 
 UserMessage NoMatchMessage();
 
-// What the manager lists for a highlight text (HighlightTextOf): the
-// entries it finds, or everything with the no-match message, or the empty
-// text when there are no entries at all.
-using JournalListing = SearchListing<JournalListRow>;
-Result<JournalListing> ListForSearch(storage::Database& db, const QString& highlight);
+// The manager's list: the entries a search finds with their attachment and
+// event pictures, date and subject; an entry's text for the preview. No
+// Delete: an entry is deleted from its own window.
+const ListKind& JournalManagerKind();
 extern const QString kNoEntriesText;
 extern const QString kPreviewHeading;
 

@@ -1,6 +1,6 @@
 // The month view's alarm and reminder entries and marks: one manager of
 // each kind, a day's mark listing that day, and deleting redraws the month.
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/alarms/alarm_manager_window.h"
@@ -51,7 +51,7 @@ TEST_F(AlarmRoutesTest, ADaysMarkListsThatDayInTheOneManager) {
   ASSERT_EQ(Shown<AlarmManagerWindow>().size(), 1);
   AlarmManagerWindow* manager = Shown<AlarmManagerWindow>()[0];
   EXPECT_EQ(manager->windowTitle(), "Alarms Containing 03/20/2004 -- Brindale v 2.5");
-  EXPECT_EQ(Child<QTreeWidget>(*manager, "lstAlarms")->topLevelItemCount(), 1);
+  EXPECT_EQ(Child<QTreeView>(*manager, "lstAlarms")->model()->rowCount(), 1);
 
   // The menu entry raises the same manager with its last query.
   Route({Request::AlarmManager});

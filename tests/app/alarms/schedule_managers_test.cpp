@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/alarms/alarm_manager_window.h"
@@ -63,13 +63,17 @@ class ManagersTest : public ::testing::Test {
   // The list's lines, cells joined by "|".
   static QStringList Lines(const QWidget& w, const char* list) {
     QStringList lines;
-    auto* tree = Child<QTreeWidget>(w, list);
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    const QAbstractItemModel* rows = Child<QTreeView>(w, list)->model();
+    for (int i = 0; i < rows->rowCount(); ++i) {
       QStringList cells;
-      for (int c = 0; c < tree->columnCount(); ++c) cells << tree->topLevelItem(i)->text(c);
+      for (int c = 0; c < rows->columnCount(); ++c) cells << rows->index(i, c).data().toString();
       lines << cells.join('|');
     }
     return lines;
+  }
+  static void Select(QWidget& w, const char* list, int row) {
+    auto* view = Child<QTreeView>(w, list);
+    view->setCurrentIndex(view->model()->index(row, 0));
   }
   void Search(QWidget& w, const QString& query) {
     test::Type(w, "txtSearch", query);
@@ -177,7 +181,7 @@ TEST_F(ManagersTest, DeleteAsksAndTakesOnlyTheSelectedRow) {
   ASSERT_TRUE(cal_.db().Execute("UPDATE tblAlarms SET BaseID = ?", {first}).ok());
   auto w = AlarmManager();
   int changed = 0;
-  QObject::connect(w.get(), &ScheduleManagerWindow::ScheduleChanged, [&changed] { ++changed; });
+  QObject::connect(w.get(), &ScheduleManagerWindow::ListChanged, [&changed] { ++changed; });
 
   ClickButton(*w, "cmdDelete");  // Enter on the question: No
   ASSERT_EQ(messages_.asked().size(), 1);
@@ -192,8 +196,8 @@ TEST_F(ManagersTest, DeleteAsksAndTakesOnlyTheSelectedRow) {
   EXPECT_EQ(cal_.db().Scalar("SELECT subject FROM tblAlarms")->toString(), "Two");
   EXPECT_EQ(changed, 2);
 
-  auto* list = Child<QTreeWidget>(*w, "lstAlarms");
-  list->setCurrentItem(list->topLevelItem(0));
+  auto* list = Child<QTreeView>(*w, "lstAlarms");
+  Select(*w, "lstAlarms", 0);
   messages_.Script({MessageAnswer::Yes});
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(list, &del);
@@ -222,8 +226,7 @@ TEST_F(ManagersTest, DeletingSurvivesTheListFilledAgainUnderTheQuestion) {
   w.show();
   w.Populate({});
   boxes.manager = &w;
-  auto* list = Child<QTreeWidget>(w, "lstAlarms");
-  list->setCurrentItem(list->topLevelItem(1));
+  Select(w, "lstAlarms", 1);
   ClickButton(w, "cmdDelete");
   EXPECT_EQ(Lines(w, "lstAlarms"), QStringList{"03/20/2026 9:00 AM|One"});
   EXPECT_EQ(cal_.db().Scalar("SELECT subject FROM tblAlarms")->toString(), "One");
@@ -232,7 +235,7 @@ TEST_F(ManagersTest, DeletingSurvivesTheListFilledAgainUnderTheQuestion) {
 TEST_F(ManagersTest, CreateOpensTheNewAlarmWindowAndListsWhatItSaved) {
   auto w = AlarmManager();
   int changed = 0;
-  QObject::connect(w.get(), &ScheduleManagerWindow::ScheduleChanged, [&changed] { ++changed; });
+  QObject::connect(w.get(), &ScheduleManagerWindow::ListChanged, [&changed] { ++changed; });
   test::WhenShown<NewAlarmWindow>([](NewAlarmWindow& alarm) {
     Child<QComboBox>(alarm, "cmbHour")->setCurrentText("11");
     test::Type(alarm, "txtSubject", "Coffee");
@@ -259,7 +262,7 @@ TEST_F(ManagersTest, CreateOpensTheNewAlarmWindowAndListsWhatItSaved) {
 TEST_F(ManagersTest, TheReminderManagersCreateMarksTheMonthBeforeItOpens) {
   auto w = ReminderManager();
   int changed = 0;
-  QObject::connect(w.get(), &ScheduleManagerWindow::ScheduleChanged, [&changed] { ++changed; });
+  QObject::connect(w.get(), &ScheduleManagerWindow::ListChanged, [&changed] { ++changed; });
   test::WhenShown<NewReminderWindow>([&changed](NewReminderWindow& reminder) {
     EXPECT_EQ(changed, 1);
     ClickButton(reminder, "cmdCancel");
@@ -291,21 +294,21 @@ TEST_F(ManagersTest, NoMatchIsToldBeforeEverythingIsListedAndComingBackSelectsTh
   EXPECT_EQ(boxes.shown, QStringList{"03/20/2026 9:00 AM|One"});
   EXPECT_EQ(Lines(w, "lstAlarms").size(), 2);
 
-  auto* list = Child<QTreeWidget>(w, "lstAlarms");
-  list->setCurrentItem(list->topLevelItem(1));
+  auto* list = Child<QTreeView>(w, "lstAlarms");
+  Select(w, "lstAlarms", 1);
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);
   QApplication::setActiveWindow(&w);
   ASSERT_TRUE(w.isActiveWindow());
-  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+  EXPECT_EQ(list->currentIndex().row(), 0);
 }
 
 TEST_F(ManagersTest, TheReminderManagerSearchesEventNamesAndDeletesOneRow) {
   Reminder(At(2026, 3, 19, 8), "Choir 50%", "Reminder", "Bring scores");
   Reminder(At(2026, 3, 20, 8), "Choir", "Reminder: \"Choir\"", "Hall B_2");
   auto w = ReminderManager();
-  EXPECT_EQ(Child<QTreeWidget>(*w, "lstReminders")->headerItem()->text(1), "Event Title");
+  EXPECT_EQ(Child<QTreeView>(*w, "lstReminders")->model()->headerData(1, Qt::Horizontal), "Event Title");
   EXPECT_EQ(Lines(*w, "lstReminders"),
             QStringList({"03/19/2026 8:00 AM|Choir 50%|Reminder", "03/20/2026 8:00 AM|Choir|Reminder: \"Choir\""}));
   Search(*w, "50%");

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ QString WriteFile(const QString& folder, const QString& name) {
   return f.fileName();
 }
 
-QStringList ItemTexts(const QTreeWidget& list, int column) {
+QStringList ItemTexts(const QAbstractItemView& list, int column) {
   QStringList texts;
-  for (int i = 0; i < list.topLevelItemCount(); ++i) texts << list.topLevelItem(i)->text(column);
+  for (int i = 0; i < list.model()->rowCount(); ++i) texts << list.model()->index(i, column).data().toString();
   return texts;
 }
 
@@ -123,7 +124,7 @@ TEST_F(JournalWindowsTest, ManagerHighlightsTheSearchInThePreview) {
   JournalManagerWindow manager(bench.Context(), cal.db());
   manager.PopulateJournals(QStringLiteral("rain"));
   EXPECT_EQ(manager.windowTitle(), "Journal Entries Containing rain -- Brindale v 2.5");
-  auto* list = Child<QTreeWidget>(manager, "lstJournals");
+  auto* list = Child<QTreeView>(manager, "lstJournals");
   EXPECT_EQ(ItemTexts(*list, 3), QStringList({"Rainy"}));
   auto* preview = Child<QTextEdit>(manager, "rtbJournalText");
   const QString text = preview->toPlainText();

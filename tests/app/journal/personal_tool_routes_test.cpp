@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/contacts/address_book_window.h"
@@ -63,12 +63,12 @@ TEST_F(PersonalToolRoutesTest, AJournalEntrySavedFromTheMonthCountsThereAtOnce) 
   auto* manager = ShownWindow<JournalManagerWindow>();
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->HighlightText(), "3/20/2004");
-  EXPECT_EQ(Child<QTreeWidget>(*manager, "lstJournals")->topLevelItemCount(), 1);
+  EXPECT_EQ(Child<QTreeView>(*manager, "lstJournals")->model()->rowCount(), 1);
   editor->close();
   ASSERT_TRUE(test::SpinEventsUntil([] { return !ShownWindow<JournalWindow>(); }));
-  // A double click in the list opens the entry in an editor of its own.
-  auto* list = Child<QTreeWidget>(*manager, "lstJournals");
-  emit list->itemDoubleClicked(list->topLevelItem(0), 3);
+  // A double click (or Enter) in the list opens the entry in an editor of its own.
+  auto* list = Child<QTreeView>(*manager, "lstJournals");
+  emit list->activated(list->model()->index(0, 3));
   editor = ShownWindow<JournalWindow>();
   ASSERT_TRUE(editor);
   EXPECT_EQ(Child<QPlainTextEdit>(*editor, "rtbBody")->toPlainText(), "Dear diary");

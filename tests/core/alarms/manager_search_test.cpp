@@ -2,7 +2,7 @@
 
 #include "core/alarms/alarm_rows.h"
 #include "core/alarms/reminder_rows.h"
-#include "core/alarms/schedule_manager.h"
+#include "core/alarms/schedule_lists.h"
 #include "core/alarms/shown_time.h"
 #include "support/calendar_test_db.h"
 
@@ -19,9 +19,16 @@ int Alarm(test::CalendarDb& cal, const QDateTime& when, const QString& subject, 
   return *AddAlarm(cal.db(), row);
 }
 
-QStringList Subjects(const ManagerListing& listing) {
+QStringList Texts(const ListRow& row) {
+  QStringList texts;
+  for (const ListCell& cell : row.cells) texts << cell.text;
+  return texts;
+}
+
+// The subject is the last column of both lists.
+QStringList Subjects(const ListShown& listing) {
   QStringList subjects;
-  for (const ListedItem& item : listing.items) subjects << item.subject;
+  for (const ListRow& row : listing.items) subjects << Texts(row).last();
   return subjects;
 }
 
@@ -84,7 +91,7 @@ TEST(ManagerSearch, QueriesMatchLiterallyWhatTheListShows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.query.toStdString());
-    ScheduleManager manager(AlarmManagerKind(), cal.db());
+    ListManager manager(AlarmManagerKind(), cal.db());
     const auto listing = manager.Populate(c.query);
     ASSERT_TRUE(listing.ok());
     EXPECT_FALSE(listing->told.has_value());
@@ -95,23 +102,23 @@ TEST(ManagerSearch, QueriesMatchLiterallyWhatTheListShows) {
 
 TEST(ManagerSearch, CaptionsNoMatchAndNothingScheduled) {
   test::CalendarDb cal;
-  ScheduleManager alarms(AlarmManagerKind(), cal.db());
+  ListManager alarms(AlarmManagerKind(), cal.db());
   EXPECT_EQ(alarms.LoadCaption(), "Alarm Manager -- Brindale\u2122 v 2.5");
-  const ManagerListing none = *alarms.Populate({});
+  const ListShown none = *alarms.Populate({});
   EXPECT_FALSE(none.searchShown);
   EXPECT_EQ(none.preview,
             "You don't have any alarms scheduled yet!  Click the 'Create' button to create your first Alarm.");
 
   Alarm(cal, At(2026, 3, 16, 9), "b");
   Alarm(cal, At(2026, 3, 15, 9), "a");
-  const ManagerListing all = *alarms.Populate({});
+  const ListShown all = *alarms.Populate({});
   EXPECT_EQ(all.caption, "Showing All Alarms -- Brindale\u2122 v 2.5");
   EXPECT_EQ(Subjects(all), QStringList({"a", "b"}));  // in delivery order
-  EXPECT_EQ(AlarmManagerKind().cells(all.items[0]), QStringList({"03/15/2026 9:00 AM", "a"}));
+  EXPECT_EQ(Texts(all.items[0]), QStringList({"03/15/2026 9:00 AM", "a"}));
   EXPECT_EQ(alarms.Populate("b")->caption, "Alarms Containing b -- Brindale\u2122 v 2.5");
 
   // Nothing matches: told, then every alarm, and the query is forgotten.
-  const ManagerListing missed = *alarms.Populate("zebra");
+  const ListShown missed = *alarms.Populate("zebra");
   ASSERT_TRUE(missed.told.has_value());
   EXPECT_EQ(missed.told->text, "No Alarms Matched That Search!");
   EXPECT_EQ(missed.told->title, "No Alarms Match!");
@@ -125,10 +132,10 @@ TEST(ManagerSearch, CaptionsNoMatchAndNothingScheduled) {
   mail.eventName = QStringLiteral("Party");
   mail.subject = QStringLiteral("Bring ''cake''");
   ASSERT_TRUE(AddReminders(cal.db(), mail, {At(2026, 3, 18, 18)}).ok());
-  ScheduleManager reminders(ReminderManagerKind(), cal.db());
-  const ManagerListing cake = *reminders.Populate("\"cake\"");
+  ListManager reminders(ReminderManagerKind(), cal.db());
+  const ListShown cake = *reminders.Populate("\"cake\"");
   EXPECT_EQ(cake.caption, "Reminders Containing ''cake'' -- Brindale\u2122 v 2.5");
-  EXPECT_EQ(ReminderManagerKind().cells(cake.items[0]), QStringList({"03/18/2026 6:00 PM", "Party", "Bring ''cake''"}));
+  EXPECT_EQ(Texts(cake.items[0]), QStringList({"03/18/2026 6:00 PM", "Party", "Bring ''cake''"}));
   EXPECT_EQ(reminders.Query(), "''cake''");
   EXPECT_EQ(reminders.Populate("party")->items.size(), 1u);  // the event name is searched too
 }
@@ -136,12 +143,12 @@ TEST(ManagerSearch, CaptionsNoMatchAndNothingScheduled) {
 TEST(ManagerPreview, MarksEveryOccurrenceOfTheQuery) {
   test::CalendarDb cal;
   const int id = Alarm(cal, At(2026, 3, 15, 9), "s", "Tea, then TEA at the teahouse");
-  ScheduleManager manager(AlarmManagerKind(), cal.db());
+  ListManager manager(AlarmManagerKind(), cal.db());
   ASSERT_TRUE(manager.Populate("tea").ok());
-  const ManagerPreview preview = *manager.Preview(id);
+  const ListPreview preview = *manager.Preview(id);
   EXPECT_EQ(preview.text, "Tea, then TEA at the teahouse");
-  EXPECT_EQ(preview.highlights, (std::vector<Highlight>{{0, 3}, {10, 3}, {21, 3}}));
-  EXPECT_EQ(FindTextSpans("aaaa", "aa"), (std::vector<Highlight>{{0, 2}, {2, 2}}));
+  EXPECT_EQ(preview.highlights, (std::vector<TextSpan>{{0, 3}, {10, 3}, {21, 3}}));
+  EXPECT_EQ(FindTextSpans("aaaa", "aa"), (std::vector<TextSpan>{{0, 2}, {2, 2}}));
   ASSERT_TRUE(manager.Populate({}).ok());
   EXPECT_TRUE(manager.Preview(id)->highlights.empty());
   ASSERT_TRUE(manager.Delete(id).ok());

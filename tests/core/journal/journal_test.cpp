@@ -188,25 +188,60 @@ TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
 
 TEST(JournalList, TheManagerListsFindsOrTellsNoMatchOrShowsTheEmptyText) {
   test::CalendarDb cal;
-  const JournalListing none = *ListForSearch(cal.db(), "rain");
+  ListManager manager(JournalManagerKind(), cal.db());
+  const ListShown none = *manager.Populate("rain");
   EXPECT_FALSE(none.searchShown);
   EXPECT_EQ(none.preview, kNoEntriesText);
   EXPECT_EQ(none.told, NoMatchMessage());  // told, then the empty list
-  EXPECT_TRUE(ListForSearch(cal.db(), QString())->told == std::nullopt);
+  EXPECT_TRUE(manager.Populate(QString())->told == std::nullopt);
 
   JournalEntry e;
   e.date = {2004, 3, 1};
   e.body = "Rain all day";
   Saved(cal, e);
-  const JournalListing found = *ListForSearch(cal.db(), "rain");
+  const ListShown found = *manager.Populate("rain");
   EXPECT_EQ(found.items.size(), 1u);
   EXPECT_EQ(found.caption, ManagerCaption("rain"));
   EXPECT_FALSE(found.told.has_value());
-  const JournalListing missed = *ListForSearch(cal.db(), "snow");
+  const ListShown missed = *manager.Populate("snow");
   EXPECT_EQ(missed.told, NoMatchMessage());
   EXPECT_EQ(missed.items.size(), 1u);
   EXPECT_EQ(missed.caption, ManagerCaption(QString()));
   EXPECT_TRUE(missed.searchShown);
+}
+
+// The list's rows carry the pictures by file name, and the preview counts a
+// CR LF as the one break a text box makes of it, so the marks land on the
+// words.
+TEST(JournalList, RowsNameTheirPicturesAndThePreviewMarksAfterLineBreaks) {
+  test::CalendarDb cal;
+  JournalEntry day;
+  day.date = {2004, 3, 1};
+  day.description = "Rainy";
+  day.body = "Grey.\r\nRain at noon.";
+  QTemporaryDir files;
+  const QString pdf = WriteFile(files.path(), "a b.pdf");
+  day.attachments = {pdf, WriteFile(files.path(), "c.txt")};
+  const int dayID = Saved(cal, day).journalID;
+  JournalEntry birthday;
+  birthday.date = {2004, 3, 2};
+  birthday.event = kBirthdayEntry;
+  birthday.description = "Cake";
+  birthday.body = "Candles.";
+  Saved(cal, birthday);
+  ListManager manager(JournalManagerKind(), cal.db());
+  const ListShown shown = *manager.Populate("rain");
+  ASSERT_EQ(shown.items.size(), 1u);
+  const ListRow& row = shown.items[0];
+  EXPECT_EQ(row.id, dayID);
+  EXPECT_EQ(row.cells[0].fileType, pdf);
+  EXPECT_EQ(row.cells[1].iconFile, "journal.png");
+  EXPECT_EQ(row.cells[2].text, "3/1/2004");
+  EXPECT_EQ(row.cells[3].text, "Rainy");
+  const ListPreview preview = *manager.Preview(dayID);
+  EXPECT_EQ(preview.text, "Grey.\nRain at noon.");
+  EXPECT_EQ(preview.highlights, (std::vector<TextSpan>{{6, 4}}));
+  EXPECT_EQ(manager.Populate(QString())->items[0].cells[1].iconFile, "birthday.png");
 }
 
 TEST(JournalList, HighlightsEveryOccurrenceLetterCaseAside) {

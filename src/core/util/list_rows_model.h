@@ -1,0 +1,52 @@
+#pragma once
+// The rows a list window shows, owned by core: the texts of each cell and
+// the pictures some cells carry. A row's id stays here; a window asks for
+// the id of the row the user picked instead of keeping it in the view.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace brindale {
+
+struct ListCell {
+  QString text;
+  QString iconFile;  // a picture in the install's icons folder; empty: none
+  QString fileType;  // a file whose type's icon the cell shows; empty: none
+};
+
+struct ListRow {
+  int id = 0;
+  std::vector<ListCell> cells;
+};
+
+// A row of plain texts.
+ListRow TextRow(int id, const QStringList& texts);
+
+class ListRowsModel final : public QAbstractTableModel {
+ public:
+  enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole };
+
+  explicit ListRowsModel(QStringList columns, QObject* parent = nullptr);
+
+  void SetRows(std::vector<ListRow> rows);
+  // The id of the row at `row`; none outside the list.
+  std::optional<int> IdAt(int row) const;
+  // Where the row with `id` is; none when it is not listed.
+  std::optional<int> RowOf(int id) const;
+  // Takes the row with `id` off the list, wherever it is now.
+  void RemoveId(int id);
+  // The row's cell texts joined by `separator`, as a test or a report reads them.
+  QString Line(int row, QChar separator = u'|') const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  QStringList columns_;
+  std::vector<ListRow> rows_;
+};
+
+}  // namespace brindale
