@@ -81,12 +81,13 @@ QImage DrawInactiveDay(const Palette& pal) { return DrawCell(pal.Muted(), pal.Mu
 QImage DrawDateBox(const Palette& pal) {
   const int s = 30;
   // Sits near the top-left corner of a day cell: its corners take the
-  // paper's colour so the JPEG needs no transparency.
+  // paper's colour so the JPEG needs no transparency. No part of it is
+  // lighter than the window colour, which the themes choose to carry the
+  // day numbers readably.
   QImage image = Blank(s, s, pal.Paper());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5, Vertical(0, s, pal.base.lighter(125), pal.base.darker(118)),
-               pal.Deep(), 1);
+  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5, Vertical(0, s, pal.base, pal.base.darker(125)), pal.Deep(), 1);
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   p.drawLine(QPointF(4, 1.5), QPointF(s - 4, 1.5));
   return image;
