@@ -132,12 +132,13 @@ QImage DrawWeekBox(const Palette& pal) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF card(1, 1, w - 2, h - 2);
   RoundedPanel(p, card, 8, Vertical(0, h, pal.Paper(), pal.PaperShade()), pal.GridLine().darker(115), 1.5);
-  // Heading band behind the date and the "schedule event" icon.
+  // Heading band behind the date and the "schedule event" icon. The week's
+  // picture is laid over the heading: only a white band keeps it readable.
   QPainterPath band;
   band.addRoundedRect(QRectF(2, 2, w - 4, 30), 7, 7);
   band.addRect(QRectF(2, 16, w - 4, 16));
   p.setPen(Qt::NoPen);
-  p.setBrush(Vertical(2, 32, Mix(Qt::white, pal.base, 0.16), Mix(Qt::white, pal.base, 0.27)));
+  p.setBrush(QColor(Qt::white));
   p.drawPath(band.simplified());
   p.fillRect(QRectF(2, 31, w - 4, 1), pal.GridLine());
   return image;
