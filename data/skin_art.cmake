@@ -57,3 +57,5 @@ add_custom_command(
   COMMENT "Drawing the shipped skin pictures, icons, button styles and monthly themes"
   VERBATIM)
 brindale_stage_output(${skin_art_out})
+# The pictures and themes alone, for what measures them.
+add_custom_target(skin_art_pictures DEPENDS ${skin_art_out})

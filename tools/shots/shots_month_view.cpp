@@ -2,13 +2,19 @@
 // daily events (one coloured, one too long for its cell, a day with more
 // than fit), special events (a day with more icons than fit), a birthday,
 // a holiday, journal entries, alarms and reminders, and month notes. Shown
-// as it opens, with a menu of the menu bar open, and with a context menu.
+// as it opens, with a menu of the menu bar open, and with a context menu;
+// and each month of the year in its shipped monthly theme.
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <optional>
 
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/month_window.h"
 #include "core/calendar/calendar_notes.h"
+#include "core/skins/frequency_store.h"
+#include "core/skins/graphics_cache.h"
+#include "core/skins/theme_frequency.h"
+#include "core/storage/schema.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/clock.h"
@@ -96,6 +102,69 @@ BRINDALE_SHOT("month_view_context_menu", [](ShotFixture& f) -> std::unique_ptr<Q
   }
   return window;
 });
+
+// The user's theme frequency, read or, with `value`, stored.
+QString ThemeFrequency(storage::Database& db, const std::optional<QString>& value = {}) {
+  auto settings = db.OpenTable(QLatin1String(storage::user_settings::kTable));
+  if (!settings) return {};
+  if (value) (void)skins::StoreThemeFrequency(*settings, *value);
+  return skins::ReadThemeFrequency(*settings);
+}
+
+// Once its window is gone, puts back the session's skin and the user's
+// theme frequency, and forgets the months composed in another look.
+class SessionLookKeeper final : public QObject {
+ public:
+  SessionLookKeeper(ShotFixture& f, QDate month, QObject* parent)
+      : QObject(parent), f_(f), skin_(f.skin()), frequency_(ThemeFrequency(*f.Database())), month_(month) {}
+  ~SessionLookKeeper() override {
+    f_.skin() = skin_;
+    ThemeFrequency(*f_.Database(), frequency_);
+    const skins::SkinLocations where{f_.paths().Root(), f_.user()};
+    for (QDate month : {month_, ProgramClock().Today()}) skins::DeleteMonthCache(where, month);
+  }
+
+ private:
+  ShotFixture& f_;
+  skins::SkinSettings skin_;
+  QString frequency_;
+  QDate month_;
+};
+
+// Month `m` of this year as the shipped monthly themes show it, with a few
+// events on it to read.
+std::unique_ptr<QWidget> MakeThemedMonth(ShotFixture& f, int m) {
+  const QDate month(ProgramClock().Today().year(), m, 1);
+  storage::Database& db = *f.Database();
+  if (m != ProgramClock().Today().month()) {
+    Add(db, QStringLiteral("daily"), month.addDays(4), 9, QStringLiteral("Book club"));
+    Add(db, QStringLiteral("daily"), month.addDays(11), 14, QStringLiteral("Quarterly planning review"));
+    Add(db, QStringLiteral("daily"), month.addDays(11), 16, QStringLiteral("Gym with Judy"));
+  }
+  auto keeper = std::make_unique<SessionLookKeeper>(f, month, nullptr);
+  ThemeFrequency(db, skins::ThemeFrequencyValue(skins::ThemeFrequency::Brindale));
+  const skins::SkinLocations where{f.paths().Root(), f.user()};
+  skins::DeleteMonthCache(where, month);
+  auto window = MakeMonthView(f);
+  (void)window->Presenter().ChangeMonth(month);
+  keeper.release()->setParent(window.get());
+  return window;
+}
+
+#define BRINDALE_THEMED_MONTH_SHOT(m) \
+  BRINDALE_SHOT("month_view_theme_" #m, [](ShotFixture& f) { return MakeThemedMonth(f, QString(#m).toInt()); })
+BRINDALE_THEMED_MONTH_SHOT(01);
+BRINDALE_THEMED_MONTH_SHOT(02);
+BRINDALE_THEMED_MONTH_SHOT(03);
+BRINDALE_THEMED_MONTH_SHOT(04);
+BRINDALE_THEMED_MONTH_SHOT(05);
+BRINDALE_THEMED_MONTH_SHOT(06);
+BRINDALE_THEMED_MONTH_SHOT(07);
+BRINDALE_THEMED_MONTH_SHOT(08);
+BRINDALE_THEMED_MONTH_SHOT(09);
+BRINDALE_THEMED_MONTH_SHOT(10);
+BRINDALE_THEMED_MONTH_SHOT(11);
+BRINDALE_THEMED_MONTH_SHOT(12);
 
 }  // namespace
 }  // namespace brindale::shots

@@ -81,12 +81,13 @@ QImage DrawInactiveDay(const Palette& pal) { return DrawCell(pal.Muted(), pal.Mu
 QImage DrawDateBox(const Palette& pal) {
   const int s = 30;
   // Sits near the top-left corner of a day cell: its corners take the
-  // paper's colour so the JPEG needs no transparency.
+  // paper's colour so the JPEG needs no transparency. No part of it is
+  // lighter than the window colour, which the themes choose to carry the
+  // day numbers readably.
   QImage image = Blank(s, s, pal.Paper());
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5, Vertical(0, s, pal.base.lighter(125), pal.base.darker(118)),
-               pal.Deep(), 1);
+  RoundedPanel(p, QRectF(0.5, 0.5, s - 1, s - 1), 5, Vertical(0, s, pal.base, pal.base.darker(125)), pal.Deep(), 1);
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   p.drawLine(QPointF(4, 1.5), QPointF(s - 4, 1.5));
   return image;
@@ -131,12 +132,13 @@ QImage DrawWeekBox(const Palette& pal) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF card(1, 1, w - 2, h - 2);
   RoundedPanel(p, card, 8, Vertical(0, h, pal.Paper(), pal.PaperShade()), pal.GridLine().darker(115), 1.5);
-  // Heading band behind the date and the "schedule event" icon.
+  // Heading band behind the date and the "schedule event" icon. The week's
+  // picture is laid over the heading: only a white band keeps it readable.
   QPainterPath band;
   band.addRoundedRect(QRectF(2, 2, w - 4, 30), 7, 7);
   band.addRect(QRectF(2, 16, w - 4, 16));
   p.setPen(Qt::NoPen);
-  p.setBrush(Vertical(2, 32, Mix(Qt::white, pal.base, 0.16), Mix(Qt::white, pal.base, 0.27)));
+  p.setBrush(QColor(Qt::white));
   p.drawPath(band.simplified());
   p.fillRect(QRectF(2, 31, w - 4, 1), pal.GridLine());
   return image;
