@@ -5,6 +5,7 @@
 // as it opens, with a menu of the menu bar open, and with a context menu;
 // and each month of the year in its shipped monthly theme.
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <optional>
 
@@ -111,23 +112,39 @@ QString ThemeFrequency(storage::Database& db, const std::optional<QString>& valu
   return skins::ReadThemeFrequency(*settings);
 }
 
-// Once its window is gone, puts back the session's skin and the user's
-// theme frequency, and forgets the months composed in another look.
+// Once its window is gone, puts back the session's skin, the user's theme
+// frequency and current skin file, and forgets the months composed in
+// another look.
 class SessionLookKeeper final : public QObject {
  public:
   SessionLookKeeper(ShotFixture& f, QDate month, QObject* parent)
-      : QObject(parent), f_(f), skin_(f.skin()), frequency_(ThemeFrequency(*f.Database())), month_(month) {}
+      : QObject(parent),
+        f_(f),
+        where_{f.paths().Root(), f.user()},
+        skin_(f.skin()),
+        frequency_(ThemeFrequency(*f.Database())),
+        month_(month) {
+    QFile current(where_.CurrentSkinFile());
+    if (current.open(QIODevice::ReadOnly)) currentSkin_ = current.readAll();
+  }
   ~SessionLookKeeper() override {
     f_.skin() = skin_;
     ThemeFrequency(*f_.Database(), frequency_);
-    const skins::SkinLocations where{f_.paths().Root(), f_.user()};
-    for (QDate month : {month_, ProgramClock().Today()}) skins::DeleteMonthCache(where, month);
+    if (currentSkin_) {
+      QFile current(where_.CurrentSkinFile());
+      if (current.open(QIODevice::WriteOnly | QIODevice::Truncate)) current.write(*currentSkin_);
+    } else {
+      QFile::remove(where_.CurrentSkinFile());
+    }
+    for (QDate month : {month_, ProgramClock().Today()}) skins::DeleteMonthCache(where_, month);
   }
 
  private:
   ShotFixture& f_;
+  skins::SkinLocations where_;
   skins::SkinSettings skin_;
   QString frequency_;
+  std::optional<QByteArray> currentSkin_;
   QDate month_;
 };
 
@@ -143,8 +160,7 @@ std::unique_ptr<QWidget> MakeThemedMonth(ShotFixture& f, int m) {
   }
   auto keeper = std::make_unique<SessionLookKeeper>(f, month, nullptr);
   ThemeFrequency(db, skins::ThemeFrequencyValue(skins::ThemeFrequency::Brindale));
-  const skins::SkinLocations where{f.paths().Root(), f.user()};
-  skins::DeleteMonthCache(where, month);
+  skins::DeleteMonthCache({f.paths().Root(), f.user()}, month);
   auto window = MakeMonthView(f);
   (void)window->Presenter().ChangeMonth(month);
   keeper.release()->setParent(window.get());
