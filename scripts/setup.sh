@@ -14,6 +14,8 @@ packages=(
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
+  openssl ca-certificates
+  cups printer-driver-cups-pdf poppler-utils
   dpkg-dev desktop-file-utils appstream
 )
 packages+=("$@")
