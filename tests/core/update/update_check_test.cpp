@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "core/settings/program_settings.h"
+#include "core/startup/companion_start.h"
 #include "core/settings/product_site.h"
 #include "core/update/update_check.h"
 #include "core/update/update_start.h"
@@ -12,6 +14,7 @@
 #include "support/fake_platform.h"
 #include "support/page_server.h"
 #include "support/peer_support.h"
+#include "support/temp_install.h"
 
 namespace brindale::update {
 namespace {
@@ -121,6 +124,17 @@ TEST(UpdateStart, OpensThePageAndLeavesTheMarker) {
   ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
   EXPECT_EQ(marker.readAll(), "2004-03-15T10:00:00");
   settings.Remove(kProductSiteSetting);
+}
+
+TEST(UpdateStart, APackagedInstallLeavesTheMarkerInItsDataFolderForTheCompanions) {
+  const test::TempInstall install(test::TempInstall::Layout::Packaged);
+  ProgramSettings settings;
+  test::FakeShell shell;
+  ASSERT_TRUE(BeginUpdate(install.paths(), settings, shell, QDateTime(QDate(2004, 3, 15), QTime(10, 0))));
+  EXPECT_EQ(shell.calls.size(), 1u) << "the update page opens as for any install";
+  EXPECT_TRUE(QFileInfo::exists(install.paths().WritableRoot() + "uip.txt"));
+  EXPECT_FALSE(QFileInfo::exists(install.root() + "uip.txt"));
+  EXPECT_TRUE(RefuseDuringUpdate(install.root(), "Tocsin cannot start while Brindale is updated."));
 }
 
 }  // namespace
