@@ -48,10 +48,13 @@ bool RadicalePeer::StartOn(quint16 port, bool syncCollection) {
 
 QString RadicalePeer::Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 
+QString RadicalePeer::StoragePath(const QString& user) const {
+  return dir_.filePath(QStringLiteral("collections/collection-root/") + user);
+}
+
 int RadicalePeer::StoredItems(const QString& user) const {
   int count = 0;
-  QDirIterator it(dir_.filePath(QStringLiteral("collections/collection-root/") + user), {QStringLiteral("*.ics")},
-                  QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator it(StoragePath(user), {QStringLiteral("*.ics")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext())
     if (!it.next().contains(QStringLiteral("/.Radicale"))) ++count;
   return count;
