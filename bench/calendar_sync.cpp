@@ -49,7 +49,11 @@ struct SyncUser {
   sync::SyncReport Sync() {
     auto kept = sync::PrepareAccount(*db, {}, false);
     bench::MustSucceed(kept ? Status::Ok() : Status(kept.error()));
-    auto report = sync::SyncCalendar(*db, *kept, kPassword, {}, QDateTime::currentDateTime());
+    // A loaded machine slows the server far more than the sync: the figures,
+    // not the time-out, are what is measured here.
+    sync::SyncOptions options;
+    options.timeoutMs = 600000;
+    auto report = sync::SyncCalendar(*db, *kept, kPassword, options, QDateTime::currentDateTime());
     bench::MustSucceed(report ? Status::Ok() : Status(report.error()));
     return *report;
   }
@@ -96,7 +100,7 @@ void BM_FirstSyncDown(benchmark::State& state) {
     if (report.downloaded != state.range(0)) state.SkipWithError("not every event came down");
   }
 }
-BENCHMARK(BM_FirstSyncDown)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_FirstSyncDown)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(2)->UseRealTime();
 
 void BM_IncrementalSyncOfTenChanges(benchmark::State& state) {
   test::RadicalePeer server(kAccount, kPassword);

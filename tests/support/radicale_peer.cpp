@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTcpSocket>
+#include <csignal>
+#include <sys/prctl.h>
 
 #include "build_paths.h"
 #include "support/peer_support.h"
@@ -28,6 +30,8 @@ bool RadicalePeer::StartOn(quint16 port, bool syncCollection) {
                    QString::number(port)};
   if (!syncCollection) args << QStringLiteral("--no-sync-collection");
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // A test or benchmark that aborts takes its server with it.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_.start(QStringLiteral("/usr/bin/python3"), args);
   const bool serving = SpinEventsUntil(
       [&] {

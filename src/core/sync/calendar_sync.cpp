@@ -314,7 +314,8 @@ class CalendarSyncer {
     for (const QString& href : gone)
       if (Status s = TakeRemoteDeletion(href); !s) return s;
     if (Status s = SendLocalChanges(); !s) return s;
-    if (!options_.dryRun && !remote->token.isEmpty()) {
+    // An item left out is listed again next time, not passed by the token.
+    if (!options_.dryRun && !remote->token.isEmpty() && report_.notes.isEmpty()) {
       account_.syncToken = remote->token;
       return WriteAccount(db_, kCalendarKind, account_);
     }
