@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 #include "core/storage/database.h"
 #include "core/sync/calendar_sync.h"
@@ -62,10 +63,14 @@ struct SyncUser {
 void BM_FirstSyncUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    test::RadicalePeer server(kAccount, kPassword);
-    SyncUser user(server, int(state.range(0)));
+    auto server = std::make_unique<test::RadicalePeer>(kAccount, kPassword);
+    auto user = std::make_unique<SyncUser>(*server, int(state.range(0)));
     state.ResumeTiming();
-    benchmark::DoNotOptimize(user.Sync());
+    benchmark::DoNotOptimize(user->Sync());
+    state.PauseTiming();  // taking the server's folder away is no part of it
+    user.reset();
+    server.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_FirstSyncUp)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
@@ -92,15 +97,19 @@ void FillServer(test::RadicalePeer& server, int events) {
 void BM_FirstSyncDown(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    test::RadicalePeer server(kAccount, kPassword);
-    FillServer(server, int(state.range(0)));
-    SyncUser user(server, 0);
+    auto server = std::make_unique<test::RadicalePeer>(kAccount, kPassword);
+    FillServer(*server, int(state.range(0)));
+    auto user = std::make_unique<SyncUser>(*server, 0);
     state.ResumeTiming();
-    const sync::SyncReport report = user.Sync();
+    const sync::SyncReport report = user->Sync();
+    state.PauseTiming();
     if (report.downloaded != state.range(0)) state.SkipWithError("not every event came down");
+    user.reset();
+    server.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstSyncDown)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(2)->UseRealTime();
+BENCHMARK(BM_FirstSyncDown)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 void BM_IncrementalSyncOfTenChanges(benchmark::State& state) {
   test::RadicalePeer server(kAccount, kPassword);
