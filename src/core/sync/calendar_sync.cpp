@@ -340,6 +340,7 @@ class CalendarSyncer {
   Status InOneStep(const QString& action, F&& change) {
     report_.actions << (options_.dryRun ? QStringLiteral("would ") : QString()) + action;
     if (options_.dryRun) return Status::Ok();
+    wrote_ = true;
     if (inBatch_) return change();
     storage::Transaction tx(db_);
     if (!tx.started()) return tx.Commit();
@@ -421,7 +422,8 @@ class CalendarSyncer {
   }
 
   Status SendLocalChanges() {
-    if (!options_.dryRun)
+    // What the server's changes wrote is read again; with none, it stands.
+    if (!options_.dryRun && wrote_)
       if (Status s = LoadState(); !s) return s;
     QHash<int, SyncItem> byKey;
     for (const SyncItem& i : std::as_const(states_)) byKey.insert(i.localKey, i);
@@ -519,9 +521,10 @@ class CalendarSyncer {
   SyncReport report_;
   QHash<QString, SyncItem> states_;
   QHash<int, LocalItem> local_;
-  QSet<int> handled_;  // items the server's changes reached
-  bool calendarPlanned_ = false;
-  bool inBatch_ = false;  // a batch's transaction is open  // a dry run found no calendar to sync with
+  QSet<int> handled_;             // items the server's changes reached
+  bool calendarPlanned_ = false;  // a dry run found no calendar to sync with
+  bool inBatch_ = false;          // a batch's transaction is open
+  bool wrote_ = false;            // the server's changes reached the database
 };
 
 }  // namespace
