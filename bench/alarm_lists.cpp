@@ -10,6 +10,7 @@
 
 #include "app/alarms/alarm_manager_window.h"
 #include "app/alarms/reminder_manager_window.h"
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "core/alarms/alarm_rows.h"
 #include "core/alarms/reminder_rows.h"
@@ -69,9 +70,10 @@ ScheduledUser& User() {
 struct WindowParts {
   skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
   app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
   ProgramSettings settings;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services()}; }
+  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
 };
 
 int Listed(const QWidget& window, const char* list) {
@@ -92,13 +94,12 @@ void FillWindow(benchmark::State& state, const QString& query, const char* list,
 }
 
 std::unique_ptr<app::AlarmManagerWindow> AlarmWindow(WindowParts& parts) {
-  return std::make_unique<app::AlarmManagerWindow>(parts.Context(), *User().db, "busy", parts.settings,
-                                                   app::AlarmDialogs{});
+  return std::make_unique<app::AlarmManagerWindow>(parts.Context(), *User().db, "busy", parts.settings);
 }
 
 std::unique_ptr<app::ReminderManagerWindow> ReminderWindow(WindowParts& parts) {
   return std::make_unique<app::ReminderManagerWindow>(parts.Context(), *User().db, "busy", parts.settings,
-                                                      User().settingsRow, app::AlarmDialogs{});
+                                                      User().settingsRow);
 }
 
 void BM_AlarmManagerAll(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // rules (taken away again between runs, so every run adds to the same table).
 #include <benchmark/benchmark.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/events/event_editor_window.h"
 #include "core/events/event_editor.h"
@@ -32,11 +33,12 @@ void BM_OpenEditorWindowOnEvent(benchmark::State& state) {
   const int id = SeriesEventID(*user.db);
   skins::SkinSettings skin = skins::DefaultSkin(user.install->paths().Root());
   app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
   ProgramSettings settings;
-  const app::WindowContext context{user.install->paths(), skin, messages, fakes.services()};
+  const app::WindowContext context{user.install->paths(), skin, messages, fakes.services(), dialogs};
   for (auto _ : state) {
-    app::EventEditorWindow window(context, *user.db, settings, {});
+    app::EventEditorWindow window(context, *user.db, settings);
     bench::MustSucceed(window.OpenEventByID(id));
     window.show();
     benchmark::DoNotOptimize(window.Form());
@@ -64,10 +66,10 @@ void BM_SaveSeriesOf500(benchmark::State& state) {
     form.keywords = QStringLiteral("Choir practice");
     form.repeat = QStringLiteral("Weekly");
     form.count = QStringLiteral("499");
-    const events::SaveOutcome saved = editor.Save(form);
+    const SaveOutcome saved = editor.Save(form);
     state.PauseTiming();
-    if (!saved.saved || saved.eventIDs.size() != 500) state.SkipWithError("series not saved");
-    bench::MustSucceed(calendar::DeleteSeries(*user.db, saved.eventIDs.front()));
+    if (!saved.saved() || saved.ids.size() != 500) state.SkipWithError("series not saved");
+    bench::MustSucceed(calendar::DeleteSeries(*user.db, saved.ids.front()));
     state.ResumeTiming();
   }
 }

@@ -8,6 +8,7 @@
 
 #include <QTreeWidget>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/contacts/address_book_window.h"
 #include "app/journal/journal_manager_window.h"
@@ -68,8 +69,9 @@ DiaryUser& User() {
 struct Windows {
   skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
   app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
   test::FakeServices fakes;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services()}; }
+  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
 };
 
 void ManagerFilled(benchmark::State& state, const QString& query, int expected) {
@@ -100,7 +102,7 @@ BENCHMARK(BM_JournalListCore)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 void BM_AddressBookOpened(benchmark::State& state) {
   Windows w;
   for (auto _ : state) {
-    app::AddressBookWindow book(w.Context(), *User().db, [](const QString&, const QString&) { return QString(); });
+    app::AddressBookWindow book(w.Context(), *User().db);
     if (book.Book().names().size() != kRows) state.SkipWithError("wrong number of contacts");
   }
 }

@@ -5,6 +5,7 @@
 // list and its first entry.
 #include <benchmark/benchmark.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/passbook/password_book_window.h"
 #include "core/accounts/user_accounts.h"
@@ -79,10 +80,10 @@ void BM_PasswordBookUnlockAndShowWindow(benchmark::State& state) {
   skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
   app::ScriptedMessageBoxes messages;
   test::FakeServices fakes;
-  const app::WindowContext context{User().install.paths(), skin, messages, fakes.services()};
+  app::ScriptedDialogs dialogs;
+  const app::WindowContext context{User().install.paths(), skin, messages, fakes.services(), dialogs};
   for (auto _ : state) {
-    app::PasswordBookWindow book(context, *User().db, Unlock(),
-                                 [](const QString&, const QString&) { return QString(); });
+    app::PasswordBookWindow book(context, *User().db, Unlock());
     if (book.Book().names().size() != kEntries) state.SkipWithError("wrong number of entries");
   }
 }

@@ -13,6 +13,8 @@ packages=(
   libsodium-dev binutils
   libical-dev python3-icalendar calcurse xdg-utils
   adwaita-icon-theme
+  openssl ca-certificates
+  cups printer-driver-cups-pdf poppler-utils
   radicale python3-caldav qtkeychain-qt6-dev
 )
 missing=()

@@ -4,6 +4,7 @@
 // message boxes that record what they were asked.
 #include <QDateTime>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/base/window_context.h"
 #include "core/settings/program_settings.h"
@@ -29,7 +30,7 @@ struct BusyWindowSetup {
   BusyWindowSetup(const BusyWindowSetup&) = delete;
   BusyWindowSetup& operator=(const BusyWindowSetup&) = delete;
 
-  app::WindowContext Context() { return {user.install->paths(), skin, messages, fakes.services()}; }
+  app::WindowContext Context() { return {user.install->paths(), skin, messages, fakes.services(), dialogs}; }
   // The first thing a window asked, for a benchmark to stop on.
   QString FirstQuestion() const { return messages.asked().isEmpty() ? QString() : messages.asked().first().text; }
 
@@ -37,6 +38,7 @@ struct BusyWindowSetup {
   BusyUser& user;
   test::FakeServices fakes;
   app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
   ProgramSettings settings;
   skins::SkinSettings skin;
 };

@@ -28,14 +28,6 @@ constexpr char kAddReminderSynopsis[] =
     "[--event NAME] [--send now,90d,60d,30d,7d,24h,12h,6h,3h,2h,1h,at] [--install DIR]";
 constexpr char kRemindersSynopsis[] = "reminders --user NAME [--json] [--install DIR]";
 
-// The window's lists for a time on the 24-hour clock.
-alarms::ClockTime ClockTimeOf(const QDateTime& when) {
-  const int hour = when.time().hour();
-  return {when.date(), QString::number(hour % 12 == 0 ? 12 : hour % 12),
-          QStringLiteral("%1").arg(when.time().minute(), 2, 10, QLatin1Char('0')),
-          hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM")};
-}
-
 // --when, checked as every subcommand checks a time; nothing once told.
 std::optional<QDateTime> TakeWhen(UserCommand& command, const QString& text, int& status) {
   const QDateTime when = ParseMinute(text);
@@ -84,14 +76,14 @@ int RunAddAlarm(CliContext& context) {
   const Result<QString> stored = SoundOf(command.paths(), command.user(), sound);
   if (!stored) return command.Fail(stored.error().message);
   alarms::NewAlarm alarm;
-  alarm.time = ClockTimeOf(*when);
+  alarm.time = calendar::ClockTimeOf(when->date(), when->time());
   alarm.subject = *subject;
   alarm.details = text.value_or(QString());
   alarm.sound = *stored;
-  const alarms::AlarmSaved saved = alarms::SaveNewAlarm(*db, alarm, command.user());
+  const SaveOutcome saved = alarms::SaveNewAlarm(*db, alarm, command.user());
   if (saved.refusal) return command.Fail(saved.refusal->text);
   AskForAlarmClock();
-  for (int id : saved.alarmIDs) command.out() << id << '\t' << MinuteText(*when) << '\n';
+  for (int id : saved.ids) command.out() << id << '\t' << MinuteText(*when) << '\n';
   return 0;
 }
 
@@ -212,16 +204,16 @@ int RunAddReminder(CliContext& context) {
   auto db = command.Open(true);
   if (!db) return kCliFailure;
   alarms::NewReminder reminder;
-  reminder.eventTime = ClockTimeOf(*when);
+  reminder.eventTime = calendar::ClockTimeOf(when->date(), when->time());
   reminder.eventName = eventName.value_or(QString());
   reminder.subject = *subject;
   reminder.details = details.value_or(QString());
   reminder.recipients = recipients.Ticked();
   reminder.sendTimes = *sendTimes;
-  const alarms::ReminderSaved saved = alarms::SaveNewReminder(*db, reminder, command.user());
+  const SaveOutcome saved = alarms::SaveNewReminder(*db, reminder, command.user());
   if (saved.refusal) return command.Fail(saved.refusal->text);
   AskForAlarmClock();
-  for (int id : saved.reminderIDs) {
+  for (int id : saved.ids) {
     const auto row = alarms::ReadReminder(*db, id);
     command.out() << id << '\t' << (row ? MinuteText(row->deliverTime) : QString()) << '\n';
   }

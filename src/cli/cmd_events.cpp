@@ -90,9 +90,9 @@ int RunAddEvent(CliContext& context) {
     if (!chosen) return command.Fail(QStringLiteral("there is no picture file \"%1\"").arg(*icon));
     form.icon = *chosen;
   }
-  const events::SaveOutcome saved = editor.Save(form);
-  if (!saved.saved) return command.Fail(saved.message ? saved.message->text : QStringLiteral("not saved"));
-  for (int id : saved.eventIDs) {
+  const SaveOutcome saved = editor.Save(form);
+  if (!saved.saved()) return command.Fail(saved.refusal->text);
+  for (int id : saved.ids) {
     const Result<calendar::EventRecord> row = calendar::OpenEventByID(*db, id);
     command.out() << id << '\t' << (row ? MinuteText(row->when) : QString()) << '\n';
   }

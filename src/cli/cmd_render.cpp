@@ -2,7 +2,6 @@
 // in the user's skin for that month, from the user's calendar. Reads only:
 // it neither rewrites the user's current skin nor fills the graphics cache.
 #include <QDate>
-#include <QFileInfo>
 #include <variant>
 
 #include "cli_args.h"
@@ -11,22 +10,15 @@
 #include "cli_install.h"
 #include "cli_report.h"
 #include "core/accounts/user_accounts.h"
-#include "core/calendar/calendar_notes.h"
-#include "core/calendar/month_model.h"
 #include "core/paths/install_paths.h"
-#include "core/settings/program_settings.h"
-#include "core/skins/frequency_store.h"
-#include "core/skins/graphics_cache.h"
-#include "core/skins/month_skin.h"
-#include "core/storage/database.h"
-#include "core/storage/schema.h"
 #include "core/util/clock.h"
 #include "core/util/file_helpers.h"
 #include "core/util/output_file.h"
 #include "render/drawing.h"
 #include "render/fast_png.h"
 #include "render/font_list.h"
-#include "render/month_render.h"
+#include "render/picture_cache.h"
+#include "render/stored_views.h"
 
 namespace brindale::cli {
 namespace {
@@ -62,18 +54,6 @@ std::variant<RenderArgs, QString> ParseArgs(const QStringList& list) {
   return r;
 }
 
-// The cached background of the month, when the cache was made in this layout.
-QString UsableCacheFile(const skins::SkinLocations& where, QDate month, int layoutWidth) {
-  if (!QFileInfo::exists(skins::LayoutMarkerFile(where, layoutWidth))) return {};
-  const QString file = skins::MonthCacheFile(where, month);
-  return QFileInfo::exists(file) ? file : QString();
-}
-
-QString ThemeFrequencyOf(storage::Database& db) {
-  auto settings = db.OpenTable(storage::SchemaName(storage::user_settings::kTable));
-  return settings ? skins::ReadThemeFrequency(*settings) : QString();
-}
-
 int Render(CliContext& context, const RenderArgs& r) {
   auto fail = [&](const QString& message) {
     context.err << "render: " << message << "\n";
@@ -91,21 +71,12 @@ int Render(CliContext& context, const RenderArgs& r) {
   if (!db) return fail(db.error().message);
 
   // The drawing program's measure, with the font stand-ins it installed.
-  const calendar::TextMeasure& measure = *context.fontMeasure;
-  const QDate today = ProgramClock().Today();
-  auto model = calendar::BuildMonthModel(**db, paths, {r.month, r.layout, today, {}}, measure);
-  if (!model) return fail(model.error().message);
-
-  const skins::SkinLocations where{paths.Root(), user};
-  skins::SkinSettings skin;
-  skins::LoadMonthSkin(skin, where, ThemeFrequencyOf(**db), r.month, today);
-  render::MonthViewPicture options;
-  options.cacheFile = UsableCacheFile(where, r.month, skins::LayoutFor(r.layout).layoutWidth);
-  if (auto notes = calendar::LoadMonthNotes(**db, r.month)) options.notes = *notes;
-  options.fonts = render::InstalledFontNames();
-  options.reportMissingPicture = [&](const QString& message) { context.err << "render: " << message << "\n"; };
+  const render::ViewSource source{**db, paths, user, ProgramClock().Today(), *context.fontMeasure};
+  auto month = render::LoadStoredMonth(source, r.month, r.layout);
+  if (!month) return fail(month.error().message);
+  month->picture.reportMissingPicture = [&](const QString& message) { context.err << "render: " << message << "\n"; };
   render::PictureCache pictures;
-  const QImage picture = render::RenderMonthView(*model, skin, options, pictures);
+  const QImage picture = render::RenderMonthView(month->model, month->skin, month->picture, pictures);
   if (Status saved = WriteOutputFile(target, render::EncodeFastPng(picture)); !saved)
     return fail(saved.error().message);
   return 0;

@@ -42,6 +42,13 @@ std::optional<QString> ReadBody(const QString& path, QTextStream& err) {
   return QString::fromUtf8(bytes);
 }
 
+std::optional<mail::MailSecurity> SecurityIn(const std::optional<QString>& text) {
+  if (!text || *text == u"none") return mail::MailSecurity::None;
+  if (*text == u"starttls") return mail::MailSecurity::StartTls;
+  if (*text == u"implicit") return mail::MailSecurity::ImplicitTls;
+  return std::nullopt;
+}
+
 std::optional<uint> NumberIn(const std::optional<QString>& text, uint fallback, uint low, uint high) {
   if (!text) return fallback;
   bool ok = false;
@@ -55,6 +62,7 @@ int RunSendMail(CliContext& context) {
   const std::optional<QString> server = args.Take("server");
   const std::optional<uint> port = NumberIn(args.Take("port"), 25, 1, 65535);
   const std::optional<uint> timeOut = NumberIn(args.Take("timeout"), kTestTimeOut, 1, 32767);
+  const std::optional<mail::MailSecurity> security = SecurityIn(args.Take("tls"));
   const std::optional<QString> from = args.Take("from");
   const std::optional<QString> to = args.Take("to");
   const QString cc = args.Take("cc").value_or(QString());
@@ -72,6 +80,10 @@ int RunSendMail(CliContext& context) {
     context.err << "send-mail: --port takes 1 to 65535 and --timeout 1 to 32767 seconds\n";
     return 2;
   }
+  if (!security) {
+    context.err << "send-mail: --tls takes none, starttls or implicit\n";
+    return 2;
+  }
   const std::optional<QString> body = bodyFile ? ReadBody(*bodyFile, context.err) : kTestBody;
   if (!body) return 2;
 
@@ -79,6 +91,7 @@ int RunSendMail(CliContext& context) {
   control.SetSMTPHost(*server);
   control.SetSMTPPort(static_cast<quint16>(*port));
   control.SetTimeOut(static_cast<qint16>(*timeOut));
+  control.SetSecurity(*security);
   mail::MailMessage message = alarms::TestMessage(*from, *to, subject);
   message.CCEmails = cc;
   message.BodyData = *body;

@@ -11,6 +11,7 @@ CliCommand RunsIn(CliProgram program, const char* name, const char* usage) {
 }
 
 const CliCommandRegistration kRender{RunsIn(CliProgram::Drawing, "render", usage::kRender)};
+const CliCommandRegistration kPrint{RunsIn(CliProgram::Drawing, "print", usage::kPrint)};
 const CliCommandRegistration kSendMail{RunsIn(CliProgram::Network, "send-mail", usage::kSendMail)};
 const CliCommandRegistration kTimeSync{RunsIn(CliProgram::Network, "timesync", usage::kTimeSync)};
 const CliCommandRegistration kSync{RunsIn(CliProgram::Network, "sync", usage::kSync)};

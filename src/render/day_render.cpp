@@ -19,8 +19,17 @@ constexpr QLine kIconRowLine{23, 36, 689, 36};
 QImage RenderDayView(const calendar::DayModel& model, const skins::SkinSettings& skin,
                      const calendarview::BackgroundPicture& picture, PictureCache& pictures) {
   QImage area(kDayAreaSize, QImage::Format_RGB32);
-  area.fill(SkinColor(skin.BackgroundColor));
   QPainter painter(&area);
+  DrawDayView(painter, model, skin, picture, pictures);
+  return area;
+}
+
+void DrawDayView(QPainter& painter, const calendar::DayModel& model, const skins::SkinSettings& skin,
+                 const calendarview::BackgroundPicture& picture, PictureCache& pictures) {
+  const QRect area(QPoint(0, 0), kDayAreaSize);
+  painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.fillRect(area, SkinColor(skin.BackgroundColor));
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QImage box = pictures.Scaled(skin.DayViewBoxPicture, kDayAreaSize);
   if (!box.isNull()) painter.drawImage(0, 0, box);
@@ -30,7 +39,7 @@ QImage RenderDayView(const calendar::DayModel& model, const skins::SkinSettings&
   DrawPlacedIcons(painter, model.cell, pictures);
   painter.setPen(Qt::black);
   painter.drawLine(kIconRowLine);
-  return area;
+  painter.restore();
 }
 
 QString DayTitleFontName(const skins::SkinSettings& skin) {

@@ -19,6 +19,9 @@ inline constexpr QRect kDayTitleBox{128, 30, 490, 50};
 
 QImage RenderDayView(const calendar::DayModel& model, const skins::SkinSettings& skin,
                      const calendarview::BackgroundPicture& picture, PictureCache& pictures);
+// The same on any painter whose origin is the area's top-left corner.
+void DrawDayView(QPainter& painter, const calendar::DayModel& model, const skins::SkinSettings& skin,
+                 const calendarview::BackgroundPicture& picture, PictureCache& pictures);
 
 // The skin's day view font, "Arial" for a font that is not installed
 // (Arial and Verdana always are, through their stand-ins).

@@ -115,13 +115,11 @@ void DrawMonthTitle(QPainter& window, QDate month, const SkinSettings& skin, con
   window.restore();
 }
 
-QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, const CalendarBoxPicture& options,
-                         PictureCache& pictures) {
+void DrawCalendarBox(QPainter& box, const MonthModel& model, const SkinSettings& skin,
+                     const CalendarBoxPicture& options, PictureCache& pictures) {
   const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
-  QImage box(layout.calendarBox, QImage::Format_RGB32);
-  box.fill(SkinColor(skin.BackgroundColor));
-  QPainter painter(&box);
-  if (options.cacheFile.isEmpty() || !LoadCachedBackground(painter, options.cacheFile, layout.calendarBox)) {
+  box.fillRect(QRect(QPoint(0, 0), layout.calendarBox), SkinColor(skin.BackgroundColor));
+  if (options.cacheFile.isEmpty() || !LoadCachedBackground(box, options.cacheFile, layout.calendarBox)) {
     MonthGraphicsJob job(skin, layout, ActiveCellsOf(model));
     job.pictures = &pictures;
     const bool cache = options.writeCache && !options.cacheFile.isEmpty();
@@ -130,29 +128,51 @@ QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, cons
     job.progress = options.progress;
     job.reportMissingPicture = options.reportMissingPicture;
     const QImage background = ComposeMonthGraphics(job);
-    painter.drawImage(0, 0, background);
+    box.drawImage(0, 0, background);
     if (cache && options.storeComposed) options.storeComposed(background, options.cacheFile);
   }
-  DrawMonthContent(painter, model, skin, pictures);
-  DrawNotes(painter, model.notesBox, options.notes);
-  if (options.todayOutline) DrawTodayOutline(painter, model, skin);
+  DrawMonthContent(box, model, skin, pictures);
+  DrawNotes(box, model.notesBox, options.notes);
+  if (options.todayOutline) DrawTodayOutline(box, model, skin);
+}
+
+QImage RenderCalendarBox(const MonthModel& model, const SkinSettings& skin, const CalendarBoxPicture& options,
+                         PictureCache& pictures) {
+  QImage box(skins::LayoutFor(model.layoutClass).calendarBox, QImage::Format_RGB32);
+  QPainter painter(&box);
+  DrawCalendarBox(painter, model, skin, options, pictures);
   return box;
 }
 
-QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
-                       PictureCache& pictures) {
+QSize MonthViewSize(skins::LayoutClass layoutClass) {
+  const MonthLayout& layout = skins::LayoutFor(layoutClass);
+  return {layout.layoutWidth, layout.layoutHeight - 30};
+}
+
+void DrawMonthView(QPainter& window, const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
+                   PictureCache& pictures) {
   const MonthLayout& layout = skins::LayoutFor(model.layoutClass);
-  QImage window(layout.layoutWidth, layout.layoutHeight - 30, QImage::Format_RGB32);
-  window.fill(SkinColor(skin.BackgroundColor));
+  window.fillRect(QRect(QPoint(0, 0), MonthViewSize(model.layoutClass)), SkinColor(skin.BackgroundColor));
   if (!options.fonts.isEmpty()) ReplaceMissingFonts(skin, options.fonts);
   CalendarBoxPicture box;
   box.cacheFile = options.cacheFile;
   box.reportMissingPicture = options.reportMissingPicture;
   box.notes = options.notes;
   box.todayOutline = options.todayOutline;
+  window.save();
+  window.translate(layout.CalendarBoxPosition());
+  // Labels may run past the last cell; the box's edge cuts them as on screen.
+  window.setClipRect(QRect(QPoint(0, 0), layout.calendarBox), Qt::IntersectClip);
+  DrawCalendarBox(window, model, skin, box, pictures);
+  window.restore();
+  DrawMonthTitle(window, model.monthDate, skin, layout);
+}
+
+QImage RenderMonthView(const MonthModel& model, SkinSettings skin, const MonthViewPicture& options,
+                       PictureCache& pictures) {
+  QImage window(MonthViewSize(model.layoutClass), QImage::Format_RGB32);
   QPainter painter(&window);
-  painter.drawImage(layout.CalendarBoxPosition(), RenderCalendarBox(model, skin, box, pictures));
-  DrawMonthTitle(painter, model.monthDate, skin, layout);
+  DrawMonthView(painter, model, std::move(skin), options, pictures);
   return window;
 }
 

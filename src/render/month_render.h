@@ -48,6 +48,9 @@ struct CalendarBoxPicture {
 };
 QImage RenderCalendarBox(const calendar::MonthModel& model, const skins::SkinSettings& skin,
                          const CalendarBoxPicture& options, PictureCache& pictures);
+// The same on any painter whose origin is the box's top-left corner.
+void DrawCalendarBox(QPainter& box, const calendar::MonthModel& model, const skins::SkinSettings& skin,
+                     const CalendarBoxPicture& options, PictureCache& pictures);
 
 struct MonthViewPicture {
   QString cacheFile;  // a cached background to use when present, or ""
@@ -58,7 +61,13 @@ struct MonthViewPicture {
 };
 
 // The month view's surface: layoutWidth by layoutHeight - 30 pixels.
+QSize MonthViewSize(skins::LayoutClass layoutClass);
 QImage RenderMonthView(const calendar::MonthModel& model, skins::SkinSettings skin, const MonthViewPicture& options,
                        PictureCache& pictures);
+// The same on any painter whose origin is the surface's top-left corner, in
+// its pixels: a printer's painter scaled to the page draws its text and
+// lines at the printer's resolution.
+void DrawMonthView(QPainter& window, const calendar::MonthModel& model, skins::SkinSettings skin,
+                   const MonthViewPicture& options, PictureCache& pictures);
 
 }  // namespace brindale::render

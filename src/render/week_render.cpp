@@ -34,21 +34,29 @@ void DrawBox(QPainter& painter, const calendar::DayCell& cell, const QString& he
 QImage RenderWeekView(const calendar::WeekModel& model, const skins::SkinSettings& skin,
                       const calendarview::BackgroundPicture& picture, PictureCache& pictures) {
   QImage area(kWeekAreaSize, QImage::Format_RGB32);
-  area.fill(SkinColor(skin.BackgroundColor));
   QPainter painter(&area);
+  DrawWeekView(painter, model, skin, picture, pictures);
+  return area;
+}
+
+void DrawWeekView(QPainter& painter, const calendar::WeekModel& model, const skins::SkinSettings& skin,
+                  const calendarview::BackgroundPicture& picture, PictureCache& pictures) {
+  const QRect area(QPoint(0, 0), kWeekAreaSize);
+  painter.save();
+  painter.setClipRect(area, Qt::IntersectClip);
+  painter.fillRect(area, SkinColor(skin.BackgroundColor));
   painter.setRenderHint(QPainter::TextAntialiasing);
   for (size_t i = 0; i < model.cells.size(); ++i) {
     DrawBox(painter, model.cells[i], model.headings[i], skin, pictures);
     DrawPlacedIcons(painter, model.cells[i], pictures, UnderThePicture);
   }
-  if (calendarview::NamesAPicture(picture))
-    BlendStretchedPicture(painter, pictures, picture.pic, area.rect(), picture.trans);
+  if (calendarview::NamesAPicture(picture)) BlendStretchedPicture(painter, pictures, picture.pic, area, picture.trans);
   const QFont labelFont = CalendarFont(model.labelFont);
   for (const calendar::DayCell& cell : model.cells) {
     DrawPlacedIcons(painter, cell, pictures, OverThePicture);
     DrawPlacedLabels(painter, cell, labelFont, skin.EventTextColor);
   }
-  return area;
+  painter.restore();
 }
 
 }  // namespace brindale::render

@@ -4,6 +4,7 @@
 // background picture laid over them, then holiday and special icons and
 // the event lines.
 #include <QImage>
+#include <QPainter>
 
 #include "core/calendar/week_model.h"
 #include "core/calendarview/background_picture.h"
@@ -16,5 +17,8 @@ inline constexpr QSize kWeekAreaSize{777, 505};
 
 QImage RenderWeekView(const calendar::WeekModel& model, const skins::SkinSettings& skin,
                       const calendarview::BackgroundPicture& picture, PictureCache& pictures);
+// The same on any painter whose origin is the area's top-left corner.
+void DrawWeekView(QPainter& painter, const calendar::WeekModel& model, const skins::SkinSettings& skin,
+                  const calendarview::BackgroundPicture& picture, PictureCache& pictures);
 
 }  // namespace brindale::render

@@ -3,6 +3,7 @@
 // e-mail reminders.
 #include <QApplication>
 
+#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/tocsin/alarm_clock.h"
 #include "core/settings/program_settings.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   SingleInstance instance(QLatin1String(tocsin::kInstanceName));
   if (!instance.TryBecomePrimary()) return 0;
   app::QtMessageBoxes messages;
+  app::DesktopDialogs dialogs;
   const ProgramSettings mainSettings;
   const CompanionInstall install = tocsin::FindInstall(mainSettings);
   if (install.refusal) {
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
   const platform::LinuxServices linuxServices;
   const platform::Services& services = linuxServices.services();
-  const app::WindowContext context{InstallPaths(install.folder), skin, messages, services};
+  const app::WindowContext context{InstallPaths(install.folder), skin, messages, services, dialogs};
   tocsin::DeliveryLog log(tocsin::DefaultDeliveryLogPath());
   tocsin::DeliveryLoop loop(context.paths, log, *services.connectivity, ProgramClock());
   app::AlarmClock clock(context, loop, [] { return std::make_unique<platform::LinuxSound>(); });

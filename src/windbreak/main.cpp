@@ -2,6 +2,7 @@
 // that watches the browser and stops the popups its menu's policy refuses.
 #include <QApplication>
 
+#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/windbreak/desktop_control_key.h"
 #include "app/windbreak/popup_stopper.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   app::QtMessageBoxes messages;
+  app::DesktopDialogs dialogs;
   const ProgramSettings mainSettings;
   const windbreak::InstallFolderFound install = windbreak::FindInstallFolder(mainSettings);
   if (install.refusal) {
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
   ProgramSettings settings{QLatin1String(windbreak::kSettingsApplication)};
   const skins::SkinSettings skin = skins::DefaultSkin(install.folder);
   const platform::LinuxServices linuxServices;
-  const app::WindowContext context{InstallPaths(install.folder), skin, messages, linuxServices.services()};
+  const app::WindowContext context{InstallPaths(install.folder), skin, messages, linuxServices.services(), dialogs};
   navwatch::BrowserMonitor monitor(
       settings.Text(QLatin1String(windbreak::kBrowserAddressKey), QLatin1String(windbreak::kDefaultBrowserAddress)));
   const app::DesktopControlKey keys;

@@ -58,10 +58,20 @@ class FakeShell final : public platform::Shell {
 
 class FakeAutostart final : public platform::Autostart {
  public:
-  void Add(const QString& n, const QString& p) override { entries[n] = p; }
-  void Remove(const QString& n) override { entries.remove(n); }
+  bool Add(const QString& n, const QString& p) override {
+    if (failing) return false;
+    entries[n] = p;
+    return true;
+  }
+  bool Remove(const QString& n) override {
+    if (failing) return false;
+    entries.remove(n);
+    return true;
+  }
+  QString LastError() const override { return failing ? QStringLiteral("Permission denied") : QString(); }
   QString Entry(const QString& n) const override { return entries.value(n); }
   QMap<QString, QString> entries;
+  bool failing = false;  // every change fails, as in a folder that cannot be written
 };
 
 class FakeSystemClock final : public platform::SystemClock {

@@ -34,7 +34,8 @@ class MonthViewSession : public ::testing::Test {
   PinnedClock pinned{QDateTime(QDate(2004, 3, 2), QTime(8, 0))};
   WindowBench bench;
   ProgramSettings settings;
-  app::ProgramSession session{bench.install.paths(),    settings, bench.skin, bench.messages, bench.fakes.services(),
+  app::ProgramSession session{bench.install.paths(),    settings,      bench.skin,
+                              bench.messages,           bench.dialogs, bench.fakes.services(),
                               app::MonthWindowFactory()};
   app::ViewRequestRoutes routes = app::StandardRoutes();
   QPointer<app::MonthWindow> month;

@@ -30,8 +30,9 @@ SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
   launch.program = QString::fromLatin1(kPython);
   launch.arguments = [this](quint16 port) { return Arguments(port); };
   launch.environment.insert("PYTHONPATH", QStringLiteral(BRINDALE_SOURCE_DIR "/tests/support"));
-  launch.greetingBytes = 3;
-  launch.greetingStart = "220";
+  // Over TLS from the first byte the greeting cannot be read in the clear.
+  launch.greetingBytes = options_.implicitTls ? 0 : 3;
+  launch.greetingStart = options_.implicitTls ? "" : "220";
   launch.serveTimeoutMs = 15000;
   process_.Start(std::move(launch));
   failure_ = process_.Failure();
@@ -47,6 +48,12 @@ QStringList SmtpPeer::Arguments(quint16 port) const {
                       "-l",
                       QStringLiteral("127.0.0.1:%1").arg(port),
                       "store=" + dir_.filePath("received.jsonl")};
+  if (!options_.tlsCertificate.isEmpty()) {
+    // aiosmtpd's own options go before the handler's.
+    const QStringList tls{options_.implicitTls ? "--smtpscert" : "--tlscert", options_.tlsCertificate,
+                          options_.implicitTls ? "--smtpskey" : "--tlskey", options_.tlsKey};
+    for (qsizetype i = 0; i < tls.size(); ++i) args.insert(4 + i, tls[i]);
+  }
   for (const QString& address : options_.rejectedRecipients) args << "reject=" + address;
   if (!options_.failingCommand.isEmpty()) args << "fail=" + options_.failingCommand;
   if (options_.silentOnQuit) args << "mute=QUIT";

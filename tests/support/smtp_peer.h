@@ -18,6 +18,10 @@ class SmtpPeer {
     QStringList rejectedRecipients;  // RCPT TO of these answers 550
     QString failingCommand;          // "HELO", "MAIL", "RCPT" or "DATA" answers 500
     bool silentOnQuit = false;       // QUIT is recorded and never answered
+    // With both: STARTTLS is offered, and required before MAIL; or, with
+    // implicitTls, the whole session is TLS from the first byte.
+    QString tlsCertificate, tlsKey;
+    bool implicitTls = false;
   };
   // The message as Python's email parser reads it.
   struct Parsed {

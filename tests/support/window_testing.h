@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/base/window_context.h"
 #include "controls/moviebutton/movie_button.h"
@@ -22,8 +23,9 @@ struct WindowBench {
   TempInstall install;
   skins::SkinSettings skin = skins::DefaultSkin(install.root());
   app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
   FakeServices fakes;
-  app::WindowContext Context() { return {install.paths(), skin, messages, fakes.services()}; }
+  app::WindowContext Context() { return {install.paths(), skin, messages, fakes.services(), dialogs}; }
 };
 
 template <typename T>

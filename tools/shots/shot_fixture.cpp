@@ -122,12 +122,12 @@ app::WindowContext ShotFixture::Context() {
   services.shell = &services_->shell;
   services.sound = &services_->sound;
   services.systemClock = &services_->systemClock;
-  return {paths_, skin_, messages_, services};
+  return {paths_, skin_, messages_, services, dialogs_};
 }
 
 app::WindowContext ShotFixture::CheckContext() {
   app::WindowContext context = Context();
-  return {context.paths, builtInSkin_, messages_, context.services};
+  return {context.paths, builtInSkin_, messages_, context.services, dialogs_};
 }
 
 std::vector<Shot>& Shots() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/base/window_context.h"
 #include "app/base/window_printer.h"
@@ -55,6 +56,7 @@ class ShotFixture {
   skins::SkinSettings builtInSkin_;
   ProgramSettings settings_;
   app::ScriptedMessageBoxes messages_;
+  app::ScriptedDialogs dialogs_;
   std::unique_ptr<Services> services_;
   std::shared_ptr<storage::Database> db_;
   std::unique_ptr<FixedClock> clock_;

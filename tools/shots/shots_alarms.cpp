@@ -60,8 +60,7 @@ void FillAlarms(ShotFixture& f) {
 }
 
 std::unique_ptr<app::AlarmManagerWindow> AlarmManager(ShotFixture& f) {
-  return std::make_unique<app::AlarmManagerWindow>(f.Context(), *f.Database(), f.user(), f.settings(),
-                                                   app::AlarmDialogs{});
+  return std::make_unique<app::AlarmManagerWindow>(f.Context(), *f.Database(), f.user(), f.settings());
 }
 
 BRINDALE_SHOT("alarm_manager", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
@@ -80,7 +79,7 @@ BRINDALE_SHOT("alarm_manager_empty", [](ShotFixture& f) -> std::unique_ptr<QWidg
 });
 
 std::unique_ptr<app::NewAlarmWindow> NewAlarm(ShotFixture& f) {
-  return std::make_unique<app::NewAlarmWindow>(f.Context(), *f.Database(), f.user(), f.settings(), app::AlarmDialogs{});
+  return std::make_unique<app::NewAlarmWindow>(f.Context(), *f.Database(), f.user(), f.settings());
 }
 
 BRINDALE_SHOT("new_alarm", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
@@ -105,12 +104,10 @@ BRINDALE_SHOT("new_alarm_date", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 });
 
 BRINDALE_SHOT("new_reminder", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
-  app::AlarmDialogs dialogs;
-  dialogs.chooseAddresses = [] { return QStringLiteral("grandma@family.example,uncle.joe@family.example"); };
   auto window = std::make_unique<app::NewReminderWindow>(
       f.Context(), *f.Database(), f.user(), f.settings(),
       alarms::MailSettings{QStringLiteral("sample@home.example"), {}, {}, QStringLiteral("Brindale Reminder")},
-      dialogs);
+      [] { return QStringLiteral("grandma@family.example,uncle.joe@family.example"); });
   auto* picker = window->findChild<datewheel::QuickCalendar*>(QStringLiteral("QuickCalendar1"));
   picker->SetDate(Day(27, 15).date());
   emit picker->DayClicked();
@@ -141,8 +138,8 @@ BRINDALE_SHOT("reminder_manager", [](ShotFixture& f) -> std::unique_ptr<QWidget>
   (void)alarms::AddReminders(*f.Database(), row, {Day(23, 19)});
   static storage::RecordSet settingsRow;
   settingsRow = *f.Database()->OpenTable(QStringLiteral("tblUserSettings"));
-  auto window = std::make_unique<app::ReminderManagerWindow>(f.Context(), *f.Database(), f.user(), f.settings(),
-                                                             settingsRow, app::AlarmDialogs{});
+  auto window =
+      std::make_unique<app::ReminderManagerWindow>(f.Context(), *f.Database(), f.user(), f.settings(), settingsRow);
   window->Populate({});
   return window;
 });

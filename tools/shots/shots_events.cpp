@@ -21,14 +21,14 @@ namespace {
 using app::EventEditorWindow;
 
 std::unique_ptr<EventEditorWindow> MakeEditor(ShotFixture& f) {
-  return std::make_unique<EventEditorWindow>(f.Context(), *f.Database(), f.settings(), app::EditorDialogs{});
+  return std::make_unique<EventEditorWindow>(f.Context(), *f.Database(), f.settings());
 }
 
 // A new event saved through the editor's rules; its first EventID.
 int SaveEvent(ShotFixture& f, events::EventForm form) {
   events::EventEditor editor(*f.Database());
-  const events::SaveOutcome saved = editor.Save(form);
-  return saved.eventIDs.empty() ? 0 : saved.eventIDs.front();
+  const SaveOutcome saved = editor.Save(form);
+  return saved.ids.empty() ? 0 : saved.ids.front();
 }
 
 events::EventForm Form(int day, const QString& keywords) {

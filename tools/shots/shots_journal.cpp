@@ -35,7 +35,7 @@ int SaveEntry(ShotFixture& f, int day, const QString& subject, const QString& bo
     if (file.open(QIODevice::WriteOnly)) file.write("x");
     e.attachments << from + name;
   }
-  return journal::SaveEntry(*f.Database(), e).entry.journalID;
+  return journal::SaveEntry(*f.Database(), e).ids.front();
 }
 
 void Run(ShotFixture& f, const char* sql, const QVariantList& values = {}) {

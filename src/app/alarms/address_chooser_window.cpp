@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/alarms/address_choices.h"
 
@@ -30,9 +30,7 @@ void AddressChooserWindow::BuildBody() {
   list_ = new QListWidget(Body());
   list_->setObjectName(QStringLiteral("lstNames"));
   list_->setMinimumSize(kListSize);
-  auto* done = MakeButton(QStringLiteral("Done!"));
-  done->setObjectName(QStringLiteral("cmdDone"));
-  connect(done, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* done = MakeButton(QStringLiteral("Done!"), QStringLiteral("cmdDone"), this, &SkinnedWindow::CloseSoon);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(done);
@@ -47,8 +45,7 @@ void AddressChooserWindow::FillList(storage::Database& db) {
   const auto empty = alarms::AddressBookEmpty(db);
   const auto choices = alarms::AddressChoices(db);
   if (!empty || !choices) {
-    Tell(*this, MessageOfError(!empty ? empty.error() : choices.error(), UserMessage::Icon::Critical,
-                               QStringLiteral("Error!")));
+    TellError(*this, !empty ? empty.error() : choices.error());
     return;
   }
   if (*empty) {

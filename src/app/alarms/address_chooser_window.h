@@ -3,6 +3,7 @@
 // e-mail address, with its first address and a tick. "Done!" and the
 // frame's close button both end it; the ticked addresses are the answer.
 #include <QStringList>
+#include <functional>
 
 #include "app/base/skinned_window.h"
 
@@ -34,5 +35,8 @@ class AddressChooserWindow final : public SkinnedWindow {
 
 // Shows the chooser modally; the ticked addresses joined by ",", or "".
 QString ChooseAddresses(const WindowContext& context, storage::Database& db);
+// How a window gets addresses from the address book: the chooser above,
+// or a test's answer.
+using AddressPicker = std::function<QString()>;
 
 }  // namespace brindale::app

@@ -5,11 +5,11 @@
 namespace brindale::app {
 
 AlarmManagerWindow::AlarmManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                                       ProgramSettings& settings, AlarmDialogs dialogs)
+                                       ProgramSettings& settings)
     : ScheduleManagerWindow(context, db, alarms::AlarmManagerKind(), {"lstAlarms", "rtbAlarmText"},
-                            [context, &db, user, &settings, dialogs] {
-                              NewAlarmWindow window(context, db, user, settings, dialogs);
-                              return SavedInModal(window, &NewAlarmWindow::AlarmsChanged);
+                            [context, &db, user, &settings] {
+                              NewAlarmWindow window(context, db, user, settings);
+                              return SavedInModal(window, &NewAlarmWindow::SaveTried);
                             }) {}
 
 }  // namespace brindale::app

@@ -2,7 +2,6 @@
 // The alarm manager: every alarm (or those holding the query) with its
 // time and subject, the selected alarm's text, Delete, and Create, which
 // opens a new-alarm window.
-#include "app/alarms/alarm_dialogs.h"
 #include "app/alarms/schedule_manager_window.h"
 
 namespace brindale {
@@ -16,7 +15,7 @@ class AlarmManagerWindow final : public ScheduleManagerWindow {
 
  public:
   AlarmManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                     ProgramSettings& settings, AlarmDialogs dialogs);
+                     ProgramSettings& settings);
 };
 
 }  // namespace brindale::app

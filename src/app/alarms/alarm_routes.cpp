@@ -16,17 +16,14 @@ namespace {
 using monthview::Request;
 using monthview::ViewRequest;
 
-AlarmDialogs DialogsFor(ProgramSession& session, const QPointer<MonthWindow>& month) {
-  const WindowContext& context = session.context();
-  storage::Database& db = *session.session().database();
-  AlarmDialogs dialogs = DesktopAlarmDialogs(context, [context, &db] { return ChooseAddresses(context, db); });
-  // The set-up sends its test through the month view's own mail control.
-  dialogs.setUpMail = [context, &session, month] {
+// The mail set-up, for a reminder saved without a server; it sends its test
+// through the month view's own mail control.
+MailSetUp MailSetUpFor(ProgramSession& session, const QPointer<MonthWindow>& month) {
+  return [context = session.context(), &session, month] {
     if (!month) return;
     MailSetupWindow setup(context, session.session().settings(), month->Work().Mail());
     setup.ShowModal();
   };
-  return dialogs;
 }
 
 // Shows the manager: a day's rows for a day's mark, else its last query.
@@ -50,10 +47,9 @@ void ShowManager(const RouteContext& context, const ViewRequest& request, Make m
 }
 
 void OpenAlarmManager(const RouteContext& context, const ViewRequest& request) {
-  ShowManager<AlarmManagerWindow>(context, request, [&context](ProgramSession& session, QWidget* owner) {
-    auto* made =
-        new AlarmManagerWindow(session.context(), *session.session().database(), session.session().CurrentUser(),
-                               session.settings(), DialogsFor(session, context.month));
+  ShowManager<AlarmManagerWindow>(context, request, [](ProgramSession& session, QWidget* owner) {
+    auto* made = new AlarmManagerWindow(session.context(), *session.session().database(),
+                                        session.session().CurrentUser(), session.settings());
     made->setParent(owner, made->windowFlags());
     return made;
   });
@@ -61,9 +57,9 @@ void OpenAlarmManager(const RouteContext& context, const ViewRequest& request) {
 
 void OpenReminderManager(const RouteContext& context, const ViewRequest& request) {
   ShowManager<ReminderManagerWindow>(context, request, [&context](ProgramSession& session, QWidget* owner) {
-    auto* made =
-        new ReminderManagerWindow(session.context(), *session.session().database(), session.session().CurrentUser(),
-                                  session.settings(), session.session().settings(), DialogsFor(session, context.month));
+    auto* made = new ReminderManagerWindow(session.context(), *session.session().database(),
+                                           session.session().CurrentUser(), session.settings(),
+                                           session.session().settings(), MailSetUpFor(session, context.month));
     made->setParent(owner, made->windowFlags());
     return made;
   });

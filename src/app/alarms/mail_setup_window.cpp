@@ -6,9 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/alarms/mail_test_window.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
+#include "core/mail/mail_server.h"
 #include "core/mail/postrider_mail.h"
 
 namespace brindale::app {
@@ -69,11 +70,10 @@ void MailSetupWindow::BuildBody() {
   grid->addWidget(subject_, 2, 1);
   grid->setColumnStretch(1, 1);
 
-  auto* test = MakeButton(QStringLiteral("Send Test Message"));
-  test->setObjectName(QStringLiteral("cmdTest"));
-  connect(test, &moviebutton::MovieButton::clicked, this, &MailSetupWindow::TestClicked);
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &MailSetupWindow::SaveClicked);
+  auto* test =
+      MakeButton(QStringLiteral("Send Test Message"), QStringLiteral("cmdTest"), this, &MailSetupWindow::TestClicked);
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &MailSetupWindow::SaveClicked);
   buttons.row->insertWidget(0, test);
 
   auto* column = new QVBoxLayout(Body());
@@ -93,18 +93,17 @@ alarms::MailSetupForm MailSetupWindow::Form() const {
 }
 
 void MailSetupWindow::SaveClicked() {
-  if (ClosingSoon()) return;
   if (Status s = alarms::SaveMailSettings(userSettings_, alarms::SettingsOf(Form())); !s) {
-    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, s.error());
     return;
   }
-  mail_.SetSMTPHost(server_->text().trimmed());
+  mail::SetMailServer(mail_, server_->text());
   CloseSoon();
 }
 
 void MailSetupWindow::TestClicked() {
   const alarms::MailSetupForm form = Form();
-  mail_.SetSMTPHost(form.server.trimmed());
+  mail::SetMailServer(mail_, form.server);
   if (const auto refusal = alarms::RefuseTestMessage(form)) {
     Tell(*this, *refusal);
     return;

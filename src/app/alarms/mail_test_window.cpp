@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "core/alarms/mail_test.h"
 #include "core/mail/postrider_mail.h"

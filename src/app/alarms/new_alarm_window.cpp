@@ -1,15 +1,20 @@
 #include "app/alarms/new_alarm_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/alarms/schedule_when.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/dialogs.h"
+#include "app/base/save_outcome_view.h"
+#include "app/base/when_part.h"
+#include "core/alarms/shown_time.h"
+#include "core/util/clock.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/alarms/sound_import.h"
 #include "core/alarms/sound_library.h"
@@ -25,12 +30,14 @@ constexpr int kMargin = 10;
 constexpr int kDetailsHeight = 110;
 constexpr int kWindowWidth = 520;
 const QString kDownloadsPage = QStringLiteral("/downloads/downloads.php");
+const QString kChooseSoundTitle = QStringLiteral("Choose a sound for this alarm...");
+const QString kSoundFilter = QStringLiteral("Sound Files (.wav) (*.wav)");
 
 }  // namespace
 
 NewAlarmWindow::NewAlarmWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                               ProgramSettings& settings, AlarmDialogs dialogs)
-    : SkinnedWindow(context), db_(db), user_(user), settings_(settings), dialogs_(std::move(dialogs)) {
+                               ProgramSettings& settings)
+    : SkinnedWindow(context), db_(db), user_(user), settings_(settings) {
   SetCaption(SuiteCaption(kNewAlarmTitle));
   KeepSize();
   BuildBody();
@@ -55,8 +62,8 @@ void NewAlarmWindow::BuildBody() {
   grid->addWidget(BuildSoundPart(), 4, 0, 1, 2);
   grid->setColumnStretch(1, 1);
 
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewAlarmWindow::SaveClicked);
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &NewAlarmWindow::SaveClicked);
   moviebutton::ClickOnEnter(subject_, buttons.accept);
   moviebutton::ClickOnEnter(count_, buttons.accept);
   auto* column = new QVBoxLayout(Body());
@@ -67,7 +74,9 @@ void NewAlarmWindow::BuildBody() {
 
 QWidget* NewAlarmWindow::BuildWhenPart() {
   auto* part = new QWidget(Body());
-  when_ = new ScheduleWhen(*this, QStringLiteral("Alarm Date"), QStringLiteral("alarms"));
+  when_ = new WhenPart(*this, {QStringLiteral("Alarm Date"), alarms::ShownDate, [](QDate day) {
+                                 return alarms::RefusePickedDay(day, QStringLiteral("alarms"), ProgramClock());
+                               }});
   auto* grid = new QGridLayout(part);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Date:")), 0, 0);
@@ -75,15 +84,8 @@ QWidget* NewAlarmWindow::BuildWhenPart() {
   grid->addWidget(MakeLabel(*this, QStringLiteral("Time:")), 1, 0);
   grid->addLayout(when_->TimeRow(), 1, 1);
 
-  repeat_ = new QComboBox(part);
-  repeat_->setObjectName(QStringLiteral("cmbRepeat"));
-  repeat_->addItems(alarms::RepeatChoices());
-  count_ = new QLineEdit(QStringLiteral("0"), part);
-  count_->setObjectName(QStringLiteral("txtRepeat"));
-  count_->setFixedWidth(50);
-  count_->setEnabled(false);
-  // "One Time" writes one row whatever the count says.
-  connect(repeat_, &QComboBox::currentIndexChanged, this, [this](int at) { count_->setEnabled(at > 0); });
+  repeat_ = when_->RepeatList();
+  count_ = when_->CountBox();
   auto* repeatRow = new QHBoxLayout;
   repeatRow->addWidget(repeat_);
   repeatRow->addWidget(count_);
@@ -103,17 +105,13 @@ QWidget* NewAlarmWindow::BuildSoundPart() {
   sounds_->setObjectName(QStringLiteral("cmbSounds"));
   sounds_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   sounds_->setMinimumContentsLength(24);
-  auto button = [this](const QString& caption, const QString& name, void (NewAlarmWindow::*clicked)()) {
-    auto* made = MakeButton(caption);
-    made->setObjectName(name);
-    connect(made, &moviebutton::MovieButton::clicked, this, clicked);
-    return made;
-  };
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(button(QStringLiteral("Preview"), QStringLiteral("cmdPreview"), &NewAlarmWindow::PreviewClicked));
-  buttons->addWidget(button(QStringLiteral("Browse"), QStringLiteral("cmdBrowse"), &NewAlarmWindow::BrowseClicked));
   buttons->addWidget(
-      button(QStringLiteral("Get More!"), QStringLiteral("cmdGetMore"), &NewAlarmWindow::GetMoreClicked));
+      MakeButton(QStringLiteral("Preview"), QStringLiteral("cmdPreview"), this, &NewAlarmWindow::PreviewClicked));
+  buttons->addWidget(
+      MakeButton(QStringLiteral("Browse"), QStringLiteral("cmdBrowse"), this, &NewAlarmWindow::BrowseClicked));
+  buttons->addWidget(
+      MakeButton(QStringLiteral("Get More!"), QStringLiteral("cmdGetMore"), this, &NewAlarmWindow::GetMoreClicked));
   buttons->addStretch(1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Alarm Sound:")), 0, 0);
   grid->addWidget(sounds_, 0, 1);
@@ -154,8 +152,7 @@ void NewAlarmWindow::PreviewClicked() {
 }
 
 void NewAlarmWindow::BrowseClicked() {
-  if (!dialogs_.chooseSound) return;
-  const QString file = dialogs_.chooseSound(this);
+  const QString file = context().dialogs.OpenFile({kChooseSoundTitle, QDir::homePath(), kSoundFilter}, this);
   const alarms::SoundImportAsking asking{[this](const UserMessage& m) { return AskYes(*this, m); },
                                          [this](const UserMessage& m) { Tell(*this, m); }};
   if (const auto chosen = alarms::TakeBrowsedSound(context().paths, user_, file, asking)) SelectSound(*chosen);
@@ -166,24 +163,13 @@ void NewAlarmWindow::GetMoreClicked() {
 }
 
 void NewAlarmWindow::SaveClicked() {
-  // A second click before the window has gone would save the alarm again.
-  if (ClosingSoon()) return;
-  const alarms::AlarmSaved saved = alarms::SaveNewAlarm(db_, Alarm(), user_);
-  if (saved.subject) subject_->setText(*saved.subject);
-  if (saved.details && details_->toPlainText() != *saved.details) details_->setPlainText(*saved.details);
-  if (saved.refusal) {
-    Tell(*this, *saved.refusal);
-    if (saved.focusCount) {
-      count_->setFocus();
-      count_->selectAll();
-    }
-    return;
-  }
+  emit SaveTried();
+  const FormBoxes boxes{{FormField::Subject, subject_}, {FormField::Details, details_}, {FormField::Count, count_}};
+  if (!ApplySaveOutcome(*this, alarms::SaveNewAlarm(db_, Alarm(), user_), boxes)) return;
   emit AlarmsChanged();
   const platform::Services& services = context().services;
   if (services.autostart && services.shell)
     alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
-  CloseSoon();
 }
 
 }  // namespace brindale::app

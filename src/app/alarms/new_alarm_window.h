@@ -2,7 +2,6 @@
 // A new alarm: its day, time, repeats, subject, text and sound. Saving
 // writes the alarm through alarms::SaveNewAlarm and makes sure the alarm
 // clock runs; the window only shows the boxes and turns clicks into calls.
-#include "app/alarms/alarm_dialogs.h"
 #include "app/base/skinned_window.h"
 #include "core/alarms/new_alarm.h"
 #include "core/alarms/sound_library.h"
@@ -21,7 +20,7 @@ class Database;
 
 namespace brindale::app {
 
-class ScheduleWhen;
+class WhenPart;
 
 inline const QString kNewAlarmTitle = QStringLiteral("Create New Alarm");
 
@@ -29,13 +28,14 @@ class NewAlarmWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  NewAlarmWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings,
-                 AlarmDialogs dialogs);
+  NewAlarmWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings);
 
   // What the boxes hold now.
   alarms::NewAlarm Alarm() const;
 
  signals:
+  // Save was clicked, saved or refused: the month view is to be drawn again.
+  void SaveTried();
   // An alarm was written.
   void AlarmsChanged();
 
@@ -53,9 +53,8 @@ class NewAlarmWindow final : public SkinnedWindow {
   storage::Database& db_;
   QString user_;
   ProgramSettings& settings_;
-  AlarmDialogs dialogs_;
 
-  ScheduleWhen* when_ = nullptr;
+  WhenPart* when_ = nullptr;
   QComboBox* repeat_ = nullptr;
   QLineEdit* count_ = nullptr;
   QLineEdit* subject_ = nullptr;

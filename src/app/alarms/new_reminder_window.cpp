@@ -7,9 +7,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "app/alarms/schedule_when.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/dialogs.h"
+#include "app/base/save_outcome_view.h"
+#include "app/base/when_part.h"
+#include "core/alarms/shown_time.h"
+#include "core/util/clock.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/alarms/tocsin_start.h"
 
@@ -31,18 +35,20 @@ QListWidgetItem* CheckItem(QListWidget* list, const QString& text, bool ticked) 
 }  // namespace
 
 NewReminderWindow::NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user,
-                                     ProgramSettings& settings, const alarms::MailSettings& mail, AlarmDialogs dialogs)
+                                     ProgramSettings& settings, const alarms::MailSettings& mail,
+                                     AddressPicker pickAddresses, MailSetUp setUpMail)
     : SkinnedWindow(context),
       db_(db),
       user_(user),
       settings_(settings),
-      dialogs_(std::move(dialogs)),
+      pickAddresses_(std::move(pickAddresses)),
+      setUpMail_(std::move(setUpMail)),
       hasMailServer_(mail.HasServer()) {
+  if (!pickAddresses_) pickAddresses_ = [this] { return ChooseAddresses(this->context(), db_); };
   SetCaption(SuiteCaption(kNewReminderTitle));
   KeepSize();
   BuildBody();
   if (mail.email) AddRecipient(*mail.email);
-  if (mail.reminderSubject) subject_->setText(*mail.reminderSubject);
   SizeToBody(kWindowWidth);
 }
 
@@ -54,8 +60,8 @@ void NewReminderWindow::BuildBody() {
   parts->addWidget(BuildEventPart(), 1);
   parts->addWidget(BuildListsPart(), 1);
 
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"));
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::SaveClicked);
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &NewReminderWindow::SaveClicked);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addWidget(outline);
@@ -66,7 +72,9 @@ QWidget* NewReminderWindow::BuildEventPart() {
   auto* part = new QWidget(Body());
   auto* grid = new QGridLayout(part);
   grid->setContentsMargins(0, 0, 0, 0);
-  when_ = new ScheduleWhen(*this, QStringLiteral("Event Date"), QStringLiteral("reminders"));
+  when_ = new WhenPart(*this, {QStringLiteral("Event Date"), alarms::ShownDate, [](QDate day) {
+                                 return alarms::RefusePickedDay(day, QStringLiteral("reminders"), ProgramClock());
+                               }});
   grid->addWidget(MakeLabel(*this, QStringLiteral("Event Date:")), 0, 0);
   grid->addLayout(when_->DateRow(), 0, 1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Event Time:")), 1, 0);
@@ -107,12 +115,10 @@ QWidget* NewReminderWindow::BuildListsPart() {
   times_->setFixedHeight(times_->sizeHintForRow(0) * times_->count() + 2 * times_->frameWidth() + 2);
   times_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  auto* custom = MakeButton(QStringLiteral("Add Custom"));
-  custom->setObjectName(QStringLiteral("cmdCustom"));
-  auto* book = MakeButton(QStringLiteral("Address Book"));
-  book->setObjectName(QStringLiteral("cmdAddressBook"));
-  connect(custom, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddCustomClicked);
-  connect(book, &moviebutton::MovieButton::clicked, this, &NewReminderWindow::AddressBookClicked);
+  auto* custom =
+      MakeButton(QStringLiteral("Add Custom"), QStringLiteral("cmdCustom"), this, &NewReminderWindow::AddCustomClicked);
+  auto* book = MakeButton(QStringLiteral("Address Book"), QStringLiteral("cmdAddressBook"), this,
+                          &NewReminderWindow::AddressBookClicked);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(custom);
   buttons->addWidget(book);
@@ -150,8 +156,7 @@ alarms::NewReminder NewReminderWindow::Reminder() const {
 }
 
 void NewReminderWindow::AddCustomClicked() {
-  if (!dialogs_.askAddress) return;
-  const QString typed = dialogs_.askAddress();
+  const QString typed = context().dialogs.AskText(alarms::kCustomAddressPrompt, alarms::kCustomAddressTitle, context());
   if (typed.isEmpty()) return;
   if (!alarms::LooksLikeAddress(typed)) {
     Tell(*this, alarms::NotAnAddressMessage());
@@ -161,29 +166,25 @@ void NewReminderWindow::AddCustomClicked() {
 }
 
 void NewReminderWindow::AddressBookClicked() {
-  if (!dialogs_.chooseAddresses) return;
-  for (const QString& address : dialogs_.chooseAddresses().split(u',')) AddRecipient(address);
+  for (const QString& address : pickAddresses_().split(u',')) AddRecipient(address);
 }
 
 void NewReminderWindow::SaveClicked() {
-  if (ClosingSoon()) return;
-  const alarms::ReminderSaved saved = alarms::SaveNewReminder(db_, Reminder(), user_);
-  if (subject_->text() != saved.subject) subject_->setText(saved.subject);
-  if (details_->toPlainText() != saved.details) details_->setPlainText(saved.details);
-  if (saved.refusal) {
-    Tell(*this, *saved.refusal);
-    return;
+  emit SaveTried();
+  const SaveOutcome out = alarms::SaveNewReminder(db_, Reminder(), user_);
+  if (out.saved()) {
+    emit RemindersChanged();
+    const platform::Services& services = context().services;
+    if (services.autostart && services.shell)
+      alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
+    // Saved all the same: the server may be set up any time before it is
+    // due. Asked before the window starts closing, which it is over.
+    if (!hasMailServer_) {
+      const bool offer = static_cast<bool>(setUpMail_);
+      if (AskYes(*this, alarms::NoMailServerMessage(offer)) && offer) setUpMail_();
+    }
   }
-  emit RemindersChanged();
-  const platform::Services& services = context().services;
-  if (services.autostart && services.shell)
-    alarms::EnsureTocsinRuns(context().paths, *services.autostart, *services.shell, settings_);
-  // Saved all the same: the server may be set up any time before it is due.
-  if (!hasMailServer_) {
-    const bool offer = static_cast<bool>(dialogs_.setUpMail);
-    if (AskYes(*this, alarms::NoMailServerMessage(offer)) && offer) dialogs_.setUpMail();
-  }
-  CloseSoon();
+  ApplySaveOutcome(*this, out, {{FormField::Subject, subject_}, {FormField::Details, details_}});
 }
 
 }  // namespace brindale::app

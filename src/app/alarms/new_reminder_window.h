@@ -4,7 +4,7 @@
 // start, typed ones, the address book's) and its send times. Saving writes
 // one row per send time through alarms::SaveNewReminder and makes sure the
 // alarm clock, which mails them, runs.
-#include "app/alarms/alarm_dialogs.h"
+#include "app/alarms/address_chooser_window.h"
 #include "app/base/skinned_window.h"
 #include "core/alarms/mail_settings.h"
 #include "core/alarms/new_reminder.h"
@@ -23,21 +23,26 @@ class Database;
 
 namespace brindale::app {
 
-class ScheduleWhen;
+class WhenPart;
 
 inline const QString kNewReminderTitle = QStringLiteral("Create New Reminder");
+
+// Shows the mail set-up modally; empty where there is none to show.
+using MailSetUp = std::function<void()>;
 
 class NewReminderWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
   NewReminderWindow(const WindowContext& context, storage::Database& db, const QString& user, ProgramSettings& settings,
-                    const alarms::MailSettings& mail, AlarmDialogs dialogs);
+                    const alarms::MailSettings& mail, AddressPicker pickAddresses = {}, MailSetUp setUpMail = {});
 
   // What the boxes and lists hold now.
   alarms::NewReminder Reminder() const;
 
  signals:
+  // Save was clicked, saved or refused: the month view is to be drawn again.
+  void SaveTried();
   // Reminder rows were written.
   void RemindersChanged();
 
@@ -54,11 +59,12 @@ class NewReminderWindow final : public SkinnedWindow {
   storage::Database& db_;
   QString user_;
   ProgramSettings& settings_;
-  AlarmDialogs dialogs_;
+  AddressPicker pickAddresses_;
+  MailSetUp setUpMail_;
   bool hasMailServer_ = false;
   alarms::RecipientList recipients_;
 
-  ScheduleWhen* when_ = nullptr;
+  WhenPart* when_ = nullptr;
   QLineEdit* eventName_ = nullptr;
   QLineEdit* subject_ = nullptr;
   QPlainTextEdit* details_ = nullptr;

@@ -7,12 +7,12 @@ namespace brindale::app {
 
 ReminderManagerWindow::ReminderManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
                                              ProgramSettings& settings, const storage::RecordSet& userSettings,
-                                             AlarmDialogs dialogs)
+                                             MailSetUp setUpMail)
     : ScheduleManagerWindow(context, db, alarms::ReminderManagerKind(), {"lstReminders", "rtbDetails"},
-                            [context, &db, user, &settings, &userSettings, dialogs] {
+                            [context, &db, user, &settings, &userSettings, setUpMail] {
                               NewReminderWindow window(context, db, user, settings,
-                                                       alarms::ReadMailSettings(userSettings), dialogs);
-                              return SavedInModal(window, &NewReminderWindow::RemindersChanged);
+                                                       alarms::ReadMailSettings(userSettings), {}, setUpMail);
+                              return SavedInModal(window, &NewReminderWindow::SaveTried);
                             }) {}
 
 }  // namespace brindale::app

@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "render/colors.h"
 
@@ -34,22 +34,16 @@ ScheduleManagerWindow::ScheduleManagerWindow(const WindowContext& context, stora
 }
 
 void ScheduleManagerWindow::BuildBody(ManagerNames names) {
-  auto button = [this](const QString& caption, const QString& name) {
-    auto* made = MakeButton(caption);
-    made->setObjectName(name);
-    return made;
-  };
   search_ = new QLineEdit(Body());
   search_->setObjectName(QStringLiteral("txtSearch"));
-  searchButton_ = button(QStringLiteral("Search"), QStringLiteral("cmdSearch"));
-  all_ = button(QStringLiteral("All"), QStringLiteral("cmdAll"));
-  delete_ = button(QStringLiteral("Delete"), QStringLiteral("cmdDelete"));
-  auto* create = button(QStringLiteral("Create"), QStringLiteral("cmdCreate"));
+  searchButton_ =
+      MakeButton(QStringLiteral("Search"), QStringLiteral("cmdSearch"), this, [this] { Populate(search_->text()); });
+  all_ = MakeButton(QStringLiteral("All"), QStringLiteral("cmdAll"), this, [this] { Populate({}); });
+  delete_ = MakeButton(QStringLiteral("Delete"), QStringLiteral("cmdDelete"), this,
+                       [this] { DeleteSelected(DeletedBy::Button); });
+  auto* create =
+      MakeButton(QStringLiteral("Create"), QStringLiteral("cmdCreate"), this, &ScheduleManagerWindow::CreateClicked);
   moviebutton::ClickOnEnter(search_, searchButton_);
-  connect(searchButton_, &moviebutton::MovieButton::clicked, this, [this] { Populate(search_->text()); });
-  connect(all_, &moviebutton::MovieButton::clicked, this, [this] { Populate({}); });
-  connect(delete_, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::DeleteSelected);
-  connect(create, &moviebutton::MovieButton::clicked, this, &ScheduleManagerWindow::CreateClicked);
 
   const alarms::ManagerKind& kind = manager_.kind();
   list_ = new QTreeWidget(Body());
@@ -97,41 +91,35 @@ void ScheduleManagerWindow::BuildBody(ManagerNames names) {
   column->addLayout(bottom);
 }
 
-void ScheduleManagerWindow::Populate(const QString& query) { Fill(query, false); }
-
-void ScheduleManagerWindow::Fill(const QString& query, bool keepSelection) {
-  const QTreeWidgetItem* current = list_->currentItem();
-  const int keep = keepSelection && current ? current->data(0, Qt::UserRole).toInt() : 0;
+void ScheduleManagerWindow::Populate(const QString& query) {
   populating_ = true;
   Result<alarms::ManagerListing> listing = manager_.Populate(query);
   if (!listing) {
-    Tell(*this, MessageOfError(listing.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, listing.error());
   } else {
-    ShowListing(*listing, keep);
     if (listing->told) Tell(*this, *listing->told);
+    ShowListing(*listing);
   }
   populating_ = false;
 }
 
-void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing, int keep) {
+void ScheduleManagerWindow::ShowListing(const alarms::ManagerListing& listing) {
   SetCaption(listing.caption);
   const QSignalBlocker quiet(list_);
   list_->clear();
   preview_->clear();
   for (QWidget* part : std::initializer_list<QWidget*>{search_, searchButton_, all_, delete_})
     part->setVisible(listing.searchShown);
-  QTreeWidgetItem* selected = nullptr;
   QList<QTreeWidgetItem*> items;
   items.reserve(static_cast<qsizetype>(listing.items.size()));
   for (const alarms::ListedItem& row : listing.items) {
     auto* item = new QTreeWidgetItem(manager_.kind().cells(row));
     item->setData(0, Qt::UserRole, row.id);
-    if (row.id == keep) selected = item;
     items << item;
   }
   list_->addTopLevelItems(items);
   if (list_->topLevelItemCount() > 0) {
-    list_->setCurrentItem(selected ? selected : list_->topLevelItem(0));
+    list_->setCurrentItem(list_->topLevelItem(0));
     ShowPreview();
   } else {
     preview_->setPlainText(listing.preview);
@@ -156,13 +144,14 @@ void ScheduleManagerWindow::ShowPreview() {
   preview_->moveCursor(QTextCursor::Start);
 }
 
-void ScheduleManagerWindow::DeleteSelected() {
+void ScheduleManagerWindow::DeleteSelected(DeletedBy by) {
   const QTreeWidgetItem* selected = list_->currentItem();
   if (!selected || !selected->isSelected()) return;
   const int id = selected->data(0, Qt::UserRole).toInt();
+  if (by == DeletedBy::Button) emit ScheduleChanged();
   if (!AskYes(*this, manager_.kind().deleteQuestion)) return;
   if (Status s = manager_.Delete(id); !s) {
-    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, s.error());
     return;
   }
   // The list may have been filled again while the question was open (the
@@ -172,11 +161,13 @@ void ScheduleManagerWindow::DeleteSelected() {
       delete list_->takeTopLevelItem(i);
       break;
     }
-  emit ScheduleChanged();
+  if (by == DeletedBy::Key) emit ScheduleChanged();
 }
 
 void ScheduleManagerWindow::CreateClicked() {
-  if (createNew_ && createNew_()) emit ScheduleChanged();
+  const bool marked = manager_.kind().createMarksMonth;
+  if (marked) emit ScheduleChanged();
+  if (createNew_ && createNew_() && !marked) emit ScheduleChanged();
   Populate({});
 }
 
@@ -184,7 +175,7 @@ void ScheduleManagerWindow::changeEvent(QEvent* event) {
   SkinnedWindow::changeEvent(event);
   // Back at the front: rows may have been added or delivered meanwhile.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !populating_ && isVisible())
-    Fill(manager_.Query(), true);
+    Populate(manager_.Query());
 }
 
 void ScheduleManagerWindow::FrameCloseRequested() {
@@ -195,7 +186,7 @@ void ScheduleManagerWindow::FrameCloseRequested() {
 bool ScheduleManagerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    DeleteSelected();
+    DeleteSelected(DeletedBy::Key);
     return true;
   }
   return SkinnedWindow::eventFilter(watched, event);

@@ -28,8 +28,8 @@ class ScheduleManagerWindow : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  // Create: opens the window for a new row and waits for it; true when it
-  // wrote something.
+  // Create: opens the window for a new row and waits for it; true when its
+  // Save was clicked (the month view is to be drawn again).
   using CreateNew = std::function<bool()>;
 
   ScheduleManagerWindow(const WindowContext& context, storage::Database& db, const alarms::ManagerKind& kind,
@@ -41,7 +41,9 @@ class ScheduleManagerWindow : public SkinnedWindow {
   const alarms::ScheduleManager& Manager() const { return manager_; }
 
  signals:
-  // A row was deleted or a new one written.
+  // The month view is to be drawn again: Delete was clicked on a row, a
+  // row was deleted by the Delete key, or Create opened a window for a new
+  // row (the reminder manager) or its Save was clicked.
   void ScheduleChanged();
 
  protected:
@@ -51,11 +53,10 @@ class ScheduleManagerWindow : public SkinnedWindow {
 
  private:
   void BuildBody(ManagerNames names);
-  // `keepSelection`: the selected row stays selected when it is still listed.
-  void Fill(const QString& query, bool keepSelection);
-  void ShowListing(const alarms::ManagerListing& listing, int keepID);
+  void ShowListing(const alarms::ManagerListing& listing);
   void ShowPreview();
-  void DeleteSelected();
+  enum class DeletedBy { Button, Key };
+  void DeleteSelected(DeletedBy by);
   void CreateClicked();
 
   alarms::ScheduleManager manager_;
@@ -69,7 +70,7 @@ class ScheduleManagerWindow : public SkinnedWindow {
   QTextEdit* preview_ = nullptr;
 };
 
-// Shows a window for a new row modally; true when it gave the `saved` signal.
+// Shows a window for a new row modally; true when it gave the signal.
 template <typename Window, typename Signal>
 bool SavedInModal(Window& window, Signal saved) {
   bool wrote = false;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,6 +20,8 @@
 #include "render/colors.h"
 #include "render/font_list.h"
 
+Q_LOGGING_CATEGORY(lcFrame, "brindale.frame")
+
 namespace brindale::app {
 namespace {
 
@@ -26,6 +29,11 @@ const QString kTrademarked = QStringLiteral("Brindale\u2122");
 constexpr int kUnloadMilliseconds = 50;
 // The window texts' size; the frame skin names the family.
 constexpr int kTextPointSize = 9;
+
+QList<QPointer<SkinnedWindow>>& ShowOrder() {
+  static QList<QPointer<SkinnedWindow>> order;
+  return order;
+}
 
 void SetTextColour(QLabel& label, int colour) {
   QPalette palette = label.palette();
@@ -67,6 +75,11 @@ SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
   // fonts that stand in for them are known to Qt before the first window.
   render::InstallFontSubstitutes();
   frame_ = new skinfold::SkinfoldForm(this);
+  // The frame falls back to its built-in look; the damaged file is told
+  // where someone looking into a plain frame will find it.
+  connect(frame_, &skinfold::SkinfoldForm::OnSkinLoadFail, this, [path = context_.paths.FrameSkin()] {
+    qCWarning(lcFrame, "the frame skin %s could not be read; the built-in frame is shown", qPrintable(path));
+  });
   frame_->LoadSkin(context_.paths.FrameSkin());
   // The frame asks for a task-bar menu with minimise and maximise through
   // CustomizeWindowHint, and Qt answers that by giving the window a title
@@ -135,6 +148,19 @@ void SkinnedWindow::ShowModal() {
   if (self) setWindowModality(Qt::NonModal);
 }
 
+QList<SkinnedWindow*> SkinnedWindow::ShownInOrder() {
+  QList<QPointer<SkinnedWindow>>& order = ShowOrder();
+  order.removeIf([](const QPointer<SkinnedWindow>& window) { return window.isNull(); });
+  QList<SkinnedWindow*> windows;
+  for (const QPointer<SkinnedWindow>& window : order) windows.append(window);
+  return windows;
+}
+
+void SkinnedWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!ShowOrder().contains(this)) ShowOrder().append(this);
+}
+
 MessageAnswer SkinnedWindow::Ask(const Message& message) { return context_.messages.Ask(message, this); }
 
 void SkinnedWindow::SetUpButton(moviebutton::MovieButton& button, const QString& caption, ButtonLook look) {
@@ -142,9 +168,16 @@ void SkinnedWindow::SetUpButton(moviebutton::MovieButton& button, const QString&
                                 CommandMovie(context_, look));
 }
 
-moviebutton::MovieButton* SkinnedWindow::MakeButton(const QString& caption, ButtonLook look) {
+moviebutton::MovieButton* SkinnedWindow::MakeConnectedButton(const QString& caption, const QString& name,
+                                                             QObject* receiver, std::function<void()> action,
+                                                             ButtonLook look) {
   auto* button = new moviebutton::MovieButton(body_);
+  button->setObjectName(name);
   SetUpButton(*button, caption, look);
+  QPointer<SkinnedWindow> self(this);
+  connect(button, &moviebutton::MovieButton::clicked, receiver, [self, action = std::move(action)] {
+    if (self && !self->ClosingSoon()) action();
+  });
   return button;
 }
 

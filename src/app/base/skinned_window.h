@@ -4,11 +4,15 @@
 // frame skin; the window's own controls go into Body(), inside the frame's
 // bars. Colours and fonts come from the skin the window is handed, and its
 // message boxes go through the MessageBoxes it is handed.
+#include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <type_traits>
 
 #include "app/base/message_boxes.h"
 #include "app/base/window_context.h"
+#include "controls/moviebutton/movie_button.h"
 
 class QLabel;
 class QTimer;
@@ -16,10 +20,6 @@ class QTimer;
 namespace brindale::skinfold {
 class SkinfoldForm;
 }
-namespace brindale::moviebutton {
-class MovieButton;
-}
-
 namespace brindale::app {
 
 // "Journal" -> "Journal -- Brindale™ v 2.5": the frame caption of most windows.
@@ -55,6 +55,8 @@ class SkinnedWindow : public QWidget {
 
   // Starts the 50 ms one-shot unload timer; the window closes when it runs
   // out. Buttons close their windows this way, after their click has ended.
+  // From then on the window's buttons (those MakeButton made and keys that
+  // click them) do nothing: a second click cannot save twice.
   void CloseSoon();
   bool ClosingSoon() const;
 
@@ -70,13 +72,29 @@ class SkinnedWindow : public QWidget {
   // closed.
   void ShowModal();
 
+  // The skinned windows of this program still open, in the order each was
+  // first shown (what closes first when a session ends is the newest).
+  static QList<SkinnedWindow*> ShownInOrder();
+
   // Asks through the program's message boxes, over this window.
   MessageAnswer Ask(const Message& message);
 
   // A command button with the skin's movie (or the built-in one), this
   // window's background colour and the caption.
   void SetUpButton(moviebutton::MovieButton& button, const QString& caption, ButtonLook look = ButtonLook::Skin);
-  moviebutton::MovieButton* MakeButton(const QString& caption, ButtonLook look = ButtonLook::Skin);
+  // A command button in the body named `name` (the handle tests click)
+  // whose click runs `slot` on `receiver` (a member function or any
+  // callable), unless the window is already closing.
+  template <typename Receiver, typename Slot>
+  moviebutton::MovieButton* MakeButton(const QString& caption, const QString& name, Receiver* receiver, Slot slot,
+                                       ButtonLook look = ButtonLook::Skin) {
+    std::function<void()> action;
+    if constexpr (std::is_member_function_pointer_v<Slot>)
+      action = [receiver, slot] { std::invoke(slot, receiver); };
+    else
+      action = std::move(slot);
+    return MakeConnectedButton(caption, name, receiver, std::move(action), look);
+  }
   // Text on the window's background: the skin's TextColor in the window font.
   void StyleText(QLabel& label) const;
   // A section heading: FrameTextColor on FrameColor.
@@ -94,9 +112,12 @@ class SkinnedWindow : public QWidget {
 
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  moviebutton::MovieButton* MakeConnectedButton(const QString& caption, const QString& name, QObject* receiver,
+                                                std::function<void()> action, ButtonLook look);
   void FitBodyToFrame();
 
   WindowContext context_;

@@ -1,11 +1,11 @@
 #include "app/calendarview/day_picture_window.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/base/dialogs.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/settings/product_site.h"
 #include "platform/shell.h"
@@ -19,10 +19,6 @@ constexpr int kWindowWidth = 430;
 constexpr int kMargin = 10;
 const QString kDownloadsPage = QStringLiteral("/downloads/downloads.php");
 
-QString AskForFile(QWidget* parent, const QString& folder, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, QStringLiteral("Select Picture"), folder, filter);
-}
-
 }  // namespace
 
 QString DayPictureWindow::PictureFilter() {
@@ -31,7 +27,7 @@ QString DayPictureWindow::PictureFilter() {
 
 DayPictureWindow::DayPictureWindow(const WindowContext& context, const ProgramSettings& settings,
                                    const BackgroundPicture& current, QWidget* parent)
-    : SkinnedWindow(context, parent), settings_(settings), chooseFile_(AskForFile) {
+    : SkinnedWindow(context, parent), settings_(settings) {
   setObjectName(QStringLiteral("frmDayPic"));
   SetCaption(SuiteCaption(QStringLiteral("Select Picture")));
   KeepSize();
@@ -41,12 +37,9 @@ DayPictureWindow::DayPictureWindow(const WindowContext& context, const ProgramSe
   file_ = new QLabel(Body());
   file_->setObjectName(QStringLiteral("lblPicFile"));
   StyleText(*file_);
-  auto* choose = MakeButton(QStringLiteral("Choose"));
-  choose->setObjectName(QStringLiteral("cmdChoose"));
-  connect(choose, &moviebutton::MovieButton::clicked, this, &DayPictureWindow::ChooseFile);
-  auto* none = MakeButton(QStringLiteral("None!"));
-  none->setObjectName(QStringLiteral("cmdNone"));
-  connect(none, &moviebutton::MovieButton::clicked, this, [this] { Show(BackgroundPicture{}); });
+  auto* choose = MakeButton(QStringLiteral("Choose"), QStringLiteral("cmdChoose"), this, &DayPictureWindow::ChooseFile);
+  auto* none =
+      MakeButton(QStringLiteral("None!"), QStringLiteral("cmdNone"), this, [this] { Show(BackgroundPicture{}); });
   visibility_ = new QSlider(Qt::Horizontal, Body());
   visibility_->setObjectName(QStringLiteral("ctVisibility"));
   visibility_->setRange(0, 255);
@@ -55,18 +48,12 @@ DayPictureWindow::DayPictureWindow(const WindowContext& context, const ProgramSe
   StyleText(*visibilityText_);
   connect(visibility_, &QSlider::valueChanged, this,
           [this](int value) { visibilityText_->setText(calendarview::VisibilityText(value)); });
-  auto* getMore = MakeButton(QStringLiteral("Get More!"));
-  getMore->setObjectName(QStringLiteral("cmdGetMore"));
-  connect(getMore, &moviebutton::MovieButton::clicked, this, [this] {
+  auto* getMore = MakeButton(QStringLiteral("Get More!"), QStringLiteral("cmdGetMore"), this, [this] {
     if (platform::Shell* shell = this->context().services.shell)
       shell->Open(ProductSitePage(settings_, kDownloadsPage));
   });
-  auto* save = MakeButton(QStringLiteral("Save"));
-  save->setObjectName(QStringLiteral("cmdOK"));
-  connect(save, &moviebutton::MovieButton::clicked, this, &DayPictureWindow::Save);
-  auto* cancel = MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* save = MakeButton(QStringLiteral("Save"), QStringLiteral("cmdOK"), this, &DayPictureWindow::Save);
+  auto* cancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, &SkinnedWindow::CloseSoon);
 
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -98,7 +85,8 @@ void DayPictureWindow::Show(const BackgroundPicture& picture) {
 }
 
 void DayPictureWindow::ChooseFile() {
-  const QString chosen = chooseFile_(this, context().paths.BackgroundsFolder(), PictureFilter());
+  const QString chosen = context().dialogs.OpenFile(
+      {QStringLiteral("Select Picture"), context().paths.BackgroundsFolder(), PictureFilter()}, this);
   if (!chosen.isEmpty()) ShowFile(chosen);
 }
 

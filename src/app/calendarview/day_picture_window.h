@@ -23,15 +23,11 @@ class DayPictureWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  // Asks for a file in `folder` matching `filter`; empty when cancelled.
-  using FileChooser = std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
-
   DayPictureWindow(const WindowContext& context, const ProgramSettings& settings,
                    const calendarview::BackgroundPicture& current, QWidget* parent = nullptr);
 
   // What "Save" handed back; none after "Cancel" or the frame's close button.
   const std::optional<calendarview::BackgroundPicture>& Choice() const { return choice_; }
-  void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
   // "Image Files (*.jpg *.bmp ...)": the file dialog's filter.
   static QString PictureFilter();
@@ -43,7 +39,6 @@ class DayPictureWindow final : public SkinnedWindow {
   void Save();
 
   const ProgramSettings& settings_;
-  FileChooser chooseFile_;
   std::optional<calendarview::BackgroundPicture> choice_;
   QString pic_;
   QLabel* file_ = nullptr;

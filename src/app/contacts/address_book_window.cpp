@@ -12,9 +12,9 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
-#include "controls/datewheel/quick_calendar.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
+#include "controls/datewheel/date_popup.h"
 #include "core/contacts/address_book.h"
 #include "render/colors.h"
 
@@ -25,15 +25,13 @@ namespace col = contacts::column;
 
 // 9420 twips.
 constexpr int kWideWidth = 628;
-constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 
 const QString kMailTo = QStringLiteral("mailto:");
 
 }  // namespace
 
-AddressBookWindow::AddressBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText)
-    : EntryBookWindow(context, db, contacts::AddressBookKind(), QStringLiteral("Your Addresses:"), kWideWidth,
-                      std::move(askText)) {
+AddressBookWindow::AddressBookWindow(const WindowContext& context, storage::Database& db)
+    : EntryBookWindow(context, db, contacts::AddressBookKind(), QStringLiteral("Your Addresses:"), kWideWidth) {
   SetCaption(SuiteCaption(kAddressBookTitle));
   tabs_ = new QTabWidget(Body());
   tabs_->setObjectName(QStringLiteral("msTab"));
@@ -58,10 +56,7 @@ AddressBookWindow::AddressBookWindow(const WindowContext& context, storage::Data
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { picker_->hide(); });
   FieldsArea()->addWidget(tabs_);
 
-  picker_ = new datewheel::QuickCalendar(Body());
-  picker_->setObjectName(QStringLiteral("QuickCalendar1"));
-  picker_->resize(kPickerSize);
-  picker_->hide();
+  picker_ = new datewheel::DatePopup(Body());
   connect(picker_, &datewheel::QuickCalendar::DayClicked, this, &AddressBookWindow::BirthdayPicked);
   Load();
 }
@@ -174,13 +169,7 @@ void AddressBookWindow::FillFields(const entrybook::EntryFields& fields) {
   notes_->setPlainText(fields.value(col::kNotes).toString());
 }
 
-void AddressBookWindow::ShowPicker() {
-  const QPoint at = setBirthday_->mapTo(Body(), QPoint(0, setBirthday_->height()));
-  picker_->move(std::min(at.x(), Body()->width() - picker_->width()),
-                std::min(at.y(), Body()->height() - picker_->height()));
-  picker_->raise();
-  picker_->show();
-}
+void AddressBookWindow::ShowPicker() { picker_->ShowUnder(*setBirthday_); }
 
 void AddressBookWindow::BirthdayPicked() {
   const QDate picked = picker_->GetDate();

@@ -14,7 +14,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace brindale::datewheel {
-class QuickCalendar;
+class DatePopup;
 }
 
 namespace brindale::storage {
@@ -29,9 +29,9 @@ class AddressBookWindow final : public EntryBookWindow {
   Q_OBJECT
 
  public:
-  AddressBookWindow(const WindowContext& context, storage::Database& db, TextAsker askText = {});
+  AddressBookWindow(const WindowContext& context, storage::Database& db);
 
-  datewheel::QuickCalendar* DatePicker() const { return picker_; }
+  datewheel::DatePopup* DatePicker() const { return picker_; }
 
  protected:
   void FillFields(const entrybook::EntryFields& fields) override;
@@ -58,7 +58,7 @@ class AddressBookWindow final : public EntryBookWindow {
   QLineEdit* url_ = nullptr;
   QPushButton* openUrl_ = nullptr;
   QPlainTextEdit* notes_ = nullptr;
-  datewheel::QuickCalendar* picker_ = nullptr;
+  datewheel::DatePopup* picker_ = nullptr;
   std::vector<std::pair<QString, QLineEdit*>> textFields_;
 };
 

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
+#include "app/base/pending_control.h"
 #include "app/monthview/calendar_box.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
@@ -62,8 +63,9 @@ void DayWindow::CreateControls() {
           [this] { presenter_->ScheduleEvent(); });
   connect(PlaceButton(Frame(), "cmdCustomPic", QStringLiteral("Choose Picture"), kChoosePicture), &MovieButton::clicked,
           this, [this] { presenter_->ChoosePicture(); });
-  connect(PlaceButton(Frame(), "cmdPrint", QStringLiteral("Print"), kPrint), &MovieButton::clicked, this,
-          [this] { presenter_->Print(); });
+  connect(
+      MarkIfPending(PlaceButton(Frame(), "cmdPrint", QStringLiteral("Print"), kPrint), monthview::Request::PrintDay),
+      &MovieButton::clicked, this, [this] { presenter_->Print(); });
   connect(PlaceButton(Frame(), "cmdClose", QStringLiteral("Close"), kClose), &MovieButton::clicked, this,
           &SkinnedWindow::CloseSoon);
 

@@ -7,8 +7,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/prompt/text_prompt_window.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
+#include "app/base/dialogs.h"
 #include "controls/moviebutton/movie_button.h"
 #include "platform/shell.h"
 #include "render/colors.h"
@@ -22,24 +23,14 @@ constexpr int kNarrowWidth = 172;
 constexpr int kListWidth = 150;
 constexpr int kListHeight = 330;
 
-moviebutton::MovieButton* Button(SkinnedWindow& window, const QString& caption, const char* name) {
-  auto* made = window.MakeButton(caption);
-  made->setObjectName(QLatin1String(name));
-  return made;
-}
-
 }  // namespace
 
 EntryBookWindow::EntryBookWindow(const WindowContext& context, storage::Database& db,
-                                 const entrybook::EntryBookKind& kind, const QString& listHeading, int wideWidth,
-                                 TextAsker askText)
+                                 const entrybook::EntryBookKind& kind, const QString& listHeading, int wideWidth)
     : SkinnedWindow(context),
       book_(std::make_unique<entrybook::EntryBook>(db, kind, static_cast<entrybook::EntryBookView&>(*this))),
-      askText_(std::move(askText)),
       wideWidth_(wideWidth) {
   KeepSize();
-  if (!askText_)
-    askText_ = [this](const QString& q, const QString& t) { return app::AskForText(this->context(), q, t); };
   book_->OnChanged([this] { emit EntriesChanged(); });
   BuildBody(listHeading);
 }
@@ -52,10 +43,8 @@ void EntryBookWindow::BuildBody(const QString& listHeading) {
   names_->setFixedWidth(kListWidth);
   names_->setMinimumHeight(kListHeight);
   connect(names_, &QListWidget::currentRowChanged, this, [this](int row) { book_->Select(row); });
-  auto* add = Button(*this, QStringLiteral("Add"), "cmdAdd");
-  auto* del = Button(*this, QStringLiteral("Delete"), "cmdDel");
-  connect(add, &moviebutton::MovieButton::clicked, this, [this] { book_->Add(); });
-  connect(del, &moviebutton::MovieButton::clicked, this, [this] { book_->Delete(); });
+  auto* add = MakeButton(QStringLiteral("Add"), QStringLiteral("cmdAdd"), this, [this] { book_->Add(); });
+  auto* del = MakeButton(QStringLiteral("Delete"), QStringLiteral("cmdDel"), this, [this] { book_->Delete(); });
   auto* listButtons = new QHBoxLayout;
   listButtons->addWidget(add);
   listButtons->addWidget(del);
@@ -70,12 +59,9 @@ void EntryBookWindow::BuildBody(const QString& listHeading) {
   nameLabel_->setContentsMargins(8, 0, 0, 0);
   nameLabel_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   status_ = MakeLabel(*this, QString(), QStringLiteral("lblStatus"));
-  auto* close = Button(*this, QStringLiteral("Close"), "cmdClose");
-  auto* revert = Button(*this, QStringLiteral("Cancel"), "cmdRevert");
-  auto* save = Button(*this, QStringLiteral("Save"), "cmdSave");
-  connect(close, &moviebutton::MovieButton::clicked, this, &EntryBookWindow::CloseClicked);
-  connect(revert, &moviebutton::MovieButton::clicked, this, [this] { book_->Revert(); });
-  connect(save, &moviebutton::MovieButton::clicked, this, [this] { book_->Save(); });
+  auto* close = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &EntryBookWindow::CloseClicked);
+  auto* revert = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdRevert"), this, [this] { book_->Revert(); });
+  auto* save = MakeButton(QStringLiteral("Save"), QStringLiteral("cmdSave"), this, [this] { book_->Save(); });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(status_, 1);
   buttons->addWidget(close);
@@ -95,8 +81,7 @@ void EntryBookWindow::BuildBody(const QString& listHeading) {
 }
 
 void EntryBookWindow::Load(const QString& select) {
-  if (Status s = book_->Load(select); !s)
-    Ask(MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+  if (Status s = book_->Load(select); !s) TellError(*this, s.error());
 }
 
 void EntryBookWindow::SelectEntry(const QString& name) {
@@ -119,7 +104,9 @@ void EntryBookWindow::FrameCloseRequested() {
 
 UserMessage::Answer EntryBookWindow::Ask(const UserMessage& message) { return SkinnedWindow::Ask(message); }
 
-QString EntryBookWindow::AskForText(const QString& question, const QString& title) { return askText_(question, title); }
+QString EntryBookWindow::AskForText(const QString& question, const QString& title) {
+  return context().dialogs.AskText(question, title, context());
+}
 
 void EntryBookWindow::ShowNames(const QStringList& names) {
   {

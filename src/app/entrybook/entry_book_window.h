@@ -20,7 +20,6 @@ class Database;
 namespace brindale::app {
 
 // Asks for a line of text; empty when cancelled (tests hand in their own).
-using TextAsker = std::function<QString(const QString& question, const QString& title)>;
 
 class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView {
   Q_OBJECT
@@ -28,7 +27,7 @@ class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView
  public:
   // `wideWidth` is the window's width with an entry shown.
   EntryBookWindow(const WindowContext& context, storage::Database& db, const entrybook::EntryBookKind& kind,
-                  const QString& listHeading, int wideWidth, TextAsker askText);
+                  const QString& listHeading, int wideWidth);
   ~EntryBookWindow() override;
 
   // Fills the list, showing `select` when the list has it.
@@ -65,7 +64,6 @@ class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView
   void CloseClicked();
 
   std::unique_ptr<entrybook::EntryBook> book_;
-  TextAsker askText_;
   int wideWidth_;
   QListWidget* names_ = nullptr;
   QWidget* entryPart_ = nullptr;

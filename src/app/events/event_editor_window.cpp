@@ -14,9 +14,11 @@
 #include <QRadioButton>
 
 #include "app/events/event_pictures.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
-#include "controls/datewheel/quick_calendar.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/dialogs.h"
+#include "app/base/save_outcome_view.h"
+#include "app/base/when_part.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/icon_path.h"
 #include "core/events/event_icons.h"
@@ -33,18 +35,10 @@ constexpr QSize kColourBoxSize(44, 18);
 constexpr int kPreviewSize = 48;
 constexpr int kDetailsHeight = 110;
 constexpr int kWindowWidth = 620;
-constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 
 const QString kAllRepeatsTip =
     QStringLiteral("If checked, deleting or changing this event will effect all repeated occurances of this event");
 const QString kDownloadsPage = QStringLiteral("/downloads/downloads.php");
-
-QComboBox* MakeList(QWidget* parent, const QString& objectName, const QStringList& items) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(objectName);
-  list->addItems(items);
-  return list;
-}
 
 QRadioButton* MakeOption(SkinnedWindow& window, QWidget* parent, QButtonGroup& group, const QString& text,
                          const QString& objectName) {
@@ -58,19 +52,11 @@ QRadioButton* MakeOption(SkinnedWindow& window, QWidget* parent, QButtonGroup& g
   return option;
 }
 
-void SelectText(QComboBox& list, const QString& text) {
-  const int at = list.findText(text);
-  if (at >= 0) list.setCurrentIndex(at);
-}
-
 }  // namespace
 
 EventEditorWindow::EventEditorWindow(const WindowContext& context, storage::Database& db,
-                                     const ProgramSettings& settings, EditorDialogs dialogs)
-    : SkinnedWindow(context),
-      editor_(std::make_unique<events::EventEditor>(db)),
-      settings_(settings),
-      dialogs_(std::move(dialogs)) {
+                                     const ProgramSettings& settings)
+    : SkinnedWindow(context), editor_(std::make_unique<events::EventEditor>(db)), settings_(settings) {
   SetCaption(SuiteCaption(kEventEditorTitle));
   KeepSize();
   BuildBody();
@@ -103,15 +89,10 @@ void EventEditorWindow::BuildBody() {
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
 
-  auto* save = MakeButton(QStringLiteral("Save"));
-  save->setObjectName(QStringLiteral("cmdSave"));
-  auto* cancel = MakeButton(QStringLiteral("Cancel"));
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
-  delete_ = MakeButton(QStringLiteral("Delete This Event!"));
-  delete_->setObjectName(QStringLiteral("cmdDelete"));
-  connect(save, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::SaveClicked);
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
-  connect(delete_, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::DeleteClicked);
+  auto* save = MakeButton(QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &EventEditorWindow::SaveClicked);
+  auto* cancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, &SkinnedWindow::CloseSoon);
+  delete_ = MakeButton(QStringLiteral("Delete This Event!"), QStringLiteral("cmdDelete"), this,
+                       &EventEditorWindow::DeleteClicked);
   moviebutton::ClickOnEnter(keywords_, save);
   moviebutton::ClickOnEnter(count_, save);
   auto* buttons = new QHBoxLayout;
@@ -124,66 +105,34 @@ void EventEditorWindow::BuildBody() {
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addWidget(outline);
   column->addLayout(buttons);
-
-  // The picker opens over the window, where "Change Date" was clicked.
-  picker_ = new datewheel::QuickCalendar(Body());
-  picker_->setObjectName(QStringLiteral("QuickCalendar1"));
-  picker_->resize(kPickerSize);
-  picker_->hide();
-  connect(picker_, &datewheel::QuickCalendar::DayClicked, this, &EventEditorWindow::DayPicked);
 }
 
 QWidget* EventEditorWindow::BuildWhenPart() {
   auto* part = new QWidget(Body());
   auto* grid = new QGridLayout(part);
   grid->setContentsMargins(0, 0, 0, 0);
+  when_ =
+      new WhenPart(*this, {QStringLiteral("Change Date"), [](QDate day) { return events::DateLabelText(day); }, {}});
   grid->addWidget(MakeLabel(*this, QStringLiteral("Date:")), 0, 0);
-  dateLabel_ = MakeLabel(*this, {}, QStringLiteral("lblDate"));
-  changeDate_ = MakeButton(QStringLiteral("Change Date"));
-  changeDate_->setObjectName(QStringLiteral("cmdChoose"));
-  changeDate_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  connect(changeDate_, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::ChangeDateClicked);
-  auto* dateRow = new QHBoxLayout;
-  dateRow->addWidget(dateLabel_);
-  dateRow->addWidget(changeDate_);
-  dateRow->addStretch(1);
-  grid->addLayout(dateRow, 0, 1);
-
+  grid->addLayout(when_->DateRow(), 0, 1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Time:")), 1, 0);
-  hour_ = MakeList(part, QStringLiteral("cmbHour"), events::HourTexts());
-  minutes_ = MakeList(part, QStringLiteral("cmbMinutes"), events::MinuteTexts());
-  ampm_ = MakeList(part, QStringLiteral("cmbAMPM"), events::AmPmTexts());
-  auto* timeRow = new QHBoxLayout;
-  timeRow->addWidget(hour_);
-  timeRow->addWidget(MakeLabel(*this, QStringLiteral(":")));
-  timeRow->addWidget(minutes_);
-  timeRow->addWidget(ampm_);
-  timeRow->addStretch(1);
-  grid->addLayout(timeRow, 1, 1);
+  grid->addLayout(when_->TimeRow(), 1, 1);
 
   repeatRow_ = new QWidget(part);
   auto* repeatLine = new QHBoxLayout(repeatRow_);
   repeatLine->setContentsMargins(0, 0, 0, 0);
-  repeat_ = MakeList(repeatRow_, QStringLiteral("cmbRepeat"), events::RepeatTexts());
-  count_ = new QLineEdit(repeatRow_);
-  count_->setObjectName(QStringLiteral("txtRepeat"));
-  count_->setFixedWidth(50);
+  QComboBox* repeat = when_->RepeatList();
+  count_ = when_->CountBox();
   repeatLine->addWidget(MakeLabel(*this, QStringLiteral("Repeat")));
-  repeatLine->addWidget(repeat_);
+  repeatLine->addWidget(repeat);
   repeatLine->addWidget(count_);
   repeatLine->addWidget(MakeLabel(*this, QStringLiteral("times")));
   repeatLine->addStretch(1);
-  connect(repeat_, &QComboBox::currentTextChanged, this, [this] { count_->setEnabled(events::CountEnabled(Form())); });
   grid->addWidget(repeatRow_, 2, 0, 1, 2);
 
   allRepeats_ = MakeCheckBox(*this, QStringLiteral("Effect All Repeats"), QStringLiteral("chkRepeats"));
   allRepeats_->setToolTip(kAllRepeatsTip);
-  connect(allRepeats_, &QCheckBox::toggled, this, [this] {
-    const bool editable = events::TimeEditable(Form());
-    for (QWidget* list : {static_cast<QWidget*>(hour_), static_cast<QWidget*>(minutes_), static_cast<QWidget*>(ampm_)})
-      list->setEnabled(editable);
-    changeDate_->setVisible(editable);
-  });
+  connect(allRepeats_, &QCheckBox::toggled, this, [this] { when_->SetTimeEditable(events::TimeEditable(Form())); });
   grid->addWidget(allRepeats_, 3, 0, 1, 2);
 
   kindRow_ = new QWidget(part);
@@ -252,12 +201,9 @@ QWidget* EventEditorWindow::BuildIconPanel() {
   preview_ = new QLabel(iconPanel_);
   preview_->setObjectName(QStringLiteral("picPreview"));
   preview_->setFixedSize(kPreviewSize, kPreviewSize);
-  auto* getMore = MakeButton(QStringLiteral("Get More!"));
-  getMore->setObjectName(QStringLiteral("cmdGetMore"));
-  auto* browse = MakeButton(QStringLiteral("Browse"));
-  browse->setObjectName(QStringLiteral("cmdBrowse"));
-  connect(getMore, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::GetMoreClicked);
-  connect(browse, &moviebutton::MovieButton::clicked, this, &EventEditorWindow::Browse);
+  auto* getMore =
+      MakeButton(QStringLiteral("Get More!"), QStringLiteral("cmdGetMore"), this, &EventEditorWindow::GetMoreClicked);
+  auto* browse = MakeButton(QStringLiteral("Browse"), QStringLiteral("cmdBrowse"), this, &EventEditorWindow::Browse);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Event Icon:")), 0, 0, 1, 2);
   grid->addWidget(icons_, 1, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
@@ -286,11 +232,12 @@ Status EventEditorWindow::OpenEventByID(int eventID) {
 
 events::EventForm EventEditorWindow::Form() const {
   events::EventForm form;
-  form.date = date_;
-  form.hour = hour_->currentText();
-  form.minute = minutes_->currentText();
-  form.ampm = ampm_->currentText();
-  form.repeat = repeat_->currentText();
+  const calendar::ClockTime time = when_->Time();
+  form.date = time.date;
+  form.hour = time.hour;
+  form.minute = time.minute;
+  form.ampm = time.amPm;
+  form.repeat = when_->RepeatList()->currentText();
   form.count = count_->text();
   form.kind = special_->isChecked() ? calendar::EventKind::Special : calendar::EventKind::Daily;
   form.keywords = keywords_->text();
@@ -305,15 +252,9 @@ events::EventForm EventEditorWindow::Form() const {
 }
 
 void EventEditorWindow::ShowForm(const events::EventForm& form) {
-  date_ = form.date;
-  dateLabel_->setText(editor_->DateLabel());
-  if (date_.isValid()) picker_->SetDate(date_);
-  SelectText(*hour_, form.hour);
-  SelectText(*minutes_, form.minute);
-  SelectText(*ampm_, form.ampm);
-  SelectText(*repeat_, form.repeat);
-  count_->setText(form.count);
-  count_->setEnabled(events::CountEnabled(form));
+  when_->SetDate(form.date, editor_->DateLabel());
+  when_->SetTime({form.date, form.hour, form.minute, form.ampm});
+  when_->SetRepeat(form.repeat, form.count);
   SetKeywords(form.keywords);
   details_->setPlainText(form.details);
   (form.customText ? customText_ : skinDefault_)->setChecked(true);
@@ -367,8 +308,7 @@ void EventEditorWindow::ShowColour(QLabel& box, int colour) {
 }
 
 void EventEditorWindow::PickColour(bool text) {
-  if (!dialogs_.chooseColor) return;
-  const std::optional<int> chosen = dialogs_.chooseColor(this, text ? textColor_ : highlightColor_);
+  const std::optional<int> chosen = context().dialogs.ChooseColour(text ? textColor_ : highlightColor_, this);
   if (!chosen) return;
   (text ? textColor_ : highlightColor_) = *chosen;
   ShowColour(text ? *textBox_ : *highlightBox_, *chosen);
@@ -376,8 +316,7 @@ void EventEditorWindow::PickColour(bool text) {
 }
 
 void EventEditorWindow::Browse() {
-  if (!dialogs_.openFile) return;
-  const QString file = dialogs_.openFile(this, events::kBrowseIconFilter);
+  const QString file = context().dialogs.OpenFile({{}, {}, events::kBrowseIconFilter}, this);
   if (file.isEmpty()) return;
   icons_->addItem(ListIcon(file), file);
   icons_->setCurrentIndex(icons_->count() - 1);
@@ -390,46 +329,18 @@ void EventEditorWindow::SetKeywords(const QString& text) {
   keywords_->setText(text);
 }
 
-void EventEditorWindow::ChangeDateClicked() {
-  const QPoint at = changeDate_->mapTo(Body(), QPoint(0, changeDate_->height()));
-  picker_->move(std::min(at.x(), Body()->width() - picker_->width()),
-                std::min(at.y(), Body()->height() - picker_->height()));
-  picker_->raise();
-  picker_->show();
-}
-
-void EventEditorWindow::DayPicked() {
-  date_ = picker_->GetDate();
-  dateLabel_->setText(events::DateLabelText(date_));
-  picker_->hide();
-}
-
 void EventEditorWindow::SaveClicked() {
-  // A second click before the window has gone would save the event again.
-  if (ClosingSoon()) return;
-  const events::SaveOutcome out = editor_->Save(Form());
-  if (keywords_->text() != out.form.keywords) SetKeywords(out.form.keywords);
-  if (details_->toPlainText() != out.form.details) details_->setPlainText(out.form.details);
-  count_->setText(out.form.count);
-  if (out.saved) {
-    emit EventsChanged();
-    CloseSoon();
-    return;
-  }
-  if (out.message) Tell(*this, *out.message);
-  if (out.focus == events::EditorField::Keywords) keywords_->setFocus();
-  if (out.focus == events::EditorField::Count) {
-    count_->setFocus();
-    count_->selectAll();
-  }
+  using events::EditorField;
+  const FormBoxes boxes{
+      {EditorField::Keywords, keywords_}, {EditorField::Details, details_}, {EditorField::Count, count_}};
+  if (ApplySaveOutcome(*this, editor_->Save(Form()), boxes)) emit EventsChanged();
 }
 
 void EventEditorWindow::DeleteClicked() {
-  if (ClosingSoon()) return;
   const bool all = allRepeats_->isChecked();
   if (!AskYes(*this, editor_->DeleteQuestion(all))) return;
   if (Status s = editor_->Delete(all); !s) {
-    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, s.error());
     return;
   }
   emit EventsChanged();

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/base/skinned_window.h"
-#include "app/events/editor_dialogs.h"
 #include "core/events/event_editor.h"
 
 class QButtonGroup;
@@ -20,9 +19,6 @@ class QRadioButton;
 namespace brindale {
 class ProgramSettings;
 }
-namespace brindale::datewheel {
-class QuickCalendar;
-}
 namespace brindale::moviebutton {
 class MovieButton;
 }
@@ -31,12 +27,13 @@ namespace brindale::app {
 
 inline const QString kEventEditorTitle = QStringLiteral("Schedule New Event");
 
+class WhenPart;
+
 class EventEditorWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  EventEditorWindow(const WindowContext& context, storage::Database& db, const ProgramSettings& settings,
-                    EditorDialogs dialogs = DesktopEditorDialogs());
+  EventEditorWindow(const WindowContext& context, storage::Database& db, const ProgramSettings& settings);
   ~EventEditorWindow() override;
 
   // New-event mode on the day (the window starts so, on today).
@@ -65,8 +62,6 @@ class EventEditorWindow final : public SkinnedWindow {
   void PickColour(bool text);
   void Browse();
   void SetKeywords(const QString& text);
-  void ChangeDateClicked();
-  void DayPicked();
   void SaveClicked();
   void DeleteClicked();
   void GetMoreClicked();
@@ -74,19 +69,11 @@ class EventEditorWindow final : public SkinnedWindow {
 
   std::unique_ptr<events::EventEditor> editor_;
   const ProgramSettings& settings_;
-  EditorDialogs dialogs_;
-  QDate date_;
   int textColor_ = events::kInitialTextColor;
   int highlightColor_ = events::kInitialHighlightColor;
 
-  QLabel* dateLabel_ = nullptr;
-  moviebutton::MovieButton* changeDate_ = nullptr;
-  datewheel::QuickCalendar* picker_ = nullptr;
-  QComboBox* hour_ = nullptr;
-  QComboBox* minutes_ = nullptr;
-  QComboBox* ampm_ = nullptr;
+  WhenPart* when_ = nullptr;
   QWidget* repeatRow_ = nullptr;
-  QComboBox* repeat_ = nullptr;
   QLineEdit* count_ = nullptr;
   QCheckBox* allRepeats_ = nullptr;
   QWidget* kindRow_ = nullptr;

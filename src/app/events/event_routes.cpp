@@ -4,7 +4,7 @@
 #include "app/events/holiday_manager_window.h"
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "app/session/view_request_routes.h"
 #include "core/util/clock.h"
 
@@ -32,8 +32,7 @@ void OpenEvent(const RouteContext& context, const ViewRequest& request) {
   EventEditorWindow* editor = MakeEditor(context);
   if (Status s = editor->OpenEventByID(request.eventID); !s) {
     // Told over the month view: the editor never shows.
-    if (context.month)
-      Tell(*context.month, MessageOfError(s.error(), UserMessage::Icon::Warning, QStringLiteral("Error!")));
+    if (context.month) TellError(*context.month, s.error(), UserMessage::Icon::Warning);
     editor->deleteLater();
     return;
   }

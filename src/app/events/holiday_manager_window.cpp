@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/events/event_pictures.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/events/holiday_list.h"
 #include "render/colors.h"
@@ -53,19 +53,12 @@ void HolidayManagerWindow::BuildBody() {
                                   .arg(render::ColorToHex(skin().TextColor, skin().BackgroundColor),
                                        render::ColorToHex(skin().FrameColor, skin().BackgroundColor)));
 
-  auto button = [this](const QString& caption, const QString& name) {
-    auto* made = MakeButton(caption);
-    made->setObjectName(name);
-    return made;
-  };
-  auto* checkAll = button(QStringLiteral("Check All"), QStringLiteral("cmdCheckAll"));
-  auto* uncheckAll = button(QStringLiteral("Uncheck All"), QStringLiteral("cmdUncheckAll"));
-  auto* save = button(QStringLiteral("Save"), QStringLiteral("cmdSave"));
-  auto* cancel = button(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"));
-  connect(checkAll, &moviebutton::MovieButton::clicked, this, [this] { SetAll(true); });
-  connect(uncheckAll, &moviebutton::MovieButton::clicked, this, [this] { SetAll(false); });
-  connect(save, &moviebutton::MovieButton::clicked, this, &HolidayManagerWindow::SaveClicked);
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* checkAll =
+      MakeButton(QStringLiteral("Check All"), QStringLiteral("cmdCheckAll"), this, [this] { SetAll(true); });
+  auto* uncheckAll =
+      MakeButton(QStringLiteral("Uncheck All"), QStringLiteral("cmdUncheckAll"), this, [this] { SetAll(false); });
+  auto* save = MakeButton(QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &HolidayManagerWindow::SaveClicked);
+  auto* cancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, &SkinnedWindow::CloseSoon);
 
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -85,7 +78,7 @@ void HolidayManagerWindow::BuildBody() {
 void HolidayManagerWindow::FillList(QDate today) {
   auto holidays = events::ReadHolidayList(db_, today);
   if (!holidays) {
-    Tell(*this, MessageOfError(holidays.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, holidays.error());
     return;
   }
   for (const events::HolidayListItem& holiday : *holidays) {
@@ -115,7 +108,7 @@ void HolidayManagerWindow::SaveClicked() {
     checks.emplace_back(item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked);
   }
   if (Status s = events::SaveHolidayChecks(db_, checks); !s) {
-    Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, s.error());
     return;
   }
   emit HolidaysChanged();

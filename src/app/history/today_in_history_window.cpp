@@ -5,8 +5,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "platform/shell.h"
 
@@ -34,9 +34,7 @@ TodayInHistoryWindow::TodayInHistoryWindow(const WindowContext& context, storage
   note_->setFont(noteFont);
   show_ = MakeCheckBox(*this, history::kShowCheckCaption, QStringLiteral("chkShow"));
   show_->setChecked(true);
-  auto* close = MakeButton(history::kCloseCaption);
-  close->setObjectName(QStringLiteral("cmdClose"));
-  connect(close, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* close = MakeButton(history::kCloseCaption, QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
 
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -69,7 +67,7 @@ void TodayInHistoryWindow::Finish() {
   const auto closed = presenter_.Close(show_->isChecked());
   // The month view opens all the same; the note may come again tomorrow.
   if (!closed.saved)
-    Tell(*this, MessageOfError(closed.saved.error(), UserMessage::Icon::Warning, QStringLiteral("Today in History")));
+    TellError(*this, closed.saved.error(), UserMessage::Icon::Warning, QStringLiteral("Today in History"));
   if (loadMonthView_) loadMonthView_();
   if (closed.openHelp && context().services.shell) context().services.shell->Open(context().paths.Manual());
 }

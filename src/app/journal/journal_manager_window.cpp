@@ -10,8 +10,8 @@
 
 #include "app/events/event_pictures.h"
 #include "app/journal/file_icons.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
 #include "core/calendar/icon_path.h"
@@ -63,17 +63,12 @@ JournalManagerWindow::JournalManagerWindow(const WindowContext& context, storage
 void JournalManagerWindow::BuildBody() {
   search_ = new QLineEdit(Body());
   search_->setObjectName(QStringLiteral("txtSearch"));
-  auto button = [this](const QString& caption, const char* name) {
-    auto* made = MakeButton(caption);
-    made->setObjectName(QLatin1String(name));
-    return made;
-  };
-  searchButton_ = button(QStringLiteral("Search"), "cmdSearch");
-  allButton_ = button(QStringLiteral("All"), "cmdAll");
-  auto* create = button(QStringLiteral("Create"), "cmdCreate");
-  connect(searchButton_, &moviebutton::MovieButton::clicked, this, [this] { PopulateJournals(search_->text()); });
-  connect(allButton_, &moviebutton::MovieButton::clicked, this, [this] { PopulateJournals(QString()); });
-  connect(create, &moviebutton::MovieButton::clicked, this, &JournalManagerWindow::CreateRequested);
+  searchButton_ = MakeButton(QStringLiteral("Search"), QStringLiteral("cmdSearch"), this,
+                             [this] { PopulateJournals(search_->text()); });
+  allButton_ =
+      MakeButton(QStringLiteral("All"), QStringLiteral("cmdAll"), this, [this] { PopulateJournals(QString()); });
+  auto* create =
+      MakeButton(QStringLiteral("Create"), QStringLiteral("cmdCreate"), this, &JournalManagerWindow::CreateRequested);
   moviebutton::ClickOnEnter(search_, searchButton_);
 
   list_ = new QTreeWidget(Body());
@@ -124,21 +119,26 @@ void JournalManagerWindow::PopulateJournals(const QString& query) {
   SetCaption(journal::ManagerCaption(highlight_));
   list_->clear();
   preview_->clear();
-  auto rows = journal::ListEntries(db_, highlight_);
-  if (!rows) {
-    Tell(*this, MessageOfError(rows.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+  const auto listing = journal::ListForSearch(db_, highlight_);
+  if (!listing) {
+    TellError(*this, listing.error());
     return;
   }
-  if (rows->empty()) {
-    if (highlight_.isEmpty()) return ShowNoEntries();
-    Tell(*this, journal::NoMatchMessage());
-    return PopulateJournals(QString());
+  if (listing->told) {
+    Tell(*this, *listing->told);
+    highlight_.clear();
+    SetCaption(listing->caption);
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{search_, searchButton_, allButton_}) w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{search_, searchButton_, allButton_})
+    w->setVisible(listing->searchShown);
+  if (listing->items.empty()) {
+    preview_->setPlainText(listing->preview);
+    return;
+  }
   ListPictures pictures(context().paths);
   QList<QTreeWidgetItem*> items;
-  items.reserve(int(rows->size()));
-  for (const journal::JournalListRow& row : *rows) {
+  items.reserve(int(listing->items.size()));
+  for (const journal::JournalListRow& row : listing->items) {
     auto* item = new QTreeWidgetItem({QString(), QString(), calendar::ShortDateText(row.date), row.description});
     item->setData(0, Qt::UserRole, row.journalID);
     if (!row.firstAttachment.isEmpty()) item->setIcon(kAtt, pictures.Attachment(row.firstAttachment));
@@ -149,11 +149,6 @@ void JournalManagerWindow::PopulateJournals(const QString& query) {
   list_->setCurrentItem(items.first());
   raise();
   activateWindow();
-}
-
-void JournalManagerWindow::ShowNoEntries() {
-  for (QWidget* w : std::initializer_list<QWidget*>{search_, searchButton_, allButton_}) w->hide();
-  preview_->setPlainText(journal::kNoEntriesText);
 }
 
 void JournalManagerWindow::ShowPreview() {

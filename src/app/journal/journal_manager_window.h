@@ -38,7 +38,6 @@ class JournalManagerWindow final : public SkinnedWindow {
  private:
   void BuildBody();
   void ShowPreview();
-  void ShowNoEntries();
 
   storage::Database& db_;
   QString highlight_;

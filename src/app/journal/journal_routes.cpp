@@ -7,7 +7,7 @@
 #include "app/journal/new_journal_window.h"
 #include "app/monthview/month_window.h"
 #include "app/session/program_session.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "app/session/view_request_routes.h"
 #include "core/calendar/calendar_text.h"
 #include "core/journal/journal_attachments.h"
@@ -23,8 +23,7 @@ void OpenManager(const RouteContext& context, const QString& query);
 void OpenEntry(const RouteContext& context, const std::function<Status(JournalWindow&)>& load);
 
 void TellOverMonth(const RouteContext& context, const Status& status) {
-  if (!status && context.month)
-    Tell(*context.month, MessageOfError(status.error(), UserMessage::Icon::Warning, QStringLiteral("Error!")));
+  if (!status && context.month) TellError(*context.month, status.error(), UserMessage::Icon::Warning);
 }
 
 JournalManagerWindow* Manager(const RouteContext& context) {

@@ -1,6 +1,5 @@
 #include "app/journal/journal_window.h"
 
-#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,8 +11,10 @@
 
 #include "app/base/window_look.h"
 #include "app/journal/file_icons.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/dialogs.h"
+#include "app/base/save_outcome_view.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
 #include "core/journal/journal_attachments.h"
@@ -28,11 +29,6 @@ constexpr int kMargin = 10;
 constexpr int kPathRole = Qt::UserRole;
 constexpr QSize kBodySize(460, 220);
 constexpr int kAttachmentsHeight = 96;
-
-AttachmentChooser DesktopChooser() {
-  return
-      [](QWidget* parent) { return QFileDialog::getOpenFileName(parent, QStringLiteral("Select Attachment To Add")); };
-}
 
 // Enter on an attachment opens it, as a double click does.
 class EnterOpens final : public QObject {
@@ -56,8 +52,7 @@ class EnterOpens final : public QObject {
 
 }  // namespace
 
-JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db, AttachmentChooser chooseFile)
-    : SkinnedWindow(context), db_(db), chooseFile_(chooseFile ? std::move(chooseFile) : DesktopChooser()) {
+JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db) : SkinnedWindow(context), db_(db) {
   SetCaption(SuiteCaption(kJournalEntryTitle));
   KeepSize();
   BuildBody();
@@ -93,24 +88,15 @@ void JournalWindow::BuildBody() {
   });
   new EnterOpens(attachments_, [this](QTreeWidgetItem* item) { OpenAttachment(item); });
 
-  auto button = [this](const QString& caption, const char* name) {
-    auto* made = MakeButton(caption);
-    made->setObjectName(QLatin1String(name));
-    return made;
-  };
-  auto* add = button(QStringLiteral("Add"), "cmdAdd");
-  del_ = button(QStringLiteral("Del"), "cmdDel");
+  auto* add = MakeButton(QStringLiteral("Add"), QStringLiteral("cmdAdd"), this, &JournalWindow::AddClicked);
+  del_ = MakeButton(QStringLiteral("Del"), QStringLiteral("cmdDel"), this, &JournalWindow::DelClicked);
   del_->hide();
-  auto* manager = button(QStringLiteral("Journal Manager"), "cmdJournalManager");
-  auto* remove = button(QStringLiteral("Delete Entry"), "cmdDelete");
-  auto* save = button(QStringLiteral("Save"), "cmdSave");
-  auto* cancel = button(QStringLiteral("Cancel"), "cmdCancel");
-  connect(add, &moviebutton::MovieButton::clicked, this, &JournalWindow::AddClicked);
-  connect(del_, &moviebutton::MovieButton::clicked, this, &JournalWindow::DelClicked);
-  connect(manager, &moviebutton::MovieButton::clicked, this, &JournalWindow::ManagerRequested);
-  connect(remove, &moviebutton::MovieButton::clicked, this, &JournalWindow::DeleteClicked);
-  connect(save, &moviebutton::MovieButton::clicked, this, &JournalWindow::SaveClicked);
-  connect(cancel, &moviebutton::MovieButton::clicked, this, &SkinnedWindow::CloseSoon);
+  auto* manager = MakeButton(QStringLiteral("Journal Manager"), QStringLiteral("cmdJournalManager"), this,
+                             &JournalWindow::ManagerRequested);
+  auto* remove =
+      MakeButton(QStringLiteral("Delete Entry"), QStringLiteral("cmdDelete"), this, &JournalWindow::DeleteClicked);
+  auto* save = MakeButton(QStringLiteral("Save"), QStringLiteral("cmdSave"), this, &JournalWindow::SaveClicked);
+  auto* cancel = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, &SkinnedWindow::CloseSoon);
 
   auto* subjectRow = new QHBoxLayout;
   subjectRow->addWidget(MakeLabel(*this, QStringLiteral("Subject:")));
@@ -190,7 +176,7 @@ QStringList JournalWindow::AttachmentPaths() const {
 }
 
 void JournalWindow::AddClicked() {
-  const QString chosen = chooseFile_(this);
+  const QString chosen = context().dialogs.OpenFile({QStringLiteral("Select Attachment To Add"), {}, {}}, this);
   if (chosen.isEmpty()) return;
   if (AttachmentPaths().contains(chosen, Qt::CaseInsensitive)) {
     Tell(*this, journal::AlreadyAttachedMessage());
@@ -221,25 +207,17 @@ void JournalWindow::SaveClicked() {
   edited.description = subject_->text();
   edited.body = body_->toPlainText();
   edited.attachments = AttachmentPaths();
-  const journal::EntrySaveOutcome out = journal::SaveEntry(db_, edited);
-  if (out.message) {
-    Tell(*this, *out.message);
-    if (!out.saved) body_->setFocus();
-  }
-  if (!out.saved) return;
-  entry_ = out.entry;
-  // The boxes show what was written.
-  subject_->setText(entry_.description);
-  body_->setPlainText(entry_.body);
+  const SaveOutcome out = journal::SaveEntry(db_, edited);
+  if (!ApplySaveOutcome(*this, out, {{FormField::Subject, subject_}, {journal::kEntryTextField, body_}})) return;
+  entry_.journalID = out.ids.front();
   emit EntrySaved();
-  CloseSoon();
 }
 
 void JournalWindow::DeleteClicked() {
   if (!AskYes(*this, journal::DeleteEntryQuestion())) return;
   if (entry_.journalID != 0) {
     if (Status s = journal::DeleteEntry(db_, entry_.journalID); !s) {
-      Tell(*this, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+      TellError(*this, s.error());
       return;
     }
     emit EntryDeleted();

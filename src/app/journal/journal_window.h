@@ -27,14 +27,11 @@ namespace brindale::app {
 
 inline const QString kJournalEntryTitle = QStringLiteral("Journal Entry");
 
-// The file to attach; empty when cancelled (tests hand in their own).
-using AttachmentChooser = std::function<QString(QWidget* parent)>;
-
 class JournalWindow final : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  JournalWindow(const WindowContext& context, storage::Database& db, AttachmentChooser chooseFile = {});
+  JournalWindow(const WindowContext& context, storage::Database& db);
 
   // The entry of that day and event, or a new one; shows the window.
   Status CreateNew(QDate forDate, int forEvent, const QString& description);
@@ -60,7 +57,6 @@ class JournalWindow final : public SkinnedWindow {
   QStringList AttachmentPaths() const;
 
   storage::Database& db_;
-  AttachmentChooser chooseFile_;
   journal::JournalEntry entry_;
   QLabel* date_ = nullptr;
   QLineEdit* subject_ = nullptr;

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 
 #include "app/events/event_pictures.h"
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
-#include "controls/datewheel/quick_calendar.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
+#include "controls/datewheel/date_popup.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
 #include "core/journal/journal_choices.h"
@@ -22,7 +22,6 @@ namespace brindale::app {
 namespace {
 
 constexpr int kMargin = 10;
-constexpr QSize kPickerSize(310, 206);  // the quick calendar's size in the month view
 constexpr QSize kListSize(300, 206);
 constexpr QSize kIconSize(16, 16);
 constexpr int kIconPadding = 8;
@@ -51,7 +50,7 @@ void NewJournalWindow::BuildBody() {
   heading->setFont(big);
   picker_ = new datewheel::QuickCalendar(Body());
   picker_->setObjectName(QStringLiteral("QuickCalendar1"));
-  picker_->setFixedSize(kPickerSize);
+  picker_->setFixedSize(datewheel::DatePopup::kSize);
   picker_->SetDate(ProgramClock().Today());
   events_ = new QTreeWidget(Body());
   events_->setObjectName(QStringLiteral("lstEvents"));
@@ -66,12 +65,10 @@ void NewJournalWindow::BuildBody() {
   events_->header()->setMinimumSectionSize(kIconSize.width() + kIconPadding);
   events_->header()->resizeSection(kIconColumn, kIconSize.width() + kIconPadding);
   events_->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
-  auto* forDate = MakeButton(QStringLiteral("Create Entry for the Date Above"));
-  forDate->setObjectName(QStringLiteral("cmdForDate"));
-  forEvent_ = MakeButton(QStringLiteral("Create Entry for the Event Above"));
-  forEvent_->setObjectName(QStringLiteral("cmdForEvent"));
-  connect(forDate, &moviebutton::MovieButton::clicked, this, &NewJournalWindow::ForDateClicked);
-  connect(forEvent_, &moviebutton::MovieButton::clicked, this, &NewJournalWindow::ForEventClicked);
+  auto* forDate = MakeButton(QStringLiteral("Create Entry for the Date Above"), QStringLiteral("cmdForDate"), this,
+                             &NewJournalWindow::ForDateClicked);
+  forEvent_ = MakeButton(QStringLiteral("Create Entry for the Event Above"), QStringLiteral("cmdForEvent"), this,
+                         &NewJournalWindow::ForEventClicked);
   auto* line = new QFrame(Body());
   line->setFixedWidth(1);
   line->setStyleSheet(
@@ -97,7 +94,7 @@ void NewJournalWindow::changeEvent(QEvent* event) {
 void NewJournalWindow::FillEvents() {
   events_->clear();
   auto choices = journal::RecentChoices(db_, ProgramClock().Now());
-  if (!choices) Tell(*this, MessageOfError(choices.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+  if (!choices) TellError(*this, choices.error());
   const QString icons = context().paths.IconsFolder();
   if (choices) {
     for (const journal::JournalChoice& c : *choices) {

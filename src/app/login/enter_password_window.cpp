@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/password_checks.h"
 
@@ -29,14 +29,14 @@ EnterPasswordWindow::EnterPasswordWindow(const WindowContext& context, Unlocker 
   password_ = new QLineEdit(Body());
   password_->setObjectName(QStringLiteral("txtPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"), this, &EnterPasswordWindow::OkClicked);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   column->addWidget(text);
   column->addWidget(password_);
   column->addLayout(buttons.row);
   moviebutton::ClickOnEnter(password_, buttons.accept);
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &EnterPasswordWindow::OkClicked);
   SizeToBody();
 }
 

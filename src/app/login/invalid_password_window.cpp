@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/password_checks.h"
 
@@ -31,7 +31,8 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, UserA
   answer_ = SecretBox(QStringLiteral("txtAnswer"), QLineEdit::Normal);
   newPassword_ = SecretBox(QStringLiteral("txtNewPassword"), QLineEdit::Password);
   again_ = SecretBox(QStringLiteral("txtAgain"), QLineEdit::Password);
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"));
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("OK"), QStringLiteral("cmdOK"), this, &InvalidPasswordWindow::OkClicked);
 
   auto* grid = new QGridLayout(Body());
   grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -46,7 +47,6 @@ InvalidPasswordWindow::InvalidPasswordWindow(const WindowContext& context, UserA
   grid->addWidget(again_, 4, 1);
   grid->addLayout(buttons.row, 5, 0, 1, 3);
   for (QLineEdit* box : {answer_, newPassword_, again_}) moviebutton::ClickOnEnter(box, buttons.accept);
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &InvalidPasswordWindow::OkClicked);
   SizeToBody();
 }
 

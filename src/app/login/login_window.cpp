@@ -15,7 +15,7 @@
 #include "app/base/escape_key.h"
 #include "app/login/invalid_password_window.h"
 #include "app/login/new_user_window.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
 #include "core/settings/product_site.h"
@@ -94,10 +94,10 @@ void LoginWindow::BuildBody() {
   users_->setFont(TextFont());
   leftColumn->addWidget(users_, 1);
   auto* buttons = new QHBoxLayout;
-  auto* add = MakeButton(QStringLiteral("Add User"), ButtonLook::BuiltIn);
-  auto* remove = MakeButton(QStringLiteral("Delete User"), ButtonLook::BuiltIn);
-  add->setObjectName(QStringLiteral("fcmdAdd"));
-  remove->setObjectName(QStringLiteral("fcmdDelete"));
+  auto* add = MakeButton(QStringLiteral("Add User"), QStringLiteral("fcmdAdd"), this, &LoginWindow::AddClicked,
+                         ButtonLook::BuiltIn);
+  auto* remove = MakeButton(QStringLiteral("Delete User"), QStringLiteral("fcmdDelete"), this,
+                            &LoginWindow::DeleteClicked, ButtonLook::BuiltIn);
   buttons->addWidget(add);
   buttons->addWidget(remove);
   leftColumn->addLayout(buttons);
@@ -122,8 +122,8 @@ void LoginWindow::BuildBody() {
   password_ = new QLineEdit(pane_);
   password_->setObjectName(QStringLiteral("txtPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  auto* enter = MakeButton(QStringLiteral("Enter Brindale\u2122"), ButtonLook::BuiltIn);
-  enter->setObjectName(QStringLiteral("fcmdEnter"));
+  auto* enter = MakeButton(QStringLiteral("Enter Brindale\u2122"), QStringLiteral("fcmdEnter"), this,
+                           &LoginWindow::EnterClicked, ButtonLook::BuiltIn);
   enter->setParent(pane_);
   paneColumn->addWidget(now_);
   paneColumn->addSpacing(kMargin);
@@ -140,9 +140,6 @@ void LoginWindow::BuildBody() {
   add_ = add;
   delete_ = remove;
   enter_ = enter;
-  connect(add, &moviebutton::MovieButton::clicked, this, &LoginWindow::AddClicked);
-  connect(remove, &moviebutton::MovieButton::clicked, this, &LoginWindow::DeleteClicked);
-  connect(enter, &moviebutton::MovieButton::clicked, this, &LoginWindow::EnterClicked);
   connect(users_, &QListWidget::currentRowChanged, this, &LoginWindow::UserClicked);
 
   nowTimer_ = new QTimer(this);
@@ -265,7 +262,6 @@ void LoginWindow::DeleteClicked() {
     Tell(*this, *failed);
     return;
   }
-  QCoreApplication::processEvents();
   FillUserList();
   password_->clear();
 }

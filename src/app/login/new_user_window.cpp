@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/login/dialog_parts.h"
-#include "app/session/user_messages.h"
+#include "app/base/dialog_parts.h"
+#include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/login/new_user_form.h"
 
@@ -61,9 +61,9 @@ void NewUserWindow::BuildBody() {
   grid->addWidget(answer_, row, 1);
   grid->addWidget(label(QStringLiteral("(case sensitive)")), row++, 2);
 
-  const ButtonRow buttons = MakeButtonRow(*this, QStringLiteral("Add User"), QStringLiteral("cmdSave"));
+  const ButtonRow buttons =
+      MakeButtonRow(*this, QStringLiteral("Add User"), QStringLiteral("cmdSave"), this, &NewUserWindow::SaveClicked);
   grid->addLayout(buttons.row, row, 0, 1, 3);
-  connect(buttons.accept, &moviebutton::MovieButton::clicked, this, &NewUserWindow::SaveClicked);
   for (QLineEdit* box : {name_, password_, question_, answer_}) moviebutton::ClickOnEnter(box, buttons.accept);
 }
 

@@ -1,9 +1,11 @@
 #include "app/monthview/menu_list.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "core/monthview/month_menus.h"
 #include "render/colors.h"
@@ -18,6 +20,14 @@ constexpr int kExtraHeight = 4;  // the picture is this much taller than its ent
 constexpr int kTextIndent = 6;
 constexpr int kEntryPixels = 11;
 constexpr int kEntrySpacing = 3;
+// A disabled entry's text is mostly the text colour, a little towards the
+// background: dimmed, still readable.
+constexpr double kPendingTextShare = 0.7;
+
+QColor Dimmed(const QColor& text, const QColor& back) {
+  const auto mix = [](int a, int b) { return int(a * kPendingTextShare + b * (1 - kPendingTextShare)); };
+  return {mix(text.red(), back.red()), mix(text.green(), back.green()), mix(text.blue(), back.blue())};
+}
 
 }  // namespace
 
@@ -39,8 +49,10 @@ QRect MenuList::EntryRect(int index) const {
   return {kListInset, kEntriesTop + index * EntryHeight(), width() - 2 * kListInset, EntryHeight()};
 }
 
-void MenuList::Open(const QStringList& entries, int backColor, int textColor, QPoint at) {
+void MenuList::Open(const QStringList& entries, int backColor, int textColor, QPoint at,
+                    const QStringList& pendingTips) {
   entries_ = entries;
+  pendingTips_ = pendingTips;
   backColor_ = backColor;
   textColor_ = textColor;
   hovered_ = -1;
@@ -63,11 +75,25 @@ void MenuList::paintEvent(QPaintEvent*) {
   painter.setFont(font_);
   for (int i = 0; i < entries_.size(); ++i) {
     const QRect entry = EntryRect(i);
-    const bool lit = i == hovered_ && !monthview::IsSeparatorEntry(entries_[i]);
+    const bool lit = i == hovered_ && !monthview::IsSeparatorEntry(entries_[i]) && !Pending(i);
     if (lit) painter.fillRect(entry, text);
-    painter.setPen(lit ? back : text);
+    QFont font = font_;
+    font.setItalic(Pending(i));
+    painter.setFont(font);
+    painter.setPen(lit ? back : Pending(i) ? Dimmed(text, back) : text);
     painter.drawText(entry.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entries_[i].mid(1));
   }
+}
+
+bool MenuList::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const int entry = EntryAtY(help->pos().y());
+  if (Pending(entry))
+    QToolTip::showText(help->globalPos(), pendingTips_[entry], this, EntryRect(entry));
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void MenuList::Light(int entry) {
@@ -93,7 +119,7 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (hovered_ >= 0) emit EntryClicked(hovered_);
+      if (hovered_ >= 0 && !Pending(hovered_)) emit EntryClicked(hovered_);
       return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -111,7 +137,8 @@ void MenuList::keyPressEvent(QKeyEvent* event) {
       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const int entry = monthview::EntryForLetter(entries_, hovered_, typed.at(0));
     Light(entry);
-    if (entry >= 0 && monthview::CountEntriesForLetter(entries_, typed.at(0)) == 1) emit EntryClicked(entry);
+    if (entry >= 0 && !Pending(entry) && monthview::CountEntriesForLetter(entries_, typed.at(0)) == 1)
+      emit EntryClicked(entry);
     return;
   }
   event->ignore();

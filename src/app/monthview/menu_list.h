@@ -22,8 +22,9 @@ class MenuList final : public QWidget {
   MenuList(QWidget* parent, int width, const QString& name);
 
   // Fills the list, sizes the picture to its entries and shows it at `at`
-  // (in the parent) with the focus.
-  void Open(const QStringList& entries, int backColor, int textColor, QPoint at);
+  // (in the parent) with the focus. An entry with a tip in `pendingTips` is
+  // drawn disabled and shows the tip when the mouse rests on it.
+  void Open(const QStringList& entries, int backColor, int textColor, QPoint at, const QStringList& pendingTips = {});
   // The picture's height for `count` entries.
   int HeightFor(int count) const;
   int EntryHeight() const;
@@ -31,6 +32,7 @@ class MenuList final : public QWidget {
   int Hovered() const { return hovered_; }
   // Lights the first entry: a menu opened from the keyboard.
   void LightFirst();
+  QString PendingTip(int index) const { return Pending(index) ? pendingTips_[index] : QString(); }
   // Where entry `index` lies, in the picture.
   QRect EntryRect(int index) const;
 
@@ -40,6 +42,7 @@ class MenuList final : public QWidget {
   void StepRequested(int step);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,9 +53,11 @@ class MenuList final : public QWidget {
  private:
   int EntryAtY(int y) const;
   void Light(int entry);
+  bool Pending(int index) const { return index >= 0 && index < pendingTips_.size() && !pendingTips_[index].isEmpty(); }
 
   QFont font_;
   QStringList entries_;
+  QStringList pendingTips_;
   int backColor_ = 0;
   int textColor_ = 0;
   int hovered_ = -1;

@@ -17,6 +17,7 @@
 #include "app/monthview/outline_shape.h"
 #include "app/monthview/picture_button.h"
 #include "app/monthview/work_window.h"
+#include "core/mail/mail_server.h"
 #include "core/mail/postrider_mail.h"
 #include "app/startup/check_window_texts.h"
 #include "app/startup/month_view_marker.h"
@@ -81,8 +82,7 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   // The mail set-up's test message goes to the user's server.
   if (auto server = db->Scalar(QStringLiteral("SELECT SMTPServer FROM tblUserSettings LIMIT 1"));
       server && !server->isNull())
-    work_->Mail().SetSMTPHost(server->toString());
-  setWindowIcon(work_->windowIcon());
+    mail::SetMailServer(work_->Mail(), server->toString());
   fonts_ = render::ProgramFontList().isEmpty() ? render::InstalledFontNames() : render::ProgramFontList();
   Frame()->SetTrayButton(true);
   monthview::MonthViewHost& host = *this;
@@ -340,7 +340,8 @@ void MonthWindow::MenuBarMoved(QPoint at) {
 void MonthWindow::ShowBarMenu(int menu, const QStringList& entries, bool byKeyboard) {
   const QRect box = presenter_->Menus()[size_t(menu)].box;
   contextMenu_->hide();
-  barMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, {box.x() + kBarMenuIndent, kBarMenuTop});
+  barMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, {box.x() + kBarMenuIndent, kBarMenuTop},
+                 presenter_->OpenMenuPendingTips());
   if (byKeyboard) barMenu_->LightFirst();
 }
 
@@ -349,7 +350,7 @@ void MonthWindow::ShowContextMenu(const QStringList& entries, QPoint at, bool by
   if (at.y() + height > calendar_->height()) at.ry() -= height;
   if (at.x() + kContextMenuWidth > calendar_->width()) at.rx() -= kContextMenuWidth;
   barMenu_->hide();
-  contextMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, at);
+  contextMenu_->Open(entries, skin_.BackgroundColor, skin_.TextColor, at, presenter_->OpenMenuPendingTips());
   if (byKeyboard) contextMenu_->LightFirst();
 }
 

@@ -17,10 +17,10 @@ constexpr int kNewThemesIntervalMs = 500;
 
 }  // namespace
 
-WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context) {
+WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin, QObject* parent)
+    : QObject(parent), context_(context) {
   setObjectName(QStringLiteral("frmGraphics"));
-  timeSynchronizer_ = new controls::TickwellControl(*context_.services.systemClock, this);
+  timeSynchronizer_ = std::make_unique<controls::TickwellControl>(*context_.services.systemClock);
   timeSynchronizer_->setObjectName(QStringLiteral("TimeSynchronizer1"));
   timesync::Tickwell& sync = timeSynchronizer_->Sync();
   using timesync::ConfiguredServer;

@@ -1,9 +1,10 @@
 #pragma once
-// The hidden work window the month view keeps while a user is logged in:
-// it hosts the clock synchronisation control and the mail control, and
-// watches for newly installed themes. It is never shown.
+// The month view's work service while a user is logged in (the old hidden
+// work window): it holds the clock synchronisation control and the mail
+// control, and watches for newly installed themes. Nothing of it is shown.
+#include <QObject>
 #include <QString>
-#include <QWidget>
+#include <memory>
 
 #include "app/base/window_context.h"
 
@@ -22,13 +23,13 @@ class NewThemesWatch;
 
 namespace brindale::app {
 
-class WorkWindow final : public QWidget {
+class WorkWindow final : public QObject {
   Q_OBJECT
 
  public:
   // Synchronises the clock at once when the user asked for it at every login.
   WorkWindow(const WindowContext& context, const ProgramSettings& settings, bool syncAtLogin,
-             QWidget* parent = nullptr);
+             QObject* parent = nullptr);
   ~WorkWindow() override;
 
   controls::TickwellControl& TimeSynchronizer() const { return *timeSynchronizer_; }
@@ -45,7 +46,8 @@ class WorkWindow final : public QWidget {
   void SyncFailed();
 
   WindowContext context_;
-  controls::TickwellControl* timeSynchronizer_ = nullptr;
+  // A control without a window: it is never shown.
+  std::unique_ptr<controls::TickwellControl> timeSynchronizer_;
   mail::PostriderMail* mail_ = nullptr;
   skins::NewThemesWatch* newThemes_ = nullptr;
   QString tag_;

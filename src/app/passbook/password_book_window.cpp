@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/login/dialog_parts.h"
+#include "app/base/dialog_parts.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/passbook/password_book.h"
 #include "render/colors.h"
@@ -22,10 +22,8 @@ constexpr int kWideWidth = 620;
 
 }  // namespace
 
-PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key,
-                                       TextAsker askText)
-    : EntryBookWindow(context, db, passbook::PasswordBookKind(key), QStringLiteral("Your Passwords:"), kWideWidth,
-                      std::move(askText)) {
+PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key)
+    : EntryBookWindow(context, db, passbook::PasswordBookKind(key), QStringLiteral("Your Passwords:"), kWideWidth) {
   SetCaption(SuiteCaption(kPasswordBookTitle));
   auto* frame = new QFrame(Body());
   frame->setObjectName(QStringLiteral("fraEntry"));
@@ -34,11 +32,9 @@ PasswordBookWindow::PasswordBookWindow(const WindowContext& context, storage::Da
   userName_ = Field(col::kUserName, "txtUsername");
   password_ = Field(col::kPassword, "txtPassword");
   url_ = Field(col::kUrl, "txtURL");
-  open_ = MakeButton(QStringLiteral("Open"));
-  open_->setObjectName(QStringLiteral("cmdOpen"));
+  open_ = MakeButton(QStringLiteral("Open"), QStringLiteral("cmdOpen"), this,
+                     [this] { OpenAddress(entrybook::WebAddressToOpen(url_->text())); });
   open_->hide();
-  connect(open_, &moviebutton::MovieButton::clicked, this,
-          [this] { OpenAddress(entrybook::WebAddressToOpen(url_->text())); });
   connect(url_, &QLineEdit::textChanged, this, &PasswordBookWindow::UrlEdited);
   notes_ = new QPlainTextEdit(frame);
   notes_->setObjectName(QStringLiteral("rtbNotes"));

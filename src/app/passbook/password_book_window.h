@@ -25,8 +25,7 @@ class PasswordBookWindow final : public EntryBookWindow {
 
  public:
   // `key` opens and seals the entries' secrets.
-  PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key,
-                     TextAsker askText = {});
+  PasswordBookWindow(const WindowContext& context, storage::Database& db, const secrets::BookKey& key);
 
  protected:
   void FillFields(const entrybook::EntryFields& fields) override;

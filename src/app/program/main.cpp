@@ -1,6 +1,7 @@
 // Brindale, the main program: start-up, then the windows run the show.
 #include <QApplication>
 
+#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/session/program_session.h"
 #include "app/startup/month_view_marker.h"
@@ -12,6 +13,7 @@
 #include "core/startup/startup.h"
 #include "core/util/file_helpers.h"
 #include "platform/linux/linux_services.h"
+#include "platform/linux/linux_wallpaper.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,7 +29,11 @@ int main(int argc, char** argv) {
   // Made after the application and ended before it: the sound player owns Qt objects.
   const brindale::platform::LinuxServices linuxServices;
   const brindale::platform::Services& services = linuxServices.services();
-  brindale::app::ProgramSession session(paths, settings, skin, messages, services, brindale::app::MonthWindowFactory());
+  brindale::app::DesktopDialogs dialogs;
+  brindale::app::ProgramSession session(paths, settings, skin, messages, dialogs, services,
+                                        brindale::app::MonthWindowFactory());
+  brindale::platform::LinuxWallpaper wallpaper;
+  session.SetWallpaper(&wallpaper);
   QObject::connect(&session, &brindale::app::ProgramSession::ProgramEnded, &app, &QCoreApplication::quit);
   brindale::app::ProgramStartupWindows windows(paths, settings, skin, services,
                                                [&session](const brindale::StartupState& state) {

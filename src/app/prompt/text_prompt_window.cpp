@@ -18,36 +18,31 @@ TextPromptWindow::TextPromptWindow(const WindowContext& context, const QString& 
     : SkinnedWindow(context, parent) {
   SetCaption(caption);
   KeepSize();
-  lblCaption_ = new QLabel(question, Body());
-  lblCaption_->setObjectName(QStringLiteral("lblCaption"));
-  lblCaption_->setTextFormat(Qt::PlainText);
-  lblCaption_->setWordWrap(true);
-  StyleText(*lblCaption_);
-  txtInput_ = new QLineEdit(Body());
-  txtInput_->setObjectName(QStringLiteral("txtInput"));
-  txtInput_->setFont(TextFont());
-  txtInput_->installEventFilter(this);
-  cmdOK_ = MakeButton(QStringLiteral("OK"));
-  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdCancel_ = MakeButton(QStringLiteral("Cancel"));
-  cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+  question_ = new QLabel(question, Body());
+  question_->setObjectName(QStringLiteral("lblCaption"));
+  question_->setTextFormat(Qt::PlainText);
+  question_->setWordWrap(true);
+  StyleText(*question_);
+  input_ = new QLineEdit(Body());
+  input_->setObjectName(QStringLiteral("txtInput"));
+  input_->setFont(TextFont());
+  input_->installEventFilter(this);
+  ok_ = MakeButton(QStringLiteral("OK"), QStringLiteral("cmdOK"), this, [this] { Answer(input_->text()); });
+  cancel_ = MakeButton(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this, [this] { Answer({}); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdOK_);
-  buttons->addWidget(cmdCancel_);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(14, 12, 14, 12);
   column->setSpacing(10);
-  column->addWidget(lblCaption_);
-  column->addWidget(txtInput_);
+  column->addWidget(question_);
+  column->addWidget(input_);
   column->addLayout(buttons);
 
-  using moviebutton::MovieButton;
-  connect(cmdOK_, &MovieButton::FSCommand, this, [this] { Answer(txtInput_->text()); });
-  connect(cmdCancel_, &MovieButton::FSCommand, this, [this] { Answer({}); });
   SizeToBody(kWindowWidth);
-  txtInput_->setFocus();
+  input_->setFocus();
 }
 
 void TextPromptWindow::Answer(const QString& result) {
@@ -63,11 +58,11 @@ void TextPromptWindow::Cancel() {
 void TextPromptWindow::FrameCloseRequested() { Cancel(); }
 
 bool TextPromptWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtInput_ && event->type() == QEvent::KeyPress) {
+  if (watched == input_ && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        Answer(txtInput_->text());
+        Answer(input_->text());
         return true;  // the text box never sees the key
       default:
         break;

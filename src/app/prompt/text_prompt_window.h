@@ -20,10 +20,10 @@ class TextPromptWindow : public SkinnedWindow {
   // What the prompt answers once it has closed.
   QString Result() const { return result_; }
 
-  QLabel* QuestionLabel() const { return lblCaption_; }
-  QLineEdit* Input() const { return txtInput_; }
-  moviebutton::MovieButton* OkButton() const { return cmdOK_; }
-  moviebutton::MovieButton* CancelButton() const { return cmdCancel_; }
+  QLabel* QuestionLabel() const { return question_; }
+  QLineEdit* Input() const { return input_; }
+  moviebutton::MovieButton* OkButton() const { return ok_; }
+  moviebutton::MovieButton* CancelButton() const { return cancel_; }
 
  protected:
   void FrameCloseRequested() override;
@@ -34,10 +34,10 @@ class TextPromptWindow : public SkinnedWindow {
   void Cancel();
 
   QString result_;
-  QLabel* lblCaption_ = nullptr;
-  QLineEdit* txtInput_ = nullptr;
-  moviebutton::MovieButton* cmdOK_ = nullptr;
-  moviebutton::MovieButton* cmdCancel_ = nullptr;
+  QLabel* question_ = nullptr;
+  QLineEdit* input_ = nullptr;
+  moviebutton::MovieButton* ok_ = nullptr;
+  moviebutton::MovieButton* cancel_ = nullptr;
 };
 
 // Shows the prompt modally; the typed text, or empty when it was cancelled.

@@ -1,6 +1,7 @@
 #include "app/session/month_view_factory.h"
 
 #include "app/monthview/month_window.h"
+#include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 #include "app/session/view_request_routes.h"
 
@@ -19,6 +20,10 @@ MonthViewFactory MonthWindowFactory() {
                      [&session, month, routes](const monthview::ViewRequest& request) {
                        routes->Route({session, month, month}, request);
                      });
+    const QPointer<MonthWindow> shown = month;
+    session.SetBeforeLeaving([&session, shown] {
+      if (shown) SaveShownMonthAsWallpaper(session, *shown, false);
+    });
     month->show();
     return month;
   };

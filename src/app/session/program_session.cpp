@@ -6,45 +6,27 @@
 #include "app/history/today_in_history_window.h"
 #include "app/login/enter_password_window.h"
 #include "app/login/login_window.h"
-#include "app/session/user_messages.h"
+#include "app/base/user_messages.h"
 #include "core/login/leaving.h"
 #include "platform/sound.h"
 
 namespace brindale::app {
-namespace {
-
-bool IsOwnWindow(const QWidget& widget) {
-  const Qt::WindowType type = widget.windowType();
-  return widget.isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
-}
-
-}  // namespace
-
 ProgramSession::ProgramSession(const InstallPaths& paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                               MessageBoxes& messages, platform::Services services, MonthViewFactory monthView)
-    : context_{paths, skin, messages, services},
+                               MessageBoxes& messages, Dialogs& dialogs, platform::Services services,
+                               MonthViewFactory monthView)
+    : context_{paths, skin, messages, services, dialogs},
       settings_(settings),
       skin_(skin),
       makeMonthView_(std::move(monthView)),
       accounts_(paths, AccountFileKey(settings)),
-      session_(accounts_, *services.sound) {
-  qApp->installEventFilter(this);
-}
+      session_(accounts_, *services.sound) {}
 
-ProgramSession::~ProgramSession() { qApp->removeEventFilter(this); }
-
-bool ProgramSession::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (IsOwnWindow(*widget) && !shown_.contains(widget)) shown_.append(widget);
-  }
-  return QObject::eventFilter(watched, event);
-}
+ProgramSession::~ProgramSession() = default;
 
 QList<QWidget*> ProgramSession::OtherWindows() const {
   QList<QWidget*> windows;
-  for (const QPointer<QWidget>& window : shown_)
-    if (window && window != monthView_ && window->isVisible()) windows.append(window);
+  for (SkinnedWindow* window : SkinnedWindow::ShownInOrder())
+    if (window != monthView_ && window->isVisible()) windows.append(window);
   return windows;
 }
 
@@ -103,11 +85,13 @@ void ProgramSession::Leave(bool exiting) {
   SkinnedWindow& monthView = *monthView_;
   const QString user = session_.CurrentUser();
   if (!OtherWindows().isEmpty() && !AskYes(monthView, login::LeaveQuestion(exiting))) return;
+  if (beforeLeaving_) beforeLeaving_();
   EndSession(exiting);
   monthView.hide();
   const QString sound = context_.paths.UserLogoutSound(user);
   if (exiting) {
-    QCoreApplication::processEvents();
+    // The sound player keeps the event loop turning while it waits, so the
+    // hidden month view goes from the screen first.
     context_.services.sound->PlayAndWait(sound);
   } else {
     context_.services.sound->PlayOnce(sound);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "app/base/dialogs.h"
 #include "app/base/window_context.h"
 #include "app/login/login_window.h"
 #include "app/session/month_view_factory.h"
@@ -14,6 +15,7 @@
 #include "core/secrets/book_key.h"
 #include "core/skins/graphics_cache.h"
 #include "core/settings/program_settings.h"
+#include "platform/wallpaper.h"
 
 namespace brindale::app {
 
@@ -25,7 +27,7 @@ class ProgramSession final : public QObject {
   // built-in skin, the month view reads the user's into it. The services
   // must hold a sound service.
   ProgramSession(const InstallPaths& paths, ProgramSettings& settings, skins::SkinSettings& skin,
-                 MessageBoxes& messages, platform::Services services, MonthViewFactory monthView);
+                 MessageBoxes& messages, Dialogs& dialogs, platform::Services services, MonthViewFactory monthView);
   ~ProgramSession() override;
 
   // The last step of start-up, and the end of a log out. Only the run's
@@ -48,6 +50,13 @@ class ProgramSession final : public QObject {
   // The password book's guard; the book itself opens through the opener.
   void OpenPasswordPrompt();
   void SetPasswordBookOpener(std::function<void(const secrets::BookKey&)> open) { openPasswordBook_ = std::move(open); }
+  // Runs when log out or exit goes ahead, before any window closes (the
+  // month view saves the month as wallpaper there when the user chose it).
+  void SetBeforeLeaving(std::function<void()> run) { beforeLeaving_ = std::move(run); }
+  // The desktop's wallpaper setter (the program's LinuxWallpaper, a fake in
+  // tests); none: the wallpaper file is written and not shown.
+  void SetWallpaper(platform::Wallpaper* wallpaper) { wallpaper_ = wallpaper; }
+  platform::Wallpaper* wallpaper() const { return wallpaper_; }
 
   const WindowContext& context() const { return context_; }
   // The session's skin record, the one context() shows.
@@ -62,16 +71,13 @@ class ProgramSession final : public QObject {
   // Exit has run and the month view is gone: the program ends.
   void ProgramEnded();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void OpenTodayInHistory();
   void OpenMonthView();
   void Leave(bool exiting);
   void EndSession(bool exiting);
   void MonthViewGone();
-  // Windows shown since the session began, in the order they were shown.
+  // The open windows besides the month view, in the order they were shown.
   QList<QWidget*> OtherWindows() const;
 
   WindowContext context_;
@@ -81,12 +87,13 @@ class ProgramSession final : public QObject {
   UserAccounts accounts_;
   Session session_;
   std::function<void(const secrets::BookKey&)> openPasswordBook_;
+  std::function<void()> beforeLeaving_;
+  platform::Wallpaper* wallpaper_ = nullptr;
   bool firstLoad_ = true;
   QString cacheControl_ = skins::kDefaultCacheControl;
   bool exiting_ = false;
   QPointer<LoginWindow> login_;
   QPointer<SkinnedWindow> monthView_;
-  QList<QPointer<QWidget>> shown_;
 };
 
 }  // namespace brindale::app

@@ -4,8 +4,12 @@
 #include "app/calendarview/calendar_view_routes.h"
 #include "app/entrybook/entry_book_routes.h"
 #include "app/events/event_routes.h"
+#include "app/exchange/exchange_routes.h"
 #include "app/journal/journal_routes.h"
+#include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
+#include "app/options/options_routes.h"
+#include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
 namespace brindale::app {
@@ -26,10 +30,14 @@ bool ViewRequestRoutes::Route(const RouteContext& context, const monthview::View
 ViewRequestRoutes StandardRoutes() {
   ViewRequestRoutes routes;
   AddEventRoutes(routes);
+  AddExchangeRoutes(routes);
   AddCalendarViewRoutes(routes);
   AddAlarmRoutes(routes);
   AddJournalRoutes(routes);
   AddEntryBookRoutes(routes);
+  AddOptionsRoutes(routes);
+  AddHelpRoutes(routes);
+  AddPrintRoutes(routes);
   return routes;
 }
 

@@ -45,6 +45,7 @@ using RequestRoute = std::function<void(const RouteContext&, const monthview::Vi
 class ViewRequestRoutes {
  public:
   void Add(monthview::Request what, RequestRoute route) { routes_[what] = std::move(route); }
+  bool Has(monthview::Request what) const { return routes_.contains(what); }
   // False when nothing is routed for the request yet.
   bool Route(const RouteContext& context, const monthview::ViewRequest& request) const;
 

@@ -22,45 +22,42 @@ DisplayErrorWindow::DisplayErrorWindow(const WindowContext& context, WindowPrint
   SetCaption(DisplayErrorCaption());
   KeepSize();
 
-  lblMSG1_ = MakeCheckLabel(*this, QStringLiteral("lblMSG1"));
-  QFont bold = lblMSG1_->font();
+  message1_ = MakeCheckLabel(*this, QStringLiteral("lblMSG1"));
+  QFont bold = message1_->font();
   bold.setBold(true);
-  lblMSG1_->setFont(bold);
-  lblMSG2_ = MakeCheckLabel(*this, QStringLiteral("lblMSG2"));
-  cmdPrint_ = MakeButton(QStringLiteral("Print"), ButtonLook::BuiltIn);
-  cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-  cmdChange_ = MakeButton(changeCaption, ButtonLook::BuiltIn);
-  cmdChange_->setObjectName(QStringLiteral("cmdChangeRes"));
-  cmdExit_ = MakeButton(QStringLiteral("Exit"), ButtonLook::BuiltIn);
-  cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+  message1_->setFont(bold);
+  message2_ = MakeCheckLabel(*this, QStringLiteral("lblMSG2"));
+  print_ = MakeButton(QStringLiteral("Print"), QStringLiteral("cmdPrint"), this, &DisplayErrorWindow::Print,
+                      ButtonLook::BuiltIn);
+  change_ = MakeButton(changeCaption, QStringLiteral("cmdChangeRes"), this, &DisplayErrorWindow::ChangeDisplay,
+                       ButtonLook::BuiltIn);
+  exit_ = MakeButton(QStringLiteral("Exit"), QStringLiteral("cmdExit"), this, &DisplayErrorWindow::Exit,
+                     ButtonLook::BuiltIn);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdPrint_);
+  buttons->addWidget(print_);
   buttons->addStretch();
-  buttons->addWidget(cmdChange_);
-  buttons->addWidget(cmdExit_);
+  buttons->addWidget(change_);
+  buttons->addWidget(exit_);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kCheckWindowMargins);
   column->setSpacing(12);
-  column->addWidget(lblMSG1_);
-  column->addWidget(lblMSG2_);
+  column->addWidget(message1_);
+  column->addWidget(message2_);
   column->addStretch();
   column->addLayout(buttons);
 
   // Any command of a button acts; the movie's command text is not looked at.
   using moviebutton::MovieButton;
-  connect(cmdPrint_, &MovieButton::FSCommand, this, &DisplayErrorWindow::Print);
-  connect(cmdChange_, &MovieButton::FSCommand, this, &DisplayErrorWindow::ChangeDisplay);
-  connect(cmdExit_, &MovieButton::FSCommand, this, &DisplayErrorWindow::Exit);
 }
 
-QString DisplayErrorWindow::Message1() const { return lblMSG1_->text(); }
-QString DisplayErrorWindow::Message2() const { return lblMSG2_->text(); }
+QString DisplayErrorWindow::Message1() const { return message1_->text(); }
+QString DisplayErrorWindow::Message2() const { return message2_->text(); }
 
 QLabel* DisplayErrorWindow::AddMiddleLabel(const QString& name) {
   QLabel* label = MakeCheckLabel(*this, name);
   auto* column = static_cast<QVBoxLayout*>(Body()->layout());
-  column->insertWidget(column->indexOf(lblMSG2_), label);
+  column->insertWidget(column->indexOf(message2_), label);
   return label;
 }
 

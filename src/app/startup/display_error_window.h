@@ -18,9 +18,9 @@ class DisplayErrorWindow : public SkinnedWindow {
  public:
   QString Message1() const;
   QString Message2() const;
-  moviebutton::MovieButton* PrintButton() const { return cmdPrint_; }
-  moviebutton::MovieButton* ChangeButton() const { return cmdChange_; }
-  moviebutton::MovieButton* ExitButton() const { return cmdExit_; }
+  moviebutton::MovieButton* PrintButton() const { return print_; }
+  moviebutton::MovieButton* ChangeButton() const { return change_; }
+  moviebutton::MovieButton* ExitButton() const { return exit_; }
   // True once the change button or Exit was chosen (not the frame's close).
   bool ClosedByButton() const { return closedByButton_; }
   // How the display settings program is looked for.
@@ -29,8 +29,8 @@ class DisplayErrorWindow : public SkinnedWindow {
  protected:
   DisplayErrorWindow(const WindowContext& context, WindowPrinter& printer, const QString& changeCaption,
                      QWidget* parent);
-  QLabel* Message1Label() const { return lblMSG1_; }
-  QLabel* Message2Label() const { return lblMSG2_; }
+  QLabel* Message1Label() const { return message1_; }
+  QLabel* Message2Label() const { return message2_; }
   // A label of the window's text look, for a window's own texts; it goes
   // between the two messages.
   QLabel* AddMiddleLabel(const QString& name);
@@ -43,11 +43,11 @@ class DisplayErrorWindow : public SkinnedWindow {
   WindowPrinter& printer_;
   ProgramFinder findProgram_ = FindOnPath;
   bool closedByButton_ = false;
-  QLabel* lblMSG1_ = nullptr;
-  QLabel* lblMSG2_ = nullptr;
-  moviebutton::MovieButton* cmdPrint_ = nullptr;
-  moviebutton::MovieButton* cmdChange_ = nullptr;
-  moviebutton::MovieButton* cmdExit_ = nullptr;
+  QLabel* message1_ = nullptr;
+  QLabel* message2_ = nullptr;
+  moviebutton::MovieButton* print_ = nullptr;
+  moviebutton::MovieButton* change_ = nullptr;
+  moviebutton::MovieButton* exit_ = nullptr;
 };
 
 // Shows a text whose lines are broken by CR LF.

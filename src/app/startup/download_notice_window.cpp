@@ -18,29 +18,29 @@ DownloadNoticeWindow::DownloadNoticeWindow(const WindowContext& context, const P
   SetBackColor(kCheckWindowBackColor);
   SetCaption(caption);
   KeepSize();
-  lblText_ = MakeCheckLabel(*this, QStringLiteral("lblText"));
-  lblText_->setText(text);
-  cmdOK_ = new QPushButton(QStringLiteral("&OK"), Body());
-  cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK_->setFont(TextFont());
-  cmdOK_->setDefault(true);
-  cmdOK_->setMinimumWidth(88);
+  text_ = MakeCheckLabel(*this, QStringLiteral("lblText"));
+  text_->setText(text);
+  ok_ = new QPushButton(QStringLiteral("&OK"), Body());
+  ok_->setObjectName(QStringLiteral("cmdOK"));
+  ok_->setFont(TextFont());
+  ok_->setDefault(true);
+  ok_->setMinimumWidth(88);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdOK_);
+  buttons->addWidget(ok_);
   buttons->addStretch();
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kCheckWindowMargins);
   column->setSpacing(14);
-  column->addWidget(lblText_);
+  column->addWidget(text_);
   column->addStretch();
   column->addLayout(buttons);
-  connect(cmdOK_, &QPushButton::clicked, this, &DownloadNoticeWindow::OpenPage);
+  connect(ok_, &QPushButton::clicked, this, &DownloadNoticeWindow::OpenPage);
   SizeToBody(kCheckWindowWidth);
 }
 
-QString DownloadNoticeWindow::Text() const { return lblText_->text(); }
+QString DownloadNoticeWindow::Text() const { return text_->text(); }
 
 void DownloadNoticeWindow::OpenPage() {
   if (context().services.shell) context().services.shell->Open(page_);

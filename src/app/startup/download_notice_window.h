@@ -19,7 +19,7 @@ class DownloadNoticeWindow : public SkinnedWindow {
 
  public:
   QString Text() const;
-  QPushButton* OkButton() const { return cmdOK_; }
+  QPushButton* OkButton() const { return ok_; }
 
  protected:
   // `pagePath` is the page's path on the product web site.
@@ -30,8 +30,8 @@ class DownloadNoticeWindow : public SkinnedWindow {
   void OpenPage();
 
   QString page_;
-  QLabel* lblText_ = nullptr;
-  QPushButton* cmdOK_ = nullptr;
+  QLabel* text_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };
 
 }  // namespace brindale::app

@@ -1,10 +1,14 @@
 #include "app/startup/program_startup_windows.h"
 
+#include <QTimer>
+
+#include "app/help/help_routes.h"
 #include "app/startup/database_error_window.h"
 #include "app/startup/dpi_error_window.h"
 #include "app/startup/flash_error_window.h"
 #include "app/startup/movie_player_check.h"
 #include "app/startup/resolution_error_window.h"
+#include "app/update/update_window.h"
 #include "controls/cache_progress/cache_progress_window.h"
 #include "render/font_list.h"
 
@@ -20,7 +24,9 @@ ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings
       builtInSkin_(skins::DefaultSkin(paths_.Root())),
       loadLogin_(std::move(loadLogin)) {}
 
-WindowContext ProgramStartupWindows::CheckWindowContext() { return {paths_, builtInSkin_, messages_, services_}; }
+WindowContext ProgramStartupWindows::CheckWindowContext() {
+  return {paths_, builtInSkin_, messages_, services_, dialogs_};
+}
 
 bool ProgramStartupWindows::CheckMoviePlayer() {
   if (MoviePlayerUsable()) return true;
@@ -45,8 +51,16 @@ bool ProgramStartupWindows::ShowDpiError() {
   return !window.EndsProgram();
 }
 
-void ProgramStartupWindows::CheckForUpdates(bool) {
-  // The update check comes with the update window.
+void ProgramStartupWindows::CheckForUpdates(bool showResults) {
+  // Start-up never waits for the site: the quiet check answers later and
+  // shows itself only to offer a newer version.
+  // Even its window is made once the event loop runs, after the first window.
+  QTimer::singleShot(0, [this, showResults] {
+    auto* window =
+        new UpdateWindow({paths_, skin_, messages_, services_, dialogs_}, settings_, showResults, EndProgramForUpdate);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->Check();
+  });
 }
 
 void ProgramStartupWindows::LoadDefaultSkin() { skins::LoadDefaultSkin(skin_, paths_.Root()); }

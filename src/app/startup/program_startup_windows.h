@@ -3,6 +3,7 @@
 // the computer fails a check, then the login window.
 #include <functional>
 
+#include "app/base/dialogs.h"
 #include "app/base/message_boxes.h"
 #include "app/base/window_context.h"
 #include "app/base/window_printer.h"
@@ -40,6 +41,7 @@ class ProgramStartupWindows final : public StartupWindows {
   platform::Services services_;
   skins::SkinSettings builtInSkin_;
   QtMessageBoxes messages_;
+  DesktopDialogs dialogs_;
   QtWindowPrinter printer_;
   std::function<void(const StartupState&)> loadLogin_;
 };

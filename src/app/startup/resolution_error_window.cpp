@@ -9,8 +9,8 @@ namespace brindale::app {
 
 ResolutionErrorWindow::ResolutionErrorWindow(const WindowContext& context, WindowPrinter& printer, QWidget* parent)
     : DisplayErrorWindow(context, printer, QStringLiteral("Change Resolution"), parent) {
-  lblRes_ = AddMiddleLabel(QStringLiteral("lblRes"));
-  lblRes_->setIndent(24);
+  resolutions_ = AddMiddleLabel(QStringLiteral("lblRes"));
+  resolutions_->setIndent(24);
   const ResolutionTexts texts = StartupResolutionTexts();
   SetMessage1(texts.message1);
   SetResolutions(texts.resolutions);
@@ -19,8 +19,8 @@ ResolutionErrorWindow::ResolutionErrorWindow(const WindowContext& context, Windo
 }
 
 void ResolutionErrorWindow::SetMessage1(const QString& text) { SetLabelLines(*Message1Label(), text); }
-void ResolutionErrorWindow::SetResolutions(const QString& text) { SetLabelLines(*lblRes_, text); }
+void ResolutionErrorWindow::SetResolutions(const QString& text) { SetLabelLines(*resolutions_, text); }
 void ResolutionErrorWindow::SetMessage2(const QString& text) { SetLabelLines(*Message2Label(), text); }
-QString ResolutionErrorWindow::Resolutions() const { return lblRes_->text(); }
+QString ResolutionErrorWindow::Resolutions() const { return resolutions_->text(); }
 
 }  // namespace brindale::app

@@ -21,7 +21,7 @@ class ResolutionErrorWindow : public DisplayErrorWindow {
   QString Resolutions() const;
 
  private:
-  QLabel* lblRes_ = nullptr;
+  QLabel* resolutions_ = nullptr;
 };
 
 }  // namespace brindale::app

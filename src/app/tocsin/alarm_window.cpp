@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/base/user_messages.h"
 #include "app/tocsin/tocsin_look.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
@@ -80,17 +81,17 @@ void AlarmWindow::BuildControls() {
   details->setReadOnly(true);
   details->setMinimumHeight(110);
 
-  cmbSnooze_ = new QComboBox(Body());
-  cmbSnooze_->setObjectName(QStringLiteral("cmbSnooze"));
-  cmbSnooze_->addItems(tocsin::SnoozeChoices());
-  cmdAcknowledge_ = MakeButton(kAcknowledge, ButtonLook::BuiltIn);
-  cmdAcknowledge_->setObjectName(QStringLiteral("cmdAcknowledge"));
+  snooze_ = new QComboBox(Body());
+  snooze_->setObjectName(QStringLiteral("cmbSnooze"));
+  snooze_->addItems(tocsin::SnoozeChoices());
+  acknowledge_ = MakeButton(kAcknowledge, QStringLiteral("cmdAcknowledge"), this, &AlarmWindow::ButtonClicked,
+                            ButtonLook::BuiltIn);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(caption(QStringLiteral("Snooze for:")));
-  bottom->addWidget(cmbSnooze_);
+  bottom->addWidget(snooze_);
   bottom->addStretch();
-  bottom->addWidget(cmdAcknowledge_);
+  bottom->addWidget(acknowledge_);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(14, 12, 14, 12);
   column->setSpacing(10);
@@ -98,8 +99,7 @@ void AlarmWindow::BuildControls() {
   column->addWidget(details, 1);
   column->addLayout(bottom);
 
-  connect(cmdAcknowledge_, &moviebutton::MovieButton::FSCommand, this, &AlarmWindow::ButtonClicked);
-  connect(cmbSnooze_, &QComboBox::textActivated, this, &AlarmWindow::SnoozeChosen);
+  connect(snooze_, &QComboBox::textActivated, this, &AlarmWindow::SnoozeChosen);
 }
 
 QString AlarmWindow::SoundText() const { return soundPath_.isEmpty() ? QStringLiteral("No Sound") : soundPath_; }
@@ -110,13 +110,13 @@ void AlarmWindow::MinutePassed() {
 }
 
 void AlarmWindow::ButtonClicked() {
-  if (cmdAcknowledge_->Caption() == kClose) {
+  if (acknowledge_->Caption() == kClose) {
     CloseSoon();
     return;
   }
   sounder_->Acknowledge();
   minutes_.stop();
-  SetUpButton(*cmdAcknowledge_, kClose, ButtonLook::BuiltIn);
+  SetUpButton(*acknowledge_, kClose, ButtonLook::BuiltIn);
 }
 
 void AlarmWindow::SnoozeChosen(const QString& choice) {
@@ -124,7 +124,7 @@ void AlarmWindow::SnoozeChosen(const QString& choice) {
   if (minutes == 0 || snoozed_) return;
   snoozed_ = true;
   const auto snoozed = tocsin::Snooze(context().paths, user_, alarm_, soundPath_, minutes, ProgramClock());
-  if (!snoozed) Ask(MessageOfError(snoozed.error(), UserMessage::Icon::Critical, QStringLiteral("Snooze")));
+  if (!snoozed) TellError(*this, snoozed.error(), UserMessage::Icon::Critical, QStringLiteral("Snooze"));
   sounder_->Silence();
   minutes_.stop();
   CloseSoon();

@@ -56,8 +56,8 @@ class AlarmWindow : public SkinnedWindow {
   std::unique_ptr<platform::Sound> sound_;
   std::unique_ptr<tocsin::AlarmSounder> sounder_;
   QTimer minutes_;
-  moviebutton::MovieButton* cmdAcknowledge_ = nullptr;
-  QComboBox* cmbSnooze_ = nullptr;
+  moviebutton::MovieButton* acknowledge_ = nullptr;
+  QComboBox* snooze_ = nullptr;
   bool snoozed_ = false;
 };
 

@@ -32,9 +32,8 @@ NoticeListWindow::NoticeListWindow(const WindowContext& context, const QString& 
   list_->setWordWrap(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setResizeMode(QListView::Adjust);
-  auto* acknowledge = MakeButton(QStringLiteral("Acknowledge"), ButtonLook::BuiltIn);
-  acknowledge->setObjectName(QStringLiteral("cmdAcknowledge"));
-  connect(acknowledge, &moviebutton::MovieButton::FSCommand, this, &SkinnedWindow::CloseSoon);
+  auto* acknowledge = MakeButton(QStringLiteral("Acknowledge"), QStringLiteral("cmdAcknowledge"), this,
+                                 &SkinnedWindow::CloseSoon, ButtonLook::BuiltIn);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

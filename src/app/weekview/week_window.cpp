@@ -2,6 +2,7 @@
 
 #include <QTextEdit>
 
+#include "app/base/pending_control.h"
 #include "app/monthview/calendar_box.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/util/clock.h"
@@ -58,8 +59,9 @@ void WeekWindow::CreatePanel() {
   NextButton()->setToolTip(QStringLiteral("Next Week"));
   connect(PlaceButton(controls_, "cmdCustomPic", QStringLiteral("Choose Picture"), kChoosePicture),
           &moviebutton::MovieButton::clicked, this, [this] { presenter_->ChoosePicture(); });
-  connect(PlaceButton(controls_, "cmdPrint", QStringLiteral("Print"), kPrint), &moviebutton::MovieButton::clicked, this,
-          [this] { presenter_->Print(); });
+  connect(
+      MarkIfPending(PlaceButton(controls_, "cmdPrint", QStringLiteral("Print"), kPrint), monthview::Request::PrintWeek),
+      &moviebutton::MovieButton::clicked, this, [this] { presenter_->Print(); });
   connect(PlaceButton(controls_, "cmdClose", QStringLiteral("Close"), kClose), &moviebutton::MovieButton::clicked, this,
           &SkinnedWindow::CloseSoon);
 }

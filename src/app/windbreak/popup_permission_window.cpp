@@ -28,44 +28,45 @@ PopupPermissionWindow::PopupPermissionWindow(const WindowContext& context, const
   auto* question = new QLabel(windbreak::PermissionPrompt::Question(), Body());
   question->setWordWrap(true);
   StyleText(*question);
-  lblSubject_ = new QLabel(prompt_.Subject(), Body());
-  lblSubject_->setObjectName(QStringLiteral("lblSubject"));
-  lblSubject_->setTextFormat(Qt::PlainText);  // a page's title is the page's to choose
-  lblSubject_->setWordWrap(true);
-  StyleText(*lblSubject_);
-  QFont bold = lblSubject_->font();
+  subject_ = new QLabel(prompt_.Subject(), Body());
+  subject_->setObjectName(QStringLiteral("lblSubject"));
+  subject_->setTextFormat(Qt::PlainText);  // a page's title is the page's to choose
+  subject_->setWordWrap(true);
+  StyleText(*subject_);
+  QFont bold = subject_->font();
   bold.setBold(true);
-  lblSubject_->setFont(bold);
-  cmdBlock_ = MakeButton(QStringLiteral("Block Popup"), ButtonLook::BuiltIn);
-  cmdBlock_->setObjectName(QStringLiteral("cmdBlock"));
-  cmdAllow_ = MakeButton(QStringLiteral("Allow Popup"), ButtonLook::BuiltIn);
-  cmdAllow_->setObjectName(QStringLiteral("cmdAllow"));
+  subject_->setFont(bold);
+  block_ = MakeButton(
+      QStringLiteral("Block Popup"), QStringLiteral("cmdBlock"), this,
+      [this] {
+        prompt_.Block();
+        Settle();
+      },
+      ButtonLook::BuiltIn);
+  allow_ = MakeButton(
+      QStringLiteral("Allow Popup"), QStringLiteral("cmdAllow"), this,
+      [this] {
+        prompt_.Allow();
+        Settle();
+      },
+      ButtonLook::BuiltIn);
 
   auto* texts = new QVBoxLayout;
   texts->addWidget(question);
-  texts->addWidget(lblSubject_);
+  texts->addWidget(subject_);
   auto* top = new QHBoxLayout;
   top->addWidget(picture, 0, Qt::AlignTop);
   top->addLayout(texts, 1);
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(cmdBlock_);
+  buttons->addWidget(block_);
   buttons->addStretch();
-  buttons->addWidget(cmdAllow_);
+  buttons->addWidget(allow_);
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(14, 12, 14, 12);
   column->setSpacing(12);
   column->addLayout(top);
   column->addLayout(buttons);
 
-  using moviebutton::MovieButton;
-  connect(cmdAllow_, &MovieButton::FSCommand, this, [this] {
-    prompt_.Allow();
-    Settle();
-  });
-  connect(cmdBlock_, &MovieButton::FSCommand, this, [this] {
-    prompt_.Block();
-    Settle();
-  });
   autoDeny_.setInterval(kCheckEveryMs);
   connect(&autoDeny_, &QTimer::timeout, this, &PopupPermissionWindow::CheckTime);
   autoDeny_.start();

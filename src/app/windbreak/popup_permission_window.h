@@ -19,9 +19,9 @@ class PopupPermissionWindow : public SkinnedWindow {
 
   windbreak::PermissionPrompt::Result Result() const { return prompt_.result(); }
 
-  QLabel* SubjectLabel() const { return lblSubject_; }
-  moviebutton::MovieButton* BlockButton() const { return cmdBlock_; }
-  moviebutton::MovieButton* AllowButton() const { return cmdAllow_; }
+  QLabel* SubjectLabel() const { return subject_; }
+  moviebutton::MovieButton* BlockButton() const { return block_; }
+  moviebutton::MovieButton* AllowButton() const { return allow_; }
 
  signals:
   // Once, with the answer: by a button or by the time running out.
@@ -36,9 +36,9 @@ class PopupPermissionWindow : public SkinnedWindow {
   void Settle();
 
   windbreak::PermissionPrompt prompt_;
-  QLabel* lblSubject_ = nullptr;
-  moviebutton::MovieButton* cmdBlock_ = nullptr;
-  moviebutton::MovieButton* cmdAllow_ = nullptr;
+  QLabel* subject_ = nullptr;
+  moviebutton::MovieButton* block_ = nullptr;
+  moviebutton::MovieButton* allow_ = nullptr;
   QTimer autoDeny_;
   bool told_ = false;
 };

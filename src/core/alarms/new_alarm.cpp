@@ -8,23 +8,14 @@
 
 namespace brindale::alarms {
 
-QStringList RepeatChoices() {
-  QStringList kinds;
-  for (auto kind : {calendar::RepeatKind::OneTime, calendar::RepeatKind::Hourly, calendar::RepeatKind::Daily,
-                    calendar::RepeatKind::Weekly, calendar::RepeatKind::Monthly, calendar::RepeatKind::Yearly})
-    kinds << calendar::RepeatKindText(kind);
-  return kinds;
-}
-
-AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user, const Clock& clock) {
-  AlarmSaved saved;
-  const QDateTime when = ComposedTime(alarm.time);
-  if (!when.isValid() || IsBeforeNow(when, clock)) {
-    saved.refusal = BackInTimeMessage(QStringLiteral("alarms"), kInvalidTimeTitle);
-    return saved;
-  }
-  saved.subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(alarm.subject));
-  saved.details = calendar::ReplaceDoubleQuotes(alarm.details);
+SaveOutcome SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user, const Clock& clock) {
+  SaveOutcome saved;
+  const QDateTime when = calendar::ComposeClockTime(alarm.time);
+  if (!when.isValid() || IsBeforeNow(when, clock))
+    return Refused(saved, BackInTimeMessage(QStringLiteral("alarms"), kInvalidTimeTitle));
+  const QString subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(alarm.subject));
+  const QString details = calendar::ReplaceDoubleQuotes(alarm.details);
+  saved.texts = {{FormField::Subject, subject}, {FormField::Details, details}};
   const calendar::RepeatKind kind = calendar::RepeatKindFromText(alarm.repeat).value_or(calendar::RepeatKind::OneTime);
   // "One Time" writes one row whatever the count box holds.
   Result<int> count = kind == calendar::RepeatKind::OneTime ? Result<int>(0) : calendar::ParseRepeatCount(alarm.count);
@@ -34,22 +25,17 @@ AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QStr
     // Years of five digits would not read back as times, and sort before today.
     if (!calendar::IsInViewYears(times.back().date())) count = calendar::BadRepeatCount();
   }
-  if (!count) {
-    saved.refusal = MessageOfError(count.error(), UserMessage::Icon::Warning, {});
-    saved.focusCount = true;
-    return saved;
-  }
+  if (!count)
+    return Refused(saved, MessageOfError(count.error(), UserMessage::Icon::Warning, {}), FormField::Count, true);
   AlarmRow row;
   row.user = user;
-  row.subject = *saved.subject;
-  row.details = *saved.details;
+  row.subject = subject;
+  row.details = details;
   row.alarmSound = alarm.sound.isEmpty() ? QString() : alarm.sound;
   const auto ids = AddAlarmSeries(db, row, times, kind != calendar::RepeatKind::OneTime);
-  if (!ids) {
-    saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm"));
-    return saved;
-  }
-  saved.alarmIDs = *ids;
+  if (!ids)
+    return Refused(saved, MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Alarm")));
+  saved.ids = *ids;
   return saved;
 }
 

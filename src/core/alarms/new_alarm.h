@@ -8,6 +8,7 @@
 
 #include "core/alarms/schedule_time.h"
 #include "core/util/clock.h"
+#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -15,9 +16,6 @@ class Database;
 }
 
 namespace brindale::alarms {
-
-// "One Time", "Hourly", "Daily", "Weekly", "Monthly", "Yearly".
-QStringList RepeatChoices();
 
 struct NewAlarm {
   ClockTime time;
@@ -28,17 +26,10 @@ struct NewAlarm {
   QString sound;  // as stored: a library name or a full path; empty for none
 };
 
-struct AlarmSaved {
-  std::optional<UserMessage> refusal;  // set: nothing was written
-  bool focusCount = false;             // the refusal is the count box's
-  // The subject and details as saved (double quotes made two apostrophes);
-  // the window puts them back in its boxes once the time is accepted.
-  std::optional<QString> subject;
-  std::optional<QString> details;
-  std::vector<int> alarmIDs;
-};
-
-AlarmSaved SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user,
-                        const Clock& clock = ProgramClock());
+// Refused or the rows written. Once the time is accepted, the subject and
+// details as saved (double quotes made two apostrophes) for the boxes; a
+// refused count sends the focus to the count box.
+SaveOutcome SaveNewAlarm(storage::Database& db, const NewAlarm& alarm, const QString& user,
+                         const Clock& clock = ProgramClock());
 
 }  // namespace brindale::alarms

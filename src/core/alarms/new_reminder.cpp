@@ -124,38 +124,30 @@ UserMessage NoMailServerMessage(bool offerSetUp) {
           UserMessage::Answer::Yes};
 }
 
-ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
-                              const Clock& clock) {
-  ReminderSaved saved;
-  saved.subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(reminder.subject));
-  saved.details = calendar::ReplaceDoubleQuotes(reminder.details);
-  const QDateTime eventTime = ComposedTime(reminder.eventTime);
-  if (!eventTime.isValid() || IsBeforeNow(eventTime, clock)) {
-    saved.refusal = BackInTimeMessage(QStringLiteral("reminders"), kInvalidTimeTitle);
-    return saved;
-  }
-  if (reminder.recipients.isEmpty()) {
-    saved.refusal = NoRecipientMessage();
-    return saved;
-  }
+SaveOutcome SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
+                            const Clock& clock) {
+  SaveOutcome saved;
+  const QString subject = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(reminder.subject));
+  const QString details = calendar::ReplaceDoubleQuotes(reminder.details);
+  saved.texts = {{FormField::Subject, subject}, {FormField::Details, details}};
+  const QDateTime eventTime = calendar::ComposeClockTime(reminder.eventTime);
+  if (!eventTime.isValid() || IsBeforeNow(eventTime, clock))
+    return Refused(saved, BackInTimeMessage(QStringLiteral("reminders"), kInvalidTimeTitle));
+  if (reminder.recipients.isEmpty()) return Refused(saved, NoRecipientMessage());
   const std::vector<QDateTime> times = DeliveryTimes(reminder.sendTimes, eventTime, clock);
-  if (times.empty()) {
-    saved.refusal = NoValidTimesMessage();
-    return saved;
-  }
+  if (times.empty()) return Refused(saved, NoValidTimesMessage());
   ReminderRow row;
   row.user = user;
-  row.subject = saved.subject;
-  row.details = saved.details;
+  row.subject = subject;
+  row.details = details;
   row.eventTime = eventTime;
   row.eventName = calendar::OneLineInput(reminder.eventName);
   row.recipients = reminder.recipients;
   const auto ids = AddReminders(db, row, times);
-  if (!ids) {
-    saved.refusal = MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Reminder"));
-    return saved;
-  }
-  saved.reminderIDs = *ids;
+  if (!ids)
+    return Refused(saved,
+                   MessageOfError(ids.error(), UserMessage::Icon::Critical, QStringLiteral("Create New Reminder")));
+  saved.ids = *ids;
   return saved;
 }
 

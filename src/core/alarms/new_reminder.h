@@ -8,6 +8,7 @@
 
 #include "core/alarms/schedule_time.h"
 #include "core/util/clock.h"
+#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -65,21 +66,14 @@ struct NewReminder {
   std::vector<int> sendTimes;  // indexes into SendTimeChoices(), ticked ones
 };
 
-struct ReminderSaved {
-  std::optional<UserMessage> refusal;  // set: nothing was written
-  // The subject and details as saved (double quotes made two apostrophes),
-  // for the window's boxes.
-  QString subject;
-  QString details;
-  std::vector<int> reminderIDs;
-};
-
 // Told once a reminder is saved while its user has no mail server: the
 // alarm clock can mail nothing without one. Offering the set-up, it asks
 // Yes (open the mail set-up) or No.
 UserMessage NoMailServerMessage(bool offerSetUp);
 
-ReminderSaved SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
-                              const Clock& clock = ProgramClock());
+// Refused or the rows written; either way the subject and details as
+// saved (double quotes made two apostrophes) for the window's boxes.
+SaveOutcome SaveNewReminder(storage::Database& db, const NewReminder& reminder, const QString& user,
+                            const Clock& clock = ProgramClock());
 
 }  // namespace brindale::alarms

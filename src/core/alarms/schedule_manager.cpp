@@ -53,6 +53,7 @@ ManagerKind MakeReminderKind() {
   kind.deleteQuestion = DeleteQuestion(QStringLiteral("Are you sure you want to delete this reminder?"),
                                        QStringLiteral("Delete Reminder?"));
   kind.remembersSearchText = true;
+  kind.createMarksMonth = true;
   kind.find = FindReminders;
   kind.cells = [](const ListedItem& item) {
     return QStringList{ShownTime(item.deliverTime), item.eventName, item.subject};
@@ -84,20 +85,13 @@ QString ScheduleManager::LoadCaption() const { return calendar::FrameCaption(kin
 
 Result<ManagerListing> ScheduleManager::Populate(const QString& query) {
   query_ = kind_.remembersSearchText ? SearchText(query) : query;
-  auto items = kind_.find(db_, query_);
-  if (!items) return items.error();
-  ManagerListing listing;
-  if (items->empty() && !query_.isEmpty()) {
-    auto all = Populate({});
-    if (all) all->told = kind_.noMatch;
-    return all;
-  }
-  listing.caption = calendar::FrameCaption(query_.isEmpty() ? kind_.allTitle : kind_.containingPrefix + query_);
-  listing.items = std::move(*items);
-  if (listing.items.empty()) {
-    listing.searchShown = false;
-    listing.preview = kind_.emptyPreview;
-  }
+  const Result<ManagerListing> listing = ListForQuery<ListedItem>(
+      query_, {kind_.noMatch, kind_.emptyPreview}, [this](const QString& q) { return kind_.find(db_, q); },
+      [this](const QString& q) {
+        return calendar::FrameCaption(q.isEmpty() ? kind_.allTitle : kind_.containingPrefix + q);
+      });
+  // Nothing matched: the list holds everything, and no query is kept.
+  if (listing && listing->told) query_.clear();
   return listing;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/alarms/listed_item.h"
 #include "core/util/result.h"
+#include "core/util/search_listing.h"
 #include "core/util/text_spans.h"
 #include "core/util/user_message.h"
 
@@ -32,6 +33,9 @@ struct ManagerKind {
   // The reminder manager remembers (and shows) the query with its double
   // quotes already made two apostrophes.
   bool remembersSearchText = false;
+  // Create marks the month view for drawing again before the new row's
+  // window opens (the reminder manager); otherwise the new row's Save does.
+  bool createMarksMonth = false;
   std::function<Result<std::vector<ListedItem>>(storage::Database&, const QString&)> find;
   std::function<QStringList(const ListedItem&)> cells;
   std::function<Result<QString>(storage::Database&, int)> details;
@@ -44,13 +48,8 @@ const ManagerKind& ReminderManagerKind();
 // A run of the preview to colour: where the query occurs.
 using Highlight = TextSpan;
 
-struct ManagerListing {
-  QString caption;  // the frame caption
-  std::vector<ListedItem> items;
-  bool searchShown = true;          // search box, Search, All and Delete
-  QString preview;                  // the empty-list text, when nothing is scheduled
-  std::optional<UserMessage> told;  // shown before the list (no match)
-};
+// The search parts are the search box, Search, All and Delete.
+using ManagerListing = SearchListing<ListedItem>;
 
 struct ManagerPreview {
   QString text;

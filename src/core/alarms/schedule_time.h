@@ -7,25 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/calendar/twelve_hour_clock.h"
 #include "core/util/clock.h"
 #include "core/util/user_message.h"
 
 namespace brindale::alarms {
 
-QStringList HourChoices();    // "1" to "12"
-QStringList MinuteChoices();  // "00", "15", "30", "45", then "01" to "59"
-QStringList AmPmChoices();    // "AM", "PM"
-
-struct ClockTime {
-  QDate date;
-  QString hour = QStringLiteral("1");
-  QString minute = QStringLiteral("00");
-  QString amPm = QStringLiteral("AM");
-};
-
-// The floating date-time on the 12-hour clock (12 AM is midnight); invalid
-// when a list holds something it does not offer.
-QDateTime ComposedTime(const ClockTime& time);
+// The date and the 12-hour clock's texts, composed with
+// calendar::ComposeClockTime.
+using calendar::ClockTime;
 
 // The wall clock of now, comparable with stored times.
 QDateTime WallClockNow(const Clock& clock);

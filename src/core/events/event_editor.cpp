@@ -10,7 +10,7 @@ namespace {
 
 using Icon = UserMessage::Icon;
 
-EditorField FieldOf(const Error& error) {
+QString FieldOf(const Error& error) {
   switch (error.code) {
     case calendar::kEventNoKeywords:
     case calendar::kEventKeywordsTooLong:
@@ -88,19 +88,22 @@ Status EventEditor::OpenEventByID(int eventID) {
 SaveOutcome EventEditor::Refused(SaveOutcome outcome, const Error& error) const {
   const QString title =
       error.code == calendar::kDateOutsideViewYears ? QStringLiteral("Invalid Entry...") : QStringLiteral("Error!");
-  outcome.message = MessageOfError(error, IconOf(error), title);
-  outcome.focus = FieldOf(error);
-  return outcome;
+  const QString field = FieldOf(error);
+  return brindale::Refused(std::move(outcome), MessageOfError(error, IconOf(error), title), field,
+                           field == EditorField::Count);
 }
 
 SaveOutcome EventEditor::Save(const EventForm& entered) {
   SaveOutcome out;
-  out.form = entered;
+  out.texts = {{EditorField::Keywords, entered.keywords},
+               {EditorField::Details, entered.details},
+               {EditorField::Count, entered.count}};
   if (Status s = calendar::CheckKeywords(entered.keywords); !s) return Refused(out, s.error());
   // The boxes show what is stored.
-  out.form.keywords = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(entered.keywords));
-  out.form.details = calendar::ReplaceDoubleQuotes(entered.details);
-  if (out.form.count.isEmpty()) out.form.count = QStringLiteral("0");
+  out.texts[EditorField::Keywords] = calendar::OneLineInput(calendar::ReplaceDoubleQuotes(entered.keywords));
+  out.texts[EditorField::Details] = calendar::ReplaceDoubleQuotes(entered.details);
+  const QString count = entered.count.isEmpty() ? QStringLiteral("0") : entered.count;
+  out.texts[EditorField::Count] = count;
 
   if (Editing()) {
     const auto kind =
@@ -110,11 +113,10 @@ SaveOutcome EventEditor::Save(const EventForm& entered) {
   } else {
     const calendar::RepeatKind repeat =
         calendar::RepeatKindFromText(entered.repeat).value_or(calendar::RepeatKind::OneTime);
-    auto ids = calendar::SaveNewEvent(db_, InputOf(entered, entered.kind), repeat, out.form.count);
+    auto ids = calendar::SaveNewEvent(db_, InputOf(entered, entered.kind), repeat, count);
     if (!ids) return Refused(out, ids.error());
-    out.eventIDs = std::move(*ids);
+    out.ids = std::move(*ids);
   }
-  out.saved = true;
   return out;
 }
 

@@ -8,22 +8,20 @@
 
 #include "core/calendar/event_records.h"
 #include "core/events/event_form.h"
+#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::events {
 
-// The box a refusal sends the focus back to.
-enum class EditorField { None, Keywords, Count };
-
-struct SaveOutcome {
-  bool saved = false;
-  std::optional<UserMessage> message;  // why not, when not saved
-  // The count box also gets its whole text selected.
-  EditorField focus = EditorField::None;
-  // The boxes afterwards: double quotes replaced, an empty count "0". Set
-  // once the keywords passed their blank test, refused or not.
-  EventForm form;
-  std::vector<int> eventIDs;  // of a new event, in time order
+// The form fields a save names: the boxes it puts texts back into and
+// the one a refusal sends the focus to. The texts afterwards have double
+// quotes replaced and an empty count "0" once the keywords passed their
+// blank test, refused or not; the ids are a new event's, in time order.
+struct EditorField {
+  static inline const QString None{};
+  static inline const QString Keywords{QStringLiteral("keywords")};
+  static inline const QString Details{QStringLiteral("details")};
+  static inline const QString Count{QStringLiteral("count")};
 };
 
 class EventEditor {

@@ -7,18 +7,15 @@
 #include <QStringList>
 
 #include "core/calendar/event_records.h"
+#include "core/calendar/twelve_hour_clock.h"
 
 namespace brindale::events {
 
-// "1" to "12".
-const QStringList& HourTexts();
-// "00", "15", "30", "45", then "01" to "59": the quarters come first, so 15,
-// 30 and 45 are listed twice.
-const QStringList& MinuteTexts();
-// "AM", "PM".
-const QStringList& AmPmTexts();
-// "One Time", "Hourly", "Daily", "Weekly", "Monthly", "Yearly".
-const QStringList& RepeatTexts();
+// The lists of the time and repeat: the suite's one 12-hour clock.
+using calendar::AmPmTexts;
+using calendar::HourTexts;
+using calendar::MinuteTexts;
+using calendar::RepeatTexts;
 
 // The keywords box takes this many characters from the keyboard.
 inline constexpr int kKeywordsBoxLength = 50;

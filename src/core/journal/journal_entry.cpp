@@ -107,35 +107,30 @@ Result<JournalEntry> ReadEntry(storage::Database& db, int journalID) {
   return EntryOfRow(*rows);
 }
 
-EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry) {
-  EntrySaveOutcome out;
+SaveOutcome SaveEntry(storage::Database& db, JournalEntry entry) {
+  SaveOutcome out;
   if (entry.body.isEmpty()) {
-    out.message = UserMessage{QStringLiteral("Please enter something in the Journal Entry before saving!  If you "
-                                             "want to delete the entry, please use the delete button."),
-                              UserMessage::Icon::Information,
-                              QStringLiteral("No Text in Entry!"),
-                              UserMessage::Buttons::Ok,
-                              {}};
-    out.entry = std::move(entry);
-    return out;
+    const UserMessage empty{QStringLiteral("Please enter something in the Journal Entry before saving!  If you "
+                                           "want to delete the entry, please use the delete button."),
+                            UserMessage::Icon::Information,
+                            QStringLiteral("No Text in Entry!"),
+                            UserMessage::Buttons::Ok,
+                            {}};
+    return Refused(out, empty, kEntryTextField);
   }
   entry.description = calendar::OneLineInput(QuotesAsApostrophes(entry.description)).left(kSubjectLength);
   entry.body = QuotesAsApostrophes(entry.body);
   QStringList stored;
   if (entry.journalID != 0)
     if (auto row = ReadEntry(db, entry.journalID)) stored = row->attachments;
-  if (Status s = CheckAttachments(entry.attachments, stored); !s) {
-    out.message = MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
-    out.entry = std::move(entry);
-    return out;
-  }
-  if (Status s = WriteRow(db, entry); !s) {
-    out.message = MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!"));
-    out.entry = std::move(entry);
-    return out;
-  }
-  out.saved = true;
-  out.entry = std::move(entry);
+  if (Status s = CheckAttachments(entry.attachments, stored); !s)
+    return Refused(out, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")),
+                   kEntryTextField);
+  if (Status s = WriteRow(db, entry); !s)
+    return Refused(out, MessageOfError(s.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")),
+                   kEntryTextField);
+  out.texts = {{FormField::Subject, entry.description}, {kEntryTextField, entry.body}};
+  out.ids = {entry.journalID};
   return out;
 }
 

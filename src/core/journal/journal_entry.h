@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/result.h"
+#include "core/util/save_outcome.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -41,15 +42,13 @@ Result<EntryStart> StartEntry(storage::Database& db, QDate forDate, int forEvent
 
 Result<JournalEntry> ReadEntry(storage::Database& db, int journalID);
 
-struct EntrySaveOutcome {
-  bool saved = false;
-  std::optional<UserMessage> message;  // why not
-  // As written: quotes replaced.
-  JournalEntry entry;
-};
+// The fields of an entry's save: its subject (FormField::Subject) and text.
+inline const QString kEntryTextField = QStringLiteral("body");
 // Writes the row, each attachment by the path where the file is. Nothing is
-// written when the text is empty or a newly chosen attachment cannot be kept.
-EntrySaveOutcome SaveEntry(storage::Database& db, JournalEntry entry);
+// written when the text is empty or a newly chosen attachment cannot be
+// kept; a refusal is the text box's. Saved: the entry's id, and the subject
+// and text as written (quotes replaced).
+SaveOutcome SaveEntry(storage::Database& db, JournalEntry entry);
 
 UserMessage DeleteEntryQuestion();
 Status DeleteEntry(storage::Database& db, int journalID);

@@ -70,6 +70,12 @@ Result<std::vector<JournalListRow>> ListEntries(storage::Database& db, const QSt
   return list;
 }
 
+Result<JournalListing> ListForSearch(storage::Database& db, const QString& highlight) {
+  return ListForQuery<JournalListRow>(
+      highlight, {NoMatchMessage(), kNoEntriesText}, [&db](const QString& q) { return ListEntries(db, q); },
+      ManagerCaption);
+}
+
 UserMessage NoMatchMessage() {
   return {QStringLiteral("No Journal Entires Matched That Search!"),
           UserMessage::Icon::Critical,

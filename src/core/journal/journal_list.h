@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/util/result.h"
+#include "core/util/search_listing.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -39,6 +40,12 @@ QString ManagerCaption(const QString& highlight);
 Result<std::vector<JournalListRow>> ListEntries(storage::Database& db, const QString& highlight);
 
 UserMessage NoMatchMessage();
+
+// What the manager lists for a highlight text (HighlightTextOf): the
+// entries it finds, or everything with the no-match message, or the empty
+// text when there are no entries at all.
+using JournalListing = SearchListing<JournalListRow>;
+Result<JournalListing> ListForSearch(storage::Database& db, const QString& highlight);
 extern const QString kNoEntriesText;
 extern const QString kPreviewHeading;
 

@@ -1,6 +1,9 @@
 #include "core/mail/postrider_mail.h"
 
 #include <QRandomGenerator64>
+#include <QSslCipher>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <algorithm>
 
@@ -76,6 +79,7 @@ void PostriderMail::StartHead() {
   Log(QStringLiteral("Connecting to mail server..."));
   recipients_.clear();
   nextRecipient_ = 0;
+  startTlsSent_ = false;
   SetStage(Connecting);
   OpenSocket();
 }
@@ -85,11 +89,26 @@ void PostriderMail::StartHead() {
 void PostriderMail::OpenSocket() {
   ReleaseSocket();
   replies_.Clear();
-  socket_ = new QTcpSocket(this);
+  // The plain session never loads the TLS library.
+  QSslSocket* secure = security_ == MailSecurity::None ? nullptr : new QSslSocket(this);
+  socket_ = secure ? secure : new QTcpSocket(this);
   connect(socket_, &QTcpSocket::connected, this, &PostriderMail::OnConnected);
   connect(socket_, &QTcpSocket::readyRead, this, &PostriderMail::OnReadyRead);
   connect(socket_, &QTcpSocket::bytesWritten, this, &PostriderMail::OnBytesWritten);
-  socket_->connectToHost(host_, port_);
+  if (!secure) return socket_->connectToHost(host_, port_);
+  // The system's authorities, and those of SSL_CERT_FILE as every OpenSSL
+  // program reads it (Qt's own look-up of the system store does not).
+  if (const QString extra = qEnvironmentVariable("SSL_CERT_FILE"); !extra.isEmpty()) {
+    QSslConfiguration trusted = secure->sslConfiguration();
+    trusted.addCaCertificates(extra);
+    secure->setSslConfiguration(trusted);
+  }
+  connect(secure, &QSslSocket::encrypted, this, &PostriderMail::OnEncrypted);
+  connect(secure, &QSslSocket::sslErrors, this, &PostriderMail::OnSslErrors);
+  if (security_ == MailSecurity::ImplicitTls)
+    secure->connectToHostEncrypted(host_, port_);
+  else
+    secure->connectToHost(host_, port_);
 }
 
 void PostriderMail::ReleaseSocket() {
@@ -135,14 +154,15 @@ void PostriderMail::OnReadyRead() {
 void PostriderMail::OnReply(const QByteArray& text) {
   silentSeconds_ = 0;
   const QByteArray code = text.left(3);
-  if (code == "220") {
+  if (code == "220" && startTlsSent_ && !Secured()) {
+    Log(QStringLiteral("Starting TLS..."));
+    qobject_cast<QSslSocket*>(socket_.data())->startClientEncryption();
+  } else if (code == "220") {
     SetStage(GreenLight);
     Log(QStringLiteral("Green light OK!"));
-    Log(QStringLiteral("Sent HELO Command"));
-    SetStage(SentHelo);
-    SendCommand(QStringLiteral("HELO ") + SenderDomain(Head().FromEmail));
+    Greet();
   } else if (code == "250") {
-    OnOkReply();
+    OnOkReply(text);
   } else if (code == "354") {
     SetStage(ReadyForData);
     const QString id = MakeMessageId(SenderDomain(Head().FromEmail), *QRandomGenerator64::global());
@@ -159,9 +179,39 @@ void PostriderMail::OnReply(const QByteArray& text) {
   }
 }
 
-void PostriderMail::OnOkReply() {
+void PostriderMail::Greet() {
+  const bool plain = security_ == MailSecurity::None;
+  Log(plain ? QStringLiteral("Sent HELO Command") : QStringLiteral("Sent EHLO Command"));
+  SetStage(SentHelo);
+  SendCommand((plain ? QStringLiteral("HELO ") : QStringLiteral("EHLO ")) + SenderDomain(Head().FromEmail));
+}
+
+bool PostriderMail::Secured() const {
+  const auto* secure = qobject_cast<const QSslSocket*>(socket_.data());
+  return secure && secure->isEncrypted();
+}
+
+void PostriderMail::OnEncrypted() {
+  Log(QStringLiteral("Connection secured (%1)").arg(qobject_cast<QSslSocket*>(socket_.data())->sessionCipher().name()));
+  // After STARTTLS the server forgets the session so far: greet it again.
+  if (startTlsSent_) Greet();
+}
+
+void PostriderMail::OnSslErrors(const QList<QSslError>& errors) {
+  QStringList problems;
+  for (const QSslError& error : errors) problems << error.errorString();
+  Fail(QStringLiteral("The mail server's certificate cannot be trusted: ") + problems.join(QStringLiteral("; ")));
+}
+
+void PostriderMail::OnOkReply(const QByteArray& reply) {
   switch (stage_) {
     case SentHelo:
+      if (security_ == MailSecurity::StartTls && !Secured()) {
+        if (!reply.toUpper().contains("STARTTLS"))
+          return Fail(QStringLiteral("The mail server does not offer STARTTLS!"));
+        startTlsSent_ = true;
+        return SendCommand(QStringLiteral("STARTTLS"));
+      }
       Log(QStringLiteral("HELO OK!"));
       SetStage(HeloOk);
       SetStage(SendingFrom);

@@ -1,7 +1,10 @@
 #pragma once
 // Postrider: sends plain text mail over SMTP, one message per connection,
 // strictly one after another, and reports the outcome through signals.
-// No authentication and no encryption; hosts set the server at run time.
+// Hosts set the server at run time. Without a secure connection chosen the
+// session is the plain one (HELO, no encryption); with one it greets with
+// EHLO over TLS, from the first byte or after STARTTLS, and a server whose
+// certificate the system cannot trust is left before anything is sent.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,6 +16,7 @@
 #include "core/mail/mail_message.h"
 #include "core/mail/smtp_reply_reader.h"
 
+class QSslError;
 class QTcpSocket;
 
 namespace brindale {
@@ -46,6 +50,12 @@ enum class MessageStage {
   MessageAccepted,
 };
 
+enum class MailSecurity {
+  None,         // the plain session
+  StartTls,     // plain, then TLS once the server agrees to STARTTLS
+  ImplicitTls,  // TLS from the first byte (port 465)
+};
+
 // The OnWorking text of a stage; empty for the stages that raise none.
 QString WorkingText(MessageStage stage);
 
@@ -74,6 +84,8 @@ class PostriderMail : public QObject {
   // connection or of what was last sent or received.
   qint16 TimeOut() const { return timeOut_; }
   void SetTimeOut(qint16 seconds) { timeOut_ = seconds; }
+  MailSecurity Security() const { return security_; }
+  void SetSecurity(MailSecurity security) { security_ = security; }
   MailState State() const { return state_; }
   void SetState(MailState state);
   QString LogText() const { return log_.Text(); }
@@ -106,7 +118,11 @@ class PostriderMail : public QObject {
   void OnConnected();
   void OnReadyRead();
   void OnReply(const QByteArray& reply);
-  void OnOkReply();
+  void OnOkReply(const QByteArray& reply);
+  void Greet();
+  bool Secured() const;
+  void OnEncrypted();
+  void OnSslErrors(const QList<QSslError>& errors);
   void OnBytesWritten();
   void OnTimeoutTick();
   void OnIdle();
@@ -126,6 +142,8 @@ class PostriderMail : public QObject {
 
   QString host_ = kDefaultHost;
   quint16 port_ = 25;
+  MailSecurity security_ = MailSecurity::None;
+  bool startTlsSent_ = false;
   qint16 timeOut_ = 15;
   MailState state_ = MailState::Inactive;
   MessageStage stage_ = MessageStage::Idle;

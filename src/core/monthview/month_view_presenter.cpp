@@ -50,6 +50,8 @@ const QHash<QString, Request>& BarRequests() {
   return requests;
 }
 
+const QString kEditSkinEntry = QStringLiteral("edit skin...");
+
 QDate DateKey(const calendar::Clickable& region) { return calendar::FromShortDateText(region.key); }
 
 bool IsBirthday(const calendar::Clickable& region) {
@@ -269,12 +271,26 @@ void MonthViewPresenter::OpenContextMenu(const std::optional<calendar::Clickable
 
 void MonthViewPresenter::BarMenuClicked(int entry) {
   if (openMenu_ == kNoMenu || openMenu_ == kContextMenu || entry < 0 || entry >= entries_.size()) return;
+  if (EntryPending(entries_[entry])) return;  // disabled: its tooltip says why
   host_.PlayTick();
   if (IsSeparatorEntry(entries_[entry])) return;
   const QString command = CommandOf(entries_[entry]);
   openMenu_ = kNoMenu;
   host_.CloseMenus();
   RunBarCommand(command);
+}
+
+bool MonthViewPresenter::EntryPending(const QString& entry) const {
+  const QString command = CommandOf(entry);
+  if (openMenu_ == kContextMenu) return command == kEditSkinEntry && setup_.windowPending(Request::SkinEditor);
+  const auto found = BarRequests().constFind(command);
+  return found != BarRequests().cend() && setup_.windowPending(*found);
+}
+
+QStringList MonthViewPresenter::OpenMenuPendingTips() const {
+  QStringList tips;
+  for (const QString& entry : entries_) tips << (EntryPending(entry) ? PendingWindowTip() : QString());
+  return tips;
 }
 
 void MonthViewPresenter::RunBarCommand(const QString& command) {
@@ -335,13 +351,13 @@ void MonthViewPresenter::LeftClick(const calendar::Clickable& region) {
 }
 
 void MonthViewPresenter::ContextMenuClicked(int entry) {
-  if (openMenu_ != kContextMenu || entry < 0 || entry >= entries_.size()) return;
+  if (openMenu_ != kContextMenu || entry < 0 || entry >= entries_.size() || EntryPending(entries_[entry])) return;
   const QString command = CommandOf(entries_[entry]);
   openMenu_ = kNoMenu;
   host_.CloseMenus();
   host_.PlayTick();
   if (command == QStringLiteral("cancel")) return;
-  if (command == QStringLiteral("edit skin...")) {
+  if (command == kEditSkinEntry) {
     host_.Perform({Request::SkinEditor});
     return;
   }

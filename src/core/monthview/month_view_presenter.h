@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QPoint>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/calendar/month_model.h"
 #include "core/monthview/month_menus.h"
 #include "core/monthview/month_view_host.h"
+#include "core/monthview/window_availability.h"
 #include "core/paths/install_paths.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/skin_settings.h"
@@ -34,6 +36,8 @@ struct MonthViewSetup {
   const ProgramSettings& settings;
   const Clock& clock;
   skins::LayoutClass layoutClass = skins::LayoutClass::k1024;
+  // Requests whose window this version lacks: their entries are disabled.
+  std::function<bool(Request)> windowPending = WindowPending;
 };
 
 class MonthViewPresenter {
@@ -101,6 +105,9 @@ class MonthViewPresenter {
   int CurrentRegion() const { return current_; }
   int OpenMenu() const { return openMenu_; }
   const QStringList& OpenMenuEntries() const { return entries_; }
+  // Per entry of the open menu: the tooltip of an entry whose window is not
+  // in this version (drawn disabled, a click on it does nothing), else "".
+  QStringList OpenMenuPendingTips() const;
 
  private:
   void StepMonths(int months);
@@ -117,6 +124,7 @@ class MonthViewPresenter {
   QDate KeyDay() const;
   void MoveKeyDay(int days);
   void OpenKeyDayMenu();
+  bool EntryPending(const QString& entry) const;
   void LeftClick(const calendar::Clickable& region);
   void RunBarCommand(const QString& command);
   void RunContextCommand(const QString& command, const calendar::Clickable& region);

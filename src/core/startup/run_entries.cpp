@@ -2,11 +2,13 @@
 
 namespace brindale {
 
-void AddTocsinRunEntry(platform::Autostart& a, const InstallPaths& p) { a.Add(kTocsinRunEntry, p.Tocsin()); }
-void RemoveTocsinRunEntry(platform::Autostart& a) { a.Remove(kTocsinRunEntry); }
-void AddWindbreakRunEntry(platform::Autostart& a, const InstallPaths& p) { a.Add(kWindbreakRunEntry, p.Windbreak()); }
-void RemoveWindbreakRunEntry(platform::Autostart& a) { a.Remove(kWindbreakRunEntry); }
-void AddRunEntry(platform::Autostart& a, const InstallPaths& p) { a.Add(kMainRunEntry, p.MainProgram()); }
-void RemoveRunEntry(platform::Autostart& a) { a.Remove(kMainRunEntry); }
+bool AddTocsinRunEntry(platform::Autostart& a, const InstallPaths& p) { return a.Add(kTocsinRunEntry, p.Tocsin()); }
+bool RemoveTocsinRunEntry(platform::Autostart& a) { return a.Remove(kTocsinRunEntry); }
+bool AddWindbreakRunEntry(platform::Autostart& a, const InstallPaths& p) {
+  return a.Add(kWindbreakRunEntry, p.Windbreak());
+}
+bool RemoveWindbreakRunEntry(platform::Autostart& a) { return a.Remove(kWindbreakRunEntry); }
+bool AddRunEntry(platform::Autostart& a, const InstallPaths& p) { return a.Add(kMainRunEntry, p.MainProgram()); }
+bool RemoveRunEntry(platform::Autostart& a) { return a.Remove(kMainRunEntry); }
 
 }  // namespace brindale

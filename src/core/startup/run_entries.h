@@ -9,12 +9,12 @@ inline constexpr char kTocsinRunEntry[] = "Brindale Tocsin";
 inline constexpr char kWindbreakRunEntry[] = "Brindale Windbreak";
 inline constexpr char kMainRunEntry[] = "Brindale";
 
-void AddTocsinRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
-void RemoveTocsinRunEntry(platform::Autostart& autostart);
-void AddWindbreakRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
-void RemoveWindbreakRunEntry(platform::Autostart& autostart);
+bool AddTocsinRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
+bool RemoveTocsinRunEntry(platform::Autostart& autostart);
+bool AddWindbreakRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
+bool RemoveWindbreakRunEntry(platform::Autostart& autostart);
 // The main program's own entry (start with the desktop).
-void AddRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
-void RemoveRunEntry(platform::Autostart& autostart);
+bool AddRunEntry(platform::Autostart& autostart, const InstallPaths& paths);
+bool RemoveRunEntry(platform::Autostart& autostart);
 
 }  // namespace brindale

@@ -22,6 +22,7 @@ inline constexpr char kLastLogin[] = "lastlogin";
 inline constexpr char kShowDayInHistory[] = "showdayinhist";
 inline constexpr char kCurrentDayInHistory[] = "currentdayinhist";
 inline constexpr char kSaveWallpaper[] = "savewallpaper";
+inline constexpr char kAutoTimeSync[] = "autotimesync";
 inline constexpr char kWallpaperWarning[] = "wallpaperwarning";
 inline constexpr char kSkin[] = "skin";
 inline constexpr char kSMTPServer[] = "SMTPServer";

@@ -1,5 +1,6 @@
 #include "core/tocsin/reminder_mailer.h"
 
+#include "core/mail/mail_server.h"
 #include "core/mail/postrider_mail.h"
 #include "core/tocsin/reminder_mail.h"
 #include "core/util/clock.h"
@@ -23,8 +24,7 @@ void ReminderMailer::Deliver(const DueReminder& reminder) {
     return;
   }
   auto* control = new mail::PostriderMail(this, options_.timers, &clock_);
-  control->SetSMTPHost(reminder.server);
-  control->SetSMTPPort(options_.port);
+  mail::SetMailServer(*control, reminder.server, options_.port);
   control->SetTimeOut(options_.timeOutSeconds);
   sending_.emplace(control, reminder);
   connect(control, &mail::PostriderMail::OnSuccess, this, [this, control] { Report(control, true); });

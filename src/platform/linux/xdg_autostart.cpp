@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -48,10 +49,22 @@ QString XdgAutostart::FileOf(const QString& entryName) const {
   return Folder() + "/" + SafeFileName(entryName) + ".desktop";
 }
 
-void XdgAutostart::Add(const QString& entryName, const QString& programPath) {
-  QDir().mkpath(Folder());
-  QSaveFile file(FileOf(entryName));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+bool XdgAutostart::Fail(const QString& why) {
+  lastError_ = why;
+  return false;
+}
+
+bool XdgAutostart::Add(const QString& entryName, const QString& programPath) {
+  lastError_.clear();
+  if (!QDir().mkpath(Folder())) return Fail(Folder() + QStringLiteral(" cannot be made."));
+  const QString path = FileOf(entryName);
+  // The entry is replaced as a whole; a link or a folder in its place is
+  // something the user put there, so it is left alone and reported.
+  const QFileInfo existing(path);
+  if (existing.isSymLink()) return Fail(path + QStringLiteral(" is a link."));
+  if (existing.isDir()) return Fail(path + QStringLiteral(" is a folder."));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return Fail(path + QStringLiteral(": ") + file.errorString());
   QTextStream out(&file);
   out << "[Desktop Entry]\n"
       << "Type=Application\n"
@@ -59,10 +72,20 @@ void XdgAutostart::Add(const QString& entryName, const QString& programPath) {
       << "Exec=" << QuoteExec(programPath) << "\n"
       << "X-GNOME-Autostart-enabled=true\n";
   out.flush();
-  file.commit();
+  if (!file.commit()) return Fail(path + QStringLiteral(": ") + file.errorString());
+  return true;
 }
 
-void XdgAutostart::Remove(const QString& entryName) { QFile::remove(FileOf(entryName)); }
+bool XdgAutostart::Remove(const QString& entryName) {
+  lastError_.clear();
+  const QString path = FileOf(entryName);
+  const QFileInfo existing(path);
+  if (!existing.exists() && !existing.isSymLink()) return true;
+  if (existing.isDir() && !existing.isSymLink()) return Fail(path + QStringLiteral(" is a folder."));
+  QFile file(path);
+  if (!file.remove()) return Fail(path + QStringLiteral(": ") + file.errorString());
+  return true;
+}
 
 QString XdgAutostart::Entry(const QString& entryName) const {
   QFile file(FileOf(entryName));

@@ -8,14 +8,17 @@ class XdgAutostart final : public Autostart {
  public:
   XdgAutostart() = default;
   explicit XdgAutostart(QString folder) : folder_(std::move(folder)) {}
-  void Add(const QString& entryName, const QString& programPath) override;
-  void Remove(const QString& entryName) override;
+  bool Add(const QString& entryName, const QString& programPath) override;
+  bool Remove(const QString& entryName) override;
+  QString LastError() const override { return lastError_; }
   QString Entry(const QString& entryName) const override;
 
  private:
   QString Folder() const;
   QString FileOf(const QString& entryName) const;
+  bool Fail(const QString& why);
   QString folder_;
+  QString lastError_;
 };
 
 }  // namespace brindale::platform

@@ -46,17 +46,18 @@ class MailSetupTest : public ::testing::Test {
     w->show();
     return w;
   }
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   void Fill(QWidget& w, quint16 port) {
     test::Type(w, "txtEmail", "ann@home.example");
-    test::Type(w, "txtServer", "127.0.0.1");
+    // The server box takes the port after the host.
+    test::Type(w, "txtServer", QStringLiteral("127.0.0.1:%1").arg(port));
     test::Type(w, "txtFrom", "brindale@home.example");
-    mail_.SetSMTPPort(port);
   }
 
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   LogWatchingBoxes messages_;
+  app::ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   storage::RecordSet settingsRow_;
   mail::PostriderMail mail_;

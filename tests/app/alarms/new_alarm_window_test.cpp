@@ -31,13 +31,11 @@ class NewAlarmTest : public ::testing::Test {
     settings_.Remove(settings_keys::kTocsin);
   }
   std::unique_ptr<NewAlarmWindow> MakeWindow() {
-    AlarmDialogs dialogs;
-    dialogs.chooseSound = [this](QWidget*) { return browsed_; };
-    auto window = std::make_unique<NewAlarmWindow>(Context(), cal_.db(), "ann", settings_, dialogs);
+    auto window = std::make_unique<NewAlarmWindow>(Context(), cal_.db(), "ann", settings_);
     window->show();
     return window;
   }
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   // delivertime|BaseID|User|subject|details|alarmsound of every alarm.
   QStringList Alarms() {
     return test::RowTexts(cal_.db(),
@@ -60,9 +58,9 @@ class NewAlarmTest : public ::testing::Test {
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   ProgramSettings settings_;
-  QString browsed_;
 };
 
 TEST_F(NewAlarmTest, StartsOnTodayWithTheListsAndTexts) {
@@ -211,7 +209,7 @@ TEST_F(NewAlarmTest, BrowsingImportsAPlayableSoundIntoTheUsersFolder) {
   auto* sounds = Child<QComboBox>(*w, "cmbSounds");
 
   // Not a sound: refused before anything is asked.
-  browsed_ = outside + "fake.wav";
+  dialogs_.ScriptFiles({outside + "fake.wav"});
   ClickButton(*w, "cmdBrowse");
   ASSERT_EQ(messages_.asked().size(), 1);
   EXPECT_EQ(messages_.asked()[0].title, "Invalid Sound");
@@ -219,7 +217,7 @@ TEST_F(NewAlarmTest, BrowsingImportsAPlayableSoundIntoTheUsersFolder) {
 
   // Left where it is: listed by its full path.
   messages_.Script({MessageAnswer::No});
-  browsed_ = outside + "song.wav";
+  dialogs_.ScriptFiles({outside + "song.wav", outside + "song.wav"});
   ClickButton(*w, "cmdBrowse");
   EXPECT_EQ(messages_.asked()[1].text, "Would you like to copy this sound to your default alarm sounds directory?");
   EXPECT_EQ(sounds->currentText(), outside + "song.wav");
@@ -236,7 +234,7 @@ TEST_F(NewAlarmTest, BrowsingImportsAPlayableSoundIntoTheUsersFolder) {
   ASSERT_TRUE(test::WriteFile(outside + "other/song.wav", test::ShortWave()));
   sounds->setCurrentIndex(0);
   messages_.Script({MessageAnswer::Yes, MessageAnswer::No});
-  browsed_ = outside + "other/song.wav";
+  dialogs_.ScriptFiles({outside + "other/song.wav", outside + "other/song.wav"});
   ClickButton(*w, "cmdBrowse");
   EXPECT_EQ(messages_.asked().last().title, "Replace Alarm Sound?");
   EXPECT_EQ(sounds->currentData().toString(), own + "song.wav");
@@ -251,7 +249,6 @@ TEST_F(NewAlarmTest, BrowsingImportsAPlayableSoundIntoTheUsersFolder) {
 
   // A cancelled dialog does nothing.
   const qsizetype asked = messages_.asked().size();
-  browsed_.clear();
   ClickButton(*w, "cmdBrowse");
   EXPECT_EQ(messages_.asked().size(), asked);
 

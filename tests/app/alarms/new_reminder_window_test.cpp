@@ -25,15 +25,14 @@ using test::ClickButton;
 class NewReminderTest : public ::testing::Test {
  protected:
   std::unique_ptr<NewReminderWindow> MakeWindow(const alarms::MailSettings& mail = {}) {
-    AlarmDialogs dialogs;
-    dialogs.askAddress = [this] { return typed_; };
-    dialogs.chooseAddresses = [this] { return chosen_; };
-    if (offerMailSetUp_) dialogs.setUpMail = [this] { ++mailSetUps_; };
-    auto w = std::make_unique<NewReminderWindow>(Context(), cal_.db(), "ann", settings_, mail, dialogs);
+    MailSetUp setUpMail;
+    if (offerMailSetUp_) setUpMail = [this] { ++mailSetUps_; };
+    auto w = std::make_unique<NewReminderWindow>(
+        Context(), cal_.db(), "ann", settings_, mail, [this] { return chosen_; }, setUpMail);
     w->show();
     return w;
   }
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   static QStringList Items(const QWidget& w, const char* name, bool tickedOnly = false) {
     QStringList items;
     auto* list = Child<QListWidget>(w, name);
@@ -62,9 +61,9 @@ class NewReminderTest : public ::testing::Test {
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   ProgramSettings settings_;
-  QString typed_;
   QString chosen_;
   bool offerMailSetUp_ = true;
   int mailSetUps_ = 0;
@@ -74,7 +73,8 @@ TEST_F(NewReminderTest, RecipientsStartWithTheUsersAddressAndKeepOneOfEach) {
   auto w = MakeWindow({"ann@home.example", std::nullopt, std::nullopt, "Don't forget"});
   EXPECT_EQ(w->windowTitle(), "Create New Reminder -- Brindale v 2.5");
   EXPECT_EQ(Items(*w, "lstRecips", true), QStringList{"ann@home.example"});
-  EXPECT_EQ(Child<QLineEdit>(*w, "txtSubject")->text(), "Don't forget");
+  // Only the recipient is filled in from the mail set-up, not the subject.
+  EXPECT_EQ(Child<QLineEdit>(*w, "txtSubject")->text(), "");
   EXPECT_EQ(Items(*w, "lstTimes").size(), 12);
   EXPECT_TRUE(Items(*w, "lstTimes", true).isEmpty());
   for (auto [name, caption] : {std::pair{"cmdChoose", "Event Date"},
@@ -98,7 +98,7 @@ TEST_F(NewReminderTest, RecipientsStartWithTheUsersAddressAndKeepOneOfEach) {
   for (const auto& c : typedCases) {
     SCOPED_TRACE(c.typed.toStdString());
     messages_ = ScriptedMessageBoxes();
-    typed_ = c.typed;
+    dialogs_.ScriptTexts({c.typed});
     ClickButton(*w, "cmdCustom");
     EXPECT_EQ(messages_.asked().isEmpty() ? QString() : messages_.asked()[0].text, c.refusal);
   }

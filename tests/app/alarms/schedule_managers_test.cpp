@@ -28,17 +28,16 @@ using test::ClickButton;
 
 class ManagersTest : public ::testing::Test {
  protected:
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   std::unique_ptr<AlarmManagerWindow> AlarmManager() {
-    auto w = std::make_unique<AlarmManagerWindow>(Context(), cal_.db(), "ann", settings_, AlarmDialogs{});
+    auto w = std::make_unique<AlarmManagerWindow>(Context(), cal_.db(), "ann", settings_);
     w->show();
     w->Populate({});
     return w;
   }
   std::unique_ptr<ReminderManagerWindow> ReminderManager() {
     userSettings_ = *cal_.db().OpenTable("tblUserSettings");
-    auto w =
-        std::make_unique<ReminderManagerWindow>(Context(), cal_.db(), "ann", settings_, userSettings_, AlarmDialogs{});
+    auto w = std::make_unique<ReminderManagerWindow>(Context(), cal_.db(), "ann", settings_, userSettings_);
     w->show();
     w->Populate({});
     return w;
@@ -81,6 +80,7 @@ class ManagersTest : public ::testing::Test {
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   ProgramSettings settings_;
   storage::RecordSet userSettings_;
@@ -184,13 +184,13 @@ TEST_F(ManagersTest, DeleteAsksAndTakesOnlyTheSelectedRow) {
   EXPECT_EQ(messages_.asked()[0], (Message{"Are you sure you want to delete this alarm?", MessageIcon::Critical,
                                            "Delete Alarm?", MessageButtons::YesNo, MessageAnswer::No}));
   EXPECT_EQ(Lines(*w, "lstAlarms").size(), 2);
-  EXPECT_EQ(changed, 0);
+  EXPECT_EQ(changed, 1);  // the button marks the month before it asks
 
   messages_.Script({MessageAnswer::Yes});
   ClickButton(*w, "cmdDelete");
   EXPECT_EQ(Lines(*w, "lstAlarms"), QStringList{"03/21/2026 9:00 AM|Two"});
   EXPECT_EQ(cal_.db().Scalar("SELECT subject FROM tblAlarms")->toString(), "Two");
-  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(changed, 2);
 
   auto* list = Child<QTreeWidget>(*w, "lstAlarms");
   list->setCurrentItem(list->topLevelItem(0));
@@ -198,7 +198,7 @@ TEST_F(ManagersTest, DeleteAsksAndTakesOnlyTheSelectedRow) {
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
   QApplication::sendEvent(list, &del);
   EXPECT_EQ(cal_.db().Scalar("SELECT count(*) FROM tblAlarms")->toInt(), 0);
-  EXPECT_EQ(changed, 2);
+  EXPECT_EQ(changed, 3);  // the key marks it once deleted
 
   // Nothing selected: nothing asked.
   const qsizetype asked = messages_.asked().size();
@@ -218,7 +218,7 @@ TEST_F(ManagersTest, DeletingSurvivesTheListFilledAgainUnderTheQuestion) {
     }
     ScheduleManagerWindow* manager = nullptr;
   } boxes;
-  AlarmManagerWindow w({cal_.paths(), skin_, boxes, fakes_.services()}, cal_.db(), "ann", settings_, AlarmDialogs{});
+  AlarmManagerWindow w({cal_.paths(), skin_, boxes, fakes_.services(), dialogs_}, cal_.db(), "ann", settings_);
   w.show();
   w.Populate({});
   boxes.manager = &w;
@@ -245,6 +245,60 @@ TEST_F(ManagersTest, CreateOpensTheNewAlarmWindowAndListsWhatItSaved) {
   test::WhenShown<NewAlarmWindow>([](NewAlarmWindow& alarm) { ClickButton(alarm, "cmdCancel"); });
   ClickButton(*w, "cmdCreate");
   EXPECT_EQ(changed, 1);
+
+  // A refused Save marks the month as well.
+  test::WhenShown<NewAlarmWindow>([](NewAlarmWindow& alarm) {
+    ClickButton(alarm, "cmdSave");  // 1:00 AM today has gone by
+    ClickButton(alarm, "cmdCancel");
+  });
+  ClickButton(*w, "cmdCreate");
+  EXPECT_EQ(messages_.asked().last().title, "Invalid Alarm Time");
+  EXPECT_EQ(changed, 2);
+}
+
+TEST_F(ManagersTest, TheReminderManagersCreateMarksTheMonthBeforeItOpens) {
+  auto w = ReminderManager();
+  int changed = 0;
+  QObject::connect(w.get(), &ScheduleManagerWindow::ScheduleChanged, [&changed] { ++changed; });
+  test::WhenShown<NewReminderWindow>([&changed](NewReminderWindow& reminder) {
+    EXPECT_EQ(changed, 1);
+    ClickButton(reminder, "cmdCancel");
+  });
+  ClickButton(*w, "cmdCreate");
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(ManagersTest, NoMatchIsToldBeforeEverythingIsListedAndComingBackSelectsTheFirstRow) {
+  Alarm(At(2026, 3, 20, 9), "One", "");
+  Alarm(At(2026, 3, 21, 9), "Two", "");
+  struct ListAtQuestion final : MessageBoxes {
+    MessageAnswer Ask(const Message& message, QWidget*) override {
+      asked << message.title;
+      if (manager) shown = Lines(*manager, "lstAlarms");
+      return MessageAnswer::Ok;
+    }
+    ScheduleManagerWindow* manager = nullptr;
+    QStringList asked;
+    QStringList shown;
+  } boxes;
+  AlarmManagerWindow w({cal_.paths(), skin_, boxes, fakes_.services(), dialogs_}, cal_.db(), "ann", settings_);
+  w.show();
+  w.Populate({});
+  boxes.manager = &w;
+  Search(w, "One");
+  Search(w, "nothing like it");
+  EXPECT_EQ(boxes.asked, QStringList{"No Alarms Match!"});
+  EXPECT_EQ(boxes.shown, QStringList{"03/20/2026 9:00 AM|One"});
+  EXPECT_EQ(Lines(w, "lstAlarms").size(), 2);
+
+  auto* list = Child<QTreeWidget>(w, "lstAlarms");
+  list->setCurrentItem(list->topLevelItem(1));
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(w.isActiveWindow());
+  EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
 }
 
 TEST_F(ManagersTest, TheReminderManagerSearchesEventNamesAndDeletesOneRow) {

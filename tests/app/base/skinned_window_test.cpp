@@ -17,10 +17,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/base/escape_key.h"
 #include "app/base/layout_tab_order.h"
 #include "app/base/skinned_window.h"
+#include "app/base/user_messages.h"
 #include "app/base/window_look.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/moviebutton/movie_setup.h"
@@ -47,12 +49,13 @@ class SkinnedWindowTest : public ::testing::Test {
     skin_.TextColor = 0x00FFFF;
     skin_.ButtonMovie = root_ + "skin/button/own.swf";
   }
-  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, {}}; }
+  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, {}, dialogs_}; }
 
   QTemporaryDir dir_;
   QString root_;
   skins::SkinSettings skin_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
 };
 
 TEST(WindowCaption, TitleDropsTheTrademarkSignEverywhere) {
@@ -107,16 +110,87 @@ TEST_F(SkinnedWindowTest, ButtonsTakeTheHandedSkinsMovieAndTheWindowColour) {
   WriteButtonStyle(skin_.ButtonMovie);
   WriteButtonStyle(moviebutton::DefaultMovie(moviebutton::ButtonKind::Command, root_));
   SkinnedWindow window(Context());
-  auto* skinned = window.MakeButton("OK");
+  auto* skinned = window.MakeButton("OK", "cmdOK", &window, [] {});
   EXPECT_EQ(skinned->Movie(), skin_.ButtonMovie);
   EXPECT_TRUE(skinned->UsesMovieFile());
   EXPECT_EQ(skinned->BGColor(), render::ColorToHex(0x336699, 0));
   EXPECT_EQ(skinned->Caption(), "OK");
 
   window.SetBackColor(10122061);
-  auto* builtIn = window.MakeButton("Exit", ButtonLook::BuiltIn);
+  auto* builtIn = window.MakeButton(
+      "Exit", "cmdExit", &window, [] {}, ButtonLook::BuiltIn);
   EXPECT_EQ(builtIn->Movie(), moviebutton::DefaultMovie(moviebutton::ButtonKind::Command, root_));
   EXPECT_EQ(builtIn->BGColor(), "4D739A");
+}
+
+QStringList& LoggedWarnings() {
+  static QStringList logged;
+  return logged;
+}
+
+TEST_F(SkinnedWindowTest, AFrameSkinThatDoesNotLoadIsLogged) {
+  const QString csd = InstallPaths(root_).FrameSkin();
+  QDir().mkpath(QFileInfo(csd).path());
+  QFile damaged(csd);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a skin");
+  damaged.close();
+  LoggedWarnings().clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) LoggedWarnings() << text;
+      });
+  { SkinnedWindow window(Context()); }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(LoggedWarnings().filter(csd).size(), 1) << LoggedWarnings().join('\n').toStdString();
+}
+
+TEST_F(SkinnedWindowTest, ButtonsRunTheirSlotUntilTheWindowStartsClosing) {
+  SkinnedWindow window(Context());
+  int saves = 0;
+  int closes = 0;
+  auto* save = window.MakeButton("Save", "cmdSave", &window, [&saves] { ++saves; });
+  auto* close = window.MakeButton("Close", "cmdClose", &window, &SkinnedWindow::CloseSoon);
+  QObject::connect(&window, &SkinnedWindow::Closed, [&closes] { ++closes; });
+  EXPECT_EQ(save->objectName(), "cmdSave");
+  window.show();
+  save->Click();
+  EXPECT_EQ(saves, 1);
+  close->Click();
+  EXPECT_TRUE(window.ClosingSoon());
+  // A second click while the window goes saves nothing twice.
+  save->Click();
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(test::SpinEventsUntil([&closes] { return closes == 1; }));
+}
+
+TEST_F(SkinnedWindowTest, WindowsAreKeptInTheOrderTheyWereFirstShown) {
+  SkinnedWindow first(Context());
+  auto second = std::make_unique<SkinnedWindow>(Context());
+  SkinnedWindow third(Context());
+  second->show();
+  first.show();
+  third.show();
+  second->hide();
+  second->show();  // shown again: keeps its place
+  const QList<SkinnedWindow*> ours{&first, second.get(), &third};
+  auto shown = [&ours] {
+    QList<SkinnedWindow*> windows = SkinnedWindow::ShownInOrder();
+    windows.removeIf([&ours](SkinnedWindow* w) { return !ours.contains(w); });
+    return windows;
+  };
+  EXPECT_EQ(shown(), QList<SkinnedWindow*>({second.get(), &first, &third}));
+  second.reset();
+  EXPECT_EQ(shown(), QList<SkinnedWindow*>({&first, &third}));
+}
+
+TEST_F(SkinnedWindowTest, ErrorsAreToldWithTheirOwnTitleOrErrorBang) {
+  SkinnedWindow window(Context());
+  TellError(window, Error{0, QStringLiteral("Disk full"), {}});
+  TellError(window, Error{0, QStringLiteral("Locked"), QStringLiteral("Database")}, MessageIcon::Warning);
+  ASSERT_EQ(messages_.asked().size(), 2);
+  EXPECT_EQ(messages_.asked()[0], Message({"Disk full", MessageIcon::Critical, "Error!", MessageButtons::Ok, {}}));
+  EXPECT_EQ(messages_.asked()[1], Message({"Locked", MessageIcon::Warning, "Database", MessageButtons::Ok, {}}));
 }
 
 TEST_F(SkinnedWindowTest, LabelsTakeTheSkinsTextColourAndTheFrameFont) {

@@ -41,8 +41,8 @@ TEST(ViewRoutes, TheMonthViewOpensOneWeekAndOneDayViewWhoseRequestsGoOn) {
   ProgramSettings settings;
   UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey, pinned.clock);
   ASSERT_TRUE(accounts.CreateUser({"Ann", "pw", "Pet", "Rex", false}).ok());
-  ProgramSession program(bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         MonthWindowFactory());
+  ProgramSession program(bench.install.paths(), settings, bench.skin, bench.messages, bench.dialogs,
+                         bench.fakes.services(), MonthWindowFactory());
   ASSERT_TRUE(program.StartSession("Ann", *accounts.ReadAccount("Ann")).ok());
   if (auto* note = test::ShownWindow<TodayInHistoryWindow>()) test::ClickButton(*note, "cmdClose");
   ASSERT_TRUE(test::SpinEventsUntil([&program] { return program.monthView() != nullptr; }));

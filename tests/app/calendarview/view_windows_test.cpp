@@ -42,7 +42,7 @@ class ViewWindowTest : public ::testing::Test {
   }
   ~ViewWindowTest() override { SetProgramClock(nullptr); }
 
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   std::shared_ptr<storage::Database> SharedDb() {
     return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});
   }
@@ -89,6 +89,7 @@ class ViewWindowTest : public ::testing::Test {
   int staff_ = 0;
   test::FakeServices fakes_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   ProgramSettings settings_;
   skins::SkinSettings skin_;
   std::vector<ViewRequest> requests_;
@@ -146,10 +147,10 @@ TEST_F(ViewWindowTest, ThePictureSelectorSetsTheBackgroundAndABadFileShowsThePla
   auto window = Open<DayWindow>(QDate(2004, 3, 17));
   const QImage plain = window->Drawing()->Picture();
   const QString red = PictureFile("red.png");
-  test::WhenShown<DayPictureWindow>([red](DayPictureWindow& selector) {
+  test::WhenShown<DayPictureWindow>([this, red](DayPictureWindow& selector) {
     EXPECT_EQ(test::Child<QLabel>(selector, "lblPicFile")->text(), "None Selected...");
     EXPECT_EQ(test::Child<QLabel>(selector, "lblVis")->text(), "Background Visbility Level (45%)");
-    selector.SetFileChooser([red](QWidget*, const QString&, const QString&) { return red; });
+    dialogs_.ScriptFiles({red});
     test::ClickButton(selector, "cmdChoose");
     test::Child<QSlider>(selector, "ctVisibility")->setValue(255);
     test::ClickButton(selector, "cmdOK");
@@ -161,8 +162,8 @@ TEST_F(ViewWindowTest, ThePictureSelectorSetsTheBackgroundAndABadFileShowsThePla
   EXPECT_NE(shown.pixelColor(5, 5), QColor(Qt::red));      // the box's margin stays
 
   const QString notAPicture = PictureFile("notes.png", false);
-  test::WhenShown<DayPictureWindow>([notAPicture](DayPictureWindow& selector) {
-    selector.SetFileChooser([notAPicture](QWidget*, const QString&, const QString&) { return notAPicture; });
+  test::WhenShown<DayPictureWindow>([this, notAPicture](DayPictureWindow& selector) {
+    dialogs_.ScriptFiles({notAPicture});
     test::ClickButton(selector, "cmdChoose");
     test::ClickButton(selector, "cmdOK");
   });
@@ -212,13 +213,8 @@ TEST_F(ViewWindowTest, ThePictureSelectorsOwnButtons) {
   EXPECT_EQ(selector.Frame()->Caption(), QString::fromUtf8("Select Picture -- Brindale\u2122 v 2.5"));
   EXPECT_EQ(test::Child<QLabel>(selector, "lblPicFile")->text(), "/pictures/sea.png");
   EXPECT_EQ(test::Child<QLabel>(selector, "lblVis")->text(), "Background Visbility Level (78%)");
-  QString askedFolder;
-  selector.SetFileChooser([&askedFolder](QWidget*, const QString& folder, const QString&) {
-    askedFolder = folder;
-    return QString();
-  });
   test::ClickButton(selector, "cmdChoose");  // cancelled: nothing changes
-  EXPECT_EQ(askedFolder, cal_.paths().BackgroundsFolder());
+  EXPECT_EQ(dialogs_.asked().last().file.folder, cal_.paths().BackgroundsFolder());
   EXPECT_EQ(test::Child<QLabel>(selector, "lblPicFile")->text(), "/pictures/sea.png");
   test::ClickButton(selector, "cmdNone");
   EXPECT_EQ(test::Child<QLabel>(selector, "lblPicFile")->text(), "None Selected...");
@@ -226,10 +222,13 @@ TEST_F(ViewWindowTest, ThePictureSelectorsOwnButtons) {
   test::ClickButton(selector, "cmdGetMore");
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].program, "https://brindale.invalid/downloads/downloads.php");
-  test::ClickButton(selector, "cmdCancel");
-  EXPECT_FALSE(selector.Choice());
   test::ClickButton(selector, "cmdOK");
   EXPECT_EQ(selector.Choice(), BackgroundPicture{});
+  // Once a button has started the window closing, the others do nothing.
+  DayPictureWindow cancelled(Context(), settings_, {"/pictures/sea.png", 200});
+  test::ClickButton(cancelled, "cmdCancel");
+  test::ClickButton(cancelled, "cmdOK");
+  EXPECT_FALSE(cancelled.Choice());
 }
 
 }  // namespace

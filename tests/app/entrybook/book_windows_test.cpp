@@ -9,7 +9,7 @@
 
 #include "app/contacts/address_book_window.h"
 #include "app/passbook/password_book_window.h"
-#include "controls/datewheel/quick_calendar.h"
+#include "controls/datewheel/date_popup.h"
 #include "core/storage/database.h"
 #include "support/calendar_test_db.h"
 #include "support/window_testing.h"
@@ -22,14 +22,11 @@ using test::ClickButton;
 
 class BookWindowsTest : public ::testing::Test {
  protected:
-  TextAsker Typed() {
-    return [this](const QString&, const QString& title) {
-      prompts << title;
-      if (typed.empty()) return QString();
-      const QString t = typed.front();
-      typed.pop_front();
-      return t;
-    };
+  // The captions of the text prompts asked so far.
+  QStringList Prompts() const {
+    QStringList captions;
+    for (const AskedDialog& asked : bench.dialogs.asked()) captions << asked.caption;
+    return captions;
   }
   QStringList Titles() const {
     QStringList titles;
@@ -39,15 +36,13 @@ class BookWindowsTest : public ::testing::Test {
 
   test::WindowBench bench;
   test::CalendarDb cal;
-  std::deque<QString> typed;
-  QStringList prompts;
 };
 
 // The three questions of a changed contact, answered through the window.
 TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
   cal.AddContact("ann", {});
   cal.AddContact("bob", {});
-  AddressBookWindow book(bench.Context(), cal.db(), Typed());
+  AddressBookWindow book(bench.Context(), cal.db());
   auto* names = Child<QListWidget>(book, "lstNames");
   auto* first = Child<QLineEdit>(book, "txtFirst");
   EXPECT_EQ(names->currentRow(), 0);
@@ -72,15 +67,15 @@ TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
 }
 
 TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
-  AddressBookWindow empty(bench.Context(), cal.db(), Typed());
+  AddressBookWindow empty(bench.Context(), cal.db());
   EXPECT_FALSE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
-  typed = {"Ann", "a/b", "ann@example.org"};
+  bench.dialogs.ScriptTexts({"Ann", "a/b", "ann@example.org"});
   ClickButton(empty, "cmdAdd");
   EXPECT_TRUE(Child<QWidget>(empty, "msTab")->isVisibleTo(&empty));
   Child<QPushButton>(empty, "cmdAddEmail")->click();
   ASSERT_EQ(Titles(), QStringList({"Invalid Address"}));
   Child<QPushButton>(empty, "cmdAddEmail")->click();
-  EXPECT_EQ(prompts, QStringList({"Enter Nick Name", "Enter E-Mail Address", "Enter E-Mail Address"}));
+  EXPECT_EQ(Prompts(), QStringList({"Enter Nick Name", "Enter E-Mail Address", "Enter E-Mail Address"}));
   ClickButton(empty, "cmdSave");
   EXPECT_EQ(Child<QLabel>(empty, "lblStatus")->text(), "Entry Saved...");
   EXPECT_EQ(cal.db().Scalar("SELECT email FROM tblAddresses")->toString(), "ann@example.org/");
@@ -93,7 +88,7 @@ TEST_F(BookWindowsTest, AddressBookEmailsAndTheEmptyBook) {
 
 TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
   cal.AddContact("leap", {});
-  AddressBookWindow book(bench.Context(), cal.db(), Typed());
+  AddressBookWindow book(bench.Context(), cal.db());
   EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "Unspecified");
   EXPECT_EQ(book.DatePicker()->GetDate(), QDate(1900, 1, 1));
   Child<QPushButton>(book, "cmdSetBday")->click();
@@ -104,14 +99,14 @@ TEST_F(BookWindowsTest, ALeapDayBirthdayIsPickedSavedAndShownAgain) {
   EXPECT_EQ(Child<QLabel>(book, "lblBday")->text(), "2/29/2000");
   ClickButton(book, "cmdSave");
   EXPECT_EQ(cal.db().Scalar("SELECT birthdate FROM tblAddresses")->toString(), "2000-02-29 00:00:00");
-  AddressBookWindow again(bench.Context(), cal.db(), Typed());
+  AddressBookWindow again(bench.Context(), cal.db());
   EXPECT_EQ(Child<QLabel>(again, "lblBday")->text(), "2/29/2000");
   EXPECT_EQ(again.DatePicker()->GetDate(), QDate(2000, 2, 29));
 }
 
 TEST_F(BookWindowsTest, PasswordBookShowsThePasswordAndOpensItsAddress) {
   cal.Run("INSERT INTO tblPasswords (passwordname, UserName, Password, URL) VALUES ('bank', 'me', 's3cr%t', '')");
-  PasswordBookWindow book(bench.Context(), cal.db(), secrets::BookKey::Random(), Typed());
+  PasswordBookWindow book(bench.Context(), cal.db(), secrets::BookKey::Random());
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), "s3cr%t");
   EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->echoMode(), QLineEdit::Normal);
   EXPECT_FALSE(Child<QWidget>(book, "cmdOpen")->isVisibleTo(&book));
@@ -133,14 +128,14 @@ TEST_F(BookWindowsTest, PasswordBookKeepsStoredValuesLongerThanItsBoxesTake) {
           {name, password, url});
   const secrets::BookKey key = secrets::BookKey::Random();
   {
-    PasswordBookWindow book(bench.Context(), cal.db(), key, Typed());
+    PasswordBookWindow book(bench.Context(), cal.db(), key);
     EXPECT_EQ(Child<QLineEdit>(book, "txtUsername")->text(), name);
     EXPECT_EQ(Child<QLineEdit>(book, "txtPassword")->text(), password);
     EXPECT_EQ(Child<QLineEdit>(book, "txtURL")->text(), url);
     Child<QPlainTextEdit>(book, "rtbNotes")->setPlainText("changed");
     ClickButton(book, "cmdSave");
   }
-  PasswordBookWindow again(bench.Context(), cal.db(), key, Typed());
+  PasswordBookWindow again(bench.Context(), cal.db(), key);
   EXPECT_EQ(Child<QLineEdit>(again, "txtUsername")->text(), name);
   EXPECT_EQ(Child<QLineEdit>(again, "txtPassword")->text(), password);
   EXPECT_EQ(Child<QLineEdit>(again, "txtURL")->text(), url);

@@ -35,17 +35,11 @@ class EventEditorTest : public ::testing::Test {
   }
 
   std::unique_ptr<EventEditorWindow> MakeEditor() {
-    EditorDialogs dialogs;
-    dialogs.openFile = [this](QWidget*, const QString& filter) {
-      filters_ << filter;
-      return browsed_;
-    };
-    dialogs.chooseColor = [this](QWidget*, int) { return chosenColour_; };
-    auto editor = std::make_unique<EventEditorWindow>(Context(), cal_.db(), settings_, dialogs);
+    auto editor = std::make_unique<EventEditorWindow>(Context(), cal_.db(), settings_);
     editor->show();
     return editor;
   }
-  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   std::vector<Stored> Events() { return test::UserEvents(cal_.db()); }
   QStringList Asked() const {
     QStringList texts;
@@ -57,11 +51,9 @@ class EventEditorTest : public ::testing::Test {
   test::CalendarDb cal_;
   skins::SkinSettings skin_ = skins::DefaultSkin(cal_.paths().Root());
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   ProgramSettings settings_;
-  QString browsed_;
-  std::optional<int> chosenColour_;
-  QStringList filters_;
 };
 
 TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
@@ -214,9 +206,9 @@ TEST_F(EventEditorTest, SpecialEventsTakeIconsFromTheFolderOrBrowsed) {
 
   ClickButton(*editor, "cmdBrowse");  // cancelled: nothing changes
   EXPECT_EQ(icons->count(), 2);
-  browsed_ = picture;
+  dialogs_.ScriptFiles({picture});
   ClickButton(*editor, "cmdBrowse");
-  EXPECT_EQ(filters_.last(), "Image Files|*.jpg;*.bmp;*.gif;*.png;*.tiff;*.wmf;*.ico;*.jpeg;*.emf");
+  EXPECT_EQ(dialogs_.asked().last().file.filter, "Image Files|*.jpg;*.bmp;*.gif;*.png;*.tiff;*.wmf;*.ico;*.jpeg;*.emf");
   EXPECT_EQ(icons->currentText(), picture);
   test::Type(*editor, "txtSubject", "Party");
   ClickButton(*editor, "cmdSave");
@@ -243,18 +235,18 @@ TEST_F(EventEditorTest, ColourBoxesChooseCustomColours) {
   auto* box = Child<QLabel>(*editor, "picHighlightColor");
   test::Click(box, {3, 3});  // cancelled
   EXPECT_TRUE(Child<QRadioButton>(*editor, "optHighlight0")->isChecked());
-  chosenColour_ = 0x3366CC;
+  dialogs_.ScriptColours({0x3366CC});
   test::Click(box, {3, 3});
   EXPECT_TRUE(Child<QRadioButton>(*editor, "optHighlight1")->isChecked());
+  ClickButton(*editor, "cmdGetMore");
+  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
+  EXPECT_EQ(fakes_.shell.calls[0].program, ProductSitePage(settings_, "/downloads/downloads.php"));
+
   test::Type(*editor, "txtSubject", "Bright");
   ClickButton(*editor, "cmdSave");
   ASSERT_EQ(Events().size(), 1u);
   EXPECT_EQ(Events()[0].foreColor.toInt(), 1);
   EXPECT_EQ(Events()[0].backColor.toInt(), 0x3366CC);
-
-  ClickButton(*editor, "cmdGetMore");
-  ASSERT_EQ(fakes_.shell.calls.size(), 1u);
-  EXPECT_EQ(fakes_.shell.calls[0].program, ProductSitePage(settings_, "/downloads/downloads.php"));
 }
 
 // The keywords box takes 50 characters from the keyboard, but keywords
@@ -282,7 +274,7 @@ TEST(HolidayManager, ListsHidesAndShowsHolidays) {
   cal.Run(
       "INSERT INTO tblEvents (type, description, \"Time\", Icon, details, showoncalendar) "
       "VALUES ('holiday', 'Arbor Day', 'Day~10~Fri~Apr', 'flower.png', 'Plant a tree.', 0)");
-  const auto context = WindowContext{cal.paths(), bench.skin, bench.messages, bench.fakes.services()};
+  const auto context = WindowContext{cal.paths(), bench.skin, bench.messages, bench.fakes.services(), bench.dialogs};
   auto manager = std::make_unique<HolidayManagerWindow>(context, cal.db(), QDate(2026, 3, 15));
   manager->show();
   EXPECT_EQ(manager->windowTitle(), "Holiday Manager");

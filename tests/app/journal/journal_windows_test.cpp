@@ -49,7 +49,7 @@ class JournalWindowsTest : public ::testing::Test {
     e.date = day;
     e.description = subject;
     e.body = body;
-    return journal::SaveEntry(cal.db(), e).entry.journalID;
+    return journal::SaveEntry(cal.db(), e).ids.front();
   }
 
   test::PinnedClock pinned{QDateTime(QDate(2004, 3, 10), QTime(12, 0))};
@@ -61,12 +61,8 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreKeptWhereTheyA
   QTemporaryDir outside;
   const QString spaced = WriteFile(outside.path(), QStringLiteral("trip notes 2004.txt"));
   const QString foreign = WriteFile(outside.path(), QStringLiteral("Ünïcödé résumé.pdf"));
-  std::deque<QString> chosen{spaced, foreign, spaced};
-  JournalWindow editor(bench.Context(), cal.db(), [&chosen](QWidget*) {
-    const QString next = chosen.empty() ? QString() : chosen.front();
-    if (!chosen.empty()) chosen.pop_front();
-    return next;
-  });
+  bench.dialogs.ScriptFiles({spaced, foreign, spaced});
+  JournalWindow editor(bench.Context(), cal.db());
   ASSERT_TRUE(editor.CreateNew(QDate(2004, 3, 9), journal::kDayEntry, QString()).ok());
   EXPECT_EQ(Child<QLabel>(editor, "lblDate")->text(), "3/9/2004");
   EXPECT_EQ(Child<QLineEdit>(editor, "txtDescription")->text(), "Journal Entry - 3/9/2004");

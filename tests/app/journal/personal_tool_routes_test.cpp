@@ -8,7 +8,7 @@
 #include "app/journal/journal_window.h"
 #include "app/login/enter_password_window.h"
 #include "app/passbook/password_book_window.h"
-#include "controls/datewheel/quick_calendar.h"
+#include "controls/datewheel/date_popup.h"
 #include "core/calendar/day_items.h"
 #include "core/storage/database.h"
 #include "support/month_view_session.h"

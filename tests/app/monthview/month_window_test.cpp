@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/monthview/calendar_box.h"
 #include "app/monthview/menu_bar.h"
@@ -20,6 +21,7 @@
 #include "app/startup/resolution_error_window.h"
 #include "controls/moviebutton/movie_button.h"
 #include "controls/skinfold/skinfold_form.h"
+#include "core/monthview/window_availability.h"
 #include "core/skins/graphics_cache.h"
 #include "render/colors.h"
 #include "render/month_render.h"
@@ -56,8 +58,8 @@ class MonthWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<MonthWindow> MakeWindow() {
-    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann",
-                                         SharedDb(), settings_);
+    return std::make_unique<MonthWindow>(WindowContext{cal_.paths(), skin_, messages_, fakes_.services(), dialogs_},
+                                         skin_, "ann", SharedDb(), settings_);
   }
   std::shared_ptr<storage::Database> SharedDb() {
     return std::shared_ptr<storage::Database>(&cal_.db(), [](storage::Database*) {});
@@ -86,6 +88,7 @@ class MonthWindowTest : public ::testing::Test {
   int staff_ = 0;
   test::FakeServices fakes_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   ProgramSettings settings_;
   skins::SkinSettings skin_;
   std::unique_ptr<MonthWindow> window_;
@@ -232,14 +235,30 @@ TEST_F(MonthWindowTest, TheCacheRuleIsTheOneReadAtStartUp) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(cached(QDate(2004, 4, 1))) << "this run caches a year around today";
 
-  MonthWindow disabled({cal_.paths(), skin_, messages_, fakes_.services()}, skin_, "ann", SharedDb(), settings_,
-                       "Disabled (Not Recommended)");
+  MonthWindow disabled({cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}, skin_, "ann", SharedDb(),
+                       settings_, "Disabled (Not Recommended)");
   settings_.SetText(key, "Always Cache (Unlimited)");
   static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
   static_cast<moviebutton::MovieButton*>(disabled.NextButton())->Click();
   QCoreApplication::processEvents();
   EXPECT_FALSE(cached(QDate(2004, 5, 1)));
   settings_.Remove(key);
+}
+
+TEST_F(MonthWindowTest, AnEntryWhoseWindowIsMissingIsDisabledWithATip) {
+  test::Release(window_->Bar(), {10, 10});
+  MenuList* menu = window_->BarMenu();
+  const QStringList entries = menu->Entries();
+  EXPECT_EQ(menu->PendingTip(int(entries.indexOf("|Options"))).isEmpty(), !monthview::WindowPending(Request::Options));
+  EXPECT_EQ(menu->PendingTip(int(entries.indexOf("|Log Out"))), QString());
+  for (int i = 0; i < entries.size(); ++i) {
+    if (menu->PendingTip(i).isEmpty()) continue;
+    SCOPED_TRACE(entries[i].toStdString());
+    EXPECT_EQ(menu->PendingTip(i), monthview::PendingWindowTip());
+    ClickEntry(menu, entries[i]);
+    EXPECT_TRUE(menu->isVisibleTo(window_.get()));
+  }
+  EXPECT_TRUE(requests_.empty());
 }
 
 TEST_F(MonthWindowTest, NextMonthRedrawsAndKeepsTheNotes) {

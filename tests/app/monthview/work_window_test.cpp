@@ -2,6 +2,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/monthview/work_window.h"
 #include "controls/timesync/tickwell_control.h"
@@ -28,7 +29,7 @@ class WorkWindowTest : public ::testing::Test {
   WorkWindowTest() {
     settings_.SetText("TimeServer", "127.0.0.1");
     settings_.SetText("BackupTimeServer", "127.0.0.1");
-    work_ = std::make_unique<WorkWindow>(WindowContext{install_.paths(), skin_, messages_, fakes_.services()},
+    work_ = std::make_unique<WorkWindow>(WindowContext{install_.paths(), skin_, messages_, fakes_.services(), dialogs_},
                                          settings_, false);
     work_->TimeSynchronizer().Sync().SetUseBackupServer(false);
   }
@@ -49,13 +50,14 @@ class WorkWindowTest : public ::testing::Test {
   test::TempInstall install_;
   skins::SkinSettings skin_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   ProgramSettings settings_;
   std::unique_ptr<WorkWindow> work_;
 };
 
 TEST_F(WorkWindowTest, OnlyAForcedSynchronisationTellsItsOutcome) {
-  EXPECT_FALSE(work_->isVisible());
+  EXPECT_FALSE(work_->TimeSynchronizer().isVisible());  // nothing of it is shown
   EXPECT_EQ(work_->TimeSynchronizer().Sync().TimeServer(), "127.0.0.1");
   EXPECT_EQ(work_->TimeSynchronizer().Sync().TimeOut(), 10);
 

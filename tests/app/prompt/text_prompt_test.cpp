@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/prompt/text_prompt_window.h"
 #include "controls/moviebutton/movie_button.h"
@@ -32,12 +33,13 @@ class TextPromptTest : public ::testing::Test {
     if (movie.open(QIODevice::WriteOnly))
       movie.write(moviebutton::BuiltInButtonStyleText(moviebutton::ButtonKind::Command));
   }
-  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, {}}; }
+  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, {}, dialogs_}; }
 
   QTemporaryDir dir_;
   QString root_;
   skins::SkinSettings skin_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
 };
 
 TEST_F(TextPromptTest, ShowsTheQuestionUnderTheCaptionInTheSkin) {

@@ -54,13 +54,18 @@ class SessionTest : public ::testing::Test {
   test::WindowBench bench;
   ProgramSettings settings;
   int monthViewsMade = 0;
-  ProgramSession session{
-      bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(), [this](ProgramSession& s) {
-        ++monthViewsMade;
-        auto* view = new SkinnedWindow(s.context());
-        view->show();
-        return view;
-      }};
+  ProgramSession session{bench.install.paths(),
+                         settings,
+                         bench.skin,
+                         bench.messages,
+                         bench.dialogs,
+                         bench.fakes.services(),
+                         [this](ProgramSession& s) {
+                           ++monthViewsMade;
+                           auto* view = new SkinnedWindow(s.context());
+                           view->show();
+                           return view;
+                         }};
 };
 
 TEST_F(SessionTest, LoginRecordsItselfAndTheFirstNoteLeadsToTheMonthViewAndManual) {
@@ -177,8 +182,8 @@ TEST_F(SessionTest, AutomaticLoginHappensOnlyOnTheRunsFirstLoad) {
 // out through its menu, log in again straight to the month view, and exit
 // through its frame.
 TEST_F(SessionTest, FromANewUserToExitThroughTheWindows) {
-  ProgramSession program(bench.install.paths(), settings, bench.skin, bench.messages, bench.fakes.services(),
-                         MonthWindowFactory());
+  ProgramSession program(bench.install.paths(), settings, bench.skin, bench.messages, bench.dialogs,
+                         bench.fakes.services(), MonthWindowFactory());
   program.LoadLogin();
   test::WhenShown<NewUserWindow>([](NewUserWindow& added) {
     test::Type(added, "txtUser", "Ann");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
 #include "app/base/window_printer.h"
 #include "app/startup/database_error_window.h"
@@ -43,7 +44,7 @@ class CheckWindowsTest : public ::testing::Test {
     settings_.SetText(kProductSiteSetting, "http://127.0.0.1:9/");
   }
   ~CheckWindowsTest() override { settings_.Remove(kProductSiteSetting); }
-  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, fakes_.services()}; }
+  WindowContext Context() { return {InstallPaths(root_), skin_, messages_, fakes_.services(), dialogs_}; }
   // Lets the 50 ms unload timer run out.
   static bool ClosesSoon(QWidget& window) {
     return test::SpinEventsUntil([&window] { return !window.isVisible(); });
@@ -53,6 +54,7 @@ class CheckWindowsTest : public ::testing::Test {
   QString root_;
   skins::SkinSettings skin_;
   ScriptedMessageBoxes messages_;
+  ScriptedDialogs dialogs_;
   test::FakeServices fakes_;
   RecordingPrinter printer_;
   ProgramSettings settings_;

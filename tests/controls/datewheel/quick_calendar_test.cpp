@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "controls/datewheel/date_popup.h"
 #include "controls/datewheel/month_grid.h"
 #include "controls/datewheel/quick_calendar.h"
 #include "core/util/clock.h"
@@ -162,6 +164,38 @@ TEST_F(PickerTest, ResizingKeepsTheListsAtTheRightEdge) {
   EXPECT_EQ(picker.Grid()->geometry(), QRect(0, 40, 420, 260));
   EXPECT_EQ(picker.findChild<QFrame*>("separator")->width(), 420);
   EXPECT_EQ(picker.findChild<QWidget*>("background")->size(), QSize(420, 300));
+}
+
+}  // namespace
+}  // namespace brindale::datewheel
+
+namespace brindale::datewheel {
+namespace {
+
+TEST(DatePopup, OpensUnderItsButtonInsideTheWindowWithABorderAndShadow) {
+  QWidget body;
+  body.resize(500, 300);
+  auto* button = new QWidget(&body);
+  button->setGeometry(20, 40, 80, 24);
+  auto* corner = new QWidget(&body);
+  corner->setGeometry(440, 260, 50, 30);
+  DatePopup picker(&body);
+  body.show();
+  EXPECT_EQ(picker.objectName(), "QuickCalendar1");
+  EXPECT_EQ(picker.size(), DatePopup::kSize);
+  EXPECT_FALSE(picker.isVisible());
+
+  picker.ShowUnder(*button);
+  EXPECT_TRUE(picker.isVisible());
+  EXPECT_EQ(picker.pos(), QPoint(20, 64));
+  picker.ShowUnder(*corner);  // kept inside the window
+  EXPECT_EQ(picker.geometry().bottomRight(), QPoint(499, 299));
+
+  const QColor background = picker.palette().color(QPalette::Base);
+  EXPECT_LT(picker.BorderColor().value(), background.value());
+  EXPECT_EQ(picker.BorderColor(), background.darker(125));
+  EXPECT_EQ(picker.grab().toImage().pixelColor(0, 100), picker.BorderColor());
+  EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(picker.graphicsEffect()), nullptr);
 }
 
 }  // namespace

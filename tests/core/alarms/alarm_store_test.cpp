@@ -52,12 +52,12 @@ TEST(NewAlarm, RefusalsLeaveTheTableEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::CalendarDb cal;
-    const AlarmSaved saved = SaveNewAlarm(cal.db(), c.alarm, "ann", clock);
+    const SaveOutcome saved = SaveNewAlarm(cal.db(), c.alarm, "ann", clock);
     ASSERT_TRUE(saved.refusal.has_value());
     EXPECT_EQ(saved.refusal->text, c.text);
     EXPECT_EQ(saved.refusal->title, c.title);
     EXPECT_EQ(saved.refusal->icon, UserMessage::Icon::Warning);
-    EXPECT_EQ(saved.focusCount, c.focusCount);
+    EXPECT_EQ(saved.focus == FormField::Count, c.focusCount);
     EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblAlarms")->toInt(), 0);
   }
 }
@@ -70,11 +70,11 @@ TEST(NewAlarm, StoredRowsOfSingleAlarmsAndSeries) {
   today.subject = QStringLiteral("say \"cheese\"");
   today.details = QStringLiteral("the \"big\" one");
   today.count = QStringLiteral("5");  // ignored for "One Time"
-  const AlarmSaved one = SaveNewAlarm(cal.db(), today, "ann", clock);
+  const SaveOutcome one = SaveNewAlarm(cal.db(), today, "ann", clock);
   ASSERT_FALSE(one.refusal.has_value());
-  ASSERT_EQ(one.alarmIDs.size(), 1u);
-  EXPECT_EQ(*one.subject, "say ''cheese''");
-  const AlarmRow single = *ReadAlarm(cal.db(), one.alarmIDs[0]);
+  ASSERT_EQ(one.ids.size(), 1u);
+  EXPECT_EQ(one.Text(FormField::Subject), "say ''cheese''");
+  const AlarmRow single = *ReadAlarm(cal.db(), one.ids[0]);
   EXPECT_EQ(single.baseID, 0);
   EXPECT_EQ(single.user, "ann");
   EXPECT_EQ(single.subject, "say ''cheese''");
@@ -88,19 +88,19 @@ TEST(NewAlarm, StoredRowsOfSingleAlarmsAndSeries) {
   daily.count = QStringLiteral("2");
   daily.subject.clear();  // no subject is needed
   daily.sound.clear();
-  const AlarmSaved series = SaveNewAlarm(cal.db(), daily, "ann", clock);
+  const SaveOutcome series = SaveNewAlarm(cal.db(), daily, "ann", clock);
   ASSERT_FALSE(series.refusal.has_value());
-  ASSERT_EQ(series.alarmIDs.size(), 3u);
+  ASSERT_EQ(series.ids.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    const AlarmRow row = *ReadAlarm(cal.db(), series.alarmIDs[size_t(i)]);
-    EXPECT_EQ(row.baseID, series.alarmIDs[0]);
+    const AlarmRow row = *ReadAlarm(cal.db(), series.ids[size_t(i)]);
+    EXPECT_EQ(row.baseID, series.ids[0]);
     EXPECT_EQ(row.deliverTime, At(2026, 3, 16 + i, 9, 0));
     EXPECT_EQ(row.subject, "");
     EXPECT_TRUE(row.alarmSound.isNull());  // no sound is stored as none
   }
   // Deleting one alarm of a series leaves the others.
-  ASSERT_TRUE(DeleteAlarm(cal.db(), series.alarmIDs[1]).ok());
-  EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblAlarms WHERE BaseID = ?", {series.alarmIDs[0]})->toInt(), 2);
+  ASSERT_TRUE(DeleteAlarm(cal.db(), series.ids[1]).ok());
+  EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblAlarms WHERE BaseID = ?", {series.ids[0]})->toInt(), 2);
 }
 
 TEST(PickedDay, OnlyDaysThatAreOverAreRefused) {

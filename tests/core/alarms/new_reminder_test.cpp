@@ -81,8 +81,8 @@ TEST(NewReminder, SendTimesRefusalsAndStoredRows) {
     reminder.eventTime.date = c.day;
     reminder.recipients = c.recipients;
     for (const QString& text : c.ticked) reminder.sendTimes.push_back(Choice(text));
-    const ReminderSaved saved = SaveNewReminder(cal.db(), reminder, "ann", clock);
-    EXPECT_EQ(saved.subject, "Lunch ''soon''");
+    const SaveOutcome saved = SaveNewReminder(cal.db(), reminder, "ann", clock);
+    EXPECT_EQ(saved.Text(FormField::Subject), "Lunch ''soon''");
     if (!c.refusal.isEmpty()) {
       ASSERT_TRUE(saved.refusal.has_value());
       EXPECT_EQ(saved.refusal->text, c.refusal);
@@ -91,9 +91,9 @@ TEST(NewReminder, SendTimesRefusalsAndStoredRows) {
     }
     ASSERT_FALSE(saved.refusal.has_value()) << saved.refusal->text.toStdString();
     EXPECT_EQ(StoredTimes(cal), c.times);
-    for (int id : saved.reminderIDs) {
+    for (int id : saved.ids) {
       const ReminderRow row = *ReadReminder(cal.db(), id);
-      EXPECT_EQ(row.baseID, saved.reminderIDs.front());
+      EXPECT_EQ(row.baseID, saved.ids.front());
       EXPECT_EQ(row.user, "ann");
       EXPECT_EQ(row.eventName, "Team lunch");
       EXPECT_EQ(row.subject, "Lunch ''soon''");

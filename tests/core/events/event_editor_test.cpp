@@ -30,7 +30,7 @@ std::vector<int> SaveSeries(storage::Database& db, QDate day, const QString& key
   form.hour = "9";
   form.repeat = repeat;
   form.count = count;
-  return maker.Save(form).eventIDs;
+  return maker.Save(form).ids;
 }
 
 TEST(EventEditor, NewEventStartsWithTheEditorsDefaults) {
@@ -74,7 +74,7 @@ TEST(EventEditor, SavingNewEvents) {
     QStringList times;  // stored, in time order; empty: refused
     bool series;
     QString message;  // of a refusal
-    EditorField focus;
+    QString focus;
   } cases[] = {
       {"blank keywords",
        {2004, 3, 15},
@@ -270,19 +270,19 @@ TEST(EventEditor, SavingNewEvents) {
     form.count = c.count;
     form.keywords = c.keywords;
     const SaveOutcome out = editor.Save(form);
-    EXPECT_EQ(out.saved, !c.times.isEmpty());
+    EXPECT_EQ(out.saved(), !c.times.isEmpty());
     EXPECT_EQ(Times(cal.db()), c.times);
     EXPECT_EQ(out.focus, c.focus);
     if (c.times.isEmpty()) {
-      ASSERT_TRUE(out.message);
-      EXPECT_EQ(out.message->text, c.message);
+      ASSERT_TRUE(out.refusal);
+      EXPECT_EQ(out.refusal->text, c.message);
       continue;
     }
-    EXPECT_FALSE(out.message);
-    EXPECT_EQ(int(out.eventIDs.size()), c.times.size());
-    for (const Stored& row : UserEvents(cal.db())) EXPECT_EQ(row.baseID, c.series ? out.eventIDs.front() : 0);
+    EXPECT_FALSE(out.refusal);
+    EXPECT_EQ(int(out.ids.size()), c.times.size());
+    for (const Stored& row : UserEvents(cal.db())) EXPECT_EQ(row.baseID, c.series ? out.ids.front() : 0);
     if (c.count.isEmpty()) {
-      EXPECT_EQ(out.form.count, "0");
+      EXPECT_EQ(out.Text(EditorField::Count), "0");
     }
   }
 }
@@ -295,25 +295,25 @@ TEST(EventEditor, RefusalsTellWithTheirIconsAndTitles) {
   form.keywords = " ";
   form.details = "say \"hi\"";
   SaveOutcome out = editor.Save(form);
-  EXPECT_EQ(*out.message, (UserMessage{"You must enter some keywords for this event to proceed!",
+  EXPECT_EQ(*out.refusal, (UserMessage{"You must enter some keywords for this event to proceed!",
                                        UserMessage::Icon::Information,
                                        "Please enter Keywords",
                                        UserMessage::Buttons::Ok,
                                        {}}));
-  EXPECT_EQ(out.form.details, "say \"hi\"");  // blank keywords stop before the quotes are replaced
+  EXPECT_EQ(out.Text(EditorField::Details), "say \"hi\"");  // blank keywords stop before the quotes are replaced
 
   form.keywords = "Say \"cheese\"";
   form.repeat = "Daily";
   form.count = "three";
   out = editor.Save(form);
-  EXPECT_EQ(*out.message, (UserMessage{"Please enter a valid number in the repeat box to continue...",
+  EXPECT_EQ(*out.refusal, (UserMessage{"Please enter a valid number in the repeat box to continue...",
                                        UserMessage::Icon::Warning,
                                        "Invalid Entry...",
                                        UserMessage::Buttons::Ok,
                                        {}}));
   // The boxes already show the quotes replaced, as they will be stored.
-  EXPECT_EQ(out.form.keywords, "Say ''cheese''");
-  EXPECT_EQ(out.form.details, "say ''hi''");
+  EXPECT_EQ(out.Text(EditorField::Keywords), "Say ''cheese''");
+  EXPECT_EQ(out.Text(EditorField::Details), "say ''hi''");
   EXPECT_TRUE(UserEvents(cal.db()).empty());
 }
 
@@ -329,7 +329,7 @@ TEST(EventEditor, QuotesInEveryTextField) {
   form.keywords = R"(Bob's "big" day)";
   form.details = R"(He said "bring 'cake'")";
   form.icon = icon;
-  ASSERT_TRUE(editor.Save(form).saved);
+  ASSERT_TRUE(editor.Save(form).saved());
   const Stored row = UserEvents(cal.db()).at(0);
   EXPECT_EQ(row.description, "Bob's ''big'' day");
   EXPECT_EQ(row.details, "He said ''bring 'cake'''");
@@ -367,7 +367,7 @@ TEST(EventEditor, ColoursOneAndOneAreTheDefaults) {
     form.textColor = c.text;
     form.customHighlight = c.customHighlight;
     form.highlightColor = c.highlight;
-    ASSERT_TRUE(editor.Save(form).saved);
+    ASSERT_TRUE(editor.Save(form).saved());
     const Stored row = UserEvents(cal.db()).at(0);
     EXPECT_EQ(row.foreColor.toInt(), c.storedFore);
     EXPECT_EQ(row.backColor.toInt(), c.storedBack);
@@ -398,7 +398,7 @@ TEST(EventEditor, EditingOneOccurrenceOrAllRepeats) {
   form.keywords = "Standup (late)";
   form.hour = "11";
   form.minute = "15";
-  ASSERT_TRUE(one.Save(form).saved);
+  ASSERT_TRUE(one.Save(form).saved());
   EXPECT_EQ(Times(cal.db()), QStringList({"2004-03-15 09:00:00", "2004-03-16 11:15:00", "2004-03-17 09:00:00"}));
 
   EventEditor all(cal.db());
@@ -410,7 +410,7 @@ TEST(EventEditor, EditingOneOccurrenceOrAllRepeats) {
   form.customText = true;
   form.textColor = 255;
   form.hour = "3";  // the time lists are disabled; nothing moves
-  ASSERT_TRUE(all.Save(form).saved);
+  ASSERT_TRUE(all.Save(form).saved());
   const auto rows = UserEvents(cal.db());
   EXPECT_EQ(Times(cal.db()), QStringList({"2004-03-15 09:00:00", "2004-03-16 11:15:00", "2004-03-17 09:00:00"}));
   for (const Stored& row : rows) {
@@ -431,7 +431,7 @@ TEST(EventEditor, AnEventOutsideTheTwoDigitYearsKeepsItsYear) {
     ASSERT_TRUE(editor.OpenEventByID(id).ok());
     EventForm form = editor.form();
     form.keywords += " (edited)";
-    ASSERT_TRUE(editor.Save(form).saved);
+    ASSERT_TRUE(editor.Save(form).saved());
   }
   EXPECT_EQ(Times(cal.db()), QStringList({"1925-12-25 18:00:00", "2045-01-02 06:00:00"}));
 }
@@ -476,9 +476,9 @@ TEST(EventEditor, SavingAnEventDeletedMeanwhileIsRefused) {
   EventForm form = second.form();
   form.keywords = "Still here?";
   const SaveOutcome out = second.Save(form);
-  EXPECT_FALSE(out.saved);
-  ASSERT_TRUE(out.message);
-  EXPECT_EQ(out.message->title, "Event Not Found");
+  EXPECT_FALSE(out.saved());
+  ASSERT_TRUE(out.refusal);
+  EXPECT_EQ(out.refusal->title, "Event Not Found");
   EXPECT_TRUE(UserEvents(cal.db()).empty());
 }
 

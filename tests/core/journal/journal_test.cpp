@@ -26,9 +26,9 @@ QString WriteFile(const QString& folder, const QString& name, const QByteArray& 
 }
 
 JournalEntry Saved(test::CalendarDb& cal, JournalEntry entry) {
-  const EntrySaveOutcome out = SaveEntry(cal.db(), std::move(entry));
-  EXPECT_TRUE(out.saved) << (out.message ? out.message->text.toStdString() : std::string());
-  return out.entry;
+  const SaveOutcome out = SaveEntry(cal.db(), std::move(entry));
+  EXPECT_TRUE(out.saved()) << (out.refusal ? out.refusal->text.toStdString() : std::string());
+  return out.saved() ? *ReadEntry(cal.db(), out.ids.front()) : JournalEntry{};
 }
 
 TEST(JournalEntry, ARequestOpensTheEntryOfThatDayAndEventOrStartsOneWithItsSubject) {
@@ -66,10 +66,10 @@ TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
   JournalEntry entry;
   entry.date = QDate(2004, 3, 15);
   entry.description = QStringLiteral("a \"quoted\" subject");
-  const EntrySaveOutcome empty = SaveEntry(cal.db(), entry);
-  EXPECT_FALSE(empty.saved);
-  ASSERT_TRUE(empty.message);
-  EXPECT_EQ(empty.message->title, "No Text in Entry!");
+  const SaveOutcome empty = SaveEntry(cal.db(), entry);
+  EXPECT_FALSE(empty.saved());
+  ASSERT_TRUE(empty.refusal);
+  EXPECT_EQ(empty.refusal->title, "No Text in Entry!");
   EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
 
   entry.body = QStringLiteral("say \"hi\"");
@@ -84,10 +84,10 @@ TEST(JournalEntry, SaveRefusesAnEmptyTextAndStoresQuotesAsApostrophes) {
   ASSERT_TRUE(DeleteEntry(cal.db(), saved.journalID).ok());
   EXPECT_FALSE(ReadEntry(cal.db(), saved.journalID).ok());
   // Saved again from a window still open on it: refused, nothing written.
-  const EntrySaveOutcome gone = SaveEntry(cal.db(), saved);
-  EXPECT_FALSE(gone.saved);
-  ASSERT_TRUE(gone.message);
-  EXPECT_EQ(gone.message->title, "Entry Not Found");
+  const SaveOutcome gone = SaveEntry(cal.db(), saved);
+  EXPECT_FALSE(gone.saved());
+  ASSERT_TRUE(gone.refusal);
+  EXPECT_EQ(gone.refusal->title, "Entry Not Found");
   EXPECT_EQ(cal.db().Scalar("SELECT count(*) FROM tblJournal")->toInt(), 0);
 }
 
@@ -138,10 +138,10 @@ TEST(JournalAttachments, StayWhereTheyAreAndTheEntryNamesTheirPaths) {
   for (const auto& r : refusals) {
     JournalEntry more = older;
     more.attachments << r.path;
-    const EntrySaveOutcome refused = SaveEntry(cal.db(), more);
-    EXPECT_FALSE(refused.saved) << r.path.toStdString();
-    ASSERT_TRUE(refused.message);
-    EXPECT_EQ(refused.message->title, r.title);
+    const SaveOutcome refused = SaveEntry(cal.db(), more);
+    EXPECT_FALSE(refused.saved()) << r.path.toStdString();
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->title, r.title);
     EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected + QStringList{copied});
   }
 }
@@ -184,6 +184,29 @@ TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
   }
   EXPECT_EQ(ManagerCaption(QString()), "Showing All Journal Entries -- Brindale\u2122 v 2.5");
   EXPECT_EQ(ManagerCaption("x"), "Journal Entries Containing x -- Brindale\u2122 v 2.5");
+}
+
+TEST(JournalList, TheManagerListsFindsOrTellsNoMatchOrShowsTheEmptyText) {
+  test::CalendarDb cal;
+  const JournalListing none = *ListForSearch(cal.db(), "rain");
+  EXPECT_FALSE(none.searchShown);
+  EXPECT_EQ(none.preview, kNoEntriesText);
+  EXPECT_EQ(none.told, NoMatchMessage());  // told, then the empty list
+  EXPECT_TRUE(ListForSearch(cal.db(), QString())->told == std::nullopt);
+
+  JournalEntry e;
+  e.date = {2004, 3, 1};
+  e.body = "Rain all day";
+  Saved(cal, e);
+  const JournalListing found = *ListForSearch(cal.db(), "rain");
+  EXPECT_EQ(found.items.size(), 1u);
+  EXPECT_EQ(found.caption, ManagerCaption("rain"));
+  EXPECT_FALSE(found.told.has_value());
+  const JournalListing missed = *ListForSearch(cal.db(), "snow");
+  EXPECT_EQ(missed.told, NoMatchMessage());
+  EXPECT_EQ(missed.items.size(), 1u);
+  EXPECT_EQ(missed.caption, ManagerCaption(QString()));
+  EXPECT_TRUE(missed.searchShown);
 }
 
 TEST(JournalList, HighlightsEveryOccurrenceLetterCaseAside) {

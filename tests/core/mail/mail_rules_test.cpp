@@ -6,6 +6,7 @@
 
 #include "core/mail/mail_log.h"
 #include "core/mail/mail_message.h"
+#include "core/mail/mail_server.h"
 #include "core/mail/message_text.h"
 #include "core/mail/mime_text.h"
 #include "core/mail/recipient_list.h"
@@ -20,6 +21,26 @@ struct RecipientCase {
   QString to, cc, bcc;
   QStringList expected;
 };
+
+TEST(MailServerBox, HostAloneMeansPort25AndHostPortNamesThePort) {
+  const struct {
+    const char* written;
+    MailServer server;
+  } cases[] = {
+      {"smtp.example.org", {"smtp.example.org", 25}},
+      {" smtp.example.org:587 ", {"smtp.example.org", 587}},
+      {"127.0.0.1:2525", {"127.0.0.1", 2525}},
+      {"[::1]:465", {"::1", 465}},
+      {"[::1]", {"::1", 25}},
+      {"::1", {"::1", 25}},
+      {"smtp.example.org:0", {"smtp.example.org", 25}},
+      {"smtp.example.org:99999", {"smtp.example.org", 25}},
+      {"smtp.example.org:abc", {"smtp.example.org", 25}},
+      {"", {"", 25}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseMailServer(QString::fromLatin1(c.written)), c.server) << c.written;
+  EXPECT_EQ(ParseMailServer("mail.example", 2500).port, 2500);
+}
 
 TEST(RecipientList, KeepsOnlyAddressShapedPartsInToCcBccOrder) {
   const RecipientCase cases[] = {

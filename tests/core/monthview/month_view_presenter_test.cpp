@@ -115,7 +115,11 @@ class PresenterTest : public ::testing::Test {
   ProgramSettings settings;
   skins::SkinSettings skin;
   RecordingHost host;
-  MonthViewPresenter presenter{host, {SharedDb(), cal.paths(), "ann", skin, measure, settings, clock}};
+  // Every window present, so each entry's route shows; what a missing
+  // window does to its entries is tested on its own.
+  MonthViewPresenter presenter{host,
+                               {SharedDb(), cal.paths(), "ann", skin, measure, settings, clock,
+                                skins::LayoutClass::k1024, [](Request) { return false; }}};
 };
 
 TEST(MonthMenus, BarMenusSeparatorsAndTheSurveyEntry) {
@@ -281,6 +285,37 @@ TEST_F(PresenterTest, BarMenuEntriesRouteByTheirText) {
   presenter.BarMenuClicked(8);
   EXPECT_TRUE(host.requests.empty());
   EXPECT_EQ(presenter.OpenMenu(), 0);
+}
+
+TEST_F(PresenterTest, EntriesOfMissingWindowsAreDisabledWithATipAndDoNothing) {
+  RecordingHost pendingHost;
+  MonthViewPresenter pending{pendingHost,
+                             {SharedDb(), cal.paths(), "ann", skin, measure, settings, clock, skins::LayoutClass::k1024,
+                              [](Request r) { return r == Request::Options || r == Request::SkinEditor; }}};
+  pending.ChangeMonth(QDate(2004, 3, 15));
+  pending.OpenBarMenu(0);
+  const QStringList tips = pending.OpenMenuPendingTips();
+  ASSERT_EQ(tips.size(), pending.OpenMenuEntries().size());
+  EXPECT_EQ(tips[0], PendingWindowTip());  // Options
+  EXPECT_EQ(tips[1], PendingWindowTip());  // Edit Skin
+  EXPECT_EQ(tips.mid(2), QStringList(6, QString()));
+  const int ticks = pendingHost.ticks;
+  pending.BarMenuClicked(0);
+  EXPECT_TRUE(pendingHost.requests.empty());
+  EXPECT_EQ(pending.OpenMenu(), 0);
+  EXPECT_EQ(pendingHost.ticks, ticks);
+  pending.BarMenuClicked(6);  // Log Out still works
+  ASSERT_EQ(pendingHost.requests.size(), 1u);
+  EXPECT_EQ(pendingHost.requests[0].what, Request::LogOut);
+
+  // Empty calendar space: "Edit Skin..." is the disabled entry, "Cancel" works.
+  pending.CalendarReleased({30, 30}, Qt::RightButton);
+  EXPECT_EQ(pending.OpenMenuPendingTips(), QStringList({PendingWindowTip(), {}, {}}));
+  pending.ContextMenuClicked(0);
+  EXPECT_EQ(pending.OpenMenu(), MonthViewPresenter::kContextMenu);
+  EXPECT_EQ(pendingHost.requests.size(), 1u);
+  pending.ContextMenuClicked(2);
+  EXPECT_EQ(pending.OpenMenu(), MonthViewPresenter::kNoMenu);
 }
 
 TEST_F(PresenterTest, HoveringAnotherMenuOpensItOnlyWhileAMenuIsOpen) {

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,33 @@ TEST(XdgAutostart, WritesDesktopEntriesThatStartTheProgram) {
   autostart.Add(QStringLiteral("../../evil"), QStringLiteral("/bin/true"));  // stays in its folder
   EXPECT_EQ(autostart.Entry(QStringLiteral("../../evil")), QStringLiteral("/bin/true"));
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("../../evil.desktop"))));
+}
+
+TEST(XdgAutostart, ALinkOrAFolderInAnEntrysPlaceIsLeftAloneAndReported) {
+  QTemporaryDir dir;
+  XdgAutostart autostart(dir.path());
+  const QString target = dir.filePath(QStringLiteral("thesis.txt"));
+  QFile thesis(target);
+  ASSERT_TRUE(thesis.open(QIODevice::WriteOnly));
+  thesis.write("mine");
+  thesis.close();
+  ASSERT_TRUE(QFile::link(target, dir.filePath(QStringLiteral("Brindale.desktop"))));
+  EXPECT_FALSE(autostart.Add(QStringLiteral("Brindale"), QStringLiteral("/bin/true")));
+  EXPECT_TRUE(autostart.LastError().endsWith(QStringLiteral("Brindale.desktop is a link.")));
+  ASSERT_TRUE(thesis.open(QIODevice::ReadOnly));
+  EXPECT_EQ(thesis.readAll(), "mine");
+  EXPECT_TRUE(autostart.Remove(QStringLiteral("Brindale")));  // the link goes, not what it points at
+  EXPECT_FALSE(QFileInfo(dir.filePath(QStringLiteral("Brindale.desktop"))).isSymLink());
+  EXPECT_TRUE(QFile::exists(target));
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Brindale Tocsin.desktop")));
+  EXPECT_FALSE(autostart.Add(QStringLiteral("Brindale Tocsin"), QStringLiteral("/bin/true")));
+  EXPECT_TRUE(autostart.LastError().endsWith(QStringLiteral("is a folder.")));
+  EXPECT_FALSE(autostart.Remove(QStringLiteral("Brindale Tocsin")));
+
+  XdgAutostart unwritable(QStringLiteral("/proc/brindale-autostart"));
+  EXPECT_FALSE(unwritable.Add(QStringLiteral("Brindale"), QStringLiteral("/bin/true")));
+  EXPECT_FALSE(unwritable.LastError().isEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/cli_run.h"
 #include "support/drip_server.h"
 #include "support/smtp_peer.h"
+#include "support/test_certificates.h"
 
 namespace brindale {
 namespace {
@@ -101,6 +102,61 @@ TEST(CliSendMail, AServerThatDripsItsReplyFailsByTheTimeOut) {
                                   "--from", "me@home.example", "--to", "you@there.example"});
   EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
   EXPECT_TRUE(run.out.contains("-> ERROR: The Request Timed out!\r\n")) << run.out.toStdString();
+}
+
+TEST(CliSendMail, StartTlsEncryptsTheSessionAndAnUntrustedCertificateEndsItUnsent) {
+  test::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  test::TrustedAuthority trusted(certificates.Path("ca.pem"));
+  const QStringList message{"--from", "me@home.example", "--to", "you@there.example", "--timeout", "5"};
+  {
+    test::SmtpPeer peer({{}, {}, false, certificates.Path("server.pem"), certificates.Path("server.key")});
+    ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+    const CliRun run = RunSendMail(
+        QStringList{"--server", "127.0.0.1", "--port", QString::number(peer.Port()), "--tls", "starttls"} + message);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("-> Connection secured")) << run.out.toStdString();
+    ASSERT_TRUE(peer.WaitForMessages(1));
+
+    // The same server with the plain session: it requires TLS, so nothing goes.
+    const CliRun plain =
+        RunSendMail(QStringList{"--server", "127.0.0.1", "--port", QString::number(peer.Port())} + message);
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_EQ(peer.Messages().size(), 1);
+  }
+  {
+    test::SmtpPeer implicit({{}, {}, false, certificates.Path("server.pem"), certificates.Path("server.key"), true});
+    ASSERT_TRUE(implicit.Running()) << implicit.Failure().toStdString();
+    const CliRun run = RunSendMail(
+        QStringList{"--server", "127.0.0.1", "--port", QString::number(implicit.Port()), "--tls", "implicit"} +
+        message);
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    ASSERT_TRUE(implicit.WaitForMessages(1));
+  }
+  {
+    test::SmtpPeer untrusted({{}, {}, false, certificates.Path("self.pem"), certificates.Path("self.key")});
+    ASSERT_TRUE(untrusted.Running()) << untrusted.Failure().toStdString();
+    const CliRun run = RunSendMail(
+        QStringList{"--server", "127.0.0.1", "--port", QString::number(untrusted.Port()), "--tls", "starttls"} +
+        message);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("-> ERROR: The mail server's certificate cannot be trusted: "))
+        << run.out.toStdString();
+    EXPECT_FALSE(untrusted.Commands().join(' ').contains("MAIL"));
+  }
+  {
+    test::SmtpPeer withoutTls;  // offers no STARTTLS
+    ASSERT_TRUE(withoutTls.Running()) << withoutTls.Failure().toStdString();
+    const CliRun run = RunSendMail(
+        QStringList{"--server", "127.0.0.1", "--port", QString::number(withoutTls.Port()), "--tls", "starttls"} +
+        message);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("-> ERROR: The mail server does not offer STARTTLS!")) << run.out.toStdString();
+    EXPECT_TRUE(withoutTls.Messages().isEmpty());
+  }
+  const CliRun wrong = RunSendMail(QStringList{"--server", "127.0.0.1", "--tls", "ssl"} + message);
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err, "send-mail: --tls takes none, starttls or implicit\n");
 }
 
 }  // namespace
