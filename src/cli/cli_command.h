@@ -68,7 +68,8 @@ inline constexpr char kTimeSync[] =
 inline constexpr char kSync[] =
     "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
     "[--timeout S] [--dry-run]   two-way sync of the user's events with a CalDAV server; the password comes from the "
-    "file or the desktop's keyring; each request must be answered within the time-out (30 s)";
+    "file or the desktop's keyring; the server must answer each request within the time-out (30 s) and wholly "
+    "within ten of them";
 }  // namespace usage
 
 // Keeps Qt's own debug, info and warning messages off the error output: they

@@ -3,6 +3,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTcpSocket>
+#include <csignal>
+#include <sys/prctl.h>
 
 #include "build_paths.h"
 #include "support/peer_support.h"
@@ -28,6 +30,8 @@ bool RadicalePeer::StartOn(quint16 port, bool syncCollection) {
                    QString::number(port)};
   if (!syncCollection) args << QStringLiteral("--no-sync-collection");
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // A test or benchmark that aborts takes its server with it.
+  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   process_.start(QStringLiteral("/usr/bin/python3"), args);
   const bool serving = SpinEventsUntil(
       [&] {
@@ -48,10 +52,13 @@ bool RadicalePeer::StartOn(quint16 port, bool syncCollection) {
 
 QString RadicalePeer::Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 
+QString RadicalePeer::StoragePath(const QString& user) const {
+  return dir_.filePath(QStringLiteral("collections/collection-root/") + user);
+}
+
 int RadicalePeer::StoredItems(const QString& user) const {
   int count = 0;
-  QDirIterator it(dir_.filePath(QStringLiteral("collections/collection-root/") + user), {QStringLiteral("*.ics")},
-                  QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator it(StoragePath(user), {QStringLiteral("*.ics")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext())
     if (!it.next().contains(QStringLiteral("/.Radicale"))) ++count;
   return count;

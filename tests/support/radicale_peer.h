@@ -18,6 +18,8 @@ class RadicalePeer {
   bool Running() const { return port_ != 0; }
   const QString& Failure() const { return failure_; }
   QString Url() const;  // http://127.0.0.1:PORT/
+  // The folder of the user's collections in the server's storage.
+  QString StoragePath(const QString& user) const;
   // The number of calendar resources stored for the user.
   int StoredItems(const QString& user) const;
 

@@ -61,7 +61,7 @@ level = warning
 mask_passwords = True
 """)
     configuration = config.load([(conf, False)])
-    # Throw-away data: no waiting for the disk after every write.
+#Throw - away data : no waiting for the disk after every write.
     configuration.update({"storage": {"_filesystem_fsync": "False"}}, "radicale_peer.py", privileged=True)
     radicale.server.serve(configuration)
 

@@ -247,21 +247,35 @@ class CalendarSyncer {
     return ListByEtag();
   }
 
-  Result<QHash<QString, Fetched>> Fetch(const QStringList& hrefs) {
+  Result<QHash<QString, Fetched>> Fetch(const QStringList& batch) {
     QHash<QString, Fetched> out;
-    for (qsizetype i = 0; i < hrefs.size(); i += kFetchBatch) {
-      const QStringList batch = hrefs.mid(i, kFetchBatch);
-      auto r = client_.Send("REPORT", collection_, CalendarMultigetBody(batch),
-                            {{"Depth", "1"}, {"Content-Type", kXmlType}});
-      if (!r) return r.error();
-      if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("fetching events"));
-      auto m = ParseMultistatus(r->body);
-      if (!m) return m.error();
-      for (const DavEntry& e : m->entries)
-        if (e.Has(kCalendarData) && batch.contains(e.href))
-          out.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kCalendarData).toUtf8()});
-    }
+    auto r =
+        client_.Send("REPORT", collection_, CalendarMultigetBody(batch), {{"Depth", "1"}, {"Content-Type", kXmlType}});
+    if (!r) return r.error();
+    if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("fetching events"));
+    auto m = ParseMultistatus(r->body);
+    if (!m) return m.error();
+    for (const DavEntry& e : m->entries)
+      if (e.Has(kCalendarData) && batch.contains(e.href))
+        out.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kCalendarData).toUtf8()});
     return out;
+  }
+
+  // One fetched batch is written in one transaction: each item's rows and
+  // state stay together, and a stopped sync fetches the batch again.
+  Status TakeBatch(const QStringList& batch, const QHash<QString, Fetched>& fetched) {
+    std::optional<storage::Transaction> tx;
+    if (!options_.dryRun) {
+      tx.emplace(db_);
+      if (!tx->started()) return tx->Commit();
+    }
+    inBatch_ = true;
+    Status status;
+    for (const QString& href : batch)
+      if (const auto f = fetched.constFind(href); f != fetched.constEnd() && status) status = TakeRemote(href, *f);
+    inBatch_ = false;
+    if (!status || !tx) return status;
+    return tx->Commit();
   }
 
   // ---- the sync ----
@@ -283,21 +297,25 @@ class CalendarSyncer {
         stale.insert(i.href);
     wanted << stale.values();
     wanted.sort();
-    auto fetched = Fetch(wanted);
-    if (!fetched) return fetched.error();
-    for (const QString& href : wanted)
-      if (const auto f = fetched->constFind(href); f != fetched->constEnd())
-        if (Status s = TakeRemote(href, *f); !s) return s;
+    QSet<QString> fetchedHrefs;
+    for (qsizetype i = 0; i < wanted.size(); i += kFetchBatch) {
+      const QStringList batch = wanted.mid(i, kFetchBatch);
+      auto fetched = Fetch(batch);
+      if (!fetched) return fetched.error();
+      if (Status s = TakeBatch(batch, *fetched); !s) return s;
+      for (auto it = fetched->cbegin(); it != fetched->cend(); ++it) fetchedHrefs.insert(it.key());
+    }
     QStringList gone;
     for (auto it = states_.cbegin(); it != states_.cend(); ++it)
       if (remote->full ? !remote->etags.contains(it.key()) : remote->gone.contains(it.key())) gone << it.key();
     for (const QString& href : std::as_const(stale))
-      if (!fetched->contains(href) && !gone.contains(href)) gone << href;
+      if (!fetchedHrefs.contains(href) && !gone.contains(href)) gone << href;
     gone.sort();
     for (const QString& href : gone)
       if (Status s = TakeRemoteDeletion(href); !s) return s;
     if (Status s = SendLocalChanges(); !s) return s;
-    if (!options_.dryRun && !remote->token.isEmpty()) {
+    // An item left out is listed again next time, not passed by the token.
+    if (!options_.dryRun && !remote->token.isEmpty() && report_.notes.isEmpty()) {
       account_.syncToken = remote->token;
       return WriteAccount(db_, kCalendarKind, account_);
     }
@@ -322,6 +340,8 @@ class CalendarSyncer {
   Status InOneStep(const QString& action, F&& change) {
     report_.actions << (options_.dryRun ? QStringLiteral("would ") : QString()) + action;
     if (options_.dryRun) return Status::Ok();
+    wrote_ = true;
+    if (inBatch_) return change();
     storage::Transaction tx(db_);
     if (!tx.started()) return tx.Commit();
     if (Status s = change(); !s) return s;
@@ -402,7 +422,8 @@ class CalendarSyncer {
   }
 
   Status SendLocalChanges() {
-    if (!options_.dryRun)
+    // What the server's changes wrote is read again; with none, it stands.
+    if (!options_.dryRun && wrote_)
       if (Status s = LoadState(); !s) return s;
     QHash<int, SyncItem> byKey;
     for (const SyncItem& i : std::as_const(states_)) byKey.insert(i.localKey, i);
@@ -502,6 +523,8 @@ class CalendarSyncer {
   QHash<int, LocalItem> local_;
   QSet<int> handled_;             // items the server's changes reached
   bool calendarPlanned_ = false;  // a dry run found no calendar to sync with
+  bool inBatch_ = false;          // a batch's transaction is open
+  bool wrote_ = false;            // the server's changes reached the database
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace brindale::sync {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+constexpr int kWholeAnswerTimeOuts = 10;
 // Far above any calendar a person keeps; a server sending more is not one.
 constexpr qint64 kMaxResponseBytes = qint64(256) << 20;
 
@@ -94,28 +95,38 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   for (const auto& [name, value] : headers) request.setRawHeader(name, value);
   QNetworkReply* reply = network_->sendCustomRequest(request, method, body);
   QEventLoop loop;
+  // Silence longer than the time-out ends the request, and so does an answer
+  // that trickles in for ten of them.
+  QTimer silence;
   QTimer deadline;
+  silence.setSingleShot(true);
   deadline.setSingleShot(true);
-  bool timedOut = false;
-  bool tooLong = false;
-  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
+  enum class Stop { None, Silent, Slow, TooLong } stop = Stop::None;
+  const auto end = [&](Stop why) {
+    if (stop != Stop::None) return;
+    stop = why;
     reply->abort();
-  });
+  };
+  QObject::connect(&silence, &QTimer::timeout, &loop, [&] { end(Stop::Silent); });
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { end(Stop::Slow); });
+  QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] { silence.start(); });
   QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-    if (received > kMaxResponseBytes && !tooLong) {
-      tooLong = true;
-      reply->abort();
-    }
+    silence.start();
+    if (received > kMaxResponseBytes) end(Stop::TooLong);
   });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  deadline.start(timeoutMs_);
+  silence.start(timeoutMs_);
+  deadline.start(kWholeAnswerTimeOuts * timeoutMs_);
   if (!reply->isFinished()) loop.exec();
   std::unique_ptr<QNetworkReply> owned(reply);
-  if (timedOut)
-    return MakeError(1, QStringLiteral("The server %1 did not answer within the time-out of %2 s.")
-                            .arg(ServerName(url))
-                            .arg(timeoutMs_ / 1000.0));
+  const QString seconds = QString::number(timeoutMs_ / 1000.0);
+  if (stop == Stop::Silent)
+    return MakeError(
+        1, QStringLiteral("The server %1 did not answer within the time-out of %2 s.").arg(ServerName(url), seconds));
+  if (stop == Stop::Slow)
+    return MakeError(1, QStringLiteral("The server %1 answers too slowly: its answer was not whole after %2 s.")
+                            .arg(ServerName(url), QString::number(kWholeAnswerTimeOuts * timeoutMs_ / 1000.0)));
+  const bool tooLong = stop == Stop::TooLong;
   if (tooLong) return MakeError(1, QStringLiteral("The server %1 sent far too much.").arg(ServerName(url)));
   DavResponse response;
   response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -1,6 +1,7 @@
 #pragma once
-// HTTP for WebDAV: one request at a time, each with a time-out that also
-// ends a server that answers a byte now and then, redirects followed only
+// HTTP for WebDAV: one request at a time, each ended by a server silent for
+// the time-out or not done within ten of them (one that answers a byte now
+// and then), redirects followed only
 // on the same server, Basic authentication sent with every request. Any
 // HTTP status comes back as a response; failing to get one is an error.
 #include <QByteArray>

@@ -245,8 +245,11 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
        "HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.2:8/dav/\r\nContent-Length: 0\r\nConnection: "
        "close\r\n\r\n",
        0, "sent the request on to another server (http://127.0.0.2:8/dav/)"},
-      {"a server that drips", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 100000\r\n\r\n<multistatus", 200,
-       "did not answer within the time-out of 1 s"},
+      {"a silent server", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 100000\r\n\r\n<multistatus", 1000,
+       "did not answer within the time-out of 0.5 s"},
+      // Short headers, so the dripping body is what the time-out meets.
+      {"a server that drips", "HTTP/1.1 207 X\r\n\r\n<multistatus xmlns=\"DAV:\"><response>", 10,
+       "answers too slowly: its answer was not whole after 5 s"},
       {"the password in the clear to another computer", "", 0, "reached without encryption (http)",
        "http://192.0.2.1/"},
   };
@@ -259,7 +262,7 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
     const CliRun run = test::RunCli(
         "sync", {"--user", "ann", "--server",
                  row.server ? QString(row.server) : QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()),
-                 "--account", "ann", "--password-file", "/dev/null", "--timeout", "1", "--install", install.root()});
+                 "--account", "ann", "--password-file", "/dev/null", "--timeout", "0.5", "--install", install.root()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(row.message)) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
