@@ -9,6 +9,7 @@
 #include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/options/options_routes.h"
+#include "app/session/session_routes.h"
 #include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
@@ -38,6 +39,7 @@ ViewRequestRoutes StandardRoutes() {
   AddOptionsRoutes(routes);
   AddHelpRoutes(routes);
   AddPrintRoutes(routes);
+  AddSessionRoutes(routes);
   return routes;
 }
 
