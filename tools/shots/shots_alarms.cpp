@@ -4,7 +4,7 @@
 // mail set-up and the window shown while its test message goes out.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 
 #include "app/alarms/address_chooser_window.h"
@@ -117,8 +117,8 @@ BRINDALE_SHOT("new_reminder", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   window->findChild<QPlainTextEdit*>(QStringLiteral("rtbDetails"))
       ->setPlainText(QStringLiteral("At the Riverside Inn. Cake from Meyer's, flowers from the market."));
   window->findChild<moviebutton::MovieButton*>(QStringLiteral("cmdAddressBook"))->Click();
-  auto* times = window->findChild<QListWidget*>(QStringLiteral("lstTimes"));
-  for (int row : {4, 5, 11}) times->item(row)->setCheckState(Qt::Checked);
+  QAbstractItemModel* times = window->findChild<QListView*>(QStringLiteral("lstTimes"))->model();
+  for (int row : {4, 5, 11}) times->setData(times->index(row, 0), Qt::Checked, Qt::CheckStateRole);
   return window;
 });
 
@@ -153,8 +153,8 @@ BRINDALE_SHOT("address_chooser", [](ShotFixture& f) -> std::unique_ptr<QWidget> 
     Run(f, "INSERT INTO tblAddresses (display, email) VALUES (?, ?)",
         {QString::fromUtf8(display), QString::fromUtf8(email)});
   auto window = std::make_unique<app::AddressChooserWindow>(f.Context(), *f.Database());
-  auto* list = window->findChild<QListWidget*>(QStringLiteral("lstNames"));
-  list->item(1)->setCheckState(Qt::Checked);
+  auto* list = window->findChild<QListView*>(QStringLiteral("lstNames"));
+  list->model()->setData(list->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
   return window;
 });
 

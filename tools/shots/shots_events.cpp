@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/events/event_editor_window.h"
 #include "app/events/holiday_manager_window.h"
@@ -93,9 +93,10 @@ BRINDALE_SHOT("holiday_manager", [](ShotFixture& f) -> std::unique_ptr<QWidget> 
       QStringLiteral("UPDATE tblEvents SET showoncalendar = 0 WHERE type = 'holiday' AND description = ?"),
       {QStringLiteral("St. Patrick's Day")});
   auto window = std::make_unique<app::HolidayManagerWindow>(f.Context(), *f.Database(), ProgramClock().Today());
-  auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstHolidays"));
-  for (QTreeWidgetItem* item : list->findItems(QStringLiteral("St. Patrick's Day"), Qt::MatchExactly))
-    list->setCurrentItem(item);
+  auto* list = window->findChild<QTreeView*>(QStringLiteral("lstHolidays"));
+  const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                     QStringLiteral("St. Patrick's Day"), 1, Qt::MatchExactly);
+  if (!found.isEmpty()) list->setCurrentIndex(found.first());
   return window;
 });
 

@@ -6,8 +6,7 @@
 #include <functional>
 
 #include "app/base/skinned_window.h"
-
-class QListWidget;
+#include "core/util/tick_list_model.h"
 
 namespace brindale::storage {
 class Database;
@@ -30,7 +29,7 @@ class AddressChooserWindow final : public SkinnedWindow {
   void BuildBody();
   void FillList(storage::Database& db);
 
-  QListWidget* list_ = nullptr;
+  TickListModel choices_{{QStringLiteral("Address")}};
 };
 
 // Shows the chooser modally; the ticked addresses joined by ",", or "".

@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 
 #include "app/base/dialog_parts.h"
@@ -24,13 +24,6 @@ constexpr int kMargin = 10;
 constexpr int kDetailsHeight = 100;
 constexpr int kListHeight = 120;
 constexpr int kWindowWidth = 700;
-
-QListWidgetItem* CheckItem(QListWidget* list, const QString& text, bool ticked) {
-  auto* item = new QListWidgetItem(text, list);
-  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-  item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-  return item;
-}
 
 }  // namespace
 
@@ -104,15 +97,16 @@ QWidget* NewReminderWindow::BuildListsPart() {
   auto* part = new QWidget(Body());
   auto* column = new QVBoxLayout(part);
   column->setContentsMargins(0, 0, 0, 0);
-  recipientList_ = new QListWidget(part);
+  recipientList_ = new QListView(part);
   recipientList_->setObjectName(QStringLiteral("lstRecips"));
+  recipientList_->setModel(&recipients_.rows());
   recipientList_->setFixedHeight(kListHeight);
-  connect(recipientList_, &QListWidget::itemChanged, this, &NewReminderWindow::RecipientTicked);
-  times_ = new QListWidget(part);
+  times_ = new QListView(part);
   times_->setObjectName(QStringLiteral("lstTimes"));
-  for (const alarms::SendTimeChoice& choice : alarms::SendTimeChoices()) CheckItem(times_, choice.text, false);
+  sendTimes_.SetRows(alarms::SendTimeRows());
+  times_->setModel(&sendTimes_);
   // Every send time in view at once.
-  times_->setFixedHeight(times_->sizeHintForRow(0) * times_->count() + 2 * times_->frameWidth() + 2);
+  times_->setFixedHeight(times_->sizeHintForRow(0) * sendTimes_.rowCount() + 2 * times_->frameWidth() + 2);
   times_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* custom =
@@ -133,15 +127,7 @@ QWidget* NewReminderWindow::BuildListsPart() {
   return part;
 }
 
-void NewReminderWindow::AddRecipient(const QString& address) {
-  if (!recipients_.Add(address)) return;
-  const QSignalBlocker quiet(recipientList_);
-  CheckItem(recipientList_, recipients_.entries().back().address, true);
-}
-
-void NewReminderWindow::RecipientTicked(QListWidgetItem* item) {
-  recipients_.SetTicked(recipientList_->row(item), item->checkState() == Qt::Checked);
-}
+void NewReminderWindow::AddRecipient(const QString& address) { recipients_.Add(address); }
 
 alarms::NewReminder NewReminderWindow::Reminder() const {
   alarms::NewReminder reminder;
@@ -150,8 +136,7 @@ alarms::NewReminder NewReminderWindow::Reminder() const {
   reminder.subject = subject_->text();
   reminder.details = details_->toPlainText();
   reminder.recipients = recipients_.Ticked();
-  for (int i = 0; i < times_->count(); ++i)
-    if (times_->item(i)->checkState() == Qt::Checked) reminder.sendTimes.push_back(i);
+  for (const QVariant& choice : sendTimes_.TickedValues()) reminder.sendTimes.push_back(choice.toInt());
   return reminder;
 }
 

@@ -10,8 +10,7 @@
 #include "core/alarms/new_reminder.h"
 
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class QPlainTextEdit;
 
 namespace brindale {
@@ -51,7 +50,6 @@ class NewReminderWindow final : public SkinnedWindow {
   QWidget* BuildEventPart();
   QWidget* BuildListsPart();
   void AddRecipient(const QString& address);
-  void RecipientTicked(QListWidgetItem* item);
   void AddCustomClicked();
   void AddressBookClicked();
   void SaveClicked();
@@ -63,13 +61,14 @@ class NewReminderWindow final : public SkinnedWindow {
   MailSetUp setUpMail_;
   bool hasMailServer_ = false;
   alarms::RecipientList recipients_;
+  TickListModel sendTimes_{{QStringLiteral("Time")}};
 
   WhenPart* when_ = nullptr;
   QLineEdit* eventName_ = nullptr;
   QLineEdit* subject_ = nullptr;
   QPlainTextEdit* details_ = nullptr;
-  QListWidget* recipientList_ = nullptr;
-  QListWidget* times_ = nullptr;
+  QListView* recipientList_ = nullptr;
+  QListView* times_ = nullptr;
 };
 
 }  // namespace brindale::app

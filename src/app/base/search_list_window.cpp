@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/dialog_parts.h"
+#include "app/base/list_pictures.h"
 #include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "render/colors.h"
@@ -42,7 +43,7 @@ void SearchListWindow::BuildBody(const SearchListLook& look) {
 
   list_ = new QTreeView(Body());
   list_->setObjectName(QString::fromLatin1(look.list));
-  list_->setModel(look.present ? look.present(manager_.rows(), list_) : &manager_.rows());
+  list_->setModel(new ListPictures(manager_.rows(), context().paths, list_));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setMinimumSize(look.listSize);

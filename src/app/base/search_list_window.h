@@ -10,7 +10,6 @@
 #include "app/base/skinned_window.h"
 #include "core/util/list_manager.h"
 
-class QAbstractItemModel;
 class QTextEdit;
 class QLineEdit;
 class QTreeView;
@@ -29,9 +28,6 @@ struct SearchListLook {
   // Sets the columns' widths once: measuring thousands of rows at every
   // filling would cost more than filling them.
   std::function<void(QTreeView&)> shapeColumns;
-  // What the list shows of core's rows (pictures made from their files);
-  // none: the rows as they are.
-  std::function<QAbstractItemModel*(QAbstractItemModel& rows, QObject* parent)> present;
 };
 
 class SearchListWindow : public SkinnedWindow {

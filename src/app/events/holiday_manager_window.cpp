@@ -2,11 +2,11 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/events/event_pictures.h"
 #include "app/base/dialog_parts.h"
+#include "app/base/list_pictures.h"
 #include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/events/holiday_list.h"
@@ -18,14 +18,13 @@ namespace {
 constexpr int kMargin = 10;
 constexpr QSize kListSize(360, 300);
 constexpr int kDescriptionHeight = 60;
-constexpr int kDetailsRole = Qt::UserRole + 1;
 
 const QString kListHeading = QStringLiteral("Available Holidays and Celebrations");
 
 }  // namespace
 
 HolidayManagerWindow::HolidayManagerWindow(const WindowContext& context, storage::Database& db, QDate today)
-    : SkinnedWindow(context), db_(db) {
+    : SkinnedWindow(context), db_(db), holidays_({QStringLiteral("Holiday"), QStringLiteral("Next Date")}) {
   SetCaption(kHolidayManagerTitle);
   KeepSize();
   BuildBody();
@@ -34,15 +33,15 @@ HolidayManagerWindow::HolidayManagerWindow(const WindowContext& context, storage
 }
 
 void HolidayManagerWindow::BuildBody() {
-  list_ = new QTreeWidget(Body());
+  list_ = new QTreeView(Body());
   list_->setObjectName(QStringLiteral("lstHolidays"));
-  list_->setHeaderLabels({QStringLiteral("Holiday"), QStringLiteral("Next Date")});
+  list_->setModel(new ListPictures(holidays_, context().paths, list_));
   list_->setRootIsDecorated(false);
   list_->setMinimumSize(kListSize);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   list_->header()->setStretchLastSection(false);
-  connect(list_, &QTreeWidget::currentItemChanged, this, &HolidayManagerWindow::ShowDescription);
+  connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &HolidayManagerWindow::ShowDescription);
 
   description_ = MakeLabel(*this, kListHeading, QStringLiteral("lblDesc"));
   description_->setWordWrap(true);
@@ -76,38 +75,24 @@ void HolidayManagerWindow::BuildBody() {
 }
 
 void HolidayManagerWindow::FillList(QDate today) {
-  auto holidays = events::ReadHolidayList(db_, today);
+  auto holidays = events::HolidayTickRows(db_, today);
   if (!holidays) {
     TellError(*this, holidays.error());
     return;
   }
-  for (const events::HolidayListItem& holiday : *holidays) {
-    auto* item = new QTreeWidgetItem(list_, {holiday.description, events::NextDateText(holiday.next)});
-    item->setIcon(0, ListIcon(context().paths.IconsFolder() + holiday.icon));
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, holiday.shown ? Qt::Checked : Qt::Unchecked);
-    item->setData(0, Qt::UserRole, holiday.eventID);
-    item->setData(0, kDetailsRole, holiday.details);
-  }
-  if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  holidays_.SetRows(std::move(*holidays));
+  if (holidays_.rowCount() > 0) list_->setCurrentIndex(list_->model()->index(0, 0));
 }
 
-void HolidayManagerWindow::SetAll(bool ticked) {
-  for (int i = 0; i < list_->topLevelItemCount(); ++i)
-    list_->topLevelItem(i)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
-}
+void HolidayManagerWindow::SetAll(bool ticked) { holidays_.SetAll(ticked); }
 
 void HolidayManagerWindow::ShowDescription() {
-  if (const QTreeWidgetItem* item = list_->currentItem()) description_->setText(item->data(0, kDetailsRole).toString());
+  if (const QModelIndex current = list_->currentIndex(); current.isValid())
+    description_->setText(holidays_.Details(current.row()));
 }
 
 void HolidayManagerWindow::SaveClicked() {
-  std::vector<std::pair<int, bool>> checks;
-  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = list_->topLevelItem(i);
-    checks.emplace_back(item->data(0, Qt::UserRole).toInt(), item->checkState(0) == Qt::Checked);
-  }
-  if (Status s = events::SaveHolidayChecks(db_, checks); !s) {
+  if (Status s = events::SaveHolidayTicks(db_, holidays_); !s) {
     TellError(*this, s.error());
     return;
   }

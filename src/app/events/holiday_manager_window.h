@@ -5,9 +5,10 @@
 #include <QDate>
 
 #include "app/base/skinned_window.h"
+#include "core/util/tick_list_model.h"
 
 class QLabel;
-class QTreeWidget;
+class QTreeView;
 
 namespace brindale::storage {
 class Database;
@@ -37,7 +38,8 @@ class HolidayManagerWindow final : public SkinnedWindow {
   void SaveClicked();
 
   storage::Database& db_;
-  QTreeWidget* list_ = nullptr;
+  TickListModel holidays_;
+  QTreeView* list_ = nullptr;
   QLabel* description_ = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "app/monthview/picture_button.h"
 #include "app/monthview/work_window.h"
 #include "core/mail/mail_server.h"
+#include "core/monthview/month_screen.h"
 #include "core/mail/postrider_mail.h"
 #include "app/startup/check_window_texts.h"
 #include "app/startup/month_view_marker.h"
@@ -76,13 +77,10 @@ MonthWindow::MonthWindow(const WindowContext& context, skins::SkinSettings& sess
   setObjectName(QStringLiteral("frmMain"));
   // Escape closes the open menu; it never ends the program.
   KeepOpenOnEscape(*this);
-  auto autoSync = db->Scalar(QStringLiteral("SELECT autotimesync FROM tblUserSettings LIMIT 1"));
-  const bool syncAtLogin = autoSync && autoSync->toBool();
-  work_ = std::make_unique<WorkWindow>(context, settings_, syncAtLogin);
+  const monthview::MonthUserSettings userSettings = monthview::ReadMonthUserSettings(*db);
+  work_ = std::make_unique<WorkWindow>(context, settings_, userSettings.syncTimeAtLogin);
   // The mail set-up's test message goes to the user's server.
-  if (auto server = db->Scalar(QStringLiteral("SELECT SMTPServer FROM tblUserSettings LIMIT 1"));
-      server && !server->isNull())
-    mail::SetMailServer(work_->Mail(), server->toString());
+  if (userSettings.mailServer) mail::SetMailServer(work_->Mail(), *userSettings.mailServer);
   fonts_ = render::ProgramFontList().isEmpty() ? render::InstalledFontNames() : render::ProgramFontList();
   Frame()->SetTrayButton(true);
   monthview::MonthViewHost& host = *this;
@@ -207,14 +205,10 @@ void MonthWindow::LayOut(skins::LayoutClass layoutClass) {
 }
 
 void MonthWindow::CheckScreen() {
-  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-  const QSize screen = ScreenSize(Screen());
-  const skins::MonthLayout& current = skins::LayoutFor(presenter_->LayoutClass());
-  if (screen == QSize(current.layoutWidth, current.layoutHeight)) return;
-  if (screen.width() < 800 || screen.height() < 600) return;
-  const skins::LayoutClass wanted = skins::ChooseLayoutClass(screen);
-  if (wanted == presenter_->LayoutClass()) return;
-  LayOut(wanted);
+  const std::optional<skins::LayoutClass> wanted = monthview::LayoutForScreen(
+      ScreenSize(Screen()), presenter_->LayoutClass(), windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+  if (!wanted) return;
+  LayOut(*wanted);
   presenter_->ChangeMonth(presenter_->CurrentMonthDate());
 }
 
@@ -229,10 +223,7 @@ platform::ScreenInfo MonthWindow::Screen() const {
 
 void MonthWindow::AdviseResolution() {
   const platform::ScreenInfo screen = Screen();
-  if (IsPreferredResolution(screen.width, screen.height, screen.colourDepth)) return;
-  const QString size = QStringLiteral("%1x%2").arg(screen.width).arg(screen.height);
-  const QLatin1String lastRes(settings_keys::kLastRes);
-  if (settings_.Text(lastRes) == size) return;
+  if (!monthview::AdviseResolutionOnce(settings_, ScreenSize(screen), screen.colourDepth)) return;
   auto* advice = new ResolutionErrorWindow(context(), printer_, this);
   advice->setAttribute(Qt::WA_DeleteOnClose);
   const ResolutionTexts texts = MonthViewResolutionTexts();
@@ -240,7 +231,6 @@ void MonthWindow::AdviseResolution() {
   advice->SetResolutions(texts.resolutions);
   advice->SetMessage2(texts.message2);
   advice->show();
-  settings_.SetText(lastRes, size);
 }
 
 void MonthWindow::ApplySkin() {
@@ -372,22 +362,9 @@ void MonthWindow::OpenAddress(const QString& target) {
   if (platform::Shell* shell = context().services.shell) shell->Open(target);
 }
 
-void MonthWindow::Perform(const monthview::ViewRequest& request) {
-  emit Requested(request);
-  switch (request.what) {
-    case Request::LogOut:
-      emit LogOutRequested();
-      break;
-    case Request::Exit:
-      emit ExitRequested();
-      break;
-    case Request::SynchronizeTime:
-      work_->ForceTimeSync();
-      break;
-    default:
-      break;  // the other windows come with later versions
-  }
-}
+void MonthWindow::Perform(const monthview::ViewRequest& request) { emit Requested(request); }
+
+void MonthWindow::SynchronizeTimeNow() { work_->ForceTimeSync(); }
 
 void MonthWindow::ShowQuickCalendar() {
   quickPicture_->raise();

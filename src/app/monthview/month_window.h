@@ -73,12 +73,13 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   datewheel::QuickCalendar* QuickJumpCalendar() const { return quickCalendar_; }
   QWidget* PreviousButton() const;
   QWidget* NextButton() const;
+  // "Synchronize Time": asks the time server now, whatever the schedule.
+  void SynchronizeTimeNow();
 
  signals:
-  void LogOutRequested();
-  void ExitRequested();
-  // Every request of the menus and clicks, also those whose windows are
-  // not part of the program yet (they do nothing else).
+  // Every request of the menus and clicks, logging out and ending the
+  // program among them, also those whose windows are not part of the
+  // program yet (they do nothing else).
   void Requested(const brindale::monthview::ViewRequest& request);
 
  protected:

@@ -13,8 +13,6 @@ MonthViewFactory MonthWindowFactory() {
   return [](ProgramSession& session) -> SkinnedWindow* {
     auto* month = new MonthWindow(session.context(), session.skin(), session.session().CurrentUser(),
                                   session.session().database(), session.settings(), session.cacheControl());
-    QObject::connect(month, &MonthWindow::LogOutRequested, &session, &ProgramSession::LogOut);
-    QObject::connect(month, &MonthWindow::ExitRequested, &session, &ProgramSession::ExitProgram);
     const auto routes = std::make_shared<const ViewRequestRoutes>(StandardRoutes());
     QObject::connect(month, &MonthWindow::Requested, &session,
                      [&session, month, routes](const monthview::ViewRequest& request) {

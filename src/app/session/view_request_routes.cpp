@@ -12,6 +12,7 @@
 #include "app/help/help_routes.h"
 #include "app/monthview/month_window.h"
 #include "app/options/options_routes.h"
+#include "app/session/session_routes.h"
 #include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
@@ -44,6 +45,7 @@ ViewRequestRoutes StandardRoutes() {
   AddExpenseRoutes(routes);
   AddMileageRoutes(routes);
   AddAreaCodeRoutes(routes);
+  AddSessionRoutes(routes);
   return routes;
 }
 

@@ -28,6 +28,25 @@ Result<bool> AddressBookEmpty(storage::Database& db) {
   return count->toLongLong() == 0;
 }
 
+Result<std::vector<TickRow>> AddressRows(storage::Database& db) {
+  const auto empty = AddressBookEmpty(db);
+  if (!empty) return empty.error();
+  if (*empty) return std::vector<TickRow>{{{}, {{kNoAddressesLine, {}, {}}}, false, false, {}}};
+  const auto choices = AddressChoices(db);
+  if (!choices) return choices.error();
+  std::vector<TickRow> rows;
+  rows.reserve(choices->size());
+  for (const AddressChoice& choice : *choices)
+    rows.push_back({choice.address, {{choice.shown, {}, {}}}, false, true, {}});
+  return rows;
+}
+
+QStringList ChosenAddresses(const TickListModel& rows) {
+  QStringList chosen;
+  for (const QVariant& address : rows.TickedValues()) chosen << address.toString();
+  return chosen;
+}
+
 QString JoinedAddresses(const QStringList& chosen) { return chosen.join(u','); }
 
 }  // namespace brindale::alarms

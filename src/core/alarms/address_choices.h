@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/util/result.h"
+#include "core/util/tick_list_model.h"
 
 namespace brindale::storage {
 class Database;
@@ -26,6 +27,13 @@ Result<std::vector<AddressChoice>> AddressChoices(storage::Database& db);
 // True when the address book has no contact at all (the chooser then shows
 // kNoAddressesLine).
 Result<bool> AddressBookEmpty(storage::Database& db);
+
+// The chooser's rows: a choice each, none ticked, its address the tick's
+// value; for an empty book the one line kNoAddressesLine, without a box
+// (ticking it would choose no address).
+Result<std::vector<TickRow>> AddressRows(storage::Database& db);
+// The ticked addresses in list order.
+QStringList ChosenAddresses(const TickListModel& rows);
 
 // What the chooser answers: the chosen addresses joined by ",".
 QString JoinedAddresses(const QStringList& chosen);

@@ -30,9 +30,9 @@ const std::vector<SendTimeChoice>& SendTimeChoices() {
 bool RecipientList::Add(const QString& address) {
   const QString trimmed = address.trimmed();
   if (trimmed.isEmpty()) return false;
-  for (const Entry& entry : entries_)
-    if (entry.address.compare(trimmed, Qt::CaseInsensitive) == 0) return false;
-  entries_.push_back({trimmed, true});
+  for (const TickRow& row : rows_.rows())
+    if (row.value.toString().compare(trimmed, Qt::CaseInsensitive) == 0) return false;
+  rows_.Append({trimmed, {{trimmed, {}, {}}}, true, true, {}});
   return true;
 }
 
@@ -40,15 +40,17 @@ void RecipientList::AddAll(const QString& joined) {
   for (const QString& part : joined.split(u',')) Add(part);
 }
 
-void RecipientList::SetTicked(int index, bool ticked) {
-  if (index >= 0 && index < static_cast<int>(entries_.size())) entries_[static_cast<size_t>(index)].ticked = ticked;
-}
-
 QString RecipientList::Ticked() const {
   QStringList ticked;
-  for (const Entry& entry : entries_)
-    if (entry.ticked) ticked << entry.address;
+  for (const QVariant& address : rows_.TickedValues()) ticked << address.toString();
   return ticked.join(u',');
+}
+
+std::vector<TickRow> SendTimeRows() {
+  std::vector<TickRow> rows;
+  const std::vector<SendTimeChoice>& choices = SendTimeChoices();
+  for (size_t i = 0; i < choices.size(); ++i) rows.push_back({int(i), {{choices[i].text, {}, {}}}, false, true, {}});
+  return rows;
 }
 
 bool LooksLikeAddress(const QString& text) {

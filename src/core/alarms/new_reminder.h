@@ -9,6 +9,7 @@
 #include "core/alarms/schedule_time.h"
 #include "core/util/clock.h"
 #include "core/util/save_outcome.h"
+#include "core/util/tick_list_model.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -26,27 +27,27 @@ struct SendTimeChoice {
 };
 const std::vector<SendTimeChoice>& SendTimeChoices();
 
-// The recipients the window lists, each with its tick.
+// The recipients the window lists, each with its tick: the window shows
+// rows() and the user ticks there; what is ticked is read here.
 class RecipientList {
  public:
-  struct Entry {
-    QString address;
-    bool ticked = true;
-  };
   // Appends the address ticked, unless the list holds it already in any
   // letter case. Blanks around it go; an empty address is no recipient.
   // True when it was added.
   bool Add(const QString& address);
   // Every part of a chooser's answer ("a@b.c,d@e.f").
   void AddAll(const QString& joined);
-  void SetTicked(int index, bool ticked);
-  const std::vector<Entry>& entries() const { return entries_; }
+  TickListModel& rows() { return rows_; }
   // The ticked addresses in list order, joined by ",".
   QString Ticked() const;
 
  private:
-  std::vector<Entry> entries_;
+  TickListModel rows_{{QStringLiteral("Recipient")}};
 };
+
+// The send times the window lists, none ticked; a tick's value is the
+// choice's place in SendTimeChoices().
+std::vector<TickRow> SendTimeRows();
 
 // "Add Custom": the prompt's texts and the refusal of what is no address.
 inline const QString kCustomAddressPrompt =

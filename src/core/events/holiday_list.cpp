@@ -56,4 +56,25 @@ Status SaveHolidayChecks(storage::Database& db, const std::vector<std::pair<int,
   return tx.Commit();
 }
 
+Result<std::vector<TickRow>> HolidayTickRows(storage::Database& db, QDate today) {
+  auto holidays = ReadHolidayList(db, today);
+  if (!holidays) return holidays.error();
+  std::vector<TickRow> rows;
+  rows.reserve(holidays->size());
+  for (const HolidayListItem& holiday : *holidays)
+    rows.push_back({holiday.eventID,
+                    {{holiday.description, holiday.icon, {}}, {NextDateText(holiday.next), {}, {}}},
+                    holiday.shown,
+                    true,
+                    holiday.details});
+  return rows;
+}
+
+Status SaveHolidayTicks(storage::Database& db, const TickListModel& ticks) {
+  std::vector<std::pair<int, bool>> checks;
+  checks.reserve(ticks.rows().size());
+  for (const TickRow& row : ticks.rows()) checks.emplace_back(row.value.toInt(), row.ticked);
+  return SaveHolidayChecks(db, checks);
+}
+
 }  // namespace brindale::events

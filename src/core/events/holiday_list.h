@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/result.h"
+#include "core/util/tick_list_model.h"
 
 namespace brindale::storage {
 class Database;
@@ -40,5 +41,11 @@ QString NextDateText(const std::optional<QDate>& next);
 
 // Writes each item's tick (EventID, shown) in one transaction.
 Status SaveHolidayChecks(storage::Database& db, const std::vector<std::pair<int, bool>>& checks);
+
+// The manager's rows: the holiday with its icon and its next date, ticked
+// when it shows on the calendar, its description as the details.
+Result<std::vector<TickRow>> HolidayTickRows(storage::Database& db, QDate today);
+// Writes every row's tick.
+Status SaveHolidayTicks(storage::Database& db, const TickListModel& ticks);
 
 }  // namespace brindale::events

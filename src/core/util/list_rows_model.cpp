@@ -51,15 +51,18 @@ int ListRowsModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  const ListRow& row = rows_[static_cast<size_t>(index.row())];
-  if (static_cast<size_t>(index.column()) >= row.cells.size()) return {};
-  const ListCell& cell = row.cells[static_cast<size_t>(index.column())];
+  return CellData(rows_[static_cast<size_t>(index.row())].cells, index.column(), role);
+}
+
+QVariant CellData(const std::vector<ListCell>& cells, int column, int role) {
+  if (column < 0 || static_cast<size_t>(column) >= cells.size()) return {};
+  const ListCell& cell = cells[static_cast<size_t>(column)];
   switch (role) {
     case Qt::DisplayRole:
       return cell.text;
-    case IconFileRole:
+    case ListRowsModel::IconFileRole:
       return cell.iconFile.isEmpty() ? QVariant() : QVariant(cell.iconFile);
-    case FileTypeRole:
+    case ListRowsModel::FileTypeRole:
       return cell.fileType.isEmpty() ? QVariant() : QVariant(cell.fileType);
     default:
       return {};

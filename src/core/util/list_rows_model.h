@@ -23,6 +23,10 @@ struct ListRow {
 // A row of plain texts.
 ListRow TextRow(int id, const QStringList& texts);
 
+// What a cell gives a view for `role`: its text, or the file of its picture
+// (ListRowsModel's roles).
+QVariant CellData(const std::vector<ListCell>& cells, int column, int role);
+
 class ListRowsModel final : public QAbstractTableModel {
  public:
   enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole };

@@ -1,7 +1,7 @@
 // The new-reminder window and the address chooser: the recipients and their
 // rules, the send times, the refusals of a save and the rows it writes.
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -35,14 +35,17 @@ class NewReminderTest : public ::testing::Test {
   WindowContext Context() { return {cal_.paths(), skin_, messages_, fakes_.services(), dialogs_}; }
   static QStringList Items(const QWidget& w, const char* name, bool tickedOnly = false) {
     QStringList items;
-    auto* list = Child<QListWidget>(w, name);
-    for (int i = 0; i < list->count(); ++i)
-      if (!tickedOnly || list->item(i)->checkState() == Qt::Checked) items << list->item(i)->text();
+    const QAbstractItemModel* rows = Child<QListView>(w, name)->model();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+      const QModelIndex row = rows->index(i, 0);
+      if (!tickedOnly || row.data(Qt::CheckStateRole).toInt() == Qt::Checked) items << row.data().toString();
+    }
     return items;
   }
   static void Tick(QWidget& w, const char* name, const QString& text, bool on = true) {
-    for (QListWidgetItem* item : Child<QListWidget>(w, name)->findItems(text, Qt::MatchExactly))
-      item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    QAbstractItemModel* rows = Child<QListView>(w, name)->model();
+    for (const QModelIndex& row : rows->match(rows->index(0, 0), Qt::DisplayRole, text, -1, Qt::MatchExactly))
+      rows->setData(row, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
   }
   void Pick(QWidget& w, QDate day) {
     ClickButton(w, "cmdChoose");
@@ -219,10 +222,10 @@ TEST_F(NewReminderTest, APickedDayThatIsOverIsRefused) {
 TEST_F(NewReminderTest, TheChooserListsEachContactOnceWithItsFirstAddress) {
   {
     AddressChooserWindow empty(Context(), cal_.db());
-    auto* list = Child<QListWidget>(empty, "lstNames");
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), "No addresses in address book yet!");
-    EXPECT_FALSE(list->item(0)->flags() & Qt::ItemIsUserCheckable);
+    const QAbstractItemModel* list = Child<QListView>(empty, "lstNames")->model();
+    ASSERT_EQ(list->rowCount(), 1);
+    EXPECT_EQ(list->index(0, 0).data().toString(), "No addresses in address book yet!");
+    EXPECT_FALSE(list->flags(list->index(0, 0)) & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(empty.Chosen().isEmpty());
   }
   for (auto [display, email] : {std::pair{"Zed", "z@x.example/zz@x.example"},

@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/events/event_editor_window.h"
@@ -77,9 +77,10 @@ TEST_F(EventRoutesTest, HolidaysHiddenInTheManagerLeaveTheMonth) {
       Db().Execute("UPDATE tblEvents SET showoncalendar = 1 WHERE description = ?", {"St. Patrick's Day"}).ok());
   ASSERT_TRUE(MonthShows(calendar::region_kind::kHoliday, "St. Patrick's Day"));
   test::WhenShown<HolidayManagerWindow>([](HolidayManagerWindow& manager) {
-    auto* list = Child<QTreeWidget>(manager, "lstHolidays");
-    for (QTreeWidgetItem* item : list->findItems("St. Patrick's Day", Qt::MatchExactly))
-      item->setCheckState(0, Qt::Unchecked);
+    QAbstractItemModel* list = Child<QTreeView>(manager, "lstHolidays")->model();
+    for (const QModelIndex& row :
+         list->match(list->index(0, 0), Qt::DisplayRole, "St. Patrick's Day", -1, Qt::MatchExactly))
+      list->setData(row, Qt::Unchecked, Qt::CheckStateRole);
     ClickButton(manager, "cmdSave");
   });
   Route({Request::HolidayManager});

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/events/event_editor_window.h"
@@ -278,17 +278,18 @@ TEST(HolidayManager, ListsHidesAndShowsHolidays) {
   auto manager = std::make_unique<HolidayManagerWindow>(context, cal.db(), QDate(2026, 3, 15));
   manager->show();
   EXPECT_EQ(manager->windowTitle(), "Holiday Manager");
-  auto* list = Child<QTreeWidget>(*manager, "lstHolidays");
-  ASSERT_EQ(list->topLevelItemCount(), 2);
-  QTreeWidgetItem* arbor = list->topLevelItem(0);
-  QTreeWidgetItem* pi = list->topLevelItem(1);
-  EXPECT_EQ(arbor->text(0), "Arbor Day");
-  EXPECT_EQ(arbor->text(1), "04/24/2026");
-  EXPECT_EQ(pi->text(1), "03/14/2027");
-  EXPECT_EQ(arbor->checkState(0), Qt::Unchecked);
-  EXPECT_EQ(pi->checkState(0), Qt::Checked);
+  auto* list = Child<QTreeView>(*manager, "lstHolidays");
+  const auto cell = [&list](int row, int column, int role = Qt::DisplayRole) {
+    return list->model()->index(row, column).data(role);
+  };
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  EXPECT_EQ(cell(0, 0).toString(), "Arbor Day");
+  EXPECT_EQ(cell(0, 1).toString(), "04/24/2026");
+  EXPECT_EQ(cell(1, 1).toString(), "03/14/2027");
+  EXPECT_EQ(cell(0, 0, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(cell(1, 0, Qt::CheckStateRole).toInt(), Qt::Checked);
   EXPECT_EQ(Child<QLabel>(*manager, "lblDesc")->text(), "Plant a tree.");
-  list->setCurrentItem(pi);
+  list->setCurrentIndex(list->model()->index(1, 0));
   EXPECT_EQ(Child<QLabel>(*manager, "lblDesc")->text(), "No Description");
   EXPECT_TRUE(test::LabelTexts(*manager).contains("(Checked Items will appear on Calendar)"));
 
@@ -296,14 +297,14 @@ TEST(HolidayManager, ListsHidesAndShowsHolidays) {
     return cal.db().Scalar("SELECT showoncalendar FROM tblEvents WHERE description = ?", {name})->toBool();
   };
   ClickButton(*manager, "cmdCheckAll");
-  EXPECT_EQ(arbor->checkState(0), Qt::Checked);
+  EXPECT_EQ(cell(0, 0, Qt::CheckStateRole).toInt(), Qt::Checked);
   ClickButton(*manager, "cmdCancel");
   EXPECT_FALSE(shown("Arbor Day"));
 
   manager = std::make_unique<HolidayManagerWindow>(context, cal.db(), QDate(2026, 3, 15));
-  list = Child<QTreeWidget>(*manager, "lstHolidays");
+  list = Child<QTreeView>(*manager, "lstHolidays");
   ClickButton(*manager, "cmdUncheckAll");
-  list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
   int changed = 0;
   QObject::connect(manager.get(), &HolidayManagerWindow::HolidaysChanged, [&changed] { ++changed; });
   ClickButton(*manager, "cmdSave");

@@ -167,7 +167,9 @@ TEST_F(MonthWindowTest, ContextMenusOpenAtTheMouseAndRunTheirEntries) {
 
 TEST_F(MonthWindowTest, BarMenusOpenUnderTheirCaptionAndFollowTheMouse) {
   int logOuts = 0;
-  QObject::connect(window_.get(), &MonthWindow::LogOutRequested, [&] { ++logOuts; });
+  QObject::connect(window_.get(), &MonthWindow::Requested, [&](const monthview::ViewRequest& request) {
+    if (request.what == monthview::Request::LogOut) ++logOuts;
+  });
   test::Release(window_->Bar(), {10, 10});
   MenuList* menu = window_->BarMenu();
   EXPECT_TRUE(menu->isVisibleTo(window_.get()));

@@ -108,8 +108,8 @@ TEST(Recipients, OneEntryPerAddressAndTheCustomPattern) {
   EXPECT_TRUE(list.Add("Ann@Example.com"));
   EXPECT_FALSE(list.Add("ann@example.COM"));
   list.AddAll("bob@x.org, ann@example.com,,carl@y.net");
-  ASSERT_EQ(list.entries().size(), 3u);
-  list.SetTicked(1, false);
+  ASSERT_EQ(list.rows().rowCount(), 3);
+  list.rows().SetTicked(1, false);
   EXPECT_EQ(list.Ticked(), "Ann@Example.com,carl@y.net");
 
   for (const char* good : {"a@b.c", "first.last@mail.example.org", "a@b@c.d"})

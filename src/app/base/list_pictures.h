@@ -1,0 +1,26 @@
+#pragma once
+// The pictures a core list names by file (ListRowsModel's roles), made
+// into icons for its view, each file loaded once: a long list shows few
+// different ones.
+#include <QHash>
+#include <QIcon>
+#include <QIdentityProxyModel>
+
+#include "core/paths/install_paths.h"
+
+namespace brindale::app {
+
+class ListPictures final : public QIdentityProxyModel {
+ public:
+  ListPictures(QAbstractItemModel& rows, InstallPaths paths, QObject* parent);
+
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  QIcon Cached(const QString& path, QIcon (*make)(const QString&)) const;
+
+  const InstallPaths paths_;
+  mutable QHash<QString, QIcon> icons_;
+};
+
+}  // namespace brindale::app
