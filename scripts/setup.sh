@@ -15,6 +15,7 @@ packages=(
   adwaita-icon-theme
   openssl ca-certificates
   cups printer-driver-cups-pdf poppler-utils
+  radicale python3-caldav qtkeychain-qt6-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@
 // libraries it uses. brindale-cli itself links Qt Core and SQLite and runs
 // the text commands; what draws or measures text with the fonts (render,
 // --json) runs in brindale-cli-draw (Qt Gui), what talks to the network
-// (send-mail, timesync) in brindale-cli-net (Qt Network). brindale-cli lists
+// (send-mail, timesync, sync) in brindale-cli-net (Qt Network). brindale-cli lists
 // every command and starts the companion in its own place when a command
 // needs it (docs/architecture.md).
 #include <QString>
@@ -65,6 +65,10 @@ inline constexpr char kSendMail[] =
     "trust ends it before anything is sent";
 inline constexpr char kTimeSync[] =
     "timesync [--server HOST] [--port N] [--print-only]   how far off the clock is; sets it unless --print-only";
+inline constexpr char kSync[] =
+    "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
+    "[--timeout S] [--dry-run]   two-way sync of the user's events with a CalDAV server; the password comes from the "
+    "file or the desktop's keyring; each request must be answered within the time-out (30 s)";
 }  // namespace usage
 
 // Keeps Qt's own debug, info and warning messages off the error output: they

@@ -14,6 +14,7 @@ const CliCommandRegistration kRender{RunsIn(CliProgram::Drawing, "render", usage
 const CliCommandRegistration kPrint{RunsIn(CliProgram::Drawing, "print", usage::kPrint)};
 const CliCommandRegistration kSendMail{RunsIn(CliProgram::Network, "send-mail", usage::kSendMail)};
 const CliCommandRegistration kTimeSync{RunsIn(CliProgram::Network, "timesync", usage::kTimeSync)};
+const CliCommandRegistration kSync{RunsIn(CliProgram::Network, "sync", usage::kSync)};
 
 }  // namespace
 }  // namespace brindale::cli

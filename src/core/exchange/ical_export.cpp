@@ -88,11 +88,12 @@ void AddExact(icalcomponent* event, const char* name, const QString& text) {
   if (text != text.trimmed()) AddX(event, name, QString::fromLatin1(text.toUtf8().toBase64()));
 }
 
-icalcomponent* EventOf(const Group& g, const QDateTime& stamp) {
+QString UidOf(const StoredEvent& e) { return QStringLiteral("brindale-event-%1").arg(e.eventID); }
+
+icalcomponent* EventOf(const Group& g, const QDateTime& stamp, const QString& uid) {
   const StoredEvent& e = *g.first;
   icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-  icalcomponent_add_property(
-      event, icalproperty_new_uid(QStringLiteral("brindale-event-%1").arg(e.eventID).toUtf8().constData()));
+  icalcomponent_add_property(event, icalproperty_new_uid(uid.toUtf8().constData()));
   icalcomponent_add_property(event, icalproperty_new_dtstamp(ToIcalUtc(stamp)));
   icalcomponent_add_property(event, icalproperty_new_dtstart(ToIcalTime(g.times.front())));
   icalcomponent_add_property(event, icalproperty_new_summary(e.description.toUtf8().constData()));
@@ -131,19 +132,47 @@ Result<int> WriteRows(const Result<std::vector<StoredEvent>>& stored, const QDat
   return int(stored->size());
 }
 
-}  // namespace
-
-QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp) {
+icalcomponent* NewCalendar() {
   PrepareLibical();
   icalcomponent* calendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
   icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Brindale//Brindale 2.5//EN"));
-  for (const Group& g : GroupSeries(events)) icalcomponent_add_component(calendar, EventOf(g, stamp));
+  return calendar;
+}
+
+QByteArray TextOf(icalcomponent* calendar) {
   char* text = icalcomponent_as_ical_string_r(calendar);
   QByteArray out(text);
   icalmemory_free_buffer(text);
   icalcomponent_free(calendar);
   return out;
+}
+
+}  // namespace
+
+QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp) {
+  icalcomponent* calendar = NewCalendar();
+  for (const Group& g : GroupSeries(events)) icalcomponent_add_component(calendar, EventOf(g, stamp, UidOf(*g.first)));
+  return TextOf(calendar);
+}
+
+QByteArray WriteIcsSeries(const std::vector<StoredEvent>& rows, const QString& uid, const QDateTime& stamp) {
+  icalcomponent* calendar = NewCalendar();
+  const std::vector<Group> groups = GroupSeries(rows);
+  if (groups.empty()) return TextOf(calendar);
+  // One resource holds one UID: the first rows' texts make the master, which
+  // repeats on every time; rows that differ override their own time.
+  Group master{groups.front().first, {}};
+  for (const Group& g : groups) master.times.insert(master.times.end(), g.times.begin(), g.times.end());
+  std::sort(master.times.begin(), master.times.end());
+  icalcomponent_add_component(calendar, EventOf(master, stamp, uid));
+  for (size_t i = 1; i < groups.size(); ++i)
+    for (const QDateTime& when : groups[i].times) {
+      icalcomponent* own = EventOf({groups[i].first, {when}}, stamp, uid);
+      icalcomponent_add_property(own, icalproperty_new_recurrenceid(ToIcalTime(when)));
+      icalcomponent_add_component(calendar, own);
+    }
+  return TextOf(calendar);
 }
 
 Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp, const QString& path) {

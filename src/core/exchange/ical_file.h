@@ -32,6 +32,10 @@ inline constexpr qint64 kMaxIcsFileBytes = qint64(64) << 20;
 // BaseID); `stamp` is the DTSTAMP written.
 QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp);
 
+// One event or one series as the single VEVENT (with overrides for the rows
+// whose texts differ from the first ones) of a calendar resource named `uid`.
+QByteArray WriteIcsSeries(const std::vector<StoredEvent>& rows, const QString& uid, const QDateTime& stamp);
+
 // The events of an iCalendar text as rows to import: eventID is the row's
 // place, baseID a series number shared by the rows of one repeating event.
 // Refused with the reason when it holds no calendar, or a series longer than

@@ -5,6 +5,7 @@
 
 #include "core/storage/database.h"
 #include "core/storage/schema.h"
+#include "core/sync/sync_tables.h"
 #include "core/util/date_text.h"
 #include "core/util/file_helpers.h"
 
@@ -82,6 +83,7 @@ Status UpgradeSchema(const QString& database) {
     // "Already there" is expected on every run after the first.
     [[maybe_unused]] const Status added = (*db)->Execute(sql);
   }
+  if (Status s = sync::EnsureSyncTables(**db); !s) return s;
   return storage::EnsureUserIndexes(**db);
 }
 

@@ -1,0 +1,102 @@
+// brindale-cli sync: two-way sync of a user's events with a CalDAV server,
+// for scripts and timers. The password comes from a file or the desktop's
+// keyring, never from Brindale's own files.
+#include "cli_args.h"
+#include "cli_command.h"
+#include "cli_secret.h"
+#include "cli_user_command.h"
+#include "core/sync/calendar_sync.h"
+#include "core/util/clock.h"
+#include "platform/linux/keychain_secret_store.h"
+
+namespace brindale::cli {
+namespace {
+
+constexpr char kSynopsis[] =
+    "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
+    "[--timeout S] [--dry-run] [--install DIR]";
+
+QString KeyringKey(const QString& user) { return QStringLiteral("calendar-sync/%1").arg(user); }
+
+QString NoServiceText() {
+  return QStringLiteral(
+      "No secret service (GNOME Keyring, KWallet) answers on this desktop, so the password of the "
+      "calendar server cannot be kept there; give it with --password-file FILE");
+}
+
+// The password from the option, else from the desktop's keyring.
+std::optional<QString> Password(UserCommand& command, const SecretOption& option, bool store, CliContext& context) {
+  platform::KeychainSecretStore keyring;
+  if (option.given()) {
+    Result<QString> secret = ReadSecret(option, QStringLiteral("Password on the calendar server"), context.err);
+    if (!secret) {
+      command.UsageError(secret.error().message);
+      return std::nullopt;
+    }
+    if (store) {
+      const platform::SecretOutcome kept = keyring.Write(KeyringKey(command.user()), *secret);
+      if (!kept.done) {
+        command.Fail(kept.noService ? NoServiceText()
+                                    : QStringLiteral("the keyring did not keep the password: %1").arg(kept.reason));
+        return std::nullopt;
+      }
+    }
+    return *secret;
+  }
+  const platform::SecretOutcome read = keyring.Read(KeyringKey(command.user()));
+  if (read.done) return read.secret;
+  command.Fail(read.noService ? NoServiceText()
+                              : QStringLiteral("the desktop's keyring holds no password of the calendar server for %1; "
+                                               "give it with --password-file FILE (--store-password keeps it there)")
+                                    .arg(command.user()));
+  return std::nullopt;
+}
+
+void PrintReport(QTextStream& out, const sync::SyncReport& r, bool dryRun) {
+  out << "Calendar: " << r.collection << (r.incremental ? " (changes since the last sync)" : " (every event compared)")
+      << "\n";
+  if (dryRun)
+    for (const QString& a : r.actions) out << a << "\n";
+  for (const QString& n : r.notes) out << "Left out: " << n << "\n";
+  out << (dryRun ? "Would send " : "Sent ") << r.uploaded << ", received " << r.downloaded << ", deleted here "
+      << r.deletedHere << ", deleted on the server " << r.deletedThere << ", conflicts " << r.conflicts << "\n";
+}
+
+int RunSync(CliContext& context) {
+  UserCommand command(context, "sync", kSynopsis);
+  sync::AccountChange change;
+  change.server = command.args().Take(QStringLiteral("server"));
+  change.userName = command.args().Take(QStringLiteral("account"));
+  change.collection = command.args().Take(QStringLiteral("collection"));
+  const SecretOption passwordOption = TakeSecretOption(command.args(), QStringLiteral("password"));
+  const bool store = command.args().TakeFlag(QStringLiteral("store-password"));
+  const auto timeoutText = command.args().Take(QStringLiteral("timeout"));
+  const bool dryRun = command.args().TakeFlag(QStringLiteral("dry-run"));
+  if (auto bad = command.CheckShape()) return *bad;
+  if (store && !passwordOption.given())
+    return command.UsageError(QStringLiteral("--store-password keeps the password given with --password-file"));
+  sync::SyncOptions options;
+  options.dryRun = dryRun;
+  if (timeoutText) {
+    bool ok = false;
+    const double seconds = timeoutText->toDouble(&ok);
+    if (!ok || seconds <= 0 || seconds > 3600)
+      return command.UsageError(QStringLiteral("--timeout takes seconds from 0.1 to 3600"));
+    options.timeoutMs = std::max(100, int(seconds * 1000));
+  }
+  auto db = command.Open(!dryRun);
+  if (!db) return kCliFailure;
+  auto account = sync::PrepareAccount(*db, change, dryRun);
+  if (!account) return command.Fail(account.error().message);
+  const std::optional<QString> password = Password(command, passwordOption, store, context);
+  if (!password) return kCliFailure;
+  auto report = sync::SyncCalendar(*db, *account, *password, options, ProgramClock().Now());
+  if (!report) return command.Fail(report.error().message);
+  PrintReport(context.out, *report, dryRun);
+  return 0;
+}
+
+const CliCommandRegistration kSync{{QStringLiteral("sync"), QString::fromLatin1(usage::kSync), RunSync}};
+
+}  // namespace
+}  // namespace brindale::cli

@@ -1,0 +1,133 @@
+#include "core/sync/dav_client.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace brindale::sync {
+namespace {
+
+constexpr int kMaxRedirects = 5;
+// Far above any calendar a person keeps; a server sending more is not one.
+constexpr qint64 kMaxResponseBytes = qint64(256) << 20;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool SameServer(const QUrl& a, const QUrl& b) {
+  return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+         a.port(a.scheme() == QStringLiteral("https") ? 443 : 80) ==
+             b.port(b.scheme() == QStringLiteral("https") ? 443 : 80);
+}
+
+}  // namespace
+
+QString ServerName(const QUrl& url) {
+  return url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+}
+
+Status CheckServerAddress(const QUrl& url) {
+  if (!url.isValid() || url.host().isEmpty() ||
+      (url.scheme() != QStringLiteral("https") && url.scheme() != QStringLiteral("http")))
+    return MakeError(1, QStringLiteral("\"%1\" is no server address (https://HOST/...).").arg(url.toString()));
+  if (url.scheme() == QStringLiteral("http")) {
+    const QHostAddress address(url.host());
+    const bool local = url.host() == QStringLiteral("localhost") || (!address.isNull() && address.isLoopback());
+    if (!local)
+      return MakeError(1, QStringLiteral("The server %1 is reached without encryption (http), which would show the "
+                                         "password to anyone on the way. Use its https address.")
+                              .arg(ServerName(url)));
+  }
+  return Status::Ok();
+}
+
+Error UnexpectedStatus(const DavResponse& response, const QString& step) {
+  if (response.status == 401)
+    return MakeError(
+        response.status,
+        QStringLiteral("The server %1 refused the user name or password (%2).").arg(ServerName(response.url), step));
+  return MakeError(
+      response.status,
+      QStringLiteral("The server %1 answered %2 to %3.").arg(ServerName(response.url)).arg(response.status).arg(step));
+}
+
+DavClient::DavClient(QString userName, QString password, int timeoutMs)
+    : userName_(std::move(userName)),
+      password_(std::move(password)),
+      timeoutMs_(timeoutMs),
+      network_(std::make_unique<QNetworkAccessManager>()) {}
+
+DavClient::~DavClient() = default;
+
+Result<DavResponse> DavClient::Send(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                                    const DavHeaders& headers) {
+  QUrl target = url;
+  for (int hop = 0;; ++hop) {
+    auto response = SendOnce(method, target, body, headers);
+    if (!response || !IsRedirect(response->status)) return response;
+    const QUrl next = target.resolved(QUrl(QString::fromUtf8(response->Header("location"))));
+    if (!SameServer(target, next))
+      return MakeError(response->status, QStringLiteral("The server %1 sent the request on to another server (%2). "
+                                                        "Brindale sends the password to no other server; enter "
+                                                        "that server's address if it is the right one.")
+                                             .arg(ServerName(target), next.toString(QUrl::RemoveUserInfo)));
+    if (hop == kMaxRedirects)
+      return MakeError(response->status,
+                       QStringLiteral("The server %1 redirected the request too often.").arg(ServerName(target)));
+    target = next;
+  }
+}
+
+Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                                        const DavHeaders& headers) {
+  ++requests_;
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+  request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Brindale/2.5"));
+  if (!userName_.isEmpty())
+    request.setRawHeader("Authorization", "Basic " + (userName_ + u':' + password_).toUtf8().toBase64());
+  for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+  QNetworkReply* reply = network_->sendCustomRequest(request, method, body);
+  QEventLoop loop;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  bool timedOut = false;
+  bool tooLong = false;
+  QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+    timedOut = true;
+    reply->abort();
+  });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+    if (received > kMaxResponseBytes && !tooLong) {
+      tooLong = true;
+      reply->abort();
+    }
+  });
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  deadline.start(timeoutMs_);
+  if (!reply->isFinished()) loop.exec();
+  std::unique_ptr<QNetworkReply> owned(reply);
+  if (timedOut)
+    return MakeError(1, QStringLiteral("The server %1 did not answer within the time-out of %2 s.")
+                            .arg(ServerName(url))
+                            .arg(timeoutMs_ / 1000.0));
+  if (tooLong) return MakeError(1, QStringLiteral("The server %1 sent far too much.").arg(ServerName(url)));
+  DavResponse response;
+  response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  // Errors below the proxy's are the connection's: the answer is not whole.
+  const bool broken =
+      reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ProxyConnectionRefusedError;
+  if (response.status == 0 || broken || reply->error() == QNetworkReply::ProtocolFailure)
+    return MakeError(1, QStringLiteral("Cannot reach the server %1: %2").arg(ServerName(url), reply->errorString()));
+  response.body = reply->readAll();
+  response.url = url;
+  for (const auto& [name, value] : reply->rawHeaderPairs()) response.headers.insert(name.toLower(), value);
+  return response;
+}
+
+}  // namespace brindale::sync

@@ -1,0 +1,62 @@
+#pragma once
+// HTTP for WebDAV: one request at a time, each with a time-out that also
+// ends a server that answers a byte now and then, redirects followed only
+// on the same server, Basic authentication sent with every request. Any
+// HTTP status comes back as a response; failing to get one is an error.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/util/result.h"
+
+class QNetworkAccessManager;
+
+namespace brindale::sync {
+
+struct DavResponse {
+  int status = 0;
+  QByteArray body;
+  QHash<QByteArray, QByteArray> headers;  // names in lower case
+  QUrl url;                               // where it came from, after redirects
+  QByteArray Header(const char* name) const { return headers.value(QByteArray(name)); }
+};
+
+using DavHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
+
+class DavClient {
+ public:
+  DavClient(QString userName, QString password, int timeoutMs);
+  ~DavClient();
+  DavClient(const DavClient&) = delete;
+  DavClient& operator=(const DavClient&) = delete;
+
+  Result<DavResponse> Send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
+                           const DavHeaders& headers = {});
+  int requestCount() const { return requests_; }
+
+ private:
+  Result<DavResponse> SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                               const DavHeaders& headers);
+
+  QString userName_;
+  QString password_;
+  int timeoutMs_;
+  int requests_ = 0;
+  std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+// The password goes in every request; over plain HTTP anyone on the way
+// reads it, so only a server on this computer may be reached without TLS.
+Status CheckServerAddress(const QUrl& url);
+
+// "HOST" or "HOST:PORT" for messages.
+QString ServerName(const QUrl& url);
+
+// The error for a response that is none of the statuses a step expects.
+Error UnexpectedStatus(const DavResponse& response, const QString& step);
+
+}  // namespace brindale::sync

@@ -1,0 +1,98 @@
+"""A second CalDAV client (Debian's python3-caldav) for the sync tests.
+
+second_client.py URL USER PASSWORD COMMAND [ARGS...]
+
+  list                         every occurrence as "YYYY-MM-DD HH:MM subject",
+                               sorted, one a line, on the local wall clock (TZ)
+  items                        the number of calendar resources
+  add SUBJECT START [ZONE]     a new event; START "YYYY-MM-DD HH:MM" (floating,
+                               or in ZONE with its VTIMEZONE), or "YYYY-MM-DD"
+                               (all day)
+  rename SUBJECT NEW           changes the subject of the event called SUBJECT
+  delete SUBJECT               deletes the event called SUBJECT
+"""
+import datetime
+import sys
+import uuid
+
+import caldav
+import vobject
+from dateutil import tz
+
+
+def calendar(url, user, password):
+    client = caldav.DAVClient(url, username=user, password=password)
+    calendars = client.principal().calendars()
+    if not calendars:
+        sys.exit("no calendar")
+    return sorted(calendars, key=lambda c: str(c.url))[0]
+
+
+def wall_clock(value):
+    if isinstance(value, datetime.datetime):
+        if value.tzinfo is not None:
+            value = value.astimezone().replace(tzinfo=None)
+        return value
+    return datetime.datetime(value.year, value.month, value.day)
+
+
+def occurrences(data):
+    events = vobject.readOne(data).vevent_list
+    masters = [e for e in events if not hasattr(e, "recurrence_id")]
+    overrides = [e for e in events if hasattr(e, "recurrence_id")]
+    replaced = {wall_clock(o.recurrence_id.value) for o in overrides}
+    out = []
+    for e in masters:
+        times = [wall_clock(t) for t in e.getrruleset(addRDate=True)] if e.rruleset else [wall_clock(e.dtstart.value)]
+        out += [(t, e.summary.value) for t in times if t not in replaced]
+    out += [(wall_clock(o.dtstart.value), o.summary.value) for o in overrides]
+    return out
+
+
+def find(cal, subject):
+    for event in cal.events():
+        if any(e.summary.value == subject for e in vobject.readOne(event.data).vevent_list):
+            return event
+    sys.exit("no event " + subject)
+
+
+def main():
+    url, user, password, command, *args = sys.argv[1:]
+    cal = calendar(url, user, password)
+    if command == "list":
+        lines = []
+        for event in cal.events():
+            lines += [f"{t:%Y-%m-%d %H:%M} {s}" for t, s in occurrences(event.data)]
+        print("\n".join(sorted(lines)))
+    elif command == "items":
+        print(len(cal.events()))
+    elif command == "add":
+        subject, start = args[0], args[1]
+        cal_obj = vobject.iCalendar()
+        event = cal_obj.add("vevent")
+        event.add("uid").value = str(uuid.uuid4())
+        event.add("summary").value = subject
+        event.add("dtstamp").value = datetime.datetime.now(tz.tzutc())
+        if len(start) == 10:
+            event.add("dtstart").value = datetime.date.fromisoformat(start)
+        else:
+            when = datetime.datetime.strptime(start, "%Y-%m-%d %H:%M")
+            if len(args) > 2:
+                when = when.replace(tzinfo=tz.gettz(args[2]))
+            event.add("dtstart").value = when
+        cal.save_event(cal_obj.serialize())
+    elif command == "rename":
+        event = find(cal, args[0])
+        parsed = vobject.readOne(event.data)
+        for e in parsed.vevent_list:
+            e.summary.value = args[1]
+        event.data = parsed.serialize()
+        event.save()
+    elif command == "delete":
+        find(cal, args[0]).delete()
+    else:
+        sys.exit("unknown command " + command)
+
+
+if __name__ == "__main__":
+    main()

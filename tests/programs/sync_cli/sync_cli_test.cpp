@@ -1,0 +1,296 @@
+// brindale-cli sync against a real Radicale on 127.0.0.1, once with the
+// sync-collection report and once comparing ETags, a second client
+// (python3-caldav) changing the server's side. After every step both sides
+// hold the same events, compared occurrence by occurrence.
+#include <QProcess>
+#include <csignal>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include "build_paths.h"
+#include "core/storage/database.h"
+#include "support/cli_run.h"
+#include "support/drip_server.h"
+#include "support/peer_support.h"
+#include "support/radicale_peer.h"
+#include "support/row_texts.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+using test::CliRun;
+
+const QString kAccount = QStringLiteral("ann");
+const QString kPassword = QStringLiteral("s3cret:pw");
+
+// "YYYY-MM-DD HH:MM" on this computer's wall clock of a time in `zone`.
+QString WallClock(const char* when, const char* zone) {
+  const QDateTime t = QDateTime::fromString(QString::fromLatin1(when), QStringLiteral("yyyy-MM-dd HH:mm"));
+  return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+class SyncCli : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.Running()) << server_.Failure().toStdString();
+    auto db = storage::Database::Open(install_.AddUser("ann"));
+    ASSERT_TRUE(db.ok());
+    ann_ = *db;
+    ASSERT_TRUE(dir_.isValid());
+    QFile file(PasswordFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kPassword.toUtf8() + "\n");
+  }
+  QString PasswordFile() const { return dir_.filePath("password"); }
+  QStringList SyncArgs() const {
+    return {"--user",          "ann",          "--server",  server_.Url(),  "--account", kAccount,
+            "--password-file", PasswordFile(), "--install", install_.root()};
+  }
+  CliRun Sync() const { return test::RunCli("sync", SyncArgs()); }
+
+  QString SecondClient(const QStringList& args) const {
+    QProcess python;
+    python.start("/usr/bin/python3", QStringList{BRINDALE_SOURCE_DIR "/tests/programs/sync_cli/second_client.py",
+                                                 server_.Url(), kAccount, kPassword} +
+                                         args);
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << args.join(' ').toStdString() << ": "
+                                    << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+  }
+  QStringList ServerEvents() const {
+    const QString text = SecondClient({"list"});
+    return text.isEmpty() ? QStringList() : text.split('\n');
+  }
+  QStringList LocalEvents() const {
+    const CliRun run = test::RunCli(
+        "events", {"--user", "ann", "--from", "2000-01-01", "--to", "2035-12-31", "--install", install_.root()});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList lines = run.out.trimmed().replace('\t', ' ').split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+  }
+  void Add(const char* type, const QString& time, const QString& subject, int base = 0) {
+    ASSERT_TRUE(ann_->Execute("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
+                              "BackColor, Icon, showoncalendar) VALUES (?, ?, ?, ' ', ?, 255, 1, ?, 1)",
+                              {base, type, subject, time, QString(type) == "special" ? "cake.png" : "1"})
+                    .ok());
+  }
+  void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
+
+  test::RadicalePeer server_{kAccount, kPassword, GetParam()};
+  test::TempInstall install_;
+  QTemporaryDir dir_;
+  std::shared_ptr<storage::Database> ann_;
+};
+
+// One calendar's life: each step changes one side or both, syncs, and
+// names what both sides then hold.
+TEST_P(SyncCli, BothSidesEndEachStepWithTheSameEvents) {
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    QStringList both;  // the occurrences both sides hold after the sync
+    // With a sync token the server's newer copy is found only when it refuses
+    // the change: the sync stops with this message and the next one finishes.
+    // Comparing ETags finds it before sending.
+    const char* refusal = nullptr;
+  };
+  const QString berlin = WallClock("2026-12-22 18:00", "Europe/Berlin");
+  const Step steps[] = {
+      {"sync up",
+       [&] {
+         Add("daily", "2026-12-20 10:00:00", "Dentist");
+         Add("special", "2026-12-23 00:00:00", "Party");
+         for (const char* day : {"2026-12-21", "2026-12-28", "2027-01-04"})
+           Add("daily", QString(day) + " 09:00:00", "Club");
+         Local(
+             "UPDATE tblEvents SET BaseID = (SELECT min(EventID) FROM tblEvents WHERE description = 'Club') "
+             "WHERE description = 'Club'");
+         // One occurrence of the series is moved and renamed on its own.
+         Local(
+             "UPDATE tblEvents SET description = 'Club (late)', \"Time\" = '2027-01-04 20:00:00' WHERE \"Time\" = "
+             "'2027-01-04 09:00:00'");
+       },
+       {"2026-12-20 10:00 Dentist", "2026-12-21 09:00 Club", "2026-12-23 00:00 Party", "2026-12-28 09:00 Club",
+        "2027-01-04 20:00 Club (late)"}},
+      {"changed and added on the server",
+       [&] {
+         SecondClient({"rename", "Dentist", "Dentist moved"});
+         SecondClient({"add", "Berlin call", "2026-12-22 18:00", "Europe/Berlin"});
+         SecondClient({"add", "Trip", "2026-12-24"});
+       },
+       {"2026-12-20 10:00 Dentist moved", "2026-12-21 09:00 Club", berlin + " Berlin call", "2026-12-23 00:00 Party",
+        "2026-12-24 00:00 Trip", "2026-12-28 09:00 Club", "2027-01-04 20:00 Club (late)"}},
+      {"changed on both sides",
+       [&] {
+         SecondClient({"rename", "Party", "Party at Bob's"});
+         Local("UPDATE tblEvents SET description = 'Party at home' WHERE description = 'Party'");
+       },
+       {"2026-12-20 10:00 Dentist moved", "2026-12-21 09:00 Club", berlin + " Berlin call",
+        "2026-12-23 00:00 Party at Bob's", "2026-12-23 00:00 Party at home (conflict)", "2026-12-24 00:00 Trip",
+        "2026-12-28 09:00 Club", "2027-01-04 20:00 Club (late)"}},
+      {"deleted on each side",
+       [&] {
+         SecondClient({"delete", "Trip"});
+         Local("DELETE FROM tblEvents WHERE description LIKE 'Club%'");
+       },
+       {"2026-12-20 10:00 Dentist moved", berlin + " Berlin call", "2026-12-23 00:00 Party at Bob's",
+        "2026-12-23 00:00 Party at home (conflict)"}},
+      {"deleted here and changed on the server",
+       [&] {
+         Local("DELETE FROM tblEvents WHERE description = 'Dentist moved'");
+         SecondClient({"rename", "Dentist moved", "Dentist again"});
+         SecondClient({"delete", "Berlin call"});
+         Local("UPDATE tblEvents SET description = 'Berlin call, agenda' WHERE description = 'Berlin call'");
+       },
+       {"2026-12-20 10:00 Dentist again", berlin + " Berlin call, agenda", "2026-12-23 00:00 Party at Bob's",
+        "2026-12-23 00:00 Party at home (conflict)"}},
+      {"the server refuses a change it holds newer",
+       [&] {
+         Local("UPDATE tblEvents SET description = 'Dentist again, 2nd' WHERE description = 'Dentist again'");
+         Local(
+             "UPDATE tblSyncItems SET ETag = '\"not-the-server-one\"' WHERE LocalKey = (SELECT EventID FROM "
+             "tblEvents WHERE description = 'Dentist again, 2nd')");
+       },
+       {"2026-12-20 10:00 Dentist again, 2nd", berlin + " Berlin call, agenda", "2026-12-23 00:00 Party at Bob's",
+        "2026-12-23 00:00 Party at home (conflict)"},
+       "was changed on the server"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    CliRun run = Sync();
+    if (step.refusal && GetParam()) {
+      EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+      EXPECT_TRUE(run.err.contains(step.refusal)) << run.err.toStdString();
+      run = Sync();
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(GetParam() ? "changes since the last sync" : "every event compared"))
+        << run.out.toStdString();
+    QStringList both = step.both;
+    both.sort();  // zones far east put the call on another day
+    EXPECT_EQ(LocalEvents().join('\n').toStdString(), both.join('\n').toStdString());
+    EXPECT_EQ(ServerEvents().join('\n').toStdString(), both.join('\n').toStdString());
+    // Nothing left to do: a second sync changes nothing on either side.
+    const CliRun again = Sync();
+    EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+        << again.out.toStdString() << again.err.toStdString();
+  }
+  QFile database(install_.paths().UserDatabase("ann"));
+  ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(database.readAll().contains(kPassword.toUtf8())) << "the password was stored";
+}
+
+TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
+  constexpr int kEvents = 200;
+  ASSERT_TRUE(ann_->Begin().ok());
+  for (int i = 0; i < kEvents; ++i)
+    Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+        QStringLiteral("Event %1").arg(i));
+  ASSERT_TRUE(ann_->Commit().ok());
+  QProcess cli;
+  cli.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs());
+  ASSERT_TRUE(test::SpinEventsUntil([&] { return server_.StoredItems(kAccount) >= 30; }, 60000));
+  ::kill(pid_t(cli.processId()), SIGKILL);
+  cli.waitForFinished();
+  ASSERT_LT(server_.StoredItems(kAccount), kEvents) << "the sync ended before it was stopped";
+  // The server gets a change of its own meanwhile.
+  SecondClient({"rename", "Event 0", "Event 0 renamed"});
+  const CliRun run = Sync();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(server_.StoredItems(kAccount), kEvents);
+  const QStringList local = LocalEvents();
+  EXPECT_EQ(local.size(), kEvents);
+  EXPECT_TRUE(local.contains("2027-01-01 08:00 Event 0 renamed"));
+  EXPECT_EQ(ServerEvents().join('\n').toStdString(), local.join('\n').toStdString());
+}
+
+TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
+  Add("daily", "2026-12-20 10:00:00", "Dentist");
+  const CliRun dry = test::RunCli("sync", SyncArgs() << "--dry-run");
+  ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+  EXPECT_TRUE(dry.out.contains("would make the calendar /ann/brindale/\n")) << dry.out.toStdString();
+  EXPECT_TRUE(dry.out.contains("would send \"Dentist\" to the server\n")) << dry.out.toStdString();
+  EXPECT_EQ(server_.StoredItems(kAccount), 0);
+  EXPECT_EQ(test::RowTexts(*ann_, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'tblSync%'"), QStringList{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Radicale, SyncCli, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
+  return std::string(param.param ? "WithSyncCollection" : "ComparingEtags");
+});
+
+// Servers that fail: each ends the sync with a message that says why, and
+// nothing is written.
+TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
+  struct Row {
+    const char* name;
+    QByteArray answer;
+    int pauseMs;
+    const char* message;
+    const char* server = nullptr;  // instead of the dripping one
+  };
+  const QByteArray broken = "<multistatus xmlns=\"DAV:\"><response><href>/a/</href>";
+  const Row rows[] = {
+      {"server error", "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", 0,
+       "answered 503"},
+      {"malformed XML",
+       "HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: " +
+           QByteArray::number(broken.size()) + "\r\nConnection: close\r\n\r\n" + broken,
+       0, "no WebDAV answer Brindale can read"},
+      {"redirect to another host",
+       "HTTP/1.1 301 Moved Permanently\r\nLocation: http://127.0.0.2:8/dav/\r\nContent-Length: 0\r\nConnection: "
+       "close\r\n\r\n",
+       0, "sent the request on to another server (http://127.0.0.2:8/dav/)"},
+      {"a server that drips", "HTTP/1.1 207 Multi-Status\r\nContent-Length: 100000\r\n\r\n<multistatus", 200,
+       "did not answer within the time-out of 1 s"},
+      {"the password in the clear to another computer", "", 0, "reached without encryption (http)",
+       "http://192.0.2.1/"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::TempInstall install;
+    install.AddUser("ann");
+    test::DripServer server(row.answer, row.pauseMs,
+                            row.pauseMs ? test::DripServer::After::kRepeat : test::DripServer::After::kClose);
+    const CliRun run = test::RunCli(
+        "sync", {"--user", "ann", "--server",
+                 row.server ? QString(row.server) : QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()),
+                 "--account", "ann", "--password-file", "/dev/null", "--timeout", "1", "--install", install.root()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(row.message)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+  }
+}
+
+// Without --password-file the password comes from the desktop's keyring; with
+// no keyring running the message says what to do instead.
+TEST(SyncCliFaults, WithoutAKeyringThePasswordFileIsAskedFor) {
+  test::TempInstall install;
+  install.AddUser("ann");
+  const bool hadBus = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brindale-test-bus");
+  const QStringList args{"--user",    "ann", "--server",  "http://127.0.0.1:9/",
+                         "--account", "ann", "--install", install.root()};
+  const CliRun asked = test::RunCli("sync", args);
+  const CliRun kept = test::RunCli("sync", QStringList(args) << "--password-file"
+                                                             << "/dev/null"
+                                                             << "--store-password");
+  if (hadBus)
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+  else
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  for (const CliRun& run : {asked, kept}) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("No secret service (GNOME Keyring, KWallet) answers on this desktop"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--password-file FILE")) << run.err.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace brindale

@@ -1,0 +1,33 @@
+#pragma once
+// Debian's Radicale as the test's own child on 127.0.0.1: a private storage
+// folder, htpasswd users, and optionally without the sync-collection report
+// (radicale_peer.py), proven to serve before the test talks to it.
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace brindale::test {
+
+class RadicalePeer {
+ public:
+  RadicalePeer(const QString& user, const QString& password, bool syncCollection = true);
+  ~RadicalePeer();
+  RadicalePeer(const RadicalePeer&) = delete;
+  RadicalePeer& operator=(const RadicalePeer&) = delete;
+
+  bool Running() const { return port_ != 0; }
+  const QString& Failure() const { return failure_; }
+  QString Url() const;  // http://127.0.0.1:PORT/
+  // The number of calendar resources stored for the user.
+  int StoredItems(const QString& user) const;
+
+ private:
+  bool StartOn(quint16 port, bool syncCollection);
+
+  QTemporaryDir dir_;
+  QProcess process_;
+  quint16 port_ = 0;
+  QString failure_;
+};
+
+}  // namespace brindale::test

@@ -1,0 +1,70 @@
+"""Debian's Radicale on 127.0.0.1 for the sync tests.
+
+radicale_peer.py FOLDER PORT [--no-sync-collection]
+
+Storage, users (htpasswd, plain) and configuration live in FOLDER. With
+--no-sync-collection the server neither offers nor runs the sync-collection
+report, as servers without RFC 6578 behave, so clients compare ETags.
+"""
+import os
+import sys
+
+import radicale
+import radicale.server
+from radicale import config, xmlutils
+from radicale.app import propfind, report
+from http import client
+
+
+def without_sync_collection():
+    class Tags:
+        def __getattr__(self, name):
+            return getattr(xmlutils, name)
+
+        @staticmethod
+        def make_clark(human_tag):
+            if human_tag == "D:sync-collection":
+                human_tag = "D:expand-property"  # one it lists anyway
+            return xmlutils.make_clark(human_tag)
+
+    propfind.xmlutils = Tags()
+    original = report.xml_report
+
+    def refusing(base_prefix, path, xml_request, collection, encoding, unlock_storage_fn):
+        if xml_request is not None and xml_request.tag == xmlutils.make_clark("D:sync-collection"):
+            return client.FORBIDDEN, xmlutils.webdav_error("D:supported-report")
+        return original(base_prefix, path, xml_request, collection, encoding, unlock_storage_fn)
+
+    report.xml_report = refusing
+
+
+def main():
+    folder, port = sys.argv[1], int(sys.argv[2])
+    if "--no-sync-collection" in sys.argv[3:]:
+        without_sync_collection()
+    conf = os.path.join(folder, "config")
+    with open(conf, "w") as f:
+        f.write(f"""[server]
+hosts = 127.0.0.1:{port}
+[auth]
+type = htpasswd
+htpasswd_filename = {folder}/users
+htpasswd_encryption = plain
+[rights]
+type = owner_only
+[storage]
+filesystem_folder = {folder}/collections
+[web]
+type = none
+[logging]
+level = warning
+mask_passwords = True
+""")
+    configuration = config.load([(conf, False)])
+    # Throw-away data: no waiting for the disk after every write.
+    configuration.update({"storage": {"_filesystem_fsync": "False"}}, "radicale_peer.py", privileged=True)
+    radicale.server.serve(configuration)
+
+
+if __name__ == "__main__":
+    main()
