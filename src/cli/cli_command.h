@@ -57,12 +57,13 @@ inline constexpr char kPrint[] =
     "print month YYYY-MM|week YYYY-MM-DD|day YYYY-MM-DD --user NAME [--layout 800|1024|1280|1600] --pdf FILE.pdf   "
     "the view printed to a PDF file (--layout for the month)";
 inline constexpr char kSendMail[] =
-    "send-mail --server HOST [--port N] [--tls none|starttls|implicit] [--timeout S] --from ADDR --to ADDRS "
-    "[--cc ADDRS] [--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "
+    "send-mail --server HOST [--port N] [--tls none|starttls|implicit] [--user NAME --password-file FILE] "
+    "[--timeout S] --from ADDR --to ADDRS [--cc ADDRS] [--subject TEXT] [--body-file FILE]   sends one message (the mail set-up's test message "
     "unless told otherwise) and prints the mail log; the body file may hold at most 10 MiB; "
     "each server reply must come within the time-out and the whole session within ten of them; with --tls the "
     "session is encrypted (STARTTLS, or TLS from the first byte) and a server certificate the system does not "
-    "trust ends it before anything is sent";
+    "trust ends it before anything is sent; with --user it logs in (AUTH PLAIN or LOGIN) once encrypted, never "
+    "without --tls";
 inline constexpr char kTimeSync[] =
     "timesync [--server HOST] [--port N] [--print-only]   how far off the clock is; sets it unless --print-only";
 inline constexpr char kSync[] =

@@ -4,6 +4,7 @@
 
 #include "cli_args.h"
 #include "cli_command.h"
+#include "cli_secret.h"
 #include "core/alarms/mail_test.h"
 #include "core/mail/postrider_mail.h"
 #include "core/mail/send_and_wait.h"
@@ -68,6 +69,8 @@ int RunSendMail(CliContext& context) {
   const QString cc = args.Take("cc").value_or(QString());
   const QString subject = args.Take("subject").value_or(kTestSubject);
   const std::optional<QString> bodyFile = args.Take("body-file");
+  const QString user = args.Take("user").value_or(QString());
+  const SecretOption password = TakeSecretOption(args, QStringLiteral("password"));
   if (!args.Unknown().isEmpty() || !args.Rest().isEmpty()) {
     context.err << "send-mail: unexpected argument " << args.Rest().value(0) << "\n";
     return 2;
@@ -84,6 +87,23 @@ int RunSendMail(CliContext& context) {
     context.err << "send-mail: --tls takes none, starttls or implicit\n";
     return 2;
   }
+  if (!user.isEmpty() && *security == mail::MailSecurity::None) {
+    context.err << "send-mail: --user needs --tls starttls or implicit: a password is never sent unencrypted\n";
+    return 2;
+  }
+  if (user.isEmpty() != !password.given()) {
+    context.err << "send-mail: --user and --password-file go together\n";
+    return 2;
+  }
+  QString secret;
+  if (password.given()) {
+    const Result<QString> read = ReadSecret(password, QStringLiteral("Password of %1").arg(user), context.err);
+    if (!read) {
+      context.err << "send-mail: " << read.error().message << "\n";
+      return 2;
+    }
+    secret = *read;
+  }
   const std::optional<QString> body = bodyFile ? ReadBody(*bodyFile, context.err) : kTestBody;
   if (!body) return 2;
 
@@ -92,6 +112,8 @@ int RunSendMail(CliContext& context) {
   control.SetSMTPPort(static_cast<quint16>(*port));
   control.SetTimeOut(static_cast<qint16>(*timeOut));
   control.SetSecurity(*security);
+  control.SetUserName(user);
+  control.SetPassword(secret);
   mail::MailMessage message = alarms::TestMessage(*from, *to, subject);
   message.CCEmails = cc;
   message.BodyData = *body;

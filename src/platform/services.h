@@ -8,6 +8,7 @@ class Autostart;
 class SystemClock;
 class Connectivity;
 class Display;
+class SecretStore;
 
 struct Services {
   Sound* sound = nullptr;
@@ -16,6 +17,7 @@ struct Services {
   SystemClock* systemClock = nullptr;
   Connectivity* connectivity = nullptr;
   Display* display = nullptr;
+  SecretStore* secrets = nullptr;  // the desktop's keyring
 };
 
 }  // namespace brindale::platform

@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
   const platform::Services& services = linuxServices.services();
   const app::WindowContext context{InstallPaths(install.folder), skin, messages, services, dialogs};
   tocsin::DeliveryLog log(tocsin::DefaultDeliveryLogPath());
-  tocsin::DeliveryLoop loop(context.paths, log, *services.connectivity, ProgramClock());
+  tocsin::ReminderMailer::Options mail;
+  mail.secrets = services.secrets;
+  tocsin::DeliveryLoop loop(context.paths, log, *services.connectivity, ProgramClock(), mail);
   app::AlarmClock clock(context, loop, [] { return std::make_unique<platform::LinuxSound>(); });
   tocsin::UpdateMarkerWatch update(install.folder);
   QObject::connect(&update, &tocsin::UpdateMarkerWatch::UpdateBegan, &clock, &app::AlarmClock::End);

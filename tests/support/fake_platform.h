@@ -11,6 +11,7 @@
 #include "platform/autostart.h"
 #include "platform/connectivity.h"
 #include "platform/display.h"
+#include "platform/secret_store.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -103,6 +104,22 @@ class FakeDisplay final : public platform::Display {
 };
 
 // All fakes together, wired as a Services bundle.
+// A keyring in memory; `running` false acts as a desktop without one.
+struct FakeSecretStore final : platform::SecretStore {
+  platform::SecretOutcome Read(const QString& key) override {
+    if (!running) return {false, {}, QStringLiteral("no keyring"), true};
+    if (!kept.contains(key)) return {false, {}, QStringLiteral("not found"), false};
+    return {true, kept.value(key), {}, false};
+  }
+  platform::SecretOutcome Write(const QString& key, const QString& secret) override {
+    if (!running) return {false, {}, QStringLiteral("no keyring"), true};
+    kept[key] = secret;
+    return {true, {}, {}, false};
+  }
+  bool running = true;
+  QMap<QString, QString> kept;
+};
+
 struct FakeServices {
   FakeSound sound;
   FakeShell shell;
@@ -110,7 +127,10 @@ struct FakeServices {
   FakeSystemClock systemClock;
   FakeConnectivity connectivity;
   FakeDisplay display;
-  platform::Services services() { return {&sound, &shell, &autostart, &systemClock, &connectivity, &display}; }
+  FakeSecretStore secrets;
+  platform::Services services() {
+    return {&sound, &shell, &autostart, &systemClock, &connectivity, &display, &secrets};
+  }
 };
 
 }  // namespace brindale::test

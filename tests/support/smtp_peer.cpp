@@ -18,6 +18,14 @@ QStringList Texts(const QJsonValue& array) {
 }
 }  // namespace
 
+SmtpPeer::Options SmtpPeer::SecuredWithLogin(const TestCertificates& certificates, const QString& login) {
+  Options options;
+  options.tlsCertificate = certificates.Path(QStringLiteral("server.pem"));
+  options.tlsKey = certificates.Path(QStringLiteral("server.key"));
+  options.login = login;
+  return options;
+}
+
 SmtpPeer::SmtpPeer() : SmtpPeer(Options()) {}
 
 SmtpPeer::SmtpPeer(Options options) : options_(std::move(options)) {
@@ -57,6 +65,8 @@ QStringList SmtpPeer::Arguments(quint16 port) const {
   for (const QString& address : options_.rejectedRecipients) args << "reject=" + address;
   if (!options_.failingCommand.isEmpty()) args << "fail=" + options_.failingCommand;
   if (options_.silentOnQuit) args << "mute=QUIT";
+  if (!options_.login.isEmpty()) args << "auth=" + options_.login;
+  if (!options_.mechanisms.isEmpty()) args << "mechanisms=" + options_.mechanisms.join(',');
   return args;
 }
 

@@ -9,6 +9,7 @@
 
 #include "support/peer_process.h"
 #include "support/peer_support.h"
+#include "support/test_certificates.h"
 
 namespace brindale::test {
 
@@ -22,6 +23,10 @@ class SmtpPeer {
     // implicitTls, the whole session is TLS from the first byte.
     QString tlsCertificate, tlsKey;
     bool implicitTls = false;
+    // "user:password": AUTH with that login is required before MAIL; any
+    // other AUTH is refused, as it is without one.
+    QString login{};
+    QStringList mechanisms{};  // what EHLO offers for AUTH; aiosmtpd's own when empty
   };
   // The message as Python's email parser reads it.
   struct Parsed {
@@ -36,6 +41,10 @@ class SmtpPeer {
     QString content;  // as delivered: dot doubling undone, CR LF line ends
     Parsed parsed;
   };
+
+  // STARTTLS with the test authority's server certificate, and the login
+  // ("user:password") required before MAIL.
+  static Options SecuredWithLogin(const TestCertificates& certificates, const QString& login);
 
   SmtpPeer();  // started and listening unless Failure() says why
   explicit SmtpPeer(Options options);

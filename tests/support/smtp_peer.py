@@ -2,6 +2,7 @@
 
 Run as:  /usr/bin/python3 -u -m aiosmtpd -n -c smtp_peer.Handler -l 127.0.0.1:PORT \
              store=FILE [reject=ADDR ...] [fail=HELO|MAIL|RCPT|DATA] [mute=QUIT]
+             [auth=USER:PASSWORD] [mechanisms=PLAIN,LOGIN]
 
 Every HELO, MAIL, RCPT and QUIT becomes {"command": ..., "arg": ...}; every
 accepted message {"command": "MESSAGE", "mail_from", "rcpt_tos", "content"}
@@ -10,7 +11,10 @@ what Python's email parser reads from it (subject, display names, body).
 reject= makes
 RCPT of that address answer 550; fail= makes that command answer 500 (for
 DATA, the answer after the message text); mute=QUIT records QUIT and never
-answers it.
+answers it. auth= makes the server require that login before MAIL (aiosmtpd
+offers AUTH only once the session is secured); every AUTH becomes
+{"command": "AUTH", "arg": "MECHANISM login"}, the password never stored.
+mechanisms= limits what EHLO offers. Without auth= every AUTH is refused.
 """
 import asyncio
 import email
@@ -18,6 +22,8 @@ import email.policy
 import functools
 import json
 import socket
+
+from aiosmtpd.smtp import AuthResult
 
 # aiosmtpd asks the resolver for its own name on every connection; once is
 # enough for a test server and keeps the measured sends about the client.
@@ -40,15 +46,17 @@ def parse(content):
 
 
 class Handler:
-    def __init__(self, store, rejected, fail, mute):
+    def __init__(self, store, rejected, fail, mute, login=None, mechanisms=None):
         self.store = open(store, "a", encoding="utf-8")
         self.rejected = set(rejected)
         self.fail = fail
         self.mute = mute
+        self.login = login
+        self.mechanisms = mechanisms
 
     @classmethod
     def from_cli(cls, parser, *args):
-        store, rejected, fail, mute = None, [], None, None
+        store, rejected, fail, mute, login, mechanisms = None, [], None, None, None, None
         for arg in args:
             key, _, value = arg.partition("=")
             if key == "store":
@@ -59,11 +67,16 @@ class Handler:
                 fail = value.upper()
             elif key == "mute":
                 mute = value.upper()
+            elif key == "auth":
+                user, _, password = value.partition(":")
+                login = (user.encode(), password.encode())
+            elif key == "mechanisms":
+                mechanisms = value.upper().split(",")
             else:
                 parser.error("unknown handler argument " + arg)
         if not store:
             parser.error("store=FILE is required")
-        return cls(store, rejected, fail, mute)
+        return cls(store, rejected, fail, mute, login, mechanisms)
 
     def record(self, **entry):
         self.store.write(json.dumps(entry) + "\n")
@@ -75,6 +88,31 @@ class Handler:
             return "500 Error: refused by the test"
         session.host_name = hostname
         return "250 " + server.hostname
+
+    def authenticate(self, server, session, envelope, mechanism, auth_data):
+        self.record(command="AUTH", arg=mechanism + " " + auth_data.login.decode("utf-8", "replace"))
+        accepted = self.login is not None and (auth_data.login, auth_data.password) == self.login
+        return AuthResult(success=accepted, handled=False)
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        self.record(command="EHLO", arg=hostname)
+        session.host_name = hostname
+        # aiosmtpd takes its authenticator per connection; the handler is the
+        # one place the command line lets a test reach it.
+        server._authenticator = self.authenticate
+        server._auth_required = self.login is not None
+        # Over TLS from the first byte aiosmtpd does not see the session as
+        # secured and offers no AUTH; a real server on port 465 does.
+        if server.transport.get_extra_info("ssl_object") is not None and server._tls_protocol is None:
+            server._auth_require_tls = False
+            responses.insert(-1, "250-AUTH " + " ".join(sorted(server._auth_methods)))
+        if self.mechanisms is not None and any(line.startswith("250-AUTH") for line in responses):
+            for name in list(server._auth_methods):
+                if name not in self.mechanisms:
+                    server._auth_methods.pop(name)
+            responses = [line for line in responses if not line.startswith("250-AUTH")]
+            responses.insert(-1, "250-AUTH " + " ".join(self.mechanisms))
+        return responses
 
     async def handle_MAIL(self, server, session, envelope, address, options):
         self.record(command="MAIL", arg=address)

@@ -106,7 +106,7 @@ BRINDALE_SHOT("new_alarm_date", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 BRINDALE_SHOT("new_reminder", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto window = std::make_unique<app::NewReminderWindow>(
       f.Context(), *f.Database(), f.user(), f.settings(),
-      alarms::MailSettings{QStringLiteral("sample@home.example"), {}, {}, QStringLiteral("Brindale Reminder")},
+      alarms::MailSettings{QStringLiteral("sample@home.example"), {}, {}, QStringLiteral("Brindale Reminder"), {}, {}},
       [] { return QStringLiteral("grandma@family.example,uncle.joe@family.example"); });
   auto* picker = window->findChild<datewheel::QuickCalendar*>(QStringLiteral("QuickCalendar1"));
   picker->SetDate(Day(27, 15).date());
@@ -162,9 +162,15 @@ BRINDALE_SHOT("mail_setup", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   static storage::RecordSet settingsRow;
   settingsRow = *f.Database()->OpenTable(QStringLiteral("tblUserSettings"));
   auto* mail = new mail::PostriderMail;
-  auto window = std::make_unique<app::MailSetupWindow>(f.Context(), settingsRow, *mail);
+  auto window = std::make_unique<app::MailSetupWindow>(f.Context(), settingsRow, f.user(), *mail);
   mail->setParent(window.get());  // it lives as long as the window
-  window->findChild<QLineEdit*>(QStringLiteral("txtEmail"))->setText(QStringLiteral("sample@home.example"));
+  const auto set = [&](const char* box, const char* text) {
+    window->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(QString::fromUtf8(text));
+  };
+  set("txtEmail", "sample@home.example");
+  set("txtServer", "smtp.mail-provider.example:587");
+  set("txtUserName", "sample@home.example");
+  window->findChild<QComboBox*>(QStringLiteral("cmbSecurity"))->setCurrentText(QStringLiteral("STARTTLS"));
   return window;
 });
 

@@ -21,7 +21,7 @@ using monthview::ViewRequest;
 MailSetUp MailSetUpFor(ProgramSession& session, const QPointer<MonthWindow>& month) {
   return [context = session.context(), &session, month] {
     if (!month) return;
-    MailSetupWindow setup(context, session.session().settings(), month->Work().Mail());
+    MailSetupWindow setup(context, session.session().settings(), session.session().CurrentUser(), month->Work().Mail());
     setup.ShowModal();
   };
 }

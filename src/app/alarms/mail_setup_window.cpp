@@ -1,5 +1,6 @@
 #include "app/alarms/mail_setup_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +26,14 @@ const QString kSmtpNote = QStringLiteral(
     "Brindale™ uses SMTP to send out E-mail reminders.  In order for this function to work, please enter your SMTP "
     "information below.  If you're not sure what your SMTP server is you can call your Internet Provider.");
 
+// The choices in the order of MailSecurity.
+const QStringList kSecurityChoices{QStringLiteral("None"), QStringLiteral("STARTTLS"), QStringLiteral("TLS")};
+
 }  // namespace
 
-MailSetupWindow::MailSetupWindow(const WindowContext& context, storage::RecordSet& userSettings,
+MailSetupWindow::MailSetupWindow(const WindowContext& context, storage::RecordSet& userSettings, const QString& user,
                                  mail::PostriderMail& mail)
-    : SkinnedWindow(context), userSettings_(userSettings), mail_(mail) {
+    : SkinnedWindow(context), userSettings_(userSettings), user_(user), mail_(mail) {
   SetCaption(SuiteCaption(kMailSetupTitle));
   KeepSize();
   BuildBody();
@@ -38,6 +42,9 @@ MailSetupWindow::MailSetupWindow(const WindowContext& context, storage::RecordSe
   server_->setText(form.server);
   from_->setText(form.from);
   subject_->setText(form.subject);
+  security_->setCurrentIndex(static_cast<int>(form.security));
+  userName_->setText(form.userName);
+  ShowPasswordKept();
   SizeToBody(kWindowWidth);
 }
 
@@ -52,6 +59,13 @@ void MailSetupWindow::BuildBody() {
   server_ = box(QStringLiteral("txtServer"), alarms::kExampleServer);
   from_ = box(QStringLiteral("txtFrom"), alarms::kExampleAddress);
   subject_ = box(QStringLiteral("txtSubject"), {});
+  userName_ = box(QStringLiteral("txtUserName"), QStringLiteral("only if your provider asks you to log in"));
+  password_ = box(QStringLiteral("txtPassword"), {});
+  password_->setEchoMode(QLineEdit::Password);
+  connect(userName_, &QLineEdit::textChanged, this, &MailSetupWindow::ShowPasswordKept);
+  security_ = new QComboBox(Body());
+  security_->setObjectName(QStringLiteral("cmbSecurity"));
+  security_->addItems(kSecurityChoices);
   auto note = [this](const QString& text) {
     QLabel* label = MakeLabel(*this, text);
     label->setWordWrap(true);
@@ -68,6 +82,12 @@ void MailSetupWindow::BuildBody() {
   grid->addWidget(from_, 1, 1);
   grid->addWidget(MakeLabel(*this, QStringLiteral("Mail Subject:")), 2, 0);
   grid->addWidget(subject_, 2, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Use secure connection:")), 3, 0);
+  grid->addWidget(security_, 3, 1, Qt::AlignLeft);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("User Name:")), 4, 0);
+  grid->addWidget(userName_, 4, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Password:")), 5, 0);
+  grid->addWidget(password_, 5, 1);
   grid->setColumnStretch(1, 1);
 
   auto* test =
@@ -88,26 +108,49 @@ void MailSetupWindow::BuildBody() {
   column->addLayout(buttons.row);
 }
 
+// An empty password box with a user name keeps the password the keyring holds.
+void MailSetupWindow::ShowPasswordKept() {
+  password_->setPlaceholderText(userName_->text().trimmed().isEmpty() ? QString()
+                                                                      : QStringLiteral("as kept in your keyring"));
+}
+
 alarms::MailSetupForm MailSetupWindow::Form() const {
-  return {email_->text(), server_->text(), from_->text(), subject_->text()};
+  return {email_->text(),
+          server_->text(),
+          from_->text(),
+          subject_->text(),
+          static_cast<mail::MailSecurity>(security_->currentIndex()),
+          userName_->text(),
+          password_->text()};
 }
 
 void MailSetupWindow::SaveClicked() {
-  if (Status s = alarms::SaveMailSettings(userSettings_, alarms::SettingsOf(Form())); !s) {
+  const alarms::MailSetupForm form = Form();
+  if (const auto refusal = alarms::RefuseSave(form)) {
+    Tell(*this, *refusal);
+    return;
+  }
+  if (Status s = alarms::SaveMailSetup(userSettings_, context().services.secrets, user_, form); !s) {
     TellError(*this, s.error());
     return;
   }
-  mail::SetMailServer(mail_, server_->text());
+  // The password stays with the keyring; the control learns it for its next test.
+  mail::SetMailAccount(mail_, alarms::SettingsOf(form).Account({}));
   CloseSoon();
 }
 
 void MailSetupWindow::TestClicked() {
   const alarms::MailSetupForm form = Form();
-  mail::SetMailServer(mail_, form.server);
   if (const auto refusal = alarms::RefuseTestMessage(form)) {
     Tell(*this, *refusal);
     return;
   }
+  const auto account = alarms::AccountOf(form, context().services.secrets, user_);
+  if (!account) {
+    TellError(*this, account.error());
+    return;
+  }
+  mail::SetMailAccount(mail_, *account);
   MailTestWindow sending(context(), mail_);
   sending.SendAndShow(alarms::TestMessageOf(form));
 }

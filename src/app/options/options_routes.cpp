@@ -34,7 +34,8 @@ options::OptionsSetup SetupFor(const RouteContext& context) {
 void OpenMailSetup(const RouteContext& context) {
   if (!context.month) return;
   ProgramSession& session = context.session;
-  MailSetupWindow setup(session.context(), session.session().settings(), context.month->Work().Mail());
+  MailSetupWindow setup(session.context(), session.session().settings(), session.session().CurrentUser(),
+                        context.month->Work().Mail());
   setup.ShowModal();
 }
 

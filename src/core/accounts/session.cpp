@@ -57,6 +57,8 @@ void Session::ConvertClearSecrets(const QString& database, AccountFile& account)
 Status Session::OpenUserDatabase() {
   auto db = storage::Database::Open(userDatabasePath_);
   if (!db) return db.error();
+  // A database that cannot be changed now still opens; what it lacks reads as unset.
+  [[maybe_unused]] const Status added = storage::EnsureSettingsColumns(**db);
   auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
   if (!settings) return settings.error();
   if (!settings->IsEmpty()) {

@@ -4,6 +4,27 @@
 
 namespace brindale::mail {
 
+MailSecurity SecurityNamed(const QString& stored) {
+  const QString name = stored.trimmed().toLower();
+  if (name == u"starttls") return MailSecurity::StartTls;
+  if (name == u"tls") return MailSecurity::ImplicitTls;
+  return MailSecurity::None;
+}
+
+QString SecurityName(MailSecurity security) {
+  switch (security) {
+    case MailSecurity::StartTls:
+      return QStringLiteral("starttls");
+    case MailSecurity::ImplicitTls:
+      return QStringLiteral("tls");
+    case MailSecurity::None:
+      break;
+  }
+  return QStringLiteral("none");
+}
+
+quint16 DefaultPort(MailSecurity security) { return security == MailSecurity::ImplicitTls ? 465 : 25; }
+
 MailServer ParseMailServer(const QString& written, quint16 defaultPort) {
   const QString text = written.trimmed();
   MailServer server{text, defaultPort};
@@ -29,6 +50,17 @@ void SetMailServer(PostriderMail& control, const QString& written, quint16 defau
   const MailServer server = ParseMailServer(written, defaultPort);
   control.SetSMTPHost(server.host);
   control.SetSMTPPort(server.port);
+}
+
+}  // namespace brindale::mail
+
+namespace brindale::mail {
+
+void SetMailAccount(PostriderMail& control, const MailAccount& account, std::optional<quint16> port) {
+  SetMailServer(control, account.server, port.value_or(DefaultPort(account.security)));
+  control.SetSecurity(account.security);
+  control.SetUserName(account.userName.trimmed());
+  control.SetPassword(account.password);
 }
 
 }  // namespace brindale::mail

@@ -11,6 +11,7 @@
 #include "core/mail/message_text.h"
 #include "core/mail/quit_exchange.h"
 #include "core/mail/recipient_list.h"
+#include "core/mail/smtp_login.h"
 #include "core/util/clock.h"
 
 namespace brindale::mail {
@@ -80,7 +81,19 @@ void PostriderMail::StartHead() {
   recipients_.clear();
   nextRecipient_ = 0;
   startTlsSent_ = false;
+  loginStep_ = LoginStep::None;
   SetStage(Connecting);
+  if (!userName_.isEmpty() && security_ == MailSecurity::None) {
+    // Refused before any connection: a password never crosses the network in the clear.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          Fail(
+              QStringLiteral("A user name is set but the connection is not secure: choose STARTTLS or TLS to log in!"));
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   OpenSocket();
 }
 
@@ -154,6 +167,7 @@ void PostriderMail::OnReadyRead() {
 void PostriderMail::OnReply(const QByteArray& text) {
   silentSeconds_ = 0;
   const QByteArray code = text.left(3);
+  if (loginStep_ != LoginStep::None) return OnLoginReply(code, text);
   if (code == "220" && startTlsSent_ && !Secured()) {
     Log(QStringLiteral("Starting TLS..."));
     qobject_cast<QSslSocket*>(socket_.data())->startClientEncryption();
@@ -214,8 +228,8 @@ void PostriderMail::OnOkReply(const QByteArray& reply) {
       }
       Log(QStringLiteral("HELO OK!"));
       SetStage(HeloOk);
-      SetStage(SendingFrom);
-      SendCommand(QStringLiteral("MAIL FROM: <") + Head().FromEmail + QLatin1Char('>'));
+      if (!userName_.isEmpty()) return LogIn(reply);
+      SendFrom();
       break;
     case SendingFrom:
       SetStage(FromOk);
@@ -239,6 +253,43 @@ void PostriderMail::OnOkReply(const QByteArray& reply) {
     default:
       break;
   }
+}
+
+void PostriderMail::LogIn(const QByteArray& ehloReply) {
+  if (!Secured()) return Fail(QStringLiteral("The connection is not secure: the login was not sent!"));
+  const LoginMechanism mechanism = ChooseLogin(ehloReply);
+  if (mechanism == LoginMechanism::None)
+    return Fail(QStringLiteral("The mail server offers no login (AUTH PLAIN or LOGIN)!"));
+  const bool plain = mechanism == LoginMechanism::Plain;
+  Log(QStringLiteral("Logging in as %1 (AUTH %2)")
+          .arg(userName_, plain ? QStringLiteral("PLAIN") : QStringLiteral("LOGIN")));
+  loginStep_ = plain ? LoginStep::Plain : LoginStep::LoginName;
+  SendCommand(plain ? QStringLiteral("AUTH PLAIN ") + QString::fromLatin1(PlainCredentials(userName_, password_))
+                    : QStringLiteral("AUTH LOGIN"));
+}
+
+// 334 asks LOGIN's next question, 235 lets the user in; anything else is a
+// refusal, told at once (waiting for the time-out would only hide why).
+void PostriderMail::OnLoginReply(const QByteArray& code, const QByteArray& reply) {
+  if (code == "334" && loginStep_ == LoginStep::LoginName) {
+    loginStep_ = LoginStep::LoginPassword;
+    return SendCommand(QString::fromLatin1(LoginAnswer(userName_)));
+  }
+  if (code == "334" && loginStep_ == LoginStep::LoginPassword) {
+    loginStep_ = LoginStep::Plain;  // the next reply is the verdict
+    return SendCommand(QString::fromLatin1(LoginAnswer(password_)));
+  }
+  loginStep_ = LoginStep::None;
+  if (code != "235")
+    return Fail(QStringLiteral("The mail server refused the user name or password: ") +
+                QString::fromUtf8(reply).trimmed());
+  Log(QStringLiteral("Logged in!"));
+  SendFrom();
+}
+
+void PostriderMail::SendFrom() {
+  SetStage(SendingFrom);
+  SendCommand(QStringLiteral("MAIL FROM: <") + Head().FromEmail + QLatin1Char('>'));
 }
 
 void PostriderMail::SendRecipient() {

@@ -5,6 +5,8 @@
 // session is the plain one (HELO, no encryption); with one it greets with
 // EHLO over TLS, from the first byte or after STARTTLS, and a server whose
 // certificate the system cannot trust is left before anything is sent.
+// With a user name the control logs in once the session is secured, and
+// never over the plain session.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,6 +16,7 @@
 
 #include "core/mail/mail_log.h"
 #include "core/mail/mail_message.h"
+#include "core/mail/mail_server.h"
 #include "core/mail/smtp_reply_reader.h"
 
 class QSslError;
@@ -50,12 +53,6 @@ enum class MessageStage {
   MessageAccepted,
 };
 
-enum class MailSecurity {
-  None,         // the plain session
-  StartTls,     // plain, then TLS once the server agrees to STARTTLS
-  ImplicitTls,  // TLS from the first byte (port 465)
-};
-
 // The OnWorking text of a stage; empty for the stages that raise none.
 QString WorkingText(MessageStage stage);
 
@@ -86,6 +83,10 @@ class PostriderMail : public QObject {
   void SetTimeOut(qint16 seconds) { timeOut_ = seconds; }
   MailSecurity Security() const { return security_; }
   void SetSecurity(MailSecurity security) { security_ = security; }
+  // Empty: no login. The password is only kept here, never logged.
+  QString UserName() const { return userName_; }
+  void SetUserName(const QString& userName) { userName_ = userName; }
+  void SetPassword(const QString& password) { password_ = password; }
   MailState State() const { return state_; }
   void SetState(MailState state);
   QString LogText() const { return log_.Text(); }
@@ -120,6 +121,9 @@ class PostriderMail : public QObject {
   void OnReply(const QByteArray& reply);
   void OnOkReply(const QByteArray& reply);
   void Greet();
+  void LogIn(const QByteArray& ehloReply);
+  void OnLoginReply(const QByteArray& code, const QByteArray& reply);
+  void SendFrom();
   bool Secured() const;
   void OnEncrypted();
   void OnSslErrors(const QList<QSslError>& errors);
@@ -144,6 +148,10 @@ class PostriderMail : public QObject {
   quint16 port_ = 25;
   MailSecurity security_ = MailSecurity::None;
   bool startTlsSent_ = false;
+  QString userName_, password_;
+  // Where a login stands: not begun, sent whole (PLAIN), or LOGIN's
+  // user name or password asked for.
+  enum class LoginStep { None, Plain, LoginName, LoginPassword } loginStep_ = LoginStep::None;
   qint16 timeOut_ = 15;
   MailState state_ = MailState::Inactive;
   MessageStage stage_ = MessageStage::Idle;

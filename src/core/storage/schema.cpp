@@ -26,6 +26,8 @@ const std::vector<TableDef>& UserTables() {
         {user_settings::kEmail, K::Text, 255},
         {user_settings::kFromAddress, K::Text, 255},
         {user_settings::kReminderSubject, K::Text, 255},
+        {user_settings::kSMTPSecurity, K::Text, 10},
+        {user_settings::kSMTPUser, K::Text, 255},
         {"AutoSurvey", K::Boolean, 0, "0"},
         {"DoneSurvey", K::Boolean, 0, "0"},
         {user_settings::kPasswordKey, K::Memo},
@@ -153,13 +155,17 @@ QString SqlType(const ColumnDef& column) {
   return QStringLiteral("TEXT");
 }
 
+namespace {
+QString ColumnSql(const ColumnDef& c) {
+  QString def = QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), SqlType(c));
+  if (c.defaultValue) def += QStringLiteral(" DEFAULT ") + QLatin1String(c.defaultValue);
+  return def;
+}
+}  // namespace
+
 QString CreateTableSql(const TableDef& table) {
   QStringList columns;
-  for (const ColumnDef& c : table.columns) {
-    QString def = QStringLiteral("\"%1\" %2").arg(QLatin1String(c.name), SqlType(c));
-    if (c.defaultValue) def += QStringLiteral(" DEFAULT ") + QLatin1String(c.defaultValue);
-    columns << def;
-  }
+  for (const ColumnDef& c : table.columns) columns << ColumnSql(c);
   return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
 }
 
@@ -180,6 +186,18 @@ const std::vector<QString>& UserIndexesSql() {
 Status EnsureUserIndexes(Database& db) {
   for (const QString& sql : UserIndexesSql())
     if (Status s = db.Execute(sql); !s) return s;
+  return Status::Ok();
+}
+
+Status EnsureSettingsColumns(Database& db) {
+  const TableDef& table = *FindTable(QLatin1String(user_settings::kTable));
+  auto present = db.Columns(QLatin1String(table.name));
+  if (!present) return present.error();
+  for (const ColumnDef& c : table.columns) {
+    if (present->contains(QLatin1String(c.name), Qt::CaseInsensitive)) continue;
+    const QString sql = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(QLatin1String(table.name), ColumnSql(c));
+    if (Status s = db.Execute(sql); !s) return s;
+  }
   return Status::Ok();
 }
 

@@ -29,6 +29,10 @@ inline constexpr char kSMTPServer[] = "SMTPServer";
 inline constexpr char kEmail[] = "email";
 inline constexpr char kFromAddress[] = "FromAddress";
 inline constexpr char kReminderSubject[] = "ReminderSubject";
+// How the mail server is reached ("none", "starttls", "tls") and the user
+// name it is logged in with; the password is kept by the desktop's keyring.
+inline constexpr char kSMTPSecurity[] = "SMTPSecurity";
+inline constexpr char kSMTPUser[] = "SMTPUser";
 // The password book's key, wrapped under the login password and under the
 // secret answer.
 inline constexpr char kPasswordKey[] = "PasswordKey";
@@ -110,5 +114,8 @@ Status CheckUserSchema(Database& db);
 Status CreateUserSchema(Database& db);
 // Adds the indexes to a database made before they existed.
 Status EnsureUserIndexes(Database& db);
+// Adds the settings columns a database made before them lacks (null until
+// set), so older databases read and save every setting.
+Status EnsureSettingsColumns(Database& db);
 
 }  // namespace brindale::storage

@@ -112,7 +112,8 @@ Status DeliveryCheck::CollectReminders(storage::Database& db, const UserDatabase
   const QString sender = mail->email && !mail->email->trimmed().isEmpty() ? *mail->email : kPlaceholderSender;
   for (alarms::ReminderRow& row : *due) {
     handedOut_[{user.path, row.reminderID}] = row.deliverTime;
-    outcome.reminders.push_back({user.user, user.path, std::move(row), sender, server});
+    outcome.reminders.push_back({user.user, user.path, std::move(row), sender, server, mail->Security(),
+                                 mail->UserName(), alarms::MailPasswordKey(user.user, *mail)});
   }
   return Status::Ok();
 }

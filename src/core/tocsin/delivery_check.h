@@ -18,6 +18,7 @@
 
 #include "core/alarms/alarm_rows.h"
 #include "core/alarms/reminder_rows.h"
+#include "core/mail/mail_server.h"
 #include "core/paths/install_paths.h"
 #include "core/tocsin/due_window.h"
 #include "core/util/result.h"
@@ -44,6 +45,9 @@ struct DueReminder {
   alarms::ReminderRow row;
   QString sender;  // the user's address, or kPlaceholderSender
   QString server;  // empty when the user set none: it cannot be mailed
+  mail::MailSecurity security = mail::MailSecurity::None;
+  QString mailUser{};     // the login at the server; empty: none
+  QString passwordKey{};  // where the keyring keeps its password
 };
 
 struct CheckOutcome {

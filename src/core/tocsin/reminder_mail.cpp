@@ -44,4 +44,9 @@ QString NoServerLine(const DueReminder& reminder, const QDateTime& when) {
   return FailedLine(reminder, when) + QStringLiteral(" -- No SMTP server is set up for ") + reminder.user;
 }
 
+QString NoPasswordLine(const DueReminder& reminder, const QDateTime& when) {
+  return FailedLine(reminder, when) + QStringLiteral(" -- The desktop's keyring gave no mail password for ") +
+         reminder.user;
+}
+
 }  // namespace brindale::tocsin

@@ -27,5 +27,7 @@ QString FailedLine(const DueReminder& reminder, const QDateTime& when);
 // The failure line of a reminder whose user set up no mail server, with
 // that reason, as nothing else in the window tells it.
 QString NoServerLine(const DueReminder& reminder, const QDateTime& when);
+// The user logs in to the server, but the keyring gave no password.
+QString NoPasswordLine(const DueReminder& reminder, const QDateTime& when);
 
 }  // namespace brindale::tocsin

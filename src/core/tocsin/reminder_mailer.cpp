@@ -5,6 +5,7 @@
 #include "core/tocsin/reminder_mail.h"
 #include "core/util/clock.h"
 #include "platform/connectivity.h"
+#include "platform/secret_store.h"
 
 namespace brindale::tocsin {
 
@@ -23,13 +24,26 @@ void ReminderMailer::Deliver(const DueReminder& reminder) {
     emit Undeliverable(OfflineLine(reminder));
     return;
   }
+  const std::optional<QString> password = Password(reminder);
+  if (!password) {
+    emit Undeliverable(NoPasswordLine(reminder, clock_.Now()));
+    return;
+  }
   auto* control = new mail::PostriderMail(this, options_.timers, &clock_);
-  mail::SetMailServer(*control, reminder.server, options_.port);
+  mail::SetMailAccount(*control, {reminder.server, reminder.security, reminder.mailUser, *password}, options_.port);
   control->SetTimeOut(options_.timeOutSeconds);
   sending_.emplace(control, reminder);
   connect(control, &mail::PostriderMail::OnSuccess, this, [this, control] { Report(control, true); });
   connect(control, &mail::PostriderMail::OnError, this, [this, control] { Report(control, false); });
   control->SendMessage(ReminderMessage(reminder));
+}
+
+std::optional<QString> ReminderMailer::Password(const DueReminder& reminder) const {
+  if (reminder.mailUser.isEmpty()) return QString();
+  if (!options_.secrets) return std::nullopt;
+  const platform::SecretOutcome read = options_.secrets->Read(reminder.passwordKey);
+  if (!read.done) return std::nullopt;
+  return read.secret;
 }
 
 void ReminderMailer::Report(mail::PostriderMail* control, bool accepted) {

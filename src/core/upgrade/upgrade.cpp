@@ -83,6 +83,7 @@ Status UpgradeSchema(const QString& database) {
     // "Already there" is expected on every run after the first.
     [[maybe_unused]] const Status added = (*db)->Execute(sql);
   }
+  if (Status s = storage::EnsureSettingsColumns(**db); !s) return s;
   if (Status s = sync::EnsureSyncTables(**db); !s) return s;
   return storage::EnsureUserIndexes(**db);
 }

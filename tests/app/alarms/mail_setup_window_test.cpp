@@ -2,6 +2,7 @@
 // through the mail control to a real SMTP server on loopback: accepted,
 // refused, unanswered or unreachable, the user is told the control's word
 // with its log in view, never a success that did not happen.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 #include "support/calendar_test_db.h"
 #include "support/peer_support.h"
 #include "support/smtp_peer.h"
+#include "support/test_certificates.h"
 #include "support/window_testing.h"
 
 namespace brindale::app {
@@ -42,7 +44,7 @@ class MailSetupTest : public ::testing::Test {
     mail_.SetTimeOut(2);  // the program's 40 s, shortened for the silent servers
   }
   std::unique_ptr<MailSetupWindow> MakeWindow() {
-    auto w = std::make_unique<MailSetupWindow>(Context(), settingsRow_, mail_);
+    auto w = std::make_unique<MailSetupWindow>(Context(), settingsRow_, "ann", mail_);
     w->show();
     return w;
   }
@@ -66,7 +68,7 @@ class MailSetupTest : public ::testing::Test {
 TEST_F(MailSetupTest, BoxesStartFromTheSettingsAndSaveWritesThem) {
   auto w = MakeWindow();
   EXPECT_EQ(w->windowTitle(), "Mail/SMTP Setup -- Brindale v 2.5");
-  EXPECT_EQ(w->Form(), (alarms::MailSetupForm{"", "", "", "Brindale Reminder"}));
+  EXPECT_EQ(w->Form(), (alarms::MailSetupForm{"", "", "", "Brindale Reminder", mail::MailSecurity::None, "", ""}));
   EXPECT_FALSE(Child<QLineEdit>(*w, "txtEmail")->placeholderText().isEmpty());
   EXPECT_TRUE(test::LabelTexts(*w).contains("SMTP Setup:"));
   for (auto [name, caption] : {std::pair{"cmdTest", "Send Test Message"}, {"cmdSave", "Save"}, {"cmdCancel", "Cancel"}})
@@ -90,9 +92,61 @@ TEST_F(MailSetupTest, BoxesStartFromTheSettingsAndSaveWritesThem) {
   ClickButton(*again, "cmdSave");
   EXPECT_TRUE(again->ClosingSoon());
   EXPECT_EQ(alarms::ReadMailSettings(*cal_.db().OpenTable("tblUserSettings")),
-            (alarms::MailSettings{"ann@home.example", "mail.home.example", "", "Soon!"}));
+            (alarms::MailSettings{"ann@home.example", "mail.home.example", "", "Soon!", "none", ""}));
   EXPECT_EQ(mail_.SMTPHost(), "mail.home.example");
-  EXPECT_EQ(MakeWindow()->Form(), (alarms::MailSetupForm{"ann@home.example", "mail.home.example", "", "Soon!"}));
+  EXPECT_EQ(MakeWindow()->Form(), (alarms::MailSetupForm{"ann@home.example", "mail.home.example", "", "Soon!",
+                                                         mail::MailSecurity::None, "", ""}));
+}
+
+// The login: refused over the plain session, the password kept by the
+// keyring alone, and the test message logs in over STARTTLS with it.
+TEST_F(MailSetupTest, TheLoginNeedsASecureConnectionAndItsPasswordStaysInTheKeyring) {
+  test::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  test::TrustedAuthority trusted(certificates.Path("ca.pem"));
+  test::SmtpPeer peer(test::SmtpPeer::SecuredWithLogin(certificates, "ann.b:pa55 word"));
+  ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+
+  auto w = MakeWindow();
+  EXPECT_EQ(Child<QComboBox>(*w, "cmbSecurity")->currentText(), "None");
+  Fill(*w, peer.Port());
+  test::Type(*w, "txtUserName", "ann.b");
+  test::Type(*w, "txtPassword", "pa55 word");
+  ClickButton(*w, "cmdSave");
+  ASSERT_EQ(messages_.asked.size(), 1);
+  EXPECT_TRUE(messages_.asked[0].text.startsWith("A user name needs a secure connection"))
+      << messages_.asked[0].text.toStdString();
+  EXPECT_FALSE(w->ClosingSoon());
+
+  // No keyring: nothing is saved, and the user is told why.
+  Child<QComboBox>(*w, "cmbSecurity")->setCurrentText("STARTTLS");
+  fakes_.secrets.running = false;
+  ClickButton(*w, "cmdSave");
+  ASSERT_EQ(messages_.asked.size(), 2);
+  EXPECT_TRUE(messages_.asked[1].text.startsWith("No secret service (GNOME Keyring, KWallet) answers on this desktop"));
+  EXPECT_EQ(alarms::ReadMailSettings(*cal_.db().OpenTable("tblUserSettings")), alarms::MailSettings{});
+
+  fakes_.secrets.running = true;
+  ClickButton(*w, "cmdSave");
+  EXPECT_TRUE(w->ClosingSoon());
+  const alarms::MailSettings stored = alarms::ReadMailSettings(*cal_.db().OpenTable("tblUserSettings"));
+  EXPECT_EQ(stored.smtpSecurity, "starttls");
+  EXPECT_EQ(stored.smtpUser, "ann.b");
+  EXPECT_EQ(fakes_.secrets.kept.value(alarms::MailPasswordKey("ann", stored)), "pa55 word");
+  auto row = cal_.db().Query("SELECT * FROM tblUserSettings");
+  ASSERT_TRUE(row.ok());
+  row->MoveFirst();
+  for (int i = 0; i < row->ColumnNames().size(); ++i) EXPECT_NE(row->Field(i).toString(), "pa55 word");
+
+  // Opened again, the password box is empty and the keyring's is used.
+  messages_.asked.clear();
+  auto again = MakeWindow();
+  EXPECT_TRUE(Child<QLineEdit>(*again, "txtPassword")->text().isEmpty());
+  ClickButton(*again, "cmdTest");
+  ASSERT_EQ(messages_.asked.size(), 1);
+  EXPECT_EQ(messages_.asked[0].text, "Test Message Sent Successfully!") << messages_.logs[0].toStdString();
+  EXPECT_TRUE(peer.Commands().contains("AUTH PLAIN ann.b"));
+  ASSERT_TRUE(peer.WaitForMessages(1));
 }
 
 TEST_F(MailSetupTest, TheTestMessageReachesARealServerAndSuccessIsTold) {

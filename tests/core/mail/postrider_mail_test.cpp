@@ -227,6 +227,19 @@ TEST_F(PostriderMailTest, A500ReplyFailsAtOnce) {
   EXPECT_FALSE(timers.IsActive(kTick));
 }
 
+TEST_F(PostriderMailTest, AUserNameOverThePlainSessionIsRefusedWithoutConnecting) {
+  SmtpPeer peer;
+  Use(peer);
+  mail.SetUserName("ann");
+  mail.SetPassword("secret");
+  Send(5, "ann@x.example");
+  ASSERT_TRUE(WaitForOutcomes(1));
+  EXPECT_EQ(host.Outcomes(), QStringList{"error 5 THE SEND TIMED OUT!"});
+  EXPECT_TRUE(mail.LogText().contains(
+      "-> ERROR: A user name is set but the connection is not secure: choose STARTTLS or TLS to log in!"));
+  EXPECT_TRUE(peer.Commands().isEmpty());
+}
+
 TEST_F(PostriderMailTest, UnreachableServerFailsOnTheTickAfterTheTimeOut) {
   mail.SetSMTPHost("127.0.0.1");
   mail.SetSMTPPort(brindale::test::UnusedLoopbackPort());

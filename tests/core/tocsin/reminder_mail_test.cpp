@@ -4,6 +4,7 @@
 #include "core/tocsin/reminder_mail.h"
 #include "support/fake_platform.h"
 #include "support/smtp_peer.h"
+#include "support/test_certificates.h"
 #include "tocsin_rig.h"
 
 namespace brindale::tocsin {
@@ -118,6 +119,41 @@ TEST(ReminderMail, OfflineOrWithoutAMailServerItIsListedAtOnce) {
     ASSERT_TRUE(loop.Tick());
     EXPECT_EQ(listed.lines.size(), 1);
   }
+}
+
+// The user's secure connection and login, with the password from the keyring.
+TEST(ReminderMail, MailedOverStartTlsWithTheUsersLoginOrListedWithoutItsPassword) {
+  test::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  test::TrustedAuthority trusted(certificates.Path("ca.pem"));
+  test::SmtpPeer peer(test::SmtpPeer::SecuredWithLogin(certificates, "ann@home.test:pa55"));
+  ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+  for (const bool keyringRuns : {true, false}) {
+    SCOPED_TRACE(keyringRuns);
+    MailRig rig(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(rig.Db("ann")
+                    ->Execute("UPDATE tblUserSettings SET SMTPSecurity = 'starttls', SMTPUser = 'ann@home.test'")
+                    .ok());
+    test::FakeSecretStore secrets;
+    secrets.running = keyringRuns;
+    secrets.kept[QStringLiteral("mail:ann:ann@home.test@127.0.0.1")] = QStringLiteral("pa55");
+    DeliveryLoop loop(rig.install.paths(), rig.log, rig.connectivity, rig.clock, {peer.Port(), 5, nullptr, &secrets});
+    Listed listed(loop);
+    ASSERT_TRUE(loop.Tick());
+    ASSERT_TRUE(test::SpinEventsUntil([&] { return loop.mailer().Sending() == 0; }));
+    if (keyringRuns) {
+      ASSERT_TRUE(peer.WaitForMessages(1));
+      EXPECT_TRUE(peer.Commands().contains("AUTH PLAIN ann@home.test"));
+      EXPECT_TRUE(rig.Sent());
+      EXPECT_TRUE(listed.lines.isEmpty());
+    } else {
+      EXPECT_EQ(listed.lines, QStringList{"3/15/2026 10:04:20 AM -- Reminder to: bob@home.test,cid@home.test -- "
+                                          "Subject: Dentist tomorrow -- The desktop's keyring gave no mail password "
+                                          "for ann"});
+      EXPECT_FALSE(rig.Sent());
+    }
+  }
+  EXPECT_EQ(peer.Messages().size(), 1);
 }
 
 // Two desktop sessions each run an alarm clock over the same install: alarms

@@ -30,7 +30,8 @@ void MakeOld(const QString& dbPath) {
   for (const char* sql :
        {"DROP TABLE tblExpenses", "DROP TABLE tblMiles", "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
         "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "ALTER TABLE tblUserSettings DROP COLUMN PasswordKey",
-        "ALTER TABLE tblUserSettings DROP COLUMN AnswerKey", "DROP INDEX idxEventsTypeTime",
+        "ALTER TABLE tblUserSettings DROP COLUMN AnswerKey", "ALTER TABLE tblUserSettings DROP COLUMN SMTPSecurity",
+        "ALTER TABLE tblUserSettings DROP COLUMN SMTPUser", "DROP INDEX idxEventsTypeTime",
         "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'"})
     ASSERT_TRUE((*db)->Execute(QString::fromLatin1(sql)).ok()) << sql;
 }
@@ -72,6 +73,8 @@ TEST_F(UpgradeTest, BringsAnOldDatabaseUpToDateAndASecondRunChangesNothing) {
   ASSERT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AutoSurvey")));
   EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("PasswordKey")));
   EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QStringLiteral("AnswerKey")));
+  for (const char* column : {"SMTPSecurity", "SMTPUser"})
+    EXPECT_TRUE((*db)->Columns(QStringLiteral("tblUserSettings"))->contains(QLatin1String(column))) << column;
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblExpenses")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblMiles")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblSyncAccount")));

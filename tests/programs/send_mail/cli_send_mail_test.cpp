@@ -159,5 +159,88 @@ TEST(CliSendMail, StartTlsEncryptsTheSessionAndAnUntrustedCertificateEndsItUnsen
   EXPECT_EQ(wrong.err, "send-mail: --tls takes none, starttls or implicit\n");
 }
 
+// The login goes only over the secured session, and a refusal says why.
+TEST(CliSendMail, LogsInOnceSecuredAndARefusedLoginSendsNothing) {
+  test::TestCertificates certificates;
+  ASSERT_TRUE(certificates.ok());
+  test::TrustedAuthority trusted(certificates.Path("ca.pem"));
+  QTemporaryDir dir;
+  QFile secret(dir.filePath("password"));
+  ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+  secret.write("s3cret pass\n");
+  secret.close();
+  const struct {
+    const char* name;
+    QString login;           // what the server accepts; empty: no login at all
+    QStringList mechanisms;  // what it offers
+    bool implicitTls;
+    const char* tls;
+    int exitCode;
+    const char* logged;  // in the printed log
+    const char* heard;   // the AUTH the server heard; empty: none
+  } cases[] = {
+      {"plain", "ann:s3cret pass", {}, false, "starttls", 0, "-> Logged in!", "AUTH PLAIN ann"},
+      {"login only", "ann:s3cret pass", {"LOGIN"}, false, "starttls", 0, "-> Logged in!", "AUTH LOGIN ann"},
+      {"implicit", "ann:s3cret pass", {}, true, "implicit", 0, "-> Logged in!", "AUTH PLAIN ann"},
+      {"wrong password",
+       "ann:other",
+       {},
+       false,
+       "starttls",
+       1,
+       "-> ERROR: The mail server refused the user name or password: 535",
+       "AUTH PLAIN ann"},
+      {"refuses every login",
+       {},
+       {},
+       false,
+       "starttls",
+       1,
+       "-> ERROR: The mail server refused the user name or password: 535",
+       "AUTH PLAIN ann"},
+      {"offers no usable login",
+       "ann:s3cret pass",
+       {"CRAM-MD5"},
+       false,
+       "starttls",
+       1,
+       "-> ERROR: The mail server offers no login (AUTH PLAIN or LOGIN)!",
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::SmtpPeer::Options options{
+        {},      {},          false, certificates.Path("server.pem"), certificates.Path("server.key"), c.implicitTls,
+        c.login, c.mechanisms};
+    test::SmtpPeer peer(options);
+    ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+    const CliRun run = RunSendMail({"--server", "127.0.0.1", "--port", QString::number(peer.Port()), "--tls", c.tls,
+                                    "--user", "ann", "--password-file", secret.fileName(), "--timeout", "5", "--from",
+                                    "ann@home.example", "--to", "you@there.example"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(c.logged)) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("s3cret")) << run.out.toStdString();
+    EXPECT_EQ(peer.Commands().filter("AUTH"), QString(c.heard).isEmpty() ? QStringList() : QStringList{c.heard});
+    if (c.exitCode == 0)
+      EXPECT_TRUE(peer.WaitForMessages(1));
+    else
+      EXPECT_FALSE(peer.Commands().join(' ').contains("MAIL"));
+  }
+}
+
+TEST(CliSendMail, AUserNameWithoutEncryptionIsRefusedBeforeConnecting) {
+  test::SmtpPeer peer;
+  ASSERT_TRUE(peer.Running()) << peer.Failure().toStdString();
+  const QStringList common{"--server", "127.0.0.1", "--port", QString::number(peer.Port()),
+                           "--from",   "a@b.c",     "--to",   "d@e.f"};
+  const CliRun plain = RunSendMail(common + QStringList{"--user", "ann", "--password-file", "/dev/null"});
+  EXPECT_EQ(plain.exitCode, 2);
+  EXPECT_EQ(plain.err, "send-mail: --user needs --tls starttls or implicit: a password is never sent unencrypted\n");
+  const CliRun alone = RunSendMail(common + QStringList{"--tls", "starttls", "--user", "ann"});
+  EXPECT_EQ(alone.exitCode, 2);
+  EXPECT_EQ(alone.err, "send-mail: --user and --password-file go together\n");
+  EXPECT_TRUE(peer.Commands().isEmpty());
+}
+
 }  // namespace
 }  // namespace brindale
