@@ -22,13 +22,21 @@ void Settle(int milliseconds) {
 
 }  // namespace
 
+static bool Wanted(const QString& name, const QStringList& patterns) {
+  for (const QString& p : patterns)
+    if (p == name || (p.endsWith(u'*') && name.startsWith(p.chopped(1)))) return true;
+  return false;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brindale"));
   QCommandLineParser args;
   args.addHelpOption();
   args.addOption({"out", "Folder for the pictures.", "folder", "shots"});
-  args.addOption({"only", "Only the window of this name.", "name"});
+  args.addOption({"only",
+                  "Only the windows of these names (repeat the option; a name ending in * takes every name it begins).",
+                  "name"});
   args.addOption({"stage", "The staged install tree.", "folder", QStringLiteral(BRINDALE_STAGE_DIR)});
   args.addOption({"list", "List the window names and end."});
   args.process(app);
@@ -47,7 +55,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder);
   int saved = 0;
   for (const auto& shot : shots) {
-    if (args.isSet("only") && shot.name != args.value("only")) continue;
+    if (args.isSet("only") && !Wanted(shot.name, args.values("only"))) continue;
     std::unique_ptr<QWidget> window = shot.make(fixture);
     window->show();
     window->raise();
