@@ -106,6 +106,17 @@ QStringList InstalledFontNames() {
   return names;
 }
 
+QString FontStandIn(const QString& name) {
+  const QStringList families = QFontDatabase::families();
+  if (IsFontInList(families, name)) return {};
+  for (const Substitute& s : Substitutes()) {
+    if (name.compare(QLatin1String(s.platformName), Qt::CaseInsensitive) != 0) continue;
+    const QStringList found = InstalledOf(s.candidates, families);
+    return found.isEmpty() ? QString() : BaseFamily(found.first());
+  }
+  return {};
+}
+
 QString FontListFile(const QString& installFolder) { return InstallPaths(installFolder).FontListCache(); }
 
 QStringList LoadFontList(const QString& installFolder, const FontListStore& store, ProgressReporter* progress,

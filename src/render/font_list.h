@@ -38,6 +38,10 @@ bool IsFontInList(const QStringList& fonts, const QString& name);
 // (letter case ignored).
 bool IsFontInstalled(const QString& name);
 
+// The free font a platform name is drawn with ("P052" for "Book Antiqua"),
+// or "" when the name is installed itself or has no stand-in installed.
+QString FontStandIn(const QString& name);
+
 // The program's own font list, filled at start-up.
 QStringList& ProgramFontList();
 

@@ -25,13 +25,21 @@ void Settle(int milliseconds) {
 
 }  // namespace
 
+static bool Wanted(const QString& name, const QStringList& patterns) {
+  for (const QString& p : patterns)
+    if (p == name || (p.endsWith(u'*') && name.startsWith(p.chopped(1)))) return true;
+  return false;
+}
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brindale"));
   QCommandLineParser args;
   args.addHelpOption();
   args.addOption({"out", "Folder for the pictures.", "folder", "shots"});
-  args.addOption({"only", "Only the window of this name (may be given several times).", "name"});
+  args.addOption({"only",
+                  "Only the windows of these names (repeat the option; a name ending in * takes every name it begins).",
+                  "name"});
   args.addOption({"stage", "The staged install tree.", "folder", QStringLiteral(BRINDALE_STAGE_DIR)});
   args.addOption({"list", "List the window names and end."});
   args.addOption({"settle", "Milliseconds a window is given to settle before it is grabbed.", "ms", "300"});
@@ -51,14 +59,14 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder);
   const QStringList only = args.values("only");
   for (const QString& name : only)
-    if (std::none_of(shots.begin(), shots.end(), [&](const auto& shot) { return shot.name == name; })) {
+    if (std::none_of(shots.begin(), shots.end(), [&](const auto& shot) { return Wanted(shot.name, {name}); })) {
       QTextStream(stderr) << "no window is named " << name << " (--list names them)\n";
       return 1;
     }
   const int settle = args.value("settle").toInt();
   int saved = 0;
   for (const auto& shot : shots) {
-    if (!only.isEmpty() && !only.contains(shot.name)) continue;
+    if (!only.isEmpty() && !Wanted(shot.name, only)) continue;
     std::unique_ptr<QWidget> window = shot.make(fixture);
     window->show();
     window->raise();

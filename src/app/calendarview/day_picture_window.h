@@ -10,14 +10,13 @@
 #include "app/base/skinned_window.h"
 #include "core/calendarview/background_picture.h"
 
-class QLabel;
-class QSlider;
-
 namespace brindale {
 class ProgramSettings;
 }
 
 namespace brindale::app {
+
+class BackgroundPicturePart;
 
 class DayPictureWindow final : public SkinnedWindow {
   Q_OBJECT
@@ -29,21 +28,12 @@ class DayPictureWindow final : public SkinnedWindow {
   // What "Save" handed back; none after "Cancel" or the frame's close button.
   const std::optional<calendarview::BackgroundPicture>& Choice() const { return choice_; }
 
-  // "Image Files (*.jpg *.bmp ...)": the file dialog's filter.
-  static QString PictureFilter();
-
  private:
-  void Show(const calendarview::BackgroundPicture& picture);
-  void ShowFile(const QString& pic);
-  void ChooseFile();
   void Save();
 
   const ProgramSettings& settings_;
   std::optional<calendarview::BackgroundPicture> choice_;
-  QString pic_;
-  QLabel* file_ = nullptr;
-  QSlider* visibility_ = nullptr;
-  QLabel* visibilityText_ = nullptr;
+  BackgroundPicturePart* picture_ = nullptr;
 };
 
 }  // namespace brindale::app

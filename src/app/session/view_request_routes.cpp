@@ -13,6 +13,7 @@
 #include "app/monthview/month_window.h"
 #include "app/options/options_routes.h"
 #include "app/session/session_routes.h"
+#include "app/skins/skin_routes.h"
 #include "app/print/view_printing.h"
 #include "app/session/program_session.h"
 
@@ -46,6 +47,7 @@ ViewRequestRoutes StandardRoutes() {
   AddMileageRoutes(routes);
   AddAreaCodeRoutes(routes);
   AddSessionRoutes(routes);
+  AddSkinRoutes(routes);
   return routes;
 }
 

@@ -8,7 +8,6 @@ namespace {
 // One request a line, so a window that arrives takes out its own line.
 // clang-format off
 const std::set<Request> kPending{
-    Request::SkinEditor,
 };
 // clang-format on
 

@@ -27,5 +27,10 @@ inline const QString kDeleteThemeTitle = QStringLiteral("Delete Theme?");
 inline const QString kBadThemeName =
     QStringLiteral("A theme name cannot contain \"/\" and cannot be \".\" or \"..\"; please choose another name.");
 inline const QString kBadThemeNameTitle = QStringLiteral("Invalid Theme Name");
+inline const QString kSameTextAndBackground =
+    QStringLiteral("To prevent text from becoming invisible, your text color and background color cannot be the same.");
+inline const QString kSameFrameTextAndFrame = QStringLiteral(
+    "To prevent text from becoming invisible, your frame text color and frame background color cannot be the same.");
+inline const QString kInvalidSelectionTitle = QStringLiteral("Invalid Selection...");
 
 }  // namespace brindale::skins::messages

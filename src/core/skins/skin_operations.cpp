@@ -93,11 +93,15 @@ QStringList ListThemes(const SkinLocations& where) {
   QStringList names;
   const QDir dir(where.ThemesFolder());
   for (const QString& file : dir.entryList({"*.thm"}, QDir::Files)) names << file.left(file.size() - 4);
+  SortForLists(names);
+  return names;
+}
+
+void SortForLists(QStringList& names) {
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
   });
-  return names;
 }
 
 Status ApplyFont(SkinSession& s, SkinFontKind kind, const SkinFontChoice& font, LayoutClass layout,

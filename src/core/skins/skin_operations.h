@@ -56,6 +56,9 @@ Status SaveTheme(const SkinLocations& where, const SkinSettings& skin, const QSt
 Status DeleteTheme(const SkinLocations& where, const QString& name);
 QStringList ListThemes(const SkinLocations& where);  // names without ".thm", sorted
 
+// The order of the skin windows' lists: letter case ignored, then exact.
+void SortForLists(QStringList& names);
+
 enum class SkinFontKind { Month, Weekday, DayView };
 struct SkinFontChoice {
   QString name;

@@ -4,6 +4,7 @@
 #include "core/skins/new_themes_watch.h"
 #include "core/skins/skin_operations.h"
 #include "skin_fixture.h"
+#include "support/skin_session.h"
 
 using namespace brindale::skins;
 using brindale::skins::test::SkinFolders;
@@ -19,15 +20,7 @@ class SkinOperationsTest : public ::testing::Test {
   }
   SkinSession Session(const QString& frequency) {
     stored = frequency;
-    return SkinSession{f.where,
-                       skin,
-                       QDate(2024, 3, 1),
-                       1024,
-                       [this] { return stored; },
-                       [this](const QString& v) {
-                         stored = v;
-                         return brindale::Status::Ok();
-                       }};
+    return brindale::test::SessionStoringIn(f.where, skin, stored);
   }
   bool Cached(const char* name) const { return QFile::exists(f.where.CacheFolder() + name); }
 
