@@ -63,7 +63,7 @@ set(only "")
 foreach(name IN LISTS names)
   list(APPEND only --only ${name})
 endforeach()
-execute_process(COMMAND ${SHOTS} --out ${shots} --settle 50 ${only}
+execute_process(COMMAND ${SHOTS} --out ${shots} --settle 10 ${only}
   RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE errors)
 if(failed)
   message(FATAL_ERROR "the manual's pictures could not be made:\n${errors}")
