@@ -14,18 +14,25 @@ brindale_stage_output(${help_outputs})
 
 # The pictures of the windows the pages show (data/help/pictures/), taken
 # by the gallery tool from the staged install: called once everything else
-# is staged, since the windows read it. A build where no window, page or
-# staged file changed does not take them again.
+# is staged, since the windows read it. They are taken again only when the
+# tool, a staged file or the list of pictures the pages name changed.
 function(brindale_manual_pictures)
   find_program(PNGQUANT pngquant REQUIRED)
   set(script ${CMAKE_SOURCE_DIR}/tools/shots/manual_pictures.cmake)
+  set(names ${CMAKE_CURRENT_BINARY_DIR}/manual_pictures.txt)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/manual_pictures.stamp)
   file(GLOB pages CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*.html)
+  add_custom_command(OUTPUT ${names}
+    COMMAND ${CMAKE_COMMAND} -DPAGES=${CMAKE_CURRENT_SOURCE_DIR}/help -DLIST=${names} -P ${script}
+    DEPENDS ${script} ${pages})
+  # The pages' own copies do not change a picture.
+  set(read_by_windows ${BRINDALE_STAGED_DATA})
+  list(FILTER read_by_windows EXCLUDE REGEX "/data/help/")
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DSHOTS=$<TARGET_FILE:brindale_shots> -DPAGES=${CMAKE_CURRENT_SOURCE_DIR}/help
+    COMMAND ${CMAKE_COMMAND} -DSHOTS=$<TARGET_FILE:brindale_shots> -DLIST=${names}
             -DOUT=${BRINDALE_STAGE_DIR}/data/help/pictures -DWORK=${CMAKE_CURRENT_BINARY_DIR}/manual_pictures
             -DPNGQUANT=${PNGQUANT} -DSTAMP=${stamp} -P ${script}
-    DEPENDS brindale_shots ${script} ${pages} ${BRINDALE_STAGED_DATA}
+    DEPENDS brindale_shots ${script} ${names} ${read_by_windows}
     COMMENT "Taking the manual's pictures of the windows")
   add_custom_target(brindale_manual_pictures DEPENDS ${stamp})
   add_dependencies(brindale_stage brindale_manual_pictures)

@@ -1,29 +1,42 @@
-# Makes the pictures the manual's pages show: every "pictures/NAME.png" a
-# page names is the gallery's window NAME, taken on the offscreen platform
-# on a 1024x768 screen at 96 DPI (no display needed), with the fixture's
-# pinned clock and user, then reduced to a 256-colour palette. A picture
-# whose bytes did not change keeps its file (and its time); pictures no page
-# names any more are removed.
+# The manual's pictures, in two steps, so that changing a page's words
+# takes no pictures again:
 #
-# cmake -DSHOTS=brindale-shots -DPAGES=data/help -DOUT=stage/data/help/pictures
+# cmake -DPAGES=data/help -DLIST=names.txt -P manual_pictures.cmake
+#   writes the names of the pictures the pages show ("pictures/NAME.png":
+#   the gallery's window NAME), one a line, touching LIST only when they
+#   changed;
+# cmake -DSHOTS=brindale-shots -DLIST=names.txt -DOUT=stage/data/help/pictures
 #       -DWORK=scratch-folder -DPNGQUANT=/usr/bin/pngquant -DSTAMP=file -P manual_pictures.cmake
+#   takes those windows on the offscreen platform on a 1024x768 screen at
+#   96 DPI (no display needed), with the fixture's pinned clock and user,
+#   reduces each to a 256-colour palette and writes it to OUT only when its
+#   bytes changed; pictures no page names any more are removed.
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB pages ${PAGES}/*.html)
-set(names "")
-foreach(page IN LISTS pages)
-  file(READ ${page} text)
-  string(REGEX MATCHALL "src=\"pictures/[a-z0-9_]+\\.png\"" found "${text}")
-  foreach(ref IN LISTS found)
-    string(REGEX REPLACE "^src=\"pictures/([a-z0-9_]+)\\.png\"$" "\\1" name "${ref}")
-    list(APPEND names ${name})
+if(NOT SHOTS)
+  file(GLOB pages ${PAGES}/*.html)
+  set(names "")
+  foreach(page IN LISTS pages)
+    file(READ ${page} text)
+    string(REGEX MATCHALL "src=\"pictures/[a-z0-9_]+\\.png\"" found "${text}")
+    foreach(ref IN LISTS found)
+      string(REGEX REPLACE "^src=\"pictures/([a-z0-9_]+)\\.png\"$" "\\1" name "${ref}")
+      list(APPEND names ${name})
+    endforeach()
   endforeach()
-endforeach()
-list(REMOVE_DUPLICATES names)
-list(SORT names)
-if(NOT names)
-  message(FATAL_ERROR "no page in ${PAGES} shows a picture")
+  list(REMOVE_DUPLICATES names)
+  list(SORT names)
+  if(NOT names)
+    message(FATAL_ERROR "no page in ${PAGES} shows a picture")
+  endif()
+  string(REPLACE ";" "\n" lines "${names}")
+  file(WRITE ${LIST}.new "${lines}\n")
+  file(COPY_FILE ${LIST}.new ${LIST} ONLY_IF_DIFFERENT)
+  file(REMOVE ${LIST}.new)
+  return()
 endif()
+
+file(STRINGS ${LIST} names)
 
 # A private home and settings, the zone and language pinned: nothing of the
 # account that builds reaches the pictures.
@@ -50,7 +63,7 @@ set(only "")
 foreach(name IN LISTS names)
   list(APPEND only --only ${name})
 endforeach()
-execute_process(COMMAND ${SHOTS} --out ${shots} --settle 50 ${only}
+execute_process(COMMAND ${SHOTS} --out ${shots} --settle 10 ${only}
   RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE errors)
 if(failed)
   message(FATAL_ERROR "the manual's pictures could not be made:\n${errors}")

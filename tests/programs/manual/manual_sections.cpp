@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -16,7 +17,7 @@ QString ReadText(const QString& path) {
 }
 
 struct ClassDecl {
-  QString file;  // shown in messages, from the sources' folder name on
+  QString file;  // shown in messages, from the sources' parent folder on ("src/app/...")
   QStringList bases;
 };
 
@@ -31,7 +32,7 @@ QMap<QString, ClassDecl> ClassesUnder(const QString& sources) {
   static const QRegularExpression decl(QStringLiteral(R"re(\bclass\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)\{)re"));
   QMap<QString, ClassDecl> classes;
   const QDir root(sources);
-  const QString shownRoot = root.dirName() + u'/';
+  const QString shownRoot = QFileInfo(sources).dir().dirName() + u'/' + root.dirName() + u'/';
   QDirIterator it(sources, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();

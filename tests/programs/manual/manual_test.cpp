@@ -89,13 +89,14 @@ TEST(Manual, ChecksReportEachFaultByName) {
         R"(<figure><img src="pictures/a.png" alt="The window"><figcaption>A</figcaption></figure>)"
         R"(<figure><img src="pictures/b.png" alt=""></figure><p><img src="pictures/c.png" alt="C"></p>)");
 
-  EXPECT_EQ(ManualSectionFaults(app, manual, "contents.html"),
-            (QStringList{"ForgottenWindow (app/c/forgotten_window.h) has no section in the manual: give the heading "
-                         "of the section that describes it data-window=\"ForgottenWindow\" and an id, and link that "
-                         "from contents.html",
-                         "NamelessWindow: its section in tools.html has no id for contents.html to link to",
-                         "UnlistedWindow: its section tools.html#unlisted is not linked from contents.html",
-                         "Helper, named by a section in tools.html, is no window class"}));
+  EXPECT_EQ(
+      ManualSectionFaults(app, manual, "contents.html"),
+      (QStringList{"ForgottenWindow (src/app/c/forgotten_window.h) has no section in the manual: give the heading "
+                   "of the section that describes it data-window=\"ForgottenWindow\" and an id, and link that "
+                   "from contents.html",
+                   "NamelessWindow: its section in tools.html has no id for contents.html to link to",
+                   "UnlistedWindow: its section tools.html#unlisted is not linked from contents.html",
+                   "Helper, named by a section in tools.html, is no window class"}));
   EXPECT_EQ(ManualFigureFaults(manual),
             (QStringList{"tools.html: pictures/b.png has no alt text", "tools.html: pictures/b.png has no caption",
                          "tools.html: pictures/c.png is not in a figure"}));
