@@ -6,6 +6,7 @@
 #include "cli_secret.h"
 #include "cli_user_command.h"
 #include "core/sync/calendar_sync.h"
+#include "core/sync/sync_settings.h"
 #include "core/util/clock.h"
 #include "platform/linux/keychain_secret_store.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr char kSynopsis[] =
     "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
     "[--timeout S] [--dry-run] [--install DIR]";
-
-QString KeyringKey(const QString& user) { return QStringLiteral("calendar-sync/%1").arg(user); }
 
 QString NoServiceText() {
   return QStringLiteral(
@@ -34,7 +33,7 @@ std::optional<QString> Password(UserCommand& command, const SecretOption& option
       return std::nullopt;
     }
     if (store) {
-      const platform::SecretOutcome kept = keyring.Write(KeyringKey(command.user()), *secret);
+      const platform::SecretOutcome kept = keyring.Write(sync::PasswordKey(command.user()), *secret);
       if (!kept.done) {
         command.Fail(kept.noService ? NoServiceText()
                                     : QStringLiteral("the keyring did not keep the password: %1").arg(kept.reason));
@@ -43,7 +42,7 @@ std::optional<QString> Password(UserCommand& command, const SecretOption& option
     }
     return *secret;
   }
-  const platform::SecretOutcome read = keyring.Read(KeyringKey(command.user()));
+  const platform::SecretOutcome read = keyring.Read(sync::PasswordKey(command.user()));
   if (read.done) return read.secret;
   command.Fail(read.noService ? NoServiceText()
                               : QStringLiteral("the desktop's keyring holds no password of the calendar server for %1; "
@@ -58,8 +57,7 @@ void PrintReport(QTextStream& out, const sync::SyncReport& r, bool dryRun) {
   if (dryRun)
     for (const QString& a : r.actions) out << a << "\n";
   for (const QString& n : r.notes) out << "Left out: " << n << "\n";
-  out << (dryRun ? "Would send " : "Sent ") << r.uploaded << ", received " << r.downloaded << ", deleted here "
-      << r.deletedHere << ", deleted on the server " << r.deletedThere << ", conflicts " << r.conflicts << "\n";
+  out << sync::SummaryOf(r, dryRun) << "\n";
 }
 
 int RunSync(CliContext& context) {

@@ -529,6 +529,16 @@ class CalendarSyncer {
 
 }  // namespace
 
+QString SummaryOf(const SyncReport& r, bool dryRun) {
+  return QStringLiteral("%1 %2, received %3, deleted here %4, deleted on the server %5, conflicts %6")
+      .arg(dryRun ? QStringLiteral("Would send") : QStringLiteral("Sent"))
+      .arg(r.uploaded)
+      .arg(r.downloaded)
+      .arg(r.deletedHere)
+      .arg(r.deletedThere)
+      .arg(r.conflicts);
+}
+
 Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, bool dryRun) {
   if (!dryRun)
     if (Status s = EnsureSyncTables(db); !s) return s.error();

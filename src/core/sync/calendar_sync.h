@@ -43,6 +43,10 @@ struct SyncReport {
   QStringList notes;    // items left as they were, with the reason
 };
 
+// "Sent 2, received 1, deleted here 0, deleted on the server 0, conflicts 0"
+// ("Would send" in a dry run).
+QString SummaryOf(const SyncReport& report, bool dryRun);
+
 // What the user set for the account this time; unset parts stay as kept.
 struct AccountChange {
   std::optional<QString> server;
