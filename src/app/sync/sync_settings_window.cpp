@@ -1,5 +1,6 @@
 #include "app/sync/sync_settings_window.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ constexpr int kMargin = 10;
 constexpr int kWindowWidth = 560;
 
 const QString kIntro = QStringLiteral(
-    "Brindale can keep your events the same here and on a calendar server (CalDAV), so your phone, laptop and web "
-    "calendar show them too. The password is kept in your desktop's keyring, never in Brindale's files.");
+    "Brindale can keep your events and contacts the same here and on a calendar server (CalDAV, CardDAV), so your "
+    "phone, laptop and web calendar show them too. The password is kept in your desktop's keyring, never in Brindale's files.");
 
 }  // namespace
 
@@ -53,6 +54,10 @@ void SyncSettingsWindow::BuildBody() {
   password_ = box(QStringLiteral("txtPassword"), {});
   password_->setEchoMode(QLineEdit::Password);
   calendar_ = box(QStringLiteral("txtCalendar"), QStringLiteral("found on the server"));
+  addressBook_ = box(QStringLiteral("txtAddressBook"), QStringLiteral("found on the server"));
+  contacts_ = MakeCheckBox(*this, QStringLiteral("Sync my address book too"), QStringLiteral("chkContacts"));
+  connect(contacts_, &QCheckBox::toggled, addressBook_, &QWidget::setEnabled);
+  addressBook_->setEnabled(false);
   connect(userName_, &QLineEdit::textChanged, this, &SyncSettingsWindow::ShowPasswordKept);
   QLabel* intro = MakeLabel(*this, kIntro);
   intro->setWordWrap(true);
@@ -70,6 +75,9 @@ void SyncSettingsWindow::BuildBody() {
     grid->addWidget(MakeLabel(*this, caption), row, 0);
     grid->addWidget(edit, row++, 1);
   }
+  grid->addWidget(contacts_, row++, 1);
+  grid->addWidget(MakeLabel(*this, QStringLiteral("Address Book:")), row, 0);
+  grid->addWidget(addressBook_, row, 1);
   grid->setColumnStretch(1, 1);
 
   syncNow_ =
@@ -91,6 +99,8 @@ void SyncSettingsWindow::ShowForm(const sync::SyncSettingsForm& form) {
   userName_->setText(form.userName);
   password_->clear();
   calendar_->setText(form.calendar);
+  contacts_->setChecked(form.contacts);
+  addressBook_->setText(form.addressBook);
   ShowPasswordKept();
 }
 
@@ -101,14 +111,16 @@ void SyncSettingsWindow::ShowPasswordKept() {
 }
 
 sync::SyncSettingsForm SyncSettingsWindow::Form() const {
-  return {server_->text(), userName_->text(), password_->text(), calendar_->text()};
+  return {server_->text(),   userName_->text(),      password_->text(),
+          calendar_->text(), contacts_->isChecked(), addressBook_->text()};
 }
 
 QMap<QString, QWidget*> SyncSettingsWindow::Boxes() const {
   return {{sync::SyncField::Server, server_},
           {sync::SyncField::UserName, userName_},
           {sync::SyncField::Password, password_},
-          {sync::SyncField::Calendar, calendar_}};
+          {sync::SyncField::Calendar, calendar_},
+          {sync::SyncField::AddressBook, addressBook_}};
 }
 
 void SyncSettingsWindow::SaveClicked() { ApplySaveOutcome(*this, settings_.Save(Form()), Boxes()); }

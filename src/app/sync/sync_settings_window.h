@@ -1,12 +1,14 @@
 #pragma once
 // The calendar server sync settings: the server, the user name and
-// password on it, the calendar's address. Save keeps them (the password in
+// password on it, the calendar's address, and whether (and with which
+// address book) the address book is synced too. Save keeps them (the password in
 // the desktop's keyring); "Sync Now" keeps them and syncs at once on a
 // thread of its own, the window usable meanwhile, and tells the outcome.
 #include "app/base/skinned_window.h"
 #include "core/sync/background_sync.h"
 #include "core/sync/sync_settings.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -46,6 +48,8 @@ class SyncSettingsWindow final : public SkinnedWindow {
   QLineEdit* userName_ = nullptr;
   QLineEdit* password_ = nullptr;
   QLineEdit* calendar_ = nullptr;
+  QCheckBox* contacts_ = nullptr;
+  QLineEdit* addressBook_ = nullptr;
   QLabel* status_ = nullptr;
   QWidget* syncNow_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "core/sync/background_sync.h"
 
 #include "core/storage/database.h"
+#include "core/sync/contact_sync.h"
 #include "core/util/clock.h"
 
 namespace brindale::sync {
@@ -15,6 +16,13 @@ SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& pas
   if (!report) return {false, report.error().message};
   QString text = QStringLiteral("Calendar %1:\n%2").arg(report->collection, SummaryOf(*report, options.dryRun));
   for (const QString& note : std::as_const(report->notes)) text += QStringLiteral("\nLeft out: ") + note;
+  if (!SyncsContacts(**db)) return {true, text};
+  auto book = PrepareAccount(**db, {}, options.dryRun, kContactsKind);
+  if (!book) return {false, text + u'\n' + book.error().message};
+  auto contacts = SyncContacts(**db, *book, password, options);
+  if (!contacts) return {false, text + u'\n' + contacts.error().message};
+  text += QStringLiteral("\nAddress book %1:\n%2").arg(contacts->collection, SummaryOf(*contacts, options.dryRun));
+  for (const QString& note : std::as_const(contacts->notes)) text += QStringLiteral("\nLeft out: ") + note;
   return {true, text};
 }
 

@@ -18,7 +18,8 @@ struct SyncRunResult {
   QString text;  // what was done, or why the sync ended
 };
 
-// One sync of the account kept in the database at `databasePath`.
+// One sync of the accounts kept in the database at `databasePath`: the
+// calendar, then the address book when the user syncs it.
 SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& password, const SyncOptions& options,
                                  const QDateTime& stamp);
 

@@ -4,6 +4,7 @@
 
 #include "core/storage/database.h"
 #include "core/sync/calendar_sync.h"
+#include "core/sync/contact_sync.h"
 #include "core/sync/dav_client.h"
 #include "platform/secret_store.h"
 
@@ -35,6 +36,12 @@ Result<SyncSettingsForm> SyncSettings::Load() {
   form.server = account->server;
   form.userName = account->userName;
   form.calendar = account->collection;
+  form.contacts = SyncsContacts(db_);
+  if (form.contacts) {
+    auto book = ReadAccount(db_, kContactsKind);
+    if (!book) return book.error();
+    form.addressBook = book->collection;
+  }
   return form;
 }
 
@@ -43,15 +50,20 @@ SaveOutcome SyncSettings::Save(const SyncSettingsForm& form) {
   const QString server = form.server.trimmed();
   const QString userName = form.userName.trimmed();
   const QString calendar = form.calendar.trimmed();
-  outcome.texts = {{SyncField::Server, server}, {SyncField::UserName, userName}, {SyncField::Calendar, calendar}};
+  const QString addressBook = form.contacts ? form.addressBook.trimmed() : QString();
+  outcome.texts = {{SyncField::Server, server},
+                   {SyncField::UserName, userName},
+                   {SyncField::Calendar, calendar},
+                   {SyncField::AddressBook, addressBook}};
   if (server.isEmpty())
     return Refused(outcome, Warning(QStringLiteral("Enter the address of your calendar server.")), SyncField::Server);
   QString address = server.contains(QStringLiteral("://")) ? server : QStringLiteral("https://") + server;
   if (Status s = CheckServerAddress(QUrl(address)); !s)
     return Refused(outcome, Warning(s.error().message), SyncField::Server, true);
-  if (!calendar.isEmpty())
-    if (Status s = CheckServerAddress(QUrl(address).resolved(QUrl(calendar))); !s)
-      return Refused(outcome, Warning(s.error().message), SyncField::Calendar, true);
+  for (const auto& [field, text] : {std::pair{SyncField::Calendar, calendar}, {SyncField::AddressBook, addressBook}})
+    if (!text.isEmpty())
+      if (Status s = CheckServerAddress(QUrl(address).resolved(QUrl(text))); !s)
+        return Refused(outcome, Warning(s.error().message), field, true);
   if (userName.isEmpty())
     return Refused(outcome, Warning(QStringLiteral("Enter your user name on the calendar server.")),
                    SyncField::UserName);
@@ -68,8 +80,16 @@ SaveOutcome SyncSettings::Save(const SyncSettingsForm& form) {
           SyncField::Password);
   }
   outcome.texts.insert(SyncField::Password, QString());
+  storage::Transaction tx(db_);
   auto account = PrepareAccount(db_, {server, userName, calendar}, false);
   if (!account) return Refused(outcome, Warning(account.error().message));
+  if (form.contacts) {
+    auto book = PrepareAccount(db_, {server, userName, addressBook}, false, kContactsKind);
+    if (!book) return Refused(outcome, Warning(book.error().message));
+  } else if (Status s = RemoveAccount(db_, kContactsKind); !s) {
+    return Refused(outcome, Warning(s.error().message));
+  }
+  if (Status s = tx.Commit(); !s) return Refused(outcome, Warning(s.error().message));
   return outcome;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sync settings window without widgets: the server, the user name on
-// it, the calendar's address, what the boxes start with and what Save
+// it, the calendar's address, whether and where the address book goes, what the boxes start with and what Save
 // keeps. The password never reaches the database: a typed one goes to the
 // desktop's keyring, and an empty box leaves the keyring's as it is.
 #include <QString>
@@ -30,13 +30,16 @@ struct SyncField {
   static inline const QString UserName{QStringLiteral("userName")};
   static inline const QString Password{QStringLiteral("password")};
   static inline const QString Calendar{QStringLiteral("calendar")};
+  static inline const QString AddressBook{QStringLiteral("addressBook")};
 };
 
 struct SyncSettingsForm {
   QString server;
   QString userName;
-  QString password;  // typed; empty keeps the one in the keyring
-  QString calendar;  // the calendar's address; empty: found on the server
+  QString password;       // typed; empty keeps the one in the keyring
+  QString calendar{};     // the calendar's address; empty: found on the server
+  bool contacts = false;  // the address book is synced too
+  QString addressBook{};  // the address book's address; empty: found on the server
   bool operator==(const SyncSettingsForm&) const = default;
 };
 
@@ -49,7 +52,8 @@ class SyncSettings {
   Result<SyncSettingsForm> Load();
   // Refuses without a server address, a usable one or a user name, or when
   // a typed password cannot go to the keyring (then nothing is written).
-  // Another server, user name or address starts the next sync afresh.
+  // Another server, user name or address starts the next sync afresh; so
+  // does taking the address book out and in again.
   SaveOutcome Save(const SyncSettingsForm& form);
   // The password a sync uses: the typed one, else the keyring's.
   Result<QString> Password(const SyncSettingsForm& form);

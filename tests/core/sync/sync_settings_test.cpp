@@ -77,6 +77,25 @@ TEST_F(SyncSettingsTest, KeepsTheAccountInTheDatabaseAndThePasswordOnlyInTheKeyr
   EXPECT_EQ(*Settings().Password(Form("dav.example.org", "typed")), "typed");
 }
 
+TEST_F(SyncSettingsTest, TheAddressBookIsChosenWithItsOwnAddressAndLeftOutAgain) {
+  SyncSettingsForm form{"dav.example.org", "ann", "pw", "", true, "/ann/book/"};
+  ASSERT_TRUE(Settings().Save(form).saved());
+  form.password.clear();
+  EXPECT_EQ(*Settings().Load(), form);
+  EXPECT_EQ(ReadAccount(cal.db(), kContactsKind)->server, "dav.example.org");
+  ASSERT_TRUE(WriteItem(cal.db(), kContactsKind, {"/ann/book/a.vcf", "a", "\"1\"", 7, "d"}).ok());
+
+  form.contacts = false;
+  const SaveOutcome out = Settings().Save(form);
+  EXPECT_EQ(out.Text(SyncField::AddressBook), "");
+  EXPECT_FALSE(Settings().Load()->contacts);
+  // Taken in again later, every contact is compared afresh.
+  EXPECT_TRUE(ReadItems(cal.db(), kContactsKind)->empty());
+  form.addressBook = "http://dav.example.org/ann/book/";
+  form.contacts = true;
+  EXPECT_EQ(Settings().Save(form).focus, SyncField::AddressBook);
+}
+
 TEST_F(SyncSettingsTest, AnotherServerForgetsWhatWasKnownOfTheOld) {
   ASSERT_TRUE(Settings().Save(Form("dav.example.org")).saved());
   SyncAccount account = *ReadAccount(cal.db(), kCalendarKind);
