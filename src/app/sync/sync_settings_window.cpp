@@ -54,10 +54,10 @@ void SyncSettingsWindow::BuildBody() {
   password_ = box(QStringLiteral("txtPassword"), {});
   password_->setEchoMode(QLineEdit::Password);
   calendar_ = box(QStringLiteral("txtCalendar"), QStringLiteral("found on the server"));
-  addressBook_ = box(QStringLiteral("txtAddressBook"), QStringLiteral("found on the server"));
+  addressBook_ = box(QStringLiteral("txtAddressBook"), {});
   contacts_ = MakeCheckBox(*this, QStringLiteral("Sync my address book too"), QStringLiteral("chkContacts"));
-  connect(contacts_, &QCheckBox::toggled, addressBook_, &QWidget::setEnabled);
-  addressBook_->setEnabled(false);
+  connect(contacts_, &QCheckBox::toggled, this, &SyncSettingsWindow::ShowAddressBookUsed);
+  ShowAddressBookUsed(false);
   connect(userName_, &QLineEdit::textChanged, this, &SyncSettingsWindow::ShowPasswordKept);
   QLabel* intro = MakeLabel(*this, kIntro);
   intro->setWordWrap(true);
@@ -102,6 +102,13 @@ void SyncSettingsWindow::ShowForm(const sync::SyncSettingsForm& form) {
   contacts_->setChecked(form.contacts);
   addressBook_->setText(form.addressBook);
   ShowPasswordKept();
+}
+
+// Greyed while the address book is not synced, without the greyed example
+// (too faint to read on the greyed box).
+void SyncSettingsWindow::ShowAddressBookUsed(bool used) {
+  addressBook_->setEnabled(used);
+  addressBook_->setPlaceholderText(used ? QStringLiteral("found on the server") : QString());
 }
 
 // With a user name, an empty password box keeps the password the keyring holds.

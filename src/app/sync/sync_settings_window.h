@@ -36,6 +36,7 @@ class SyncSettingsWindow final : public SkinnedWindow {
   void BuildBody();
   void ShowForm(const sync::SyncSettingsForm& form);
   void ShowPasswordKept();
+  void ShowAddressBookUsed(bool used);
   void SaveClicked();
   void SyncNowClicked();
   void SyncFinished(const sync::SyncRunResult& result);

@@ -1,6 +1,7 @@
 // The sync window: Save keeps the boxes (the password in the keyring) and
 // closes; Sync Now keeps them, syncs beside the event loop and tells the
 // outcome; a refusal keeps the window open with the box focused.
+#include <QCheckBox>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ TEST_F(SyncSettingsWindowTest, SaveKeepsTheSettingsAndRefusalsKeepTheWindowOpen)
   EXPECT_EQ(sync::ReadAccount(*db, sync::kCalendarKind)->server, "dav.example.org");
 
   SyncSettingsWindow again(bench.Context(), *db, "ann");
+  EXPECT_FALSE(Child<QWidget>(again, "txtAddressBook")->isEnabled());
+  Child<QCheckBox>(again, "chkContacts")->setChecked(true);
+  EXPECT_TRUE(Child<QWidget>(again, "txtAddressBook")->isEnabled());
+  Child<QCheckBox>(again, "chkContacts")->setChecked(false);
   EXPECT_EQ(again.Form(), (sync::SyncSettingsForm{"dav.example.org", "ann", "", ""}));
   EXPECT_EQ(Child<QLineEdit>(again, "txtPassword")->placeholderText(), "as kept in your keyring");
 }
