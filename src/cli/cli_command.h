@@ -68,9 +68,10 @@ inline constexpr char kTimeSync[] =
     "timesync [--server HOST] [--port N] [--print-only]   how far off the clock is; sets it unless --print-only";
 inline constexpr char kSync[] =
     "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
-    "[--timeout S] [--dry-run]   two-way sync of the user's events with a CalDAV server; the password comes from the "
-    "file or the desktop's keyring; the server must answer each request within the time-out (30 s) and wholly "
-    "within ten of them";
+    "[--contacts [--address-book URL] | --no-contacts] [--timeout S] [--dry-run]   two-way sync of the user's events "
+    "with a CalDAV server, and of the address book (once chosen with --contacts) with a CardDAV address book on it; "
+    "the password comes from the file or the desktop's keyring; the server must answer each request within the "
+    "time-out (30 s) and wholly within ten of them";
 }  // namespace usage
 
 // Keeps Qt's own debug, info and warning messages off the error output: they

@@ -6,6 +6,8 @@
 #include "cli_secret.h"
 #include "cli_user_command.h"
 #include "core/sync/calendar_sync.h"
+#include "core/sync/contact_sync.h"
+#include "core/sync/sync_settings.h"
 #include "core/util/clock.h"
 #include "platform/linux/keychain_secret_store.h"
 
@@ -14,9 +16,7 @@ namespace {
 
 constexpr char kSynopsis[] =
     "sync --user NAME [--server URL --account NAME] [--collection URL] [--password-file FILE [--store-password]] "
-    "[--timeout S] [--dry-run] [--install DIR]";
-
-QString KeyringKey(const QString& user) { return QStringLiteral("calendar-sync/%1").arg(user); }
+    "[--contacts [--address-book URL] | --no-contacts] [--timeout S] [--dry-run] [--install DIR]";
 
 QString NoServiceText() {
   return QStringLiteral(
@@ -34,7 +34,7 @@ std::optional<QString> Password(UserCommand& command, const SecretOption& option
       return std::nullopt;
     }
     if (store) {
-      const platform::SecretOutcome kept = keyring.Write(KeyringKey(command.user()), *secret);
+      const platform::SecretOutcome kept = keyring.Write(sync::PasswordKey(command.user()), *secret);
       if (!kept.done) {
         command.Fail(kept.noService ? NoServiceText()
                                     : QStringLiteral("the keyring did not keep the password: %1").arg(kept.reason));
@@ -43,7 +43,7 @@ std::optional<QString> Password(UserCommand& command, const SecretOption& option
     }
     return *secret;
   }
-  const platform::SecretOutcome read = keyring.Read(KeyringKey(command.user()));
+  const platform::SecretOutcome read = keyring.Read(sync::PasswordKey(command.user()));
   if (read.done) return read.secret;
   command.Fail(read.noService ? NoServiceText()
                               : QStringLiteral("the desktop's keyring holds no password of the calendar server for %1; "
@@ -52,14 +52,17 @@ std::optional<QString> Password(UserCommand& command, const SecretOption& option
   return std::nullopt;
 }
 
-void PrintReport(QTextStream& out, const sync::SyncReport& r, bool dryRun) {
-  out << "Calendar: " << r.collection << (r.incremental ? " (changes since the last sync)" : " (every event compared)")
+void PrintReport(QTextStream& out, const sync::CollectionKind& kind, const sync::SyncReport& r, bool dryRun) {
+  QString title = kind.noun;
+  title[0] = title[0].toUpper();
+  out << title << ": " << r.collection
+      << (r.incremental ? QStringLiteral(" (changes since the last sync)")
+                        : QStringLiteral(" (every %1 compared)").arg(kind.items.chopped(1)))
       << "\n";
   if (dryRun)
     for (const QString& a : r.actions) out << a << "\n";
   for (const QString& n : r.notes) out << "Left out: " << n << "\n";
-  out << (dryRun ? "Would send " : "Sent ") << r.uploaded << ", received " << r.downloaded << ", deleted here "
-      << r.deletedHere << ", deleted on the server " << r.deletedThere << ", conflicts " << r.conflicts << "\n";
+  out << sync::SummaryOf(r, dryRun) << "\n";
 }
 
 int RunSync(CliContext& context) {
@@ -72,7 +75,12 @@ int RunSync(CliContext& context) {
   const bool store = command.args().TakeFlag(QStringLiteral("store-password"));
   const auto timeoutText = command.args().Take(QStringLiteral("timeout"));
   const bool dryRun = command.args().TakeFlag(QStringLiteral("dry-run"));
+  const bool contactsOn = command.args().TakeFlag(QStringLiteral("contacts"));
+  const bool contactsOff = command.args().TakeFlag(QStringLiteral("no-contacts"));
+  const auto addressBook = command.args().Take(QStringLiteral("address-book"));
   if (auto bad = command.CheckShape()) return *bad;
+  if (contactsOff && (contactsOn || addressBook))
+    return command.UsageError(QStringLiteral("--no-contacts goes with neither --contacts nor --address-book"));
   if (store && !passwordOption.given())
     return command.UsageError(QStringLiteral("--store-password keeps the password given with --password-file"));
   sync::SyncOptions options;
@@ -92,7 +100,16 @@ int RunSync(CliContext& context) {
   if (!password) return kCliFailure;
   auto report = sync::SyncCalendar(*db, *account, *password, options, ProgramClock().Now());
   if (!report) return command.Fail(report.error().message);
-  PrintReport(context.out, *report, dryRun);
+  PrintReport(context.out, sync::CalendarCollection(), *report, dryRun);
+  if (contactsOff && !dryRun)
+    if (Status s = sync::RemoveAccount(*db, sync::kContactsKind); !s) return command.Fail(s.error().message);
+  if (contactsOff || !(contactsOn || addressBook || sync::SyncsContacts(*db))) return 0;
+  // The address book lives on the calendar's server, under the same user.
+  auto book = sync::PrepareAccount(*db, {account->server, account->userName, addressBook}, dryRun, sync::kContactsKind);
+  if (!book) return command.Fail(book.error().message);
+  auto contacts = sync::SyncContacts(*db, *book, *password, options);
+  if (!contacts) return command.Fail(contacts.error().message);
+  PrintReport(context.out, sync::AddressBookCollection(), *contacts, dryRun);
   return 0;
 }
 

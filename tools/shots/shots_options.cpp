@@ -1,4 +1,4 @@
-// The options window, the Windbreaker window, the help menu window, the
+// The options window, the calendar server sync window, the Windbreaker window, the help menu window, the
 // about window, the update window (offering a newer version, and the
 // user's check answered "current") and the survey's waiting window.
 #include "app/help/about_window.h"
@@ -6,6 +6,7 @@
 #include "app/help/survey_window.h"
 #include "app/options/options_window.h"
 #include "app/options/windbreak_options_window.h"
+#include "app/sync/sync_settings_window.h"
 #include "app/update/update_window.h"
 #include "core/storage/database.h"
 #include "core/storage/record_set.h"
@@ -32,6 +33,10 @@ std::unique_ptr<QWidget> Update(ShotFixture& f, update::UpdateAnswer answer, boo
 
 BRINDALE_SHOT("options", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   return std::make_unique<app::OptionsWindow>(f.Context(), OptionsOf(f));
+});
+
+BRINDALE_SHOT("sync_settings", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
+  return std::make_unique<app::SyncSettingsWindow>(f.Context(), *f.Database(), f.user());
 });
 
 BRINDALE_SHOT("windbreak_options", [](ShotFixture& f) -> std::unique_ptr<QWidget> {

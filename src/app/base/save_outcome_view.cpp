@@ -28,11 +28,11 @@ void Focus(QWidget* box, bool select) {
 
 }  // namespace
 
-bool ApplySaveOutcome(SkinnedWindow& window, const SaveOutcome& outcome, const FormBoxes& boxes) {
+bool ApplySaveOutcome(SkinnedWindow& window, const SaveOutcome& outcome, const FormBoxes& boxes, AfterSave after) {
   for (auto text = outcome.texts.cbegin(); text != outcome.texts.cend(); ++text)
     if (QWidget* box = boxes.value(text.key())) PutText(box, text.value());
   if (outcome.saved()) {
-    window.CloseSoon();
+    if (after == AfterSave::Close) window.CloseSoon();
     return true;
   }
   Tell(window, *outcome.refusal);

@@ -18,8 +18,11 @@ using FormBoxes = QMap<QString, QWidget*>;
 
 // Puts the outcome's texts into their boxes (a line edit never cuts one);
 // a refusal is told over the window and its box takes the focus, whole
-// text selected where the outcome asks; a save starts the window closing.
+// text selected where the outcome asks; a save starts the window closing
+// unless it is to stay open (a save before another step).
 // True when it was saved.
-bool ApplySaveOutcome(SkinnedWindow& window, const SaveOutcome& outcome, const FormBoxes& boxes);
+enum class AfterSave { Close, StayOpen };
+bool ApplySaveOutcome(SkinnedWindow& window, const SaveOutcome& outcome, const FormBoxes& boxes,
+                      AfterSave after = AfterSave::Close);
 
 }  // namespace brindale::app

@@ -9,6 +9,7 @@
 #include "app/options/windbreak_options_window.h"
 #include "app/session/program_session.h"
 #include "app/session/view_request_routes.h"
+#include "app/sync/sync_settings_window.h"
 #include "core/skins/month_layout.h"
 
 namespace brindale::app {
@@ -39,6 +40,15 @@ void OpenMailSetup(const RouteContext& context) {
   setup.ShowModal();
 }
 
+void OpenSyncSetup(const RouteContext& context) {
+  ProgramSession& session = context.session;
+  const auto db = session.session().database();
+  if (!db) return;
+  SyncSettingsWindow setup(session.context(), *db, session.session().CurrentUser());
+  QObject::connect(&setup, &SyncSettingsWindow::Synced, &setup, [context] { context.MarkMonthChanged(); });
+  setup.ShowModal();
+}
+
 // Made on the heap and deleted on close: the month view that owns it may
 // go while it is open (log out from another window).
 template <typename Window>
@@ -51,6 +61,7 @@ Window* MakeModal(const RouteContext& context) {
 void OpenOptions(const RouteContext& context, const ViewRequest&) {
   auto* window = MakeModal<OptionsWindow>(context);
   QObject::connect(window, &OptionsWindow::MailSetupRequested, window, [context] { OpenMailSetup(context); });
+  QObject::connect(window, &OptionsWindow::SyncSetupRequested, window, [context] { OpenSyncSetup(context); });
   QObject::connect(window, &OptionsWindow::CacheCleared, window, [context] { context.MarkMonthChanged(); });
   const auto routes = std::make_shared<const ViewRequestRoutes>(StandardRoutes());
   QObject::connect(window, &OptionsWindow::Requested, window, [context, routes, window](const ViewRequest& request) {

@@ -58,6 +58,8 @@ void OptionsWindow::BuildBody() {
                                    monthview::Request::SkinEditor);
   auto* mailButton = MakeButton(QStringLiteral("Mail/SMTP Setup"), QStringLiteral("cmdPersonalSetup"), this,
                                 [this] { emit MailSetupRequested(); });
+  auto* syncButton = MakeButton(QStringLiteral("Calendar Server Sync"), QStringLiteral("cmdSync"), this,
+                                [this] { emit SyncSetupRequested(); });
   auto* clearButton = MakeButton(QStringLiteral("Clear My Graphics Cache!"), QStringLiteral("cmdClearCache"), this,
                                  &OptionsWindow::ClearCacheClicked);
 
@@ -68,7 +70,7 @@ void OptionsWindow::BuildBody() {
   left->addWidget(heading(QStringLiteral("On Logout:")));
   left->addWidget(wallpaper_);
   left->addWidget(heading(QStringLiteral("Personal Options:")));
-  for (QWidget* personal : {skinButton, mailButton, clearButton}) left->addWidget(personal);
+  for (QWidget* personal : {skinButton, mailButton, syncButton, clearButton}) left->addWidget(personal);
   left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addWidget(heading(QStringLiteral("Global Options:")));

@@ -1,7 +1,7 @@
 #pragma once
 // The options window: what happens at login and log out, which companion
-// programs run, the graphics cache, and the doors to the skin editor and
-// the mail set-up. What the boxes mean and store lives in core/options.
+// programs run, the graphics cache, and the doors to the skin editor,
+// the mail set-up and the calendar server sync. What the boxes mean and store lives in core/options.
 #include "app/base/skinned_window.h"
 #include "core/monthview/month_view_host.h"
 #include "core/options/user_options.h"
@@ -22,6 +22,8 @@ class OptionsWindow final : public SkinnedWindow {
  signals:
   // "Mail/SMTP Setup" and "Skin/Theme Manager": the route opens them modally.
   void MailSetupRequested();
+  // "Calendar Server Sync": the route opens the sync settings modally.
+  void SyncSetupRequested();
   void Requested(const brindale::monthview::ViewRequest& request);
   // The graphics cache was emptied: the month view draws its month anew.
   void CacheCleared();

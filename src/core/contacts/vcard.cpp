@@ -93,8 +93,9 @@ void AddAddress(QByteArray& card, const entrybook::EntryFields& c, const char* t
 
 }  // namespace
 
-QByteArray ContactCard(const entrybook::EntryFields& c) {
+QByteArray ContactCard(const entrybook::EntryFields& c, const QString& uid) {
   QByteArray card = "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+  Add(card, QStringLiteral("UID"), Escaped(uid));
   card += Folded(QStringLiteral("FN:") + Escaped(FullName(c)));
   card += Folded(QStringLiteral("N:") +
                  Components({Text(c, kLastName), Text(c, kFirstName), Text(c, kMiddleName), QString(), QString()}));

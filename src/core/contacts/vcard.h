@@ -10,7 +10,8 @@
 
 namespace brindale::contacts {
 
-QByteArray ContactCard(const entrybook::EntryFields& contact);
+// `uid` (when given) is the card's UID, which a server keeps it by.
+QByteArray ContactCard(const entrybook::EntryFields& contact, const QString& uid = {});
 QByteArray ContactCards(const std::vector<entrybook::EntryFields>& contacts);
 
 }  // namespace brindale::contacts

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 
 namespace brindale::sync {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kMaxRedirects = 5;
 constexpr int kWholeAnswerTimeOuts = 10;
+constexpr int kStopWatchMs = 100;
 // Far above any calendar a person keeps; a server sending more is not one.
 constexpr qint64 kMaxResponseBytes = qint64(256) << 20;
 
@@ -101,7 +103,7 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   QTimer deadline;
   silence.setSingleShot(true);
   deadline.setSingleShot(true);
-  enum class Stop { None, Silent, Slow, TooLong } stop = Stop::None;
+  enum class Stop { None, Silent, Slow, TooLong, Stopped } stop = Stop::None;
   const auto end = [&](Stop why) {
     if (stop != Stop::None) return;
     stop = why;
@@ -115,6 +117,12 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
     if (received > kMaxResponseBytes) end(Stop::TooLong);
   });
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  // A sync on a thread of its own ends its request when asked to stop (its window closed).
+  QTimer stopWatch;
+  QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&] {
+    if (QThread::currentThread()->isInterruptionRequested()) end(Stop::Stopped);
+  });
+  stopWatch.start(kStopWatchMs);
   silence.start(timeoutMs_);
   deadline.start(kWholeAnswerTimeOuts * timeoutMs_);
   if (!reply->isFinished()) loop.exec();
@@ -126,6 +134,7 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   if (stop == Stop::Slow)
     return MakeError(1, QStringLiteral("The server %1 answers too slowly: its answer was not whole after %2 s.")
                             .arg(ServerName(url), QString::number(kWholeAnswerTimeOuts * timeoutMs_ / 1000.0)));
+  if (stop == Stop::Stopped) return MakeError(1, QStringLiteral("The sync was stopped."));
   const bool tooLong = stop == Stop::TooLong;
   if (tooLong) return MakeError(1, QStringLiteral("The server %1 sent far too much.").arg(ServerName(url)));
   DavResponse response;

@@ -154,14 +154,12 @@ QByteArray SyncCollectionBody(const QString& token) {
                      });
 }
 
-QByteArray CalendarMultigetBody(const QStringList& hrefs) {
-  return RequestBody(kCalDav + QStringLiteral("calendar-multiget"),
-                     {kDav + QStringLiteral("getetag"), kCalDav + QStringLiteral("calendar-data")}, {},
-                     [&](QXmlStreamWriter& xml) {
-                       for (const QString& h : hrefs)
-                         xml.writeTextElement(QStringLiteral("DAV:"), QStringLiteral("href"),
-                                              QString::fromLatin1(QUrl::toPercentEncoding(h, "/")));
-                     });
+QByteArray MultigetBody(const QString& report, const QString& data, const QStringList& hrefs) {
+  return RequestBody(report, {kDav + QStringLiteral("getetag"), data}, {}, [&](QXmlStreamWriter& xml) {
+    for (const QString& h : hrefs)
+      xml.writeTextElement(QStringLiteral("DAV:"), QStringLiteral("href"),
+                           QString::fromLatin1(QUrl::toPercentEncoding(h, "/")));
+  });
 }
 
 }  // namespace brindale::sync

@@ -15,6 +15,7 @@ namespace brindale::sync {
 // Element names in Clark notation: "{DAV:}getetag".
 inline const QString kDav = QStringLiteral("{DAV:}");
 inline const QString kCalDav = QStringLiteral("{urn:ietf:params:xml:ns:caldav}");
+inline const QString kCardDav = QStringLiteral("{urn:ietf:params:xml:ns:carddav}");
 
 struct DavProperty {
   QString text;          // its own text, trimmed
@@ -41,6 +42,7 @@ Result<Multistatus> ParseMultistatus(const QByteArray& xml);
 // Request bodies.
 QByteArray PropfindBody(const QStringList& clarkNames);
 QByteArray SyncCollectionBody(const QString& token);
-QByteArray CalendarMultigetBody(const QStringList& hrefs);
+// A calendar-multiget or addressbook-multiget asking for the ETag and `data`.
+QByteArray MultigetBody(const QString& report, const QString& data, const QStringList& hrefs);
 
 }  // namespace brindale::sync

@@ -18,7 +18,12 @@ const std::vector<QString>& SyncTablesSql() {
 Status EnsureSyncTables(storage::Database& db) {
   for (const QString& sql : SyncTablesSql())
     if (Status s = db.Execute(sql); !s) return s;
-  return Status::Ok();
+  auto columns = db.Columns(QStringLiteral("tblAddresses"));
+  if (!columns) return columns.error();
+  if (!columns->contains(QLatin1String(kContactIdColumn), Qt::CaseInsensitive))
+    if (Status s = db.Execute(QStringLiteral("ALTER TABLE tblAddresses ADD COLUMN ContactID INTEGER")); !s) return s;
+  return db.Execute(
+      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idxAddressesContactID ON tblAddresses (ContactID)"));
 }
 
 Result<SyncAccount> ReadAccount(storage::Database& db, const QString& kind) {
@@ -70,6 +75,11 @@ Status RemoveItem(storage::Database& db, const QString& kind, const QString& hre
 Status ForgetItems(storage::Database& db, const QString& kind) {
   if (Status s = db.Execute(QStringLiteral("DELETE FROM tblSyncItems WHERE Kind = ?"), {kind}); !s) return s;
   return db.Execute(QStringLiteral("UPDATE tblSyncAccount SET SyncToken = '' WHERE Kind = ?"), {kind});
+}
+
+Status RemoveAccount(storage::Database& db, const QString& kind) {
+  if (Status s = db.Execute(QStringLiteral("DELETE FROM tblSyncItems WHERE Kind = ?"), {kind}); !s) return s;
+  return db.Execute(QStringLiteral("DELETE FROM tblSyncAccount WHERE Kind = ?"), {kind});
 }
 
 }  // namespace brindale::sync

@@ -20,9 +20,14 @@ inline constexpr char kAccountTable[] = "tblSyncAccount";
 inline constexpr char kItemsTable[] = "tblSyncItems";
 // The kinds of collection a user may sync; one account of each.
 inline const QString kCalendarKind = QStringLiteral("calendar");
+inline const QString kContactsKind = QStringLiteral("contacts");
+// A contact's number for the sync, given once and kept: tblAddresses has no
+// key but the nick name, and SQLite may renumber its rowids.
+inline constexpr char kContactIdColumn[] = "ContactID";
 
 // The statements that make the tables; each can run again.
 const std::vector<QString>& SyncTablesSql();
+// The tables, and the contacts' numbers' column.
 Status EnsureSyncTables(storage::Database& db);
 
 struct SyncAccount {
@@ -50,5 +55,7 @@ Status WriteItem(storage::Database& db, const QString& kind, const SyncItem& ite
 Status RemoveItem(storage::Database& db, const QString& kind, const QString& href);
 // Forgets every item and the token: the next sync compares everything.
 Status ForgetItems(storage::Database& db, const QString& kind);
+// Forgets the account of `kind` with its items: that kind is no longer synced.
+Status RemoveAccount(storage::Database& db, const QString& kind);
 
 }  // namespace brindale::sync

@@ -91,9 +91,10 @@ TEST_F(OptionsWindowTest, AnsweringNoUndoesTheTickAndCancelStoresNothing) {
 
 TEST_F(OptionsWindowTest, ClearingTheCacheAsksThenTellsAndTheMailSetupIsOneClickAway) {
   OptionsWindow window(bench.Context(), Options());
-  int cleared = 0, mailSetups = 0;
+  int cleared = 0, mailSetups = 0, syncSetups = 0;
   QObject::connect(&window, &OptionsWindow::CacheCleared, [&] { ++cleared; });
   QObject::connect(&window, &OptionsWindow::MailSetupRequested, [&] { ++mailSetups; });
+  QObject::connect(&window, &OptionsWindow::SyncSetupRequested, [&] { ++syncSetups; });
   bench.messages.Script({MessageAnswer::No});
   ClickButton(window, "cmdClearCache");
   EXPECT_EQ(cleared, 0);
@@ -103,6 +104,8 @@ TEST_F(OptionsWindowTest, ClearingTheCacheAsksThenTellsAndTheMailSetupIsOneClick
   EXPECT_EQ(bench.messages.asked().back().text, "Cache cleared!");
   ClickButton(window, "cmdPersonalSetup");
   EXPECT_EQ(mailSetups, 1);
+  ClickButton(window, "cmdSync");
+  EXPECT_EQ(syncSetups, 1);
 }
 
 TEST_F(OptionsWindowTest, AFailedAutostartEntryIsToldAfterSaving) {

@@ -79,6 +79,7 @@ TEST_F(UpgradeTest, BringsAnOldDatabaseUpToDateAndASecondRunChangesNothing) {
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblMiles")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblSyncAccount")));
   EXPECT_TRUE((*db)->HasTable(QStringLiteral("tblSyncItems")));
+  EXPECT_TRUE((*db)->Columns(QStringLiteral("tblAddresses"))->contains(QStringLiteral("ContactID")));
   EXPECT_TRUE((*db)
                   ->Execute(QStringLiteral("INSERT INTO tblExpenses ([Date], Amount) VALUES (?, ?)"),
                             {QDateTime(QDate(2005, 6, 1), QTime()), 12.5})

@@ -13,6 +13,7 @@
 #include "support/cli_run.h"
 #include "support/drip_server.h"
 #include "support/peer_support.h"
+#include "programs/sync_cli/radicale_sync_fixture.h"
 #include "support/radicale_peer.h"
 #include "support/row_texts.h"
 #include "support/temp_install.h"
@@ -22,8 +23,8 @@ namespace {
 
 using test::CliRun;
 
-const QString kAccount = QStringLiteral("ann");
-const QString kPassword = QStringLiteral("s3cret:pw");
+const QString& kAccount = test::kSyncAccount;
+const QString& kPassword = test::kSyncPassword;
 
 // "YYYY-MM-DD HH:MM" on this computer's wall clock of a time in `zone`.
 QString WallClock(const char* when, const char* zone) {
@@ -31,39 +32,10 @@ QString WallClock(const char* when, const char* zone) {
   return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-class SyncCli : public ::testing::TestWithParam<bool> {
+class SyncCli : public test::RadicaleSyncTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.Running()) << server_.Failure().toStdString();
-    auto db = storage::Database::Open(install_.AddUser("ann"));
-    ASSERT_TRUE(db.ok());
-    ann_ = *db;
-    ASSERT_TRUE(dir_.isValid());
-    QFile file(PasswordFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kPassword.toUtf8() + "\n");
-  }
-  QString PasswordFile() const { return dir_.filePath("password"); }
-  QStringList SyncArgs() const {
-    return {"--user",          "ann",          "--server",  server_.Url(),  "--account", kAccount,
-            "--password-file", PasswordFile(), "--install", install_.root()};
-  }
-  CliRun Sync() const { return test::RunCli("sync", SyncArgs()); }
-
-  QString SecondClient(const QStringList& args) const {
-    QProcess python;
-    python.start("/usr/bin/python3", QStringList{BRINDALE_SOURCE_DIR "/tests/programs/sync_cli/second_client.py",
-                                                 server_.Url(), kAccount, kPassword} +
-                                         args);
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << args.join(' ').toStdString() << ": "
-                                    << python.readAllStandardError().toStdString();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
-  }
-  QStringList ServerEvents() const {
-    const QString text = SecondClient({"list"});
-    return text.isEmpty() ? QStringList() : text.split('\n');
-  }
+  QString SecondClient(const QStringList& args) const { return Client("second_client.py", args).join('\n'); }
+  QStringList ServerEvents() const { return Client("second_client.py", {"list"}); }
   QStringList LocalEvents() const {
     const CliRun run = test::RunCli(
         "events", {"--user", "ann", "--from", "2000-01-01", "--to", "2035-12-31", "--install", install_.root()});
@@ -79,11 +51,6 @@ class SyncCli : public ::testing::TestWithParam<bool> {
                     .ok());
   }
   void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
-
-  test::RadicalePeer server_{kAccount, kPassword, GetParam()};
-  test::TempInstall install_;
-  QTemporaryDir dir_;
-  std::shared_ptr<storage::Database> ann_;
 };
 
 // One calendar's life: each step changes one side or both, syncs, and

@@ -1,0 +1,592 @@
+#include "core/sync/collection_sync.h"
+
+#include <QSet>
+#include <QUuid>
+#include <algorithm>
+
+#include "core/storage/database.h"
+#include "core/sync/dav_client.h"
+#include "core/sync/dav_xml.h"
+
+namespace brindale::sync {
+namespace {
+
+const QString kEtag = kDav + QStringLiteral("getetag");
+const QString kResourceType = kDav + QStringLiteral("resourcetype");
+const QString kPrincipal = kDav + QStringLiteral("current-user-principal");
+const QString kReportSet = kDav + QStringLiteral("supported-report-set");
+const QString kSyncCollection = kDav + QStringLiteral("sync-collection");
+// The ETag kept for an item the server refused to overwrite: it matches
+// none, so the next sync fetches the item and compares.
+const QString kStaleEtag = QStringLiteral("(stale)");
+// Items asked for in one multiget.
+constexpr int kFetchBatch = 100;
+
+const QByteArray kXmlType = QByteArrayLiteral("application/xml; charset=utf-8");
+
+QUrl ServerUrl(const QString& server) {
+  QString text = server.trimmed();
+  if (!text.contains(QStringLiteral("://"))) text = QStringLiteral("https://") + text;
+  QUrl url(text);
+  if (url.path().isEmpty()) url.setPath(QStringLiteral("/"));
+  return url;
+}
+
+QUrl WithPath(const QUrl& base, const QString& path) {
+  QUrl url = base;
+  url.setPath(path, QUrl::DecodedMode);
+  url.setQuery(QString());
+  return url;
+}
+
+QString AsFolder(QString path) { return path.endsWith(u'/') ? path : path + u'/'; }
+
+QString Unquoted(QString etag) { return etag.trimmed(); }
+
+bool Success(int status) { return status >= 200 && status < 300; }
+
+// What the server says changed: every item with its ETag (a full listing)
+// or those changed and gone since the token.
+struct RemoteChanges {
+  QHash<QString, QString> etags;  // href -> ETag
+  QSet<QString> gone;
+  bool full = true;
+  QString token;
+};
+
+struct Fetched {
+  QString etag;
+  QByteArray data;
+};
+
+class CollectionSyncer {
+ public:
+  CollectionSyncer(storage::Database& db, const CollectionKind& kind, ItemStore& store, SyncAccount account,
+                   const QString& password, const SyncOptions& options, const QDateTime& stamp)
+      : db_(db),
+        kind_(kind),
+        store_(store),
+        account_(std::move(account)),
+        options_(options),
+        stamp_(stamp),
+        client_(account_.userName, password, options.timeoutMs) {}
+
+  Result<SyncReport> Run() {
+    const QUrl server = ServerUrl(account_.server);
+    if (Status s = CheckServerAddress(server); !s) return s.error();
+    auto collection =
+        account_.collection.isEmpty() ? Discover(server) : Result<QUrl>(server.resolved(QUrl(account_.collection)));
+    if (!collection) return collection.error();
+    collection_ = *collection;
+    collection_.setPath(AsFolder(collection_.path()));
+    report_.collection = collection_.toString(QUrl::RemoveUserInfo);
+    if (account_.collection.isEmpty() && !options_.dryRun) {
+      account_.collection = report_.collection;
+      if (Status s = WriteAccount(db_, kind_.kind, account_); !s) return s.error();
+    }
+    if (Status s = SyncItems(); !s) return Stopped(s.error());
+    return report_;
+  }
+
+ private:
+  Error Stopped(Error e) const {
+    if (!e.message.endsWith(u'.')) e.message += u'.';
+    e.message += QStringLiteral(" The sync stopped; the next one takes up from here.");
+    return e;
+  }
+
+  // ---- requests ----
+
+  Result<Multistatus> Propfind(const QUrl& url, int depth, const QStringList& props, const QString& step) {
+    auto r = client_.Send("PROPFIND", url, PropfindBody(props),
+                          {{"Depth", QByteArray::number(depth)}, {"Content-Type", kXmlType}});
+    if (!r) return r.error();
+    if (r->status != 207) return UnexpectedStatus(*r, step);
+    return ParseMultistatus(r->body);
+  }
+
+  static const DavEntry* EntryFor(const Multistatus& m, const QString& path) {
+    for (const DavEntry& e : m.entries)
+      if (AsFolder(e.href) == AsFolder(path)) return &e;
+    return m.entries.empty() ? nullptr : &m.entries.front();
+  }
+
+  // ---- finding the collection ----
+
+  QString Search() const { return QStringLiteral("the search for the %1").arg(kind_.noun); }
+
+  Result<QUrl> Discover(const QUrl& server) {
+    QList<QUrl> tries;
+    const QUrl wellKnown = WithPath(server, kind_.wellKnown);
+    if (server.path() == QStringLiteral("/"))
+      tries << wellKnown << server;
+    else
+      tries << server << wellKnown;
+    QString principal, home;
+    for (const QUrl& url : tries) {
+      auto r = client_.Send("PROPFIND", url, PropfindBody({kPrincipal, kResourceType, kind_.homeSet}),
+                            {{"Depth", "0"}, {"Content-Type", kXmlType}});
+      if (!r) return r.error();
+      if (r->status == 401 || r->status >= 500) return UnexpectedStatus(*r, Search());
+      if (r->status != 207) continue;  // no such address here: the other one may serve
+      auto m = ParseMultistatus(r->body);
+      if (!m) return m.error();
+      const DavEntry* e = EntryFor(*m, r->url.path());
+      if (!e) continue;
+      if (e->properties.value(kResourceType).elements.contains(kind_.resourceType)) return r->url;
+      home = e->properties.value(kind_.homeSet).hrefs.value(0);
+      principal = e->properties.value(kPrincipal).hrefs.value(0);
+      if (!home.isEmpty() || !principal.isEmpty()) break;
+    }
+    if (home.isEmpty() && !principal.isEmpty()) {
+      auto m = Propfind(WithPath(server, principal), 0, {kind_.homeSet}, Search());
+      if (!m) return m.error();
+      if (const DavEntry* e = EntryFor(*m, principal)) home = e->properties.value(kind_.homeSet).hrefs.value(0);
+    }
+    if (home.isEmpty())
+      return MakeError(1, QStringLiteral("The server %1 does not say where the %2s of \"%3\" are; enter the "
+                                         "%2's address.")
+                              .arg(ServerName(server), kind_.noun, account_.userName));
+    const QUrl homeUrl = WithPath(server, AsFolder(home));
+    auto m = Propfind(homeUrl, 1, QStringList{kResourceType} + kind_.extraProperties, Search());
+    if (!m) return m.error();
+    QStringList found;
+    for (const DavEntry& e : m->entries)
+      if (e.properties.value(kResourceType).elements.contains(kind_.resourceType) &&
+          (!kind_.holdsItems || kind_.holdsItems(e)))
+        found << AsFolder(e.href);
+    found.sort();
+    if (!found.isEmpty()) return WithPath(server, found.front());
+    return MakeCollection(homeUrl);
+  }
+
+  // A user without a collection on the server gets one for Brindale's items.
+  Result<QUrl> MakeCollection(const QUrl& home) {
+    const QUrl url = WithPath(home, home.path() + kind_.madeName + u'/');
+    if (options_.dryRun) {
+      report_.actions << QStringLiteral("would make the %1 %2").arg(kind_.noun, url.path());
+      collectionPlanned_ = true;
+      return url;
+    }
+    auto r = client_.Send(kind_.makeMethod, url, kind_.makeBody, {{"Content-Type", kXmlType}});
+    if (!r) return r.error();
+    if (!Success(r->status)) return UnexpectedStatus(*r, QStringLiteral("making the %1").arg(kind_.noun));
+    return url;
+  }
+
+  // ---- what changed on the server ----
+
+  Result<bool> OffersSyncCollection() {
+    auto m =
+        Propfind(collection_, 0, {kResourceType, kReportSet}, QStringLiteral("the look at the %1").arg(kind_.noun));
+    if (!m) return m.error();
+    const DavEntry* e = EntryFor(*m, collection_.path());
+    if (!e || !e->properties.value(kResourceType).elements.contains(kind_.resourceType))
+      return MakeError(1, QStringLiteral("%1 is no %2 on the server.").arg(report_.collection, kind_.noun));
+    return e->properties.value(kReportSet).elements.contains(kSyncCollection);
+  }
+
+  bool IsMember(const QString& href) const {
+    return href.startsWith(collection_.path()) && AsFolder(href) != collection_.path() && !href.endsWith(u'/');
+  }
+
+  Result<RemoteChanges> ListByEtag() {
+    auto m = Propfind(collection_, 1, {kEtag, kResourceType}, QStringLiteral("the list of %1").arg(kind_.items));
+    if (!m) return m.error();
+    RemoteChanges out;
+    for (const DavEntry& e : m->entries)
+      if (IsMember(e.href) && e.Has(kEtag) &&
+          !e.properties.value(kResourceType).elements.contains(kDav + QStringLiteral("collection")))
+        out.etags.insert(e.href, Unquoted(e.Text(kEtag)));
+    return out;
+  }
+
+  // Gives nothing when the server will not run the report after all.
+  Result<std::optional<RemoteChanges>> ListBySyncToken(const QString& token) {
+    auto r = client_.Send("REPORT", collection_, SyncCollectionBody(token), {{"Content-Type", kXmlType}});
+    if (!r) return r.error();
+    if ((r->status == 403 || r->status == 409) && r->body.contains("valid-sync-token") && !token.isEmpty())
+      return ListBySyncToken(QString());  // the server forgot the token: everything again
+    if (r->status == 403 || r->status == 405 || r->status == 501 || r->status == 400)
+      return std::optional<RemoteChanges>();
+    if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("the list of changes"));
+    auto m = ParseMultistatus(r->body);
+    if (!m) return m.error();
+    RemoteChanges out;
+    out.full = token.isEmpty();
+    out.token = m->syncToken;
+    for (const DavEntry& e : m->entries) {
+      if (!IsMember(e.href)) continue;
+      if (e.status == 404)
+        out.gone.insert(e.href);
+      else if (e.Has(kEtag))
+        out.etags.insert(e.href, Unquoted(e.Text(kEtag)));
+    }
+    return std::optional(std::move(out));
+  }
+
+  Result<RemoteChanges> ListChanges() {
+    auto offers = OffersSyncCollection();
+    if (!offers) return offers.error();
+    if (*offers) {
+      auto changes = ListBySyncToken(account_.syncToken);
+      if (!changes) return changes.error();
+      if (*changes) {
+        report_.incremental = true;
+        return std::move(**changes);
+      }
+    }
+    return ListByEtag();
+  }
+
+  Result<QHash<QString, Fetched>> Fetch(const QStringList& batch) {
+    QHash<QString, Fetched> out;
+    auto r = client_.Send("REPORT", collection_, MultigetBody(kind_.multiget, kind_.data, batch),
+                          {{"Depth", "1"}, {"Content-Type", kXmlType}});
+    if (!r) return r.error();
+    if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("fetching %1").arg(kind_.items));
+    auto m = ParseMultistatus(r->body);
+    if (!m) return m.error();
+    for (const DavEntry& e : m->entries)
+      if (e.Has(kind_.data) && batch.contains(e.href))
+        out.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kind_.data).toUtf8()});
+    return out;
+  }
+
+  // One fetched batch is written in one transaction: each item's rows and
+  // state stay together, and a stopped sync fetches the batch again.
+  Status TakeBatch(const QStringList& batch, const QHash<QString, Fetched>& fetched) {
+    std::optional<storage::Transaction> tx;
+    if (!options_.dryRun) {
+      tx.emplace(db_);
+      if (!tx->started()) return tx->Commit();
+    }
+    inBatch_ = true;
+    Status status;
+    for (const QString& href : batch)
+      if (const auto f = fetched.constFind(href); f != fetched.constEnd() && status) status = TakeRemote(href, *f);
+    inBatch_ = false;
+    if (!status || !tx) return status;
+    return tx->Commit();
+  }
+
+  // ---- the sync ----
+
+  Status SyncItems() {
+    if (!options_.dryRun)
+      if (Status s = EnsureSyncTables(db_); !s) return s;
+    auto remote = collectionPlanned_ ? Result<RemoteChanges>(RemoteChanges{}) : ListChanges();
+    if (!remote) return remote.error();
+    if (Status s = LoadState(); !s) return s;
+    QStringList wanted;
+    for (auto it = remote->etags.cbegin(); it != remote->etags.cend(); ++it) {
+      const auto state = states_.constFind(it.key());
+      if (state == states_.constEnd() || state->etag != it.value()) wanted << it.key();
+    }
+    QSet<QString> stale;
+    for (const SyncItem& i : std::as_const(states_))
+      if (i.etag == kStaleEtag && !remote->etags.contains(i.href) && !remote->gone.contains(i.href))
+        stale.insert(i.href);
+    wanted << stale.values();
+    wanted.sort();
+    QSet<QString> fetchedHrefs;
+    for (qsizetype i = 0; i < wanted.size(); i += kFetchBatch) {
+      const QStringList batch = wanted.mid(i, kFetchBatch);
+      auto fetched = Fetch(batch);
+      if (!fetched) return fetched.error();
+      if (Status s = TakeBatch(batch, *fetched); !s) return s;
+      for (auto it = fetched->cbegin(); it != fetched->cend(); ++it) fetchedHrefs.insert(it.key());
+    }
+    QStringList gone;
+    for (auto it = states_.cbegin(); it != states_.cend(); ++it)
+      if (remote->full ? !remote->etags.contains(it.key()) : remote->gone.contains(it.key())) gone << it.key();
+    for (const QString& href : std::as_const(stale))
+      if (!fetchedHrefs.contains(href) && !gone.contains(href)) gone << href;
+    gone.sort();
+    for (const QString& href : gone)
+      if (Status s = TakeRemoteDeletion(href); !s) return s;
+    if (Status s = SendLocalChanges(); !s) return s;
+    // An item left out is listed again next time, not passed by the token.
+    if (!options_.dryRun && !remote->token.isEmpty() && report_.notes.isEmpty()) {
+      account_.syncToken = remote->token;
+      return WriteAccount(db_, kind_.kind, account_);
+    }
+    return Status::Ok();
+  }
+
+  Status LoadState() {
+    auto items = options_.dryRun && !db_.HasTable(QLatin1String(kItemsTable))
+                     ? Result<std::vector<SyncItem>>(std::vector<SyncItem>{})
+                     : ReadItems(db_, kind_.kind);
+    if (!items) return items.error();
+    states_.clear();
+    for (SyncItem& i : *items) states_.insert(i.href, std::move(i));
+    auto local = store_.Read();
+    if (!local) return local.error();
+    local_ = std::move(*local);
+    return Status::Ok();
+  }
+
+  // Writes the rows and the state of an item as one change.
+  template <typename F>
+  Status InOneStep(const QString& action, F&& change) {
+    report_.actions << (options_.dryRun ? QStringLiteral("would ") : QString()) + action;
+    if (options_.dryRun) return Status::Ok();
+    wrote_ = true;
+    if (inBatch_) return change();
+    storage::Transaction tx(db_);
+    if (!tx.started()) return tx.Commit();
+    if (Status s = change(); !s) return s;
+    return tx.Commit();
+  }
+
+  // A user item no state names whose content is `digest`: on a first sync
+  // the same item on both sides is one item, not two.
+  std::optional<int> UnlinkedTwin(const QString& digest) {
+    if (!twinsRead_) {
+      twinsRead_ = true;
+      QSet<int> linked;
+      for (const SyncItem& i : std::as_const(states_)) linked.insert(i.localKey);
+      for (auto it = local_.cbegin(); it != local_.cend(); ++it)
+        if (!linked.contains(it.key())) twins_.insert(it->digest, it.key());
+    }
+    const auto twin = twins_.constFind(digest);
+    if (twin == twins_.constEnd()) return std::nullopt;
+    const int key = twin.value();
+    twins_.remove(digest, key);
+    return key;
+  }
+
+  Status TakeRemote(const QString& href, const Fetched& item) {
+    auto remote = store_.Parse(href, item.data);
+    if (!remote) {
+      report_.notes << QStringLiteral("%1 was left out: %2").arg(href, remote.error().message);
+      return Status::Ok();
+    }
+    const QString& subject = remote->subject;
+    const auto state = states_.constFind(href);
+    SyncItem next{href, store_.Uid(item.data), item.etag, 0, remote->digest};
+    const auto write = [&](int key) -> Status {
+      auto written = store_.Write(key, *remote);
+      if (!written) return written.error();
+      next.localKey = *written;
+      return WriteItem(db_, kind_.kind, next);
+    };
+    if (state == states_.constEnd()) {
+      if (const std::optional<int> twin = UnlinkedTwin(remote->digest)) {
+        handled_.insert(*twin);
+        next.localKey = *twin;
+        return InOneStep(QStringLiteral("note that \"%1\" is the same on both sides").arg(subject),
+                         [&] { return WriteItem(db_, kind_.kind, next); });
+      }
+      ++report_.downloaded;
+      return InOneStep(QStringLiteral("add \"%1\" from the server").arg(subject), [&] { return write(0); });
+    }
+    handled_.insert(state->localKey);
+    const auto local = local_.constFind(state->localKey);
+    const bool here = local != local_.constEnd();
+    next.localKey = state->localKey;
+    if (here && local->digest == remote->digest)  // both sides agree already
+      return InOneStep(QStringLiteral("note that \"%1\" is the same on both sides").arg(subject),
+                       [&] { return WriteItem(db_, kind_.kind, next); });
+    if (remote->digest == state->digest) {  // the same item, written anew: what changed here goes up
+      next.digest = state->digest;
+      return InOneStep(QStringLiteral("note the new ETag of \"%1\"").arg(subject),
+                       [&] { return WriteItem(db_, kind_.kind, next); });
+    }
+    if (here && local->digest == state->digest) {
+      ++report_.downloaded;
+      return InOneStep(QStringLiteral("change \"%1\" as on the server").arg(subject),
+                       [&] { return write(state->localKey); });
+    }
+    if (!here) {
+      ++report_.downloaded;
+      return InOneStep(QStringLiteral("keep \"%1\", changed on the server and deleted here").arg(subject),
+                       [&] { return write(0); });
+    }
+    ++report_.conflicts;
+    const int mine = state->localKey;
+    return InOneStep(QStringLiteral("keep both copies of \"%1\", changed on both sides").arg(subject), [&]() -> Status {
+      // The copy first: it is made from the user's item as it was read.
+      if (Status s = store_.KeepConflictCopy(mine); !s) return s;
+      return write(mine);
+    });
+  }
+
+  Status TakeRemoteDeletion(const QString& href) {
+    const SyncItem state = states_.value(href);
+    handled_.insert(state.localKey);
+    const auto local = local_.constFind(state.localKey);
+    if (local == local_.constEnd())
+      return InOneStep(QStringLiteral("forget %1, deleted on both sides").arg(href),
+                       [&] { return RemoveItem(db_, kind_.kind, href); });
+    if (local->digest == state.digest) {
+      ++report_.deletedHere;
+      return InOneStep(QStringLiteral("delete \"%1\", deleted on the server").arg(local->subject), [&]() -> Status {
+        if (Status s = store_.Delete(state.localKey); !s) return s;
+        return RemoveItem(db_, kind_.kind, href);
+      });
+    }
+    // Changed here: it goes back to the server.
+    return InOneStep(QStringLiteral("keep \"%1\", deleted on the server and changed here").arg(local->subject), [&] {
+      return WriteItem(db_, kind_.kind, {href, state.uid, QString(), state.localKey, QString()});
+    });
+  }
+
+  Status SendLocalChanges() {
+    // What the server's changes wrote is read again; with none, it stands.
+    if (!options_.dryRun && wrote_)
+      if (Status s = LoadState(); !s) return s;
+    QHash<int, SyncItem> byKey;
+    for (const SyncItem& i : std::as_const(states_)) byKey.insert(i.localKey, i);
+    QList<int> keys = local_.keys();
+    std::sort(keys.begin(), keys.end());
+    for (const int key : keys) {
+      // A dry run changed nothing, so what came from the server is still to do.
+      if (options_.dryRun && handled_.contains(key)) continue;
+      const LocalSummary& item = local_[key];
+      const auto state = byKey.constFind(key);
+      if (state == byKey.constEnd()) {
+        if (Status s = UploadNew(key, item); !s) return s;
+      } else if (state->etag.isEmpty() || state->digest != item.digest) {
+        if (Status s = Upload(key, item, *state); !s) return s;
+      }
+    }
+    QList<SyncItem> removed;
+    for (const SyncItem& i : std::as_const(states_))
+      if (!local_.contains(i.localKey) && !(options_.dryRun && handled_.contains(i.localKey))) removed << i;
+    for (const SyncItem& i : removed)
+      if (Status s = DeleteRemote(i); !s) return s;
+    return Status::Ok();
+  }
+
+  Status UploadNew(int key, const LocalSummary& item) {
+    const QString uid = QStringLiteral("brindale-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    SyncItem state{collection_.path() + uid + kind_.extension, uid, QString(), key, QString()};
+    if (options_.dryRun) {
+      ++report_.uploaded;
+      report_.actions << QStringLiteral("would send \"%1\" to the server").arg(item.subject);
+      return Status::Ok();
+    }
+    // Named before it is sent: a sync stopped after the upload finds it again
+    // under this name instead of sending a second copy.
+    if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
+    return Put(key, item, state, {{"If-None-Match", "*"}});
+  }
+
+  Status Upload(int key, const LocalSummary& item, const SyncItem& state) {
+    if (options_.dryRun) {
+      ++report_.uploaded;
+      report_.actions << QStringLiteral("would send the changes of \"%1\" to the server").arg(item.subject);
+      return Status::Ok();
+    }
+    DavHeaders conditions;
+    if (!state.etag.isEmpty()) conditions.push_back({"If-Match", state.etag.toUtf8()});
+    return Put(key, item, state, conditions);
+  }
+
+  Status Put(int key, const LocalSummary& item, SyncItem state, DavHeaders headers) {
+    headers.push_back({"Content-Type", kind_.mediaType});
+    auto r = client_.Send("PUT", WithPath(collection_, state.href), store_.Resource(key, state.uid, stamp_), headers);
+    if (!r) return r.error();
+    if (r->status == 412) return Refused(state, QStringLiteral("\"%1\"").arg(item.subject));
+    if (!Success(r->status)) return UnexpectedStatus(*r, QStringLiteral("sending \"%1\"").arg(item.subject));
+    ++report_.uploaded;
+    report_.actions << QStringLiteral("send \"%1\" to the server").arg(item.subject);
+    state.etag = Unquoted(QString::fromUtf8(r->Header("etag")));
+    state.digest = item.digest;
+    return WriteItem(db_, kind_.kind, state);
+  }
+
+  // The server's copy changed since it was listed: the next sync fetches it
+  // and compares, so neither side's change is lost.
+  Status Refused(SyncItem state, const QString& what) {
+    state.etag = kStaleEtag;
+    if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
+    return MakeError(412, QStringLiteral("%1 was changed on the server %2 while Brindale was syncing it")
+                              .arg(what, ServerName(collection_)));
+  }
+
+  Status DeleteRemote(const SyncItem& state) {
+    ++report_.deletedThere;
+    if (options_.dryRun) {
+      report_.actions << QStringLiteral("would delete %1 on the server").arg(state.href);
+      return Status::Ok();
+    }
+    DavHeaders conditions;
+    if (!state.etag.isEmpty()) conditions.push_back({"If-Match", state.etag.toUtf8()});
+    auto r = client_.Send("DELETE", WithPath(collection_, state.href), {}, conditions);
+    if (!r) return r.error();
+    if (r->status == 412) return Refused(state, state.href);
+    if (!Success(r->status) && r->status != 404)
+      return UnexpectedStatus(*r, QStringLiteral("deleting %1").arg(state.href));
+    report_.actions << QStringLiteral("delete %1 on the server").arg(state.href);
+    return RemoveItem(db_, kind_.kind, state.href);
+  }
+
+  storage::Database& db_;
+  const CollectionKind& kind_;
+  ItemStore& store_;
+  SyncAccount account_;
+  SyncOptions options_;
+  QDateTime stamp_;
+  DavClient client_;
+  QUrl collection_;
+  SyncReport report_;
+  QHash<QString, SyncItem> states_;
+  QHash<int, LocalSummary> local_;
+  QMultiHash<QString, int> twins_;  // user items no state names, by digest
+  bool twinsRead_ = false;
+  QSet<int> handled_;               // items the server's changes reached
+  bool collectionPlanned_ = false;  // a dry run found no collection to sync with
+  bool inBatch_ = false;            // a batch's transaction is open
+  bool wrote_ = false;              // the server's changes reached the database
+};
+
+}  // namespace
+
+QString SummaryOf(const SyncReport& r, bool dryRun) {
+  return QStringLiteral("%1 %2, received %3, deleted here %4, deleted on the server %5, conflicts %6")
+      .arg(dryRun ? QStringLiteral("Would send") : QStringLiteral("Sent"))
+      .arg(r.uploaded)
+      .arg(r.downloaded)
+      .arg(r.deletedHere)
+      .arg(r.deletedThere)
+      .arg(r.conflicts);
+}
+
+Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, bool dryRun,
+                                   const QString& kind) {
+  if (!dryRun)
+    if (Status s = EnsureSyncTables(db); !s) return s.error();
+  auto kept = db.HasTable(QLatin1String(kAccountTable)) ? ReadAccount(db, kind) : Result(SyncAccount{});
+  if (!kept) return kept.error();
+  SyncAccount account = *kept;
+  const auto differs = [](const std::optional<QString>& wanted, const QString& now) {
+    return wanted && *wanted != now;
+  };
+  const bool elsewhere = differs(change.server, account.server) || differs(change.userName, account.userName) ||
+                         differs(change.collection, account.collection);
+  account.server = change.server.value_or(account.server).trimmed();
+  account.userName = change.userName.value_or(account.userName);
+  if (elsewhere) {
+    account.collection = change.collection.value_or(QString());
+    account.syncToken.clear();
+    if (!dryRun) {
+      if (Status s = ForgetItems(db, kind); !s) return s.error();
+      if (Status s = WriteAccount(db, kind, account); !s) return s.error();
+    }
+  }
+  if (account.server.isEmpty() || account.userName.isEmpty())
+    return MakeError(1, QStringLiteral("No calendar server is set up for this user: enter the server's address and "
+                                       "the user name on it."));
+  return account;
+}
+
+Result<SyncReport> SyncCollection(storage::Database& db, const CollectionKind& kind, ItemStore& store,
+                                  const SyncAccount& account, const QString& password, const SyncOptions& options,
+                                  const QDateTime& stamp) {
+  return CollectionSyncer(db, kind, store, account, password, options, stamp).Run();
+}
+
+}  // namespace brindale::sync

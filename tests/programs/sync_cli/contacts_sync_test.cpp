@@ -1,0 +1,140 @@
+// brindale-cli sync of the address book against a real Radicale on
+// 127.0.0.1, with the sync-collection report and comparing ETags, a second
+// CardDAV client (contacts_client.py) changing the server's side. After
+// every step both sides hold the same contacts, compared card by card.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include "build_paths.h"
+#include "core/storage/database.h"
+#include "support/cli_run.h"
+#include "support/peer_support.h"
+#include "programs/sync_cli/radicale_sync_fixture.h"
+#include "support/row_texts.h"
+#include "support/temp_install.h"
+
+namespace brindale {
+namespace {
+
+using test::CliRun;
+
+const QString& kAccount = test::kSyncAccount;
+
+class ContactsSync : public test::RadicaleSyncTest {
+ protected:
+  QString Client(const QStringList& args) const {
+    return RadicaleSyncTest::Client("contacts_client.py", args).join('\n');
+  }
+  QStringList ServerContacts() const { return RadicaleSyncTest::Client("contacts_client.py", {"list"}); }
+  // Nick name, e-mail addresses and birthday, as the second client lists them.
+  QStringList LocalContacts() const {
+    QStringList rows = test::RowTexts(
+        *ann_,
+        "SELECT display, rtrim(replace(coalesce(email, ''), '/', ','), ','), substr(coalesce(birthdate, ''), 1, 10) "
+        "FROM tblAddresses");
+    rows.sort();
+    return rows;
+  }
+  void Add(const QString& display, const QString& emails, const QString& birthday = {}) {
+    ASSERT_TRUE(ann_->Execute("INSERT INTO tblAddresses (display, email, birthdate, showbirthday) VALUES (?, ?, ?, ?)",
+                              {display, emails, birthday.isEmpty() ? QVariant() : QVariant(birthday + " 00:00:00"),
+                               !birthday.isEmpty()})
+                    .ok());
+  }
+  void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
+};
+
+TEST_P(ContactsSync, BothSidesEndEachStepWithTheSameContacts) {
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    QStringList both;
+  };
+  const Step steps[] = {
+      {"sync up",
+       [&] {
+         Add("Ann", "ann@example.org/ann@work.example/", "1980-01-15");
+         Add("Bob", "bob@example.org/");
+       },
+       {"Ann|ann@example.org,ann@work.example|1980-01-15", "Bob|bob@example.org|"}},
+      {"changed and added on the server",
+       [&] {
+         Client({"rename", "Bob", "Bobby"});
+         Client({"add", "Carol", "carol@example.org", "1990-07-04"});
+       },
+       {"Ann|ann@example.org,ann@work.example|1980-01-15", "Bobby|bob@example.org|",
+        "Carol|carol@example.org|1990-07-04"}},
+      {"changed on both sides",
+       [&] {
+         Client({"rename", "Ann", "Annie"});
+         Local("UPDATE tblAddresses SET email = 'ann@new.example/' WHERE display = 'Ann'");
+       },
+       {"Ann (conflict)|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1980-01-15",
+        "Bobby|bob@example.org|", "Carol|carol@example.org|1990-07-04"}},
+      {"deleted on each side",
+       [&] {
+         Client({"delete", "Carol"});
+         Local("DELETE FROM tblAddresses WHERE display = 'Bobby'");
+       },
+       {"Ann (conflict)|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1980-01-15"}},
+      {"deleted here and changed on the server, deleted there and changed here",
+       [&] {
+         Local("DELETE FROM tblAddresses WHERE display = 'Ann (conflict)'");
+         Client({"rename", "Ann (conflict)", "Ann again"});
+         Client({"delete", "Annie"});
+         Local("UPDATE tblAddresses SET birthdate = '1981-02-16 00:00:00' WHERE display = 'Annie'");
+       },
+       {"Ann again|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1981-02-16"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const CliRun run = Sync({"--contacts"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(GetParam() ? "Address book: " : "(every contact compared)")) << run.out.toStdString();
+    EXPECT_EQ(LocalContacts().join('\n').toStdString(), step.both.join('\n').toStdString());
+    EXPECT_EQ(ServerContacts().join('\n').toStdString(), step.both.join('\n').toStdString());
+    const CliRun again = test::RunCli(
+        "sync", {"--user", "ann", "--password-file", dir_.filePath("password"), "--install", install_.root()});
+    EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+        << again.out.toStdString() << again.err.toStdString();
+    EXPECT_TRUE(again.out.contains("Address book: ")) << "the address book stays chosen";
+  }
+  // A birthday that came from the server shows on the calendar.
+  EXPECT_EQ(test::RowTexts(*ann_, "SELECT showbirthday FROM tblAddresses WHERE display = 'Ann again'"),
+            QStringList{"true"});
+}
+
+TEST_P(ContactsSync, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
+  constexpr int kContacts = 200;
+  ASSERT_TRUE(ann_->Begin().ok());
+  for (int i = 0; i < kContacts; ++i)
+    Add(QStringLiteral("Person %1").arg(i), QStringLiteral("p%1@example.org/").arg(i));
+  ASSERT_TRUE(ann_->Commit().ok());
+  QProcess cli;
+  cli.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs() << "--contacts");
+  const auto stored = [&] {
+    return QDir(server_.StoragePath(kAccount) + "/brindale-contacts").entryList({"*.vcf"}, QDir::Files).size();
+  };
+  ASSERT_TRUE(test::SpinEventsUntil([&] { return stored() >= 30; }, 60000));
+  ::kill(pid_t(cli.processId()), SIGKILL);
+  cli.waitForFinished();
+  ASSERT_LT(stored(), kContacts) << "the sync ended before it was stopped";
+  Client({"rename", "Person 0", "Person 0 renamed"});
+  const CliRun run = Sync({"--contacts"});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(stored(), kContacts);
+  const QStringList local = LocalContacts();
+  EXPECT_EQ(local.size(), kContacts);
+  EXPECT_TRUE(local.contains("Person 0 renamed|p0@example.org|"));
+  EXPECT_EQ(ServerContacts().join('\n').toStdString(), local.join('\n').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Radicale, ContactsSync, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
+  return std::string(param.param ? "WithSyncCollection" : "ComparingEtags");
+});
+
+}  // namespace
+}  // namespace brindale
