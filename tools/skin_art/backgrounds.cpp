@@ -159,6 +159,23 @@ void Scatter(QPainter& painter, const QString& motif, QColor light, QColor dark,
     }
 }
 
+// The week and day views lay a background picture over their headings at
+// 45 % (the opacity a new week starts with): where the picture is nearly
+// white it lifts the dark heading text toward its white band. Keeping every
+// tone at or below kBrightest leaves the headings 4.5:1 whatever part of
+// the picture lies over them.
+constexpr int kBrightest = 200;
+
+void KeepOutOfTheBrightest(QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = line[x];
+      line[x] = qRgb(qRed(c) * kBrightest / 255, qGreen(c) * kBrightest / 255, qBlue(c) * kBrightest / 255);
+    }
+  }
+}
+
 }  // namespace
 
 QImage DrawSeasonalBackground(const QString& motif, QColor light, QColor dark, quint32 seed) {
@@ -179,6 +196,8 @@ QImage DrawSeasonalBackground(const QString& motif, QColor light, QColor dark, q
   } else {
     Scatter(painter, motif, light, dark, rng);
   }
+  painter.end();
+  KeepOutOfTheBrightest(image);
   return image;
 }
 

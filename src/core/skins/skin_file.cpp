@@ -210,10 +210,16 @@ Status ReadSkinFile(const QString& path, const QString& installFolder, SkinSetti
 }
 
 Status WriteSkinFile(const QString& path, const QString& installFolder, const SkinSettings& skin, SkinFileKind kind) {
+  const QByteArray content = FormatSkinFile(skin, installFolder, kind);
+  // Every month shown rewrites current.csk, mostly with what it holds: a
+  // file that holds these bytes already is left alone, sparing the disk a
+  // synchronised write on each month change.
+  if (const Result<QByteArray> old = ReadRegularFile(path, kMaxSkinFileBytes); old && *old == content)
+    return Status::Ok();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return MakeError(1, "Cannot write the skin file " + path + ": " + file.errorString());
-  file.write(FormatSkinFile(skin, installFolder, kind));
+  file.write(content);
   if (!file.commit()) return MakeError(1, "Cannot write the skin file " + path + ": " + file.errorString());
   return Status::Ok();
 }

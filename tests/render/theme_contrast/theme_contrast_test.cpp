@@ -16,11 +16,14 @@
 #include "core/skins/skin_file.h"
 #include "core/storage/database.h"
 #include "render/colors.h"
+#include "core/calendar/week_model.h"
 #include "render/contrast.h"
+#include "render/day_render.h"
 #include "render/font_list.h"
 #include "render/month_graphics.h"
 #include "render/month_render.h"
 #include "render/text_measure/qt_text_measure.h"
+#include "render/week_render.h"
 #include "support/temp_install.h"
 
 using namespace brindale;
@@ -182,6 +185,86 @@ TEST_F(ShippedThemeTest, EveryTextOfEveryMonthlyThemeReadsAtLeastFourAndAHalfToO
           << name << ": " << kind.toStdString() << " " << worst.item.toStdString();
     }
     std::printf("%s:%s\n", name.c_str(), figures.c_str());
+  }
+}
+
+// A text drawn twice, in white and in black, over the same ground, where a
+// picture may be laid over text and ground at opacity a (textShare is
+// 1 - a): the pixels its glyphs cover, and at each the contrast of the
+// text's colour as a fully covered pixel there shows it against the ground
+// without the text, as the monthly texts are measured.
+double WorstGlyphContrast(const QImage& white, const QImage& black, const QImage& ground, const QColor& text,
+                          double textShare) {
+  std::vector<double> ratios;
+  for (int y = 0; y < white.height(); ++y)
+    for (int x = 0; x < white.width(); ++x) {
+      const QRgb w = white.pixel(x, y), b = black.pixel(x, y), g = ground.pixel(x, y);
+      const int spread = std::max({qRed(w) - qRed(b), qGreen(w) - qGreen(b), qBlue(w) - qBlue(b)});
+      if (spread < kBodyCoverage * 255 * textShare) continue;
+      const double coverage = spread / (255.0 * textShare);
+      // ground = s * under + a * picture and black = (1 - coverage) * s * under + a * picture.
+      auto full = [&](int groundC, int blackC, int textC) {
+        return std::clamp(groundC - (groundC - blackC) / coverage + textShare * textC, 0.0, 255.0);
+      };
+      const QColor shown =
+          QColor::fromRgbF(full(qRed(g), qRed(b), text.red()) / 255, full(qGreen(g), qGreen(b), text.green()) / 255,
+                           full(qBlue(g), qBlue(b), text.blue()) / 255);
+      ratios.push_back(render::ContrastRatio(shown, QColor(g)));
+    }
+  if (ratios.empty()) return 0;
+  const size_t kept = static_cast<size_t>(ratios.size() * kIgnoredShare);
+  std::nth_element(ratios.begin(), ratios.begin() + kept, ratios.end());
+  return ratios[kept];
+}
+
+skins::SkinSettings ThemeSkin(const QString& themeFile) {
+  skins::SkinSettings skin = skins::DefaultSkin(kStage);
+  EXPECT_TRUE(skins::ReadSkinFile(themeFile, kStage, skin).ok());
+  return skin;
+}
+
+// The week view's day headings, under the month's own background picture
+// (the picture the week's picture selector starts among) at the opacity a
+// new week starts with, and the day view's title on the window.
+TEST_F(ShippedThemeTest, WeekHeadingsUnderTheMonthsPictureAndTheDayTitleReadAtLeastFourAndAHalfToOne) {
+  render::InstallFontSubstitutes();
+  render::QtTextMeasure measure;
+  for (const QString& theme : ShippedThemes()) {
+    const std::string name = QFileInfo(theme).fileName().toStdString();
+    const skins::SkinSettings skin = ThemeSkin(theme);
+    const QString monthName = QFileInfo(theme).baseName().section('-', 1, 1);
+    const QDate day = QDate::fromString("10 " + monthName + " 2024", "d MMM yyyy");
+    auto model = calendar::BuildWeekModel(*db_, install.paths(), day, measure);
+    ASSERT_TRUE(model.ok()) << name;
+    const calendarview::BackgroundPicture picture{skin.BackgroundPicture, calendar::kDefaultPictureOpacity};
+    render::PictureCache pictures;
+    calendar::WeekModel bare = *model;
+    bare.headings.fill(QString());
+    skins::SkinSettings white = skin, black = skin;
+    white.EventTextColor = kWhite;
+    black.EventTextColor = kBlack;
+    const double share = 1.0 - calendar::kDefaultPictureOpacity / 255.0;
+    const double week = WorstGlyphContrast(render::RenderWeekView(*model, white, picture, pictures),
+                                           render::RenderWeekView(*model, black, picture, pictures),
+                                           render::RenderWeekView(bare, skin, picture, pictures),
+                                           render::SkinColor(skin.EventTextColor), share);
+
+    auto title = [&](const skins::SkinSettings& k, bool withText) {
+      QImage image(render::kDayTitleBox.adjusted(-10, -10, 10, 10).bottomRight().x() + 1,
+                   render::kDayTitleBox.bottom() + 11, QImage::Format_RGB32);
+      image.fill(render::SkinColor(k.BackgroundColor));
+      QPainter painter(&image);
+      if (withText) render::DrawDayTitle(painter, "Wednesday, September 10, 2024", k);
+      return image;
+    };
+    skins::SkinSettings whiteTitle = skin, blackTitle = skin;
+    whiteTitle.TextColor = kWhite;
+    blackTitle.TextColor = kBlack;
+    const double dayTitle = WorstGlyphContrast(title(whiteTitle, true), title(blackTitle, true), title(skin, false),
+                                               render::SkinColor(skin.TextColor), 1);
+    std::printf("%s: week headings %.2f day title %.2f\n", name.c_str(), week, dayTitle);
+    EXPECT_GE(week, render::kReadableContrast) << name << ": week headings";
+    EXPECT_GE(dayTitle, render::kReadableContrast) << name << ": day view title";
   }
 }
 
