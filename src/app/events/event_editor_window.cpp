@@ -279,7 +279,7 @@ void EventEditorWindow::ShowMode() {
 }
 
 void EventEditorWindow::ShowKind() {
-  const bool special = special_->isChecked();
+  const bool special = Form().kind == calendar::EventKind::Special;
   if (special && icons_->count() == 0) FillIcons({});
   colourPanel_->setVisible(!special);
   iconPanel_->setVisible(special);
@@ -337,7 +337,7 @@ void EventEditorWindow::SaveClicked() {
 }
 
 void EventEditorWindow::DeleteClicked() {
-  const bool all = allRepeats_->isChecked();
+  const bool all = Form().allRepeats;
   if (!AskYes(*this, editor_->DeleteQuestion(all))) return;
   if (Status s = editor_->Delete(all); !s) {
     TellError(*this, s.error());
