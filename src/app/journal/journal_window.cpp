@@ -16,7 +16,6 @@
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
 #include "platform/shell.h"
-#include "render/colors.h"
 
 namespace brindale::app {
 namespace {
@@ -35,10 +34,7 @@ JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db
 }
 
 void JournalWindow::BuildBody() {
-  auto* outline = new QFrame(Body());
-  outline->setObjectName(QStringLiteral("Shape1"));
-  outline->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #%1; }")
-                             .arg(render::ColorToHex(skin().FrameColor, skin().BackgroundColor)));
+  QFrame* outline = MakeOutline(*this);
   date_ = MakeLabel(*this, QString(), QStringLiteral("lblDate"));
   date_->setAlignment(Qt::AlignCenter);
   (new QVBoxLayout(outline))->addWidget(date_);

@@ -44,7 +44,7 @@ void NewJournalWindow::BuildBody() {
   big.setBold(true);
   heading->setFont(big);
   picker_ = new datewheel::QuickCalendar(Body());
-  picker_->setObjectName(QStringLiteral("QuickCalendar1"));
+  picker_->setObjectName(QStringLiteral("datePicker"));
   picker_->setFixedSize(datewheel::DatePopup::kSize);
   picker_->SetDate(ProgramClock().Today());
   events_ = new QTreeView(Body());
