@@ -108,7 +108,7 @@ BRINDALE_SHOT("new_reminder", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
       f.Context(), *f.Database(), f.user(), f.settings(),
       alarms::MailSettings{QStringLiteral("sample@home.example"), {}, {}, QStringLiteral("Brindale Reminder"), {}, {}},
       [] { return QStringLiteral("grandma@family.example,uncle.joe@family.example"); });
-  auto* picker = window->findChild<datewheel::QuickCalendar*>(QStringLiteral("QuickCalendar1"));
+  auto* picker = window->findChild<datewheel::QuickCalendar*>(QStringLiteral("datePicker"));
   picker->SetDate(Day(27, 15).date());
   emit picker->DayClicked();
   window->findChild<QComboBox*>(QStringLiteral("cmbHour"))->setCurrentText(QStringLiteral("3"));

@@ -3,7 +3,7 @@
 // event with its icon.
 #include <QCheckBox>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "app/exchange/exchange_window.h"
 #include "app/exchange/export_events_window.h"
@@ -31,8 +31,8 @@ BRINDALE_SHOT("exchange", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 
 BRINDALE_SHOT("export_events", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto window = std::make_unique<app::ExportEventsWindow>(f.Context(), *f.Database(), exchange::ExportKind::Exchange);
-  auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstEvents"));
-  for (int i = 0; i < list->topLevelItemCount() && i < 2; ++i) list->topLevelItem(i)->setCheckState(0, Qt::Checked);
+  QAbstractItemModel* list = window->findChild<QTreeView*>(QStringLiteral("lstEvents"))->model();
+  for (int i = 0; i < list->rowCount() && i < 2; ++i) list->setData(list->index(i, 0), Qt::Checked, Qt::CheckStateRole);
   window->findChild<QCheckBox*>(QStringLiteral("chkEmail"))->setChecked(true);
   return window;
 });
@@ -47,8 +47,8 @@ BRINDALE_SHOT("import_events", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto loaded = exchange::LoadExchangeFile(file);
   auto window = std::make_unique<app::ImportEventsWindow>(f.Context(), *f.Database(),
                                                           loaded ? std::move(*loaded) : exchange::ExchangeFile{}, true);
-  auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstEvents"));
-  if (list->topLevelItemCount() > 0) list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+  QAbstractItemModel* list = window->findChild<QTreeView*>(QStringLiteral("lstEvents"))->model();
+  if (list->rowCount() > 0) list->setData(list->index(0, 0), Qt::Checked, Qt::CheckStateRole);
   return window;
 });
 

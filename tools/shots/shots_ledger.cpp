@@ -101,8 +101,8 @@ BRINDALE_SHOT("mileage_report", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 
 BRINDALE_SHOT("distance_lookup", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto window = std::make_unique<app::DistanceLookupWindow>(f.Context(), Reference(f));
-  auto* from = window->findChild<QListWidget*>(QStringLiteral("lstCity1"));
-  auto* to = window->findChild<QListWidget*>(QStringLiteral("lstCity2"));
+  auto* from = window->findChild<QListWidget*>(QStringLiteral("lstFromCity"));
+  auto* to = window->findChild<QListWidget*>(QStringLiteral("lstToCity"));
   from->setCurrentItem(from->findItems(QStringLiteral("Boston, MA"), Qt::MatchExactly).value(0));
   to->setCurrentItem(to->findItems(QStringLiteral("Chicago, IL"), Qt::MatchExactly).value(0));
   return window;

@@ -57,7 +57,7 @@ AreaCodeWindow::AreaCodeWindow(const WindowContext& context) : SkinnedWindow(con
       continue;
     }
     if (place.index < 0 || size_t(place.index) >= areas_.size()) continue;
-    area->setObjectName(QStringLiteral("lblCity_%1").arg(place.index));
+    area->setObjectName(QStringLiteral("lblCityArea%1").arg(place.index));
     area->setToolTip(areacodes::MapAreas()[size_t(place.index)].toolTip);
     areas_[size_t(place.index)] = area;
   }

@@ -30,8 +30,8 @@ QCheckBox* MakeCheckBox(SkinnedWindow& window, const QString& text, const QStrin
 
 QFrame* MakeOutline(SkinnedWindow& window) {
   auto* outline = new QFrame(window.Body());
-  outline->setObjectName(QStringLiteral("Shape1"));
-  outline->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #%1; }")
+  outline->setObjectName(QStringLiteral("outline"));
+  outline->setStyleSheet(QStringLiteral("#outline { border: 1px solid #%1; }")
                              .arg(render::ColorToHex(window.skin().FrameColor, window.skin().BackgroundColor)));
   return outline;
 }

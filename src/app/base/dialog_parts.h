@@ -17,7 +17,7 @@ QLabel* MakeLabel(SkinnedWindow& window, const QString& text, const QString& obj
 // A check box in the body, its text styled as the window's labels.
 QCheckBox* MakeCheckBox(SkinnedWindow& window, const QString& text, const QString& objectName);
 
-// The outline `Shape1` around a form's controls, in the skin's FrameColor.
+// The outline (object name "outline") around a form's controls, in the skin's FrameColor.
 QFrame* MakeOutline(SkinnedWindow& window);
 
 struct ButtonRow {

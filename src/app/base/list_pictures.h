@@ -1,7 +1,8 @@
 #pragma once
 // The pictures a core list names by file (ListRowsModel's roles), made
 // into icons for its view, each file loaded once: a long list shows few
-// different ones.
+// different ones. A faded cell reads as unavailable: grey italics, in the
+// readable grey of the windows' disabled fields.
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>
@@ -12,7 +13,8 @@ namespace brindale::app {
 
 class ListPictures final : public QIdentityProxyModel {
  public:
-  ListPictures(QAbstractItemModel& rows, InstallPaths paths, QObject* parent);
+  // Shown in `view`, which owns it.
+  ListPictures(QAbstractItemModel& rows, InstallPaths paths, QWidget& view);
 
   QVariant data(const QModelIndex& index, int role) const override;
 
@@ -20,6 +22,7 @@ class ListPictures final : public QIdentityProxyModel {
   QIcon Cached(const QString& path, QIcon (*make)(const QString&)) const;
 
   const InstallPaths paths_;
+  const QWidget& view_;
   mutable QHash<QString, QIcon> icons_;
 };
 

@@ -43,7 +43,7 @@ void SearchListWindow::BuildBody(const SearchListLook& look) {
 
   list_ = new QTreeView(Body());
   list_->setObjectName(QString::fromLatin1(look.list));
-  list_->setModel(new ListPictures(manager_.rows(), context().paths, list_));
+  list_->setModel(new ListPictures(manager_.rows(), context().paths, *list_));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setMinimumSize(look.listSize);

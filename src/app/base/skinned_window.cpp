@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/base/escape_key.h"
@@ -70,7 +70,7 @@ QString WindowTitleOf(const QString& frameCaption) {
 }
 
 SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), context_(context) {
+    : QDialog(parent, Qt::Window), context_(context) {
   // The skin names the fonts of the original platform ("Arial"); the free
   // fonts that stand in for them are known to Qt before the first window.
   render::InstallFontSubstitutes();
@@ -138,14 +138,13 @@ void SkinnedWindow::SizeToBody(int windowWidth) {
 }
 
 void SkinnedWindow::ShowModal() {
+  // exec() would delete a delete-on-close window before returning, while
+  // callers still read their answer from it.
+  const bool deleteOnClose = testAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_DeleteOnClose, false);
   QPointer<SkinnedWindow> self(this);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  QEventLoop loop;
-  connect(this, &SkinnedWindow::Closed, &loop, &QEventLoop::quit);
-  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-  if (isVisible()) loop.exec(QEventLoop::DialogExec);
-  if (self) setWindowModality(Qt::NonModal);
+  exec();
+  if (self && deleteOnClose) deleteLater();
 }
 
 QList<SkinnedWindow*> SkinnedWindow::ShownInOrder() {
@@ -157,6 +156,7 @@ QList<SkinnedWindow*> SkinnedWindow::ShownInOrder() {
 }
 
 void SkinnedWindow::showEvent(QShowEvent* event) {
+  // Not QDialog's: a window opens where it is placed, not centred on its owner.
   QWidget::showEvent(event);
   if (!ShowOrder().contains(this)) ShowOrder().append(this);
 }
@@ -211,7 +211,10 @@ void SkinnedWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void SkinnedWindow::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+
 void SkinnedWindow::closeEvent(QCloseEvent* event) {
+  // Not QDialog's, which would reject: closing is the window's own answer.
   QWidget::closeEvent(event);
   if (!event->isAccepted()) return;
   unloadTimer_->stop();
@@ -223,6 +226,9 @@ bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && event->type() == QEvent::Show) {
     // Windows make their controls in any order; Tab goes the way they are laid out.
     OrderTabsByLayout(*body_);
+    // A plain push button is no dialog's default: Enter on it does what it
+    // does in any window (nothing), and none is drawn as the default.
+    for (QPushButton* button : body_->findChildren<QPushButton*>()) button->setAutoDefault(false);
   }
   // A key reaches the window when no control had a use for it (an open list
   // or menu takes its Escape first).

@@ -3,10 +3,12 @@
 // frameless window filled by the Skinfold frame, which shows the suite's
 // frame skin; the window's own controls go into Body(), inside the frame's
 // bars. Colours and fonts come from the skin the window is handed, and its
-// message boxes go through the MessageBoxes it is handed.
+// message boxes go through the MessageBoxes it is handed. It is a QDialog,
+// so a window the program waits on runs modally the Qt way (exec); Enter,
+// Escape and the buttons keep the window's own rules, not the dialog's.
+#include <QDialog>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <type_traits>
 
@@ -33,7 +35,7 @@ enum class ButtonLook {
   BuiltIn,  // the install's default movie, for windows that may open before a skin is read
 };
 
-class SkinnedWindow : public QWidget {
+class SkinnedWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -69,7 +71,8 @@ class SkinnedWindow : public QWidget {
   void SizeToBody(int windowWidth = 0);
 
   // Shows the window modal to the whole program and returns once it has
-  // closed.
+  // closed (QDialog::exec). A window deleted on close is deleted once the
+  // caller has had its answer, when the event loop next runs.
   void ShowModal();
 
   // The skinned windows of this program still open, in the order each was
@@ -113,6 +116,9 @@ class SkinnedWindow : public QWidget {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // No dialog keys: Escape is the frame's close button (eventFilter) and
+  // Enter clicks no default button.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -118,7 +118,6 @@ void DayWindow::FillSpecialList(const calendar::DayModel& model) {
     auto* entry = new QTreeWidgetItem(specials_);
     entry->setIcon(0, QIcon(QPixmap::fromImage(render::LoadIcon(item.iconFile, kWhite))));
     entry->setText(1, item.text);
-    entry->setData(0, Qt::UserRole, item.eventID);
   }
 }
 
@@ -127,7 +126,6 @@ void DayWindow::FillEventList(const calendar::DayModel& model) {
   for (const calendar::DayLabel& label : model.cell.events) {
     auto* entry = new QTreeWidgetItem(events_);
     entry->setText(0, label.caption);
-    entry->setData(0, Qt::UserRole, label.eventID);
     if (label.foreColor != calendar::kNoColor) entry->setForeground(0, render::SkinColor(label.foreColor));
     if (label.backColor != calendar::kNoColor) entry->setBackground(0, render::SkinColor(label.backColor));
   }

@@ -140,9 +140,9 @@ QWidget* EventEditorWindow::BuildWhenPart() {
   kinds->setContentsMargins(0, 4, 0, 0);
   auto* kindGroup = new QButtonGroup(kindRow_);
   daily_ = MakeOption(*this, kindRow_, *kindGroup, QStringLiteral("Daily Event (Displays Text)"),
-                      QStringLiteral("optType0"));
+                      QStringLiteral("optDaily"));
   special_ = MakeOption(*this, kindRow_, *kindGroup, QStringLiteral("Special Event (Displays Icon)"),
-                        QStringLiteral("optType1"));
+                        QStringLiteral("optSpecial"));
   kinds->addWidget(daily_);
   kinds->addWidget(special_);
   connect(daily_, &QRadioButton::toggled, this, &EventEditorWindow::ShowKind);
@@ -169,13 +169,13 @@ QWidget* EventEditorWindow::BuildColourPanel() {
   auto* textGroup = new QButtonGroup(colourPanel_);
   auto* highlightGroup = new QButtonGroup(colourPanel_);
   skinDefault_ =
-      MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Skin Default"), QStringLiteral("optText0"));
-  customText_ = MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Custom ->"), QStringLiteral("optText1"));
+      MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Skin Default"), QStringLiteral("optSkinText"));
+  customText_ = MakeOption(*this, colourPanel_, *textGroup, QStringLiteral("Custom ->"), QStringLiteral("optCustomText"));
   textBox_ = makeBox(QStringLiteral("picTextColor"));
   transparent_ =
-      MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Transparent"), QStringLiteral("optHighlight0"));
+      MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Transparent"), QStringLiteral("optTransparent"));
   customHighlight_ =
-      MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Custom ->"), QStringLiteral("optHighlight1"));
+      MakeOption(*this, colourPanel_, *highlightGroup, QStringLiteral("Custom ->"), QStringLiteral("optCustomHighlight"));
   highlightBox_ = makeBox(QStringLiteral("picHighlightColor"));
   grid->addWidget(MakeLabel(*this, QStringLiteral("Text Color")), 0, 0, 1, 2);
   grid->addWidget(skinDefault_, 1, 0, 1, 2);
@@ -279,7 +279,7 @@ void EventEditorWindow::ShowMode() {
 }
 
 void EventEditorWindow::ShowKind() {
-  const bool special = special_->isChecked();
+  const bool special = Form().kind == calendar::EventKind::Special;
   if (special && icons_->count() == 0) FillIcons({});
   colourPanel_->setVisible(!special);
   iconPanel_->setVisible(special);
@@ -337,7 +337,7 @@ void EventEditorWindow::SaveClicked() {
 }
 
 void EventEditorWindow::DeleteClicked() {
-  const bool all = allRepeats_->isChecked();
+  const bool all = Form().allRepeats;
   if (!AskYes(*this, editor_->DeleteQuestion(all))) return;
   if (Status s = editor_->Delete(all); !s) {
     TellError(*this, s.error());

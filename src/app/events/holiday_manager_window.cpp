@@ -35,7 +35,7 @@ HolidayManagerWindow::HolidayManagerWindow(const WindowContext& context, storage
 void HolidayManagerWindow::BuildBody() {
   list_ = new QTreeView(Body());
   list_->setObjectName(QStringLiteral("lstHolidays"));
-  list_->setModel(new ListPictures(holidays_, context().paths, list_));
+  list_->setModel(new ListPictures(holidays_, context().paths, *list_));
   list_->setRootIsDecorated(false);
   list_->setMinimumSize(kListSize);
   list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);

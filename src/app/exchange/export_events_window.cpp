@@ -18,19 +18,14 @@ ExportEventsWindow::ExportEventsWindow(const WindowContext& context, storage::Da
   SetCaption(SuiteCaption(kExportEventsTitle));
   KeepSize();
   auto choices = exchange::ReadEventChoices(db);
-  if (!choices) Tell(*this, MessageOfError(choices.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+  if (!choices) TellError(*this, choices.error());
   ticks_ = std::make_unique<exchange::EventTicks>(choices ? std::move(*choices) : std::vector<exchange::EventChoice>(),
                                                   exchange::TickPurpose::Export);
   list_ = std::make_unique<EventTickList>(
       *this, *ticks_,
       TickListSetup{kind == exchange::ExportKind::Html ? exchange::kHtmlExplanation : exchange::kExportExplanation,
-                    {QStringLiteral("Export"), QStringLiteral("Date"), QStringLiteral("Keywords/Subject")},
-                    QStringLiteral("Send Export via Email"),
-                    QStringLiteral("chkEmail"),
-                    QStringLiteral("Export Now"),
-                    QStringLiteral("cmdExport"),
-                    [this] { ExportNow(); },
-                    {}});
+                    QStringLiteral("Send Export via Email"), QStringLiteral("chkEmail"), QStringLiteral("Export Now"),
+                    QStringLiteral("cmdExport"), [this] { ExportNow(); }});
   SizeToBody(kWidth);
 }
 

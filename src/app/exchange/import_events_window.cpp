@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "app/events/event_pictures.h"
 #include "app/exchange/event_tick_list.h"
 #include "app/base/user_messages.h"
 #include "core/exchange/exchange_messages.h"
@@ -19,20 +18,11 @@ ImportEventsWindow::ImportEventsWindow(const WindowContext& context, storage::Da
     : SkinnedWindow(context), presenter_(db, context.paths, std::move(file), icons) {
   SetCaption(SuiteCaption(kImportEventsTitle));
   KeepSize();
-  const auto showIcon = [this](QTreeWidgetItem& item, size_t row) {
-    const QString& icon = presenter_.IconFiles()[presenter_.Ticks().Choices()[row].eventID];
-    if (!icon.isEmpty()) item.setIcon(1, ListIcon(icon));
-  };
-  list_ = std::make_unique<EventTickList>(*this, presenter_.Ticks(),
-                                          TickListSetup{exchange::kImportExplanation,
-                                                        {QStringLiteral("Import"), QStringLiteral("Icon"),
-                                                         QStringLiteral("Date"), QStringLiteral("Keywords/Subject")},
-                                                        QStringLiteral("Import Icons With Events"),
-                                                        QStringLiteral("chkImport"),
-                                                        QStringLiteral("Import Now"),
-                                                        QStringLiteral("cmdImport"),
-                                                        [this] { ImportNow(); },
-                                                        showIcon});
+  list_ = std::make_unique<EventTickList>(
+      *this, presenter_.Ticks(),
+      TickListSetup{exchange::kImportExplanation, QStringLiteral("Import Icons With Events"),
+                    QStringLiteral("chkImport"), QStringLiteral("Import Now"), QStringLiteral("cmdImport"),
+                    [this] { ImportNow(); }});
   list_->checkBox()->setChecked(true);
   list_->checkBox()->setVisible(presenter_.OffersIcons());
   SizeToBody(kWidth);

@@ -1,5 +1,6 @@
 #include "app/expenses/expense_report_window.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,21 +35,29 @@ ExpenseReportWindow::ExpenseReportWindow(const WindowContext& context, storage::
   KeepSize();
   auto* filter = new QGroupBox(QStringLiteral("Report Filter:"), Body());
   auto* grid = new QGridLayout(filter);
-  const char* names[] = {"optNoFilter", "optCategory", "optMethod"};
-  const char* texts[] = {"No Filter", "Filter By Category", "Filter By Method"};
-  for (int i = 0; i < 3; ++i) {
-    filters_[i] = new QRadioButton(QString::fromLatin1(texts[i]), filter);
-    filters_[i]->setObjectName(QString::fromLatin1(names[i]));
-    grid->addWidget(filters_[i], i, 0);
-    connect(filters_[i], &QRadioButton::toggled, this, &ExpenseReportWindow::FollowFilter);
+  using F = expenses::ExpenseReport::Filter;
+  filters_ = new QButtonGroup(this);
+  const struct {
+    F filter;
+    const char* name;
+    const char* text;
+  } choices[] = {{F::None, "optNoFilter", "No Filter"},
+                 {F::Category, "optCategory", "Filter By Category"},
+                 {F::Method, "optMethod", "Filter By Method"}};
+  for (const auto& choice : choices) {
+    auto* option = new QRadioButton(QString::fromLatin1(choice.text), filter);
+    option->setObjectName(QString::fromLatin1(choice.name));
+    filters_->addButton(option, int(choice.filter));
+    grid->addWidget(option, int(choice.filter), 0);
   }
+  connect(filters_, &QButtonGroup::idToggled, this, &ExpenseReportWindow::FollowFilter);
   const auto categories = expenses::CategoryChoices(db);
   const auto methods = expenses::MethodChoices(db);
   category_ = MakeList(filter, QStringLiteral("cmbCategory"), categories ? *categories : expenses::FixedCategories());
   method_ = MakeList(filter, QStringLiteral("cmbMethod"), methods ? *methods : expenses::FixedMethods());
   grid->addWidget(category_, 1, 1);
   grid->addWidget(method_, 2, 1);
-  filters_[0]->setChecked(true);
+  filters_->button(int(F::None))->setChecked(true);
   FollowFilter();
 
   range_ = new RangePart(*this);
@@ -72,15 +81,22 @@ void ExpenseReportWindow::FollowFilter() {
                         : QColor(kDisabledText & 0xff, (kDisabledText >> 8) & 0xff, (kDisabledText >> 16) & 0xff));
     list->setPalette(palette);
   };
-  follow(category_, filters_[1]->isChecked());
-  follow(method_, filters_[2]->isChecked());
+  const auto filter = expenses::ExpenseReport::Filter(filters_->checkedId());
+  follow(category_, filter == expenses::ExpenseReport::Filter::Category);
+  follow(method_, filter == expenses::ExpenseReport::Filter::Method);
 }
 
 expenses::ExpenseReport ExpenseReportWindow::Report() const {
   using F = expenses::ExpenseReport::Filter;
-  if (filters_[1]->isChecked()) return {F::Category, category_->currentText(), range_->Choice()};
-  if (filters_[2]->isChecked()) return {F::Method, method_->currentText(), range_->Choice()};
-  return {F::None, {}, range_->Choice()};
+  const ledger::RangeChoice range = range_->Choice();
+  switch (F(filters_->checkedId())) {
+    case F::Category:
+      return {F::Category, category_->currentText(), range};
+    case F::Method:
+      return {F::Method, method_->currentText(), range};
+    default:
+      return {F::None, {}, range};
+  }
 }
 
 void ExpenseReportWindow::ApplyClicked() {

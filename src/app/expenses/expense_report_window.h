@@ -6,8 +6,8 @@
 #include "app/base/skinned_window.h"
 #include "core/expenses/expense_list.h"
 
+class QButtonGroup;
 class QComboBox;
-class QRadioButton;
 
 namespace brindale::app {
 
@@ -29,7 +29,7 @@ class ExpenseReportWindow final : public SkinnedWindow {
   void FollowFilter();
   void ApplyClicked();
 
-  QRadioButton* filters_[3] = {};
+  QButtonGroup* filters_ = nullptr;  // by ExpenseReport::Filter
   QComboBox* category_ = nullptr;
   QComboBox* method_ = nullptr;
   RangePart* range_ = nullptr;

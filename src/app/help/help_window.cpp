@@ -27,7 +27,7 @@ HelpWindow::HelpWindow(const WindowContext& context, QWidget* parent) : SkinnedW
                            [this] { emit Requested({monthview::Request::About}); });
   auto* close = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
   QLabel* f1 =
-      MakeLabel(*this, QStringLiteral("You may press F1 for program help at any time."), QStringLiteral("lblF1"));
+      MakeLabel(*this, QStringLiteral("You may press F1 for program help at any time."), QStringLiteral("lblHelpKey"));
   f1->setAlignment(Qt::AlignCenter);
 
   auto* column = new QVBoxLayout(Body());

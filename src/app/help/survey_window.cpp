@@ -42,7 +42,7 @@ SurveyWindow::SurveyWindow(const WindowContext& context, const ProgramSettings& 
   resize(kWindowSize);
   connect(completion_.get(), &survey::SurveyCompletion::Completed, this, &SurveyWindow::Completed);
   if (Status offered = survey::MarkSurveyOffered(db_); !offered)
-    Tell(*this, MessageOfError(offered.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, offered.error());
 }
 
 SurveyWindow::~SurveyWindow() = default;
@@ -64,7 +64,7 @@ void SurveyWindow::Completed() {
   if (done_) return;
   done_ = true;
   if (Status saved = survey::MarkSurveyDone(db_); !saved)
-    Tell(*this, MessageOfError(saved.error(), UserMessage::Icon::Critical, QStringLiteral("Error!")));
+    TellError(*this, saved.error());
   emit SurveyDone();
   QTimer::singleShot(kUnloadMs, this, &QWidget::close);
 }

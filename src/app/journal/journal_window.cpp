@@ -2,53 +2,27 @@
 
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/base/window_look.h"
-#include "app/journal/file_icons.h"
 #include "app/base/dialog_parts.h"
 #include "app/base/dialogs.h"
+#include "app/base/list_pictures.h"
 #include "app/base/save_outcome_view.h"
 #include "app/base/user_messages.h"
 #include "controls/moviebutton/movie_button.h"
 #include "core/calendar/calendar_text.h"
-#include "core/journal/journal_attachments.h"
-#include "core/util/file_helpers.h"
 #include "platform/shell.h"
-#include "render/colors.h"
 
 namespace brindale::app {
 namespace {
 
 constexpr int kMargin = 10;
-constexpr int kPathRole = Qt::UserRole;
 constexpr QSize kBodySize(460, 220);
 constexpr int kAttachmentsHeight = 96;
-
-// Enter on an attachment opens it, as a double click does.
-class EnterOpens final : public QObject {
- public:
-  EnterOpens(QTreeWidget* list, std::function<void(QTreeWidgetItem*)> open)
-      : QObject(list), list_(list), open_(std::move(open)) {
-    list->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !list_->currentItem()) return false;
-    open_(list_->currentItem());
-    return true;
-  }
-
- private:
-  QTreeWidget* list_;
-  std::function<void(QTreeWidgetItem*)> open_;
-};
 
 }  // namespace
 
@@ -60,10 +34,7 @@ JournalWindow::JournalWindow(const WindowContext& context, storage::Database& db
 }
 
 void JournalWindow::BuildBody() {
-  auto* outline = new QFrame(Body());
-  outline->setObjectName(QStringLiteral("Shape1"));
-  outline->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #%1; }")
-                             .arg(render::ColorToHex(skin().FrameColor, skin().BackgroundColor)));
+  QFrame* outline = MakeOutline(*this);
   date_ = MakeLabel(*this, QString(), QStringLiteral("lblDate"));
   date_->setAlignment(Qt::AlignCenter);
   (new QVBoxLayout(outline))->addWidget(date_);
@@ -75,18 +46,19 @@ void JournalWindow::BuildBody() {
   body_->setObjectName(QStringLiteral("rtbBody"));
   body_->setMinimumSize(kBodySize);
 
-  attachments_ = new QTreeWidget(Body());
+  attachments_ = new QTreeView(Body());
   attachments_->setObjectName(QStringLiteral("lstAttach"));
-  attachments_->setHeaderLabels({QStringLiteral("Icon"), QStringLiteral("Attachments")});
+  attachments_->setModel(new ListPictures(attachmentList_.rows(), context().paths, *attachments_));
   attachments_->setRootIsDecorated(false);
   attachments_->setFixedHeight(kAttachmentsHeight);
   attachments_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   attachments_->header()->setStretchLastSection(true);
-  connect(attachments_, &QTreeWidget::itemDoubleClicked, this, &JournalWindow::OpenAttachment);
-  connect(attachments_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item) del_->show();
-  });
-  new EnterOpens(attachments_, [this](QTreeWidgetItem* item) { OpenAttachment(item); });
+  // A double click or Enter on an attachment opens it.
+  connect(attachments_, &QTreeView::activated, this, &JournalWindow::OpenAttachment);
+  connect(attachments_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) del_->show();
+          });
 
   auto* add = MakeButton(QStringLiteral("Add"), QStringLiteral("cmdAdd"), this, &JournalWindow::AddClicked);
   del_ = MakeButton(QStringLiteral("Del"), QStringLiteral("cmdDel"), this, &JournalWindow::DelClicked);
@@ -149,64 +121,42 @@ void JournalWindow::ShowEntry() {
   date_->setText(calendar::ShortDateText(entry_.date));
   subject_->setText(entry_.description);
   body_->setPlainText(entry_.body);
-  attachments_->clear();
-  for (const QString& path : entry_.attachments) AddAttachmentItem(path);
-  del_->setVisible(attachments_->topLevelItemCount() > 0);
-}
-
-void JournalWindow::AddAttachmentItem(const QString& path) {
-  auto* item = new QTreeWidgetItem(attachments_, {QString(), FileNameOfPath(path)});
-  item->setIcon(0, AttachmentIcon(path));
-  item->setData(0, kPathRole, path);
-  item->setToolTip(1, path);
-  if (!journal::AttachmentMissing(path)) return;
-  // A file no longer there reads as unavailable: grey italics, in the
-  // readable grey of the windows' disabled fields.
-  QFont font = attachments_->font();
-  font.setItalic(true);
-  item->setFont(1, font);
-  item->setForeground(1, DisabledFieldText(attachments_->palette()));
-}
-
-QStringList JournalWindow::AttachmentPaths() const {
-  QStringList paths;
-  for (int i = 0; i < attachments_->topLevelItemCount(); ++i)
-    paths << attachments_->topLevelItem(i)->data(0, kPathRole).toString();
-  return paths;
+  attachmentList_.SetPaths(entry_.attachments);
+  del_->setVisible(attachmentList_.rows().rowCount() > 0);
 }
 
 void JournalWindow::AddClicked() {
   const QString chosen = context().dialogs.OpenFile({QStringLiteral("Select Attachment To Add"), {}, {}}, this);
   if (chosen.isEmpty()) return;
-  if (AttachmentPaths().contains(chosen, Qt::CaseInsensitive)) {
-    Tell(*this, journal::AlreadyAttachedMessage());
+  if (const auto refusal = attachmentList_.Add(chosen)) {
+    Tell(*this, *refusal);
     return;
   }
-  AddAttachmentItem(chosen);
-  attachments_->setCurrentItem(attachments_->topLevelItem(attachments_->topLevelItemCount() - 1));
+  attachments_->setCurrentIndex(attachments_->model()->index(attachmentList_.rows().rowCount() - 1, 0));
   del_->show();
 }
 
 void JournalWindow::DelClicked() {
-  delete attachments_->currentItem();
-  if (attachments_->topLevelItemCount() == 0) del_->hide();
+  if (const QModelIndex current = attachments_->currentIndex(); current.isValid())
+    attachmentList_.RemoveAt(current.row());
+  if (attachmentList_.rows().rowCount() == 0) del_->hide();
 }
 
-void JournalWindow::OpenAttachment(QTreeWidgetItem* item) {
-  if (!item) return;
-  const QString path = item->data(0, kPathRole).toString();
-  if (journal::AttachmentMissing(path)) {
-    Tell(*this, journal::MissingAttachmentMessage(path));
+void JournalWindow::OpenAttachment(const QModelIndex& index) {
+  const auto opening = attachmentList_.Open(index.row());
+  if (!opening) return;
+  if (opening->missing) {
+    Tell(*this, *opening->missing);
     return;
   }
-  if (context().services.shell) context().services.shell->Open(path);
+  if (context().services.shell) context().services.shell->Open(opening->path);
 }
 
 void JournalWindow::SaveClicked() {
   journal::JournalEntry edited = entry_;
   edited.description = subject_->text();
   edited.body = body_->toPlainText();
-  edited.attachments = AttachmentPaths();
+  edited.attachments = attachmentList_.Paths();
   const SaveOutcome out = journal::SaveEntry(db_, edited);
   if (!ApplySaveOutcome(*this, out, {{FormField::Subject, subject_}, {journal::kEntryTextField, body_}})) return;
   entry_.journalID = out.ids.front();

@@ -6,14 +6,15 @@
 #include <functional>
 
 #include "app/base/skinned_window.h"
+#include "core/journal/attachment_list.h"
 #include "core/journal/journal_entry.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace brindale::moviebutton {
 class MovieButton;
@@ -48,20 +49,19 @@ class JournalWindow final : public SkinnedWindow {
  private:
   void BuildBody();
   void ShowEntry();
-  void AddAttachmentItem(const QString& path);
   void AddClicked();
   void DelClicked();
-  void OpenAttachment(QTreeWidgetItem* item);
+  void OpenAttachment(const QModelIndex& index);
   void SaveClicked();
   void DeleteClicked();
-  QStringList AttachmentPaths() const;
 
   storage::Database& db_;
   journal::JournalEntry entry_;
+  journal::AttachmentList attachmentList_;
   QLabel* date_ = nullptr;
   QLineEdit* subject_ = nullptr;
   QPlainTextEdit* body_ = nullptr;
-  QTreeWidget* attachments_ = nullptr;
+  QTreeView* attachments_ = nullptr;
   moviebutton::MovieButton* del_ = nullptr;
 };
 

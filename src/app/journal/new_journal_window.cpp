@@ -5,15 +5,13 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 
-#include "app/events/event_pictures.h"
 #include "app/base/dialog_parts.h"
+#include "app/base/list_pictures.h"
 #include "app/base/user_messages.h"
 #include "controls/datewheel/date_popup.h"
 #include "controls/moviebutton/movie_button.h"
-#include "core/calendar/calendar_text.h"
-#include "core/journal/journal_choices.h"
 #include "core/journal/journal_entry.h"
 #include "core/util/clock.h"
 #include "render/colors.h"
@@ -27,9 +25,6 @@ constexpr QSize kIconSize(16, 16);
 constexpr int kIconPadding = 8;
 constexpr int kIconColumn = 0;
 constexpr int kDateColumn = 1;
-constexpr int kTitleColumn = 2;
-constexpr int kValueRole = Qt::UserRole;
-constexpr int kDateRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -49,14 +44,14 @@ void NewJournalWindow::BuildBody() {
   big.setBold(true);
   heading->setFont(big);
   picker_ = new datewheel::QuickCalendar(Body());
-  picker_->setObjectName(QStringLiteral("QuickCalendar1"));
+  picker_->setObjectName(QStringLiteral("datePicker"));
   picker_->setFixedSize(datewheel::DatePopup::kSize);
   picker_->SetDate(ProgramClock().Today());
-  events_ = new QTreeWidget(Body());
+  events_ = new QTreeView(Body());
   events_->setObjectName(QStringLiteral("lstEvents"));
   // A column of its own for the icons, all drawn at one size, so every row
   // is as high as the next whether or not it has an icon.
-  events_->setHeaderLabels({QString(), QStringLiteral("Date"), QStringLiteral("Title")});
+  events_->setModel(new ListPictures(choices_.rows(), context().paths, *events_));
   events_->setRootIsDecorated(false);
   events_->setUniformRowHeights(true);
   events_->setIconSize(kIconSize);
@@ -92,21 +87,10 @@ void NewJournalWindow::changeEvent(QEvent* event) {
 }
 
 void NewJournalWindow::FillEvents() {
-  events_->clear();
-  auto choices = journal::RecentChoices(db_, ProgramClock().Now());
-  if (!choices) TellError(*this, choices.error());
-  const QString icons = context().paths.IconsFolder();
-  if (choices) {
-    for (const journal::JournalChoice& c : *choices) {
-      auto* item = new QTreeWidgetItem(events_, {QString(), calendar::ShortDateText(c.date), c.title});
-      if (!c.icon.isEmpty()) item->setIcon(kIconColumn, ListIcon(icons + c.icon));
-      item->setData(kIconColumn, kValueRole, c.value);
-      item->setData(kIconColumn, kDateRole, c.date);
-    }
-  }
-  const bool any = events_->topLevelItemCount() > 0;
+  if (Status s = choices_.Fill(db_, ProgramClock().Now()); !s) TellError(*this, s.error());
+  const bool any = choices_.rows().rowCount() > 0;
   forEvent_->setVisible(any);
-  if (any) events_->setCurrentItem(events_->topLevelItem(0));
+  if (any) events_->setCurrentIndex(events_->model()->index(0, 0));
 }
 
 void NewJournalWindow::ForDateClicked() {
@@ -115,12 +99,9 @@ void NewJournalWindow::ForDateClicked() {
 }
 
 void NewJournalWindow::ForEventClicked() {
-  const QTreeWidgetItem* item = events_->currentItem();
-  if (!item) return;
-  journal::JournalChoice choice;
-  choice.value = item->data(kIconColumn, kValueRole).toInt();
-  choice.title = item->text(kTitleColumn);
-  emit EntryRequested(item->data(kIconColumn, kDateRole).toDate(), choice.value, journal::ChoiceDescription(choice));
+  const std::optional<journal::JournalChoice> choice = choices_.At(events_->currentIndex().row());
+  if (!choice) return;
+  emit EntryRequested(choice->date, choice->value, journal::ChoiceDescription(*choice));
   CloseSoon();
 }
 

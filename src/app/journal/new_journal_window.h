@@ -6,8 +6,9 @@
 #include <QDate>
 
 #include "app/base/skinned_window.h"
+#include "core/journal/journal_choices.h"
 
-class QTreeWidget;
+class QTreeView;
 
 namespace brindale::datewheel {
 class QuickCalendar;
@@ -49,7 +50,8 @@ class NewJournalWindow final : public SkinnedWindow {
 
   storage::Database& db_;
   datewheel::QuickCalendar* picker_ = nullptr;
-  QTreeWidget* events_ = nullptr;
+  journal::RecentChoiceList choices_;
+  QTreeView* events_ = nullptr;
   moviebutton::MovieButton* forEvent_ = nullptr;
 };
 

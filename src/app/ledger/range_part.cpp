@@ -1,5 +1,6 @@
 #include "app/ledger/range_part.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +19,22 @@ RangePart::RangePart(SkinnedWindow& window)
   group_ = new QGroupBox(QStringLiteral("Date Range:"), window.Body());
   group_->setObjectName(QStringLiteral("fraDateRange"));
   auto* column = new QVBoxLayout(group_);
-  const char* names[] = {"optAllTime", "optThisYear", "optLastYear", "optCustom"};
-  const char* texts[] = {"All Time", "This Year", "Last Year", "Custom"};
-  for (int i = 0; i < 4; ++i) {
-    options_[i] = new QRadioButton(QString::fromLatin1(texts[i]), group_);
-    options_[i]->setObjectName(QString::fromLatin1(names[i]));
-    column->addWidget(options_[i]);
-    connect(options_[i], &QRadioButton::toggled, this, &RangePart::ShowCustom);
+  options_ = new QButtonGroup(this);
+  const struct {
+    ledger::DateRange range;
+    const char* name;
+    const char* text;
+  } choices[] = {{ledger::DateRange::AllTime, "optAllTime", "All Time"},
+                 {ledger::DateRange::ThisYear, "optThisYear", "This Year"},
+                 {ledger::DateRange::LastYear, "optLastYear", "Last Year"},
+                 {ledger::DateRange::Custom, "optCustom", "Custom"}};
+  for (const auto& choice : choices) {
+    auto* option = new QRadioButton(QString::fromLatin1(choice.text), group_);
+    option->setObjectName(QString::fromLatin1(choice.name));
+    options_->addButton(option, int(choice.range));
+    column->addWidget(option);
   }
+  connect(options_, &QButtonGroup::idToggled, this, &RangePart::ShowCustom);
   custom_ = new QWidget(group_);
   fromLabel_ = MakeLabel(window, ledger::ReportDateText(from_), QStringLiteral("lblDateFrom"));
   toLabel_ = MakeLabel(window, ledger::ReportDateText(to_), QStringLiteral("lblDateTo"));
@@ -50,7 +59,7 @@ RangePart::RangePart(SkinnedWindow& window)
   QSizePolicy keep = custom_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   custom_->setSizePolicy(keep);
-  options_[0]->setChecked(true);
+  options_->button(int(ledger::DateRange::AllTime))->setChecked(true);
   custom_->hide();
 
   picker_ = new datewheel::DatePopup(window.Body());
@@ -61,7 +70,7 @@ RangePart::RangePart(SkinnedWindow& window)
   });
 }
 
-void RangePart::ShowCustom() { custom_->setVisible(options_[3]->isChecked()); }
+void RangePart::ShowCustom() { custom_->setVisible(Choice().range == ledger::DateRange::Custom); }
 
 void RangePart::Pick(bool start) {
   pickingStart_ = start;
@@ -77,11 +86,8 @@ void RangePart::SetCustomDates(QDate from, QDate to) {
 }
 
 ledger::RangeChoice RangePart::Choice() const {
-  constexpr ledger::DateRange ranges[] = {ledger::DateRange::AllTime, ledger::DateRange::ThisYear,
-                                          ledger::DateRange::LastYear, ledger::DateRange::Custom};
-  for (int i = 0; i < 4; ++i)
-    if (options_[i]->isChecked()) return {ranges[i], from_, to_};
-  return {ledger::DateRange::AllTime, from_, to_};
+  const int checked = options_->checkedId();
+  return {checked < 0 ? ledger::DateRange::AllTime : ledger::DateRange(checked), from_, to_};
 }
 
 }  // namespace brindale::app

@@ -7,9 +7,9 @@
 
 #include "core/ledger/ledger_range.h"
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 
 namespace brindale::datewheel {
 class DatePopup;
@@ -41,7 +41,7 @@ class RangePart final : public QObject {
 
   SkinnedWindow& window_;
   QGroupBox* group_ = nullptr;
-  QRadioButton* options_[4] = {};
+  QButtonGroup* options_ = nullptr;  // by DateRange
   QWidget* custom_ = nullptr;
   QLabel* fromLabel_ = nullptr;
   QLabel* toLabel_ = nullptr;

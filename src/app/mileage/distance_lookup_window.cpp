@@ -21,9 +21,9 @@ DistanceLookupWindow::DistanceLookupWindow(const WindowContext& context, storage
   SetCaption(calendar::FrameCaption(QStringLiteral("Mileage Lookup")));
   KeepSize();
   from_ = new QListWidget(Body());
-  from_->setObjectName(QStringLiteral("lstCity1"));
+  from_->setObjectName(QStringLiteral("lstFromCity"));
   to_ = new QListWidget(Body());
-  to_->setObjectName(QStringLiteral("lstCity2"));
+  to_->setObjectName(QStringLiteral("lstToCity"));
   for (QListWidget* list : {from_, to_}) {
     list->setMinimumSize(kListSize);
     connect(list, &QListWidget::currentRowChanged, this, [this] {

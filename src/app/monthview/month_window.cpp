@@ -151,7 +151,7 @@ void MonthWindow::CreateControls() {
   quickPicture_->setObjectName(QStringLiteral("picQuick"));
   quickPicture_->hide();
   quickCalendar_ = new datewheel::QuickCalendar(quickPicture_);
-  quickCalendar_->setObjectName(QStringLiteral("QuickCalendar1"));
+  quickCalendar_->setObjectName(QStringLiteral("datePicker"));
   connect(quickCalendar_, &datewheel::QuickCalendar::DayClicked, this, [this] {
     presenter_->QuickJump(quickCalendar_->GetDate());
     HideQuickCalendar();

@@ -21,7 +21,7 @@ WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& sett
     : QObject(parent), context_(context) {
   setObjectName(QStringLiteral("frmGraphics"));
   timeSynchronizer_ = std::make_unique<controls::TickwellControl>(*context_.services.systemClock);
-  timeSynchronizer_->setObjectName(QStringLiteral("TimeSynchronizer1"));
+  timeSynchronizer_->setObjectName(QStringLiteral("timeSynchronizer"));
   timesync::Tickwell& sync = timeSynchronizer_->Sync();
   using timesync::ConfiguredServer;
   sync.SetTimeServer(ConfiguredServer(settings, timesync::kTimeServerSetting, timesync::kDefaultTimeServer));
@@ -31,7 +31,7 @@ WorkWindow::WorkWindow(const WindowContext& context, const ProgramSettings& sett
   connect(&sync, &timesync::Tickwell::Error, this, &WorkWindow::SyncFailed);
 
   mail_ = new mail::PostriderMail(this);
-  mail_->setObjectName(QStringLiteral("PostriderMail1"));
+  mail_->setObjectName(QStringLiteral("mailSender"));
   mail_->SetSMTPPort(25);
   mail_->SetTimeOut(alarms::kTestTimeOut);
   newThemes_ = new skins::NewThemesWatch(skins::SkinLocations{context_.paths.Root(), {}}.NewThemesMarker(), this);

@@ -22,11 +22,11 @@ DisplayErrorWindow::DisplayErrorWindow(const WindowContext& context, WindowPrint
   SetCaption(DisplayErrorCaption());
   KeepSize();
 
-  message1_ = MakeCheckLabel(*this, QStringLiteral("lblMSG1"));
+  message1_ = MakeCheckLabel(*this, QStringLiteral("lblMessage1"));
   QFont bold = message1_->font();
   bold.setBold(true);
   message1_->setFont(bold);
-  message2_ = MakeCheckLabel(*this, QStringLiteral("lblMSG2"));
+  message2_ = MakeCheckLabel(*this, QStringLiteral("lblMessage2"));
   print_ = MakeButton(QStringLiteral("Print"), QStringLiteral("cmdPrint"), this, &DisplayErrorWindow::Print,
                       ButtonLook::BuiltIn);
   change_ = MakeButton(changeCaption, QStringLiteral("cmdChangeRes"), this, &DisplayErrorWindow::ChangeDisplay,

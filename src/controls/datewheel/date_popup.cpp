@@ -31,7 +31,7 @@ class Border final : public QWidget {
 }  // namespace
 
 DatePopup::DatePopup(QWidget* host) : QuickCalendar(host) {
-  setObjectName(QStringLiteral("QuickCalendar1"));
+  setObjectName(QStringLiteral("datePicker"));
   resize(kSize);
   border_ = new Border(this, BorderColor());
   border_->setGeometry(rect());

@@ -100,6 +100,7 @@ ImportPresenter::ImportPresenter(storage::Database& db, InstallPaths paths, Exch
     iconFiles_ = std::move(*written);
   else
     iconError_ = written.error();
+  ticks_.ShowIcons(iconFiles_);
 }
 
 ImportPresenter::Outcome ImportPresenter::ImportNow(bool withIcons,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/calendar/calendar_reads.h"
+#include "core/calendar/calendar_text.h"
 #include "core/calendar/holidays.h"
 #include "core/calendar/icon_path.h"
 #include "core/journal/journal_entry.h"
@@ -82,6 +83,27 @@ Result<std::vector<JournalChoice>> RecentChoices(storage::Database& db, const QD
 
 QString ChoiceDescription(const JournalChoice& choice) {
   return choice.value == kBirthdayEntry ? choice.title : QString();
+}
+
+RecentChoiceList::RecentChoiceList() : rows_({QString(), QStringLiteral("Date"), QStringLiteral("Title")}) {}
+
+Status RecentChoiceList::Fill(storage::Database& db, const QDateTime& now) {
+  auto choices = RecentChoices(db, now);
+  choices_ = choices ? std::move(*choices) : std::vector<JournalChoice>();
+  std::vector<ListRow> rows;
+  for (size_t i = 0; i < choices_.size(); ++i) {
+    const JournalChoice& c = choices_[i];
+    rows.push_back({int(i), {{QString(), c.icon, {}}, {calendar::ShortDateText(c.date), {}, {}}, {c.title, {}, {}}}});
+  }
+  rows_.SetRows(std::move(rows));
+  if (!choices) return choices.error();
+  return Status::Ok();
+}
+
+std::optional<JournalChoice> RecentChoiceList::At(int row) const {
+  const std::optional<int> id = rows_.IdAt(row);
+  if (!id) return std::nullopt;
+  return choices_[size_t(*id)];
 }
 
 }  // namespace brindale::journal

@@ -3,8 +3,10 @@
 // recent events of the new-entry chooser, newest first.
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
+#include "core/util/list_rows_model.h"
 #include "core/util/result.h"
 
 namespace brindale::storage {
@@ -28,6 +30,22 @@ inline constexpr int kRecentDays = 90;
 // daily events of the last 90 days up to now; sorted on the date, newest
 // first. Birthdays that cannot be read are left out.
 Result<std::vector<JournalChoice>> RecentChoices(storage::Database& db, const QDateTime& now);
+
+// The chooser's list: each recent event's icon, date and title, and the
+// choice behind the row the user picks.
+class RecentChoiceList {
+ public:
+  RecentChoiceList();
+
+  // The recent events as of `now`; an error leaves the list empty.
+  Status Fill(storage::Database& db, const QDateTime& now);
+  ListRowsModel& rows() { return rows_; }
+  std::optional<JournalChoice> At(int row) const;
+
+ private:
+  std::vector<JournalChoice> choices_;  // in the order of the rows
+  ListRowsModel rows_;
+};
 
 // The subject text a choice passes on: a birthday's title, else nothing
 // (the event's own description is looked up).

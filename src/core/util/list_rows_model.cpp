@@ -18,6 +18,13 @@ void ListRowsModel::SetRows(std::vector<ListRow> rows) {
   endResetModel();
 }
 
+void ListRowsModel::Append(ListRow row) {
+  const int at = rowCount();
+  beginInsertRows({}, at, at);
+  rows_.push_back(std::move(row));
+  endInsertRows();
+}
+
 std::optional<int> ListRowsModel::IdAt(int row) const {
   if (row < 0 || row >= rowCount()) return std::nullopt;
   return rows_[static_cast<size_t>(row)].id;
@@ -64,6 +71,10 @@ QVariant CellData(const std::vector<ListCell>& cells, int column, int role) {
       return cell.iconFile.isEmpty() ? QVariant() : QVariant(cell.iconFile);
     case ListRowsModel::FileTypeRole:
       return cell.fileType.isEmpty() ? QVariant() : QVariant(cell.fileType);
+    case Qt::ToolTipRole:
+      return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
+    case ListRowsModel::FadedRole:
+      return cell.faded ? QVariant(true) : QVariant();
     default:
       return {};
   }

@@ -10,9 +10,19 @@
 namespace brindale {
 
 struct ListCell {
+  // Most cells are a text, some with a picture; few name the rest.
+  ListCell(QString cellText = {}, QString icon = {}, QString typedFile = {}, QString cellTip = {}, bool gone = false)
+      : text(std::move(cellText)),
+        iconFile(std::move(icon)),
+        fileType(std::move(typedFile)),
+        tip(std::move(cellTip)),
+        faded(gone) {}
+
   QString text;
-  QString iconFile;  // a picture in the install's icons folder; empty: none
-  QString fileType;  // a file whose type's icon the cell shows; empty: none
+  QString iconFile;    // a picture in the install's icons folder; empty: none
+  QString fileType;    // a file whose type's icon the cell shows; empty: none
+  QString tip;         // shown when the pointer rests on the cell
+  bool faded = false;  // what it names is gone: the view greys it
 };
 
 struct ListRow {
@@ -24,16 +34,17 @@ struct ListRow {
 ListRow TextRow(int id, const QStringList& texts);
 
 // What a cell gives a view for `role`: its text, or the file of its picture
-// (ListRowsModel's roles).
+// (ListRowsModel's roles), its tip, whether it is faded.
 QVariant CellData(const std::vector<ListCell>& cells, int column, int role);
 
 class ListRowsModel final : public QAbstractTableModel {
  public:
-  enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole };
+  enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole, FadedRole };
 
   explicit ListRowsModel(QStringList columns, QObject* parent = nullptr);
 
   void SetRows(std::vector<ListRow> rows);
+  void Append(ListRow row);
   // The id of the row at `row`; none outside the list.
   std::optional<int> IdAt(int row) const;
   // Where the row with `id` is; none when it is not listed.

@@ -49,7 +49,7 @@ class NewAlarmTest : public ::testing::Test {
   }
   void Pick(QWidget& w, QDate day) {
     ClickButton(w, "cmdChoose");
-    auto* picker = Child<datewheel::QuickCalendar>(w, "QuickCalendar1");
+    auto* picker = Child<datewheel::QuickCalendar>(w, "datePicker");
     picker->SetDate(day);
     emit picker->DayClicked();
   }
@@ -112,11 +112,11 @@ TEST_F(NewAlarmTest, APickedDayThatIsOverIsRefusedAndThePickerStaysOpen) {
                                            "Please choose a future date...",
                                            MessageButtons::Ok,
                                            {}}));
-  EXPECT_TRUE(Child<datewheel::QuickCalendar>(*w, "QuickCalendar1")->isVisible());
+  EXPECT_TRUE(Child<datewheel::QuickCalendar>(*w, "datePicker")->isVisible());
   EXPECT_EQ(Child<QLabel>(*w, "lblDate")->text(), "03/15/2026");
   Pick(*w, QDate(2026, 4, 2));
   EXPECT_EQ(messages_.asked().size(), 1);
-  EXPECT_FALSE(Child<datewheel::QuickCalendar>(*w, "QuickCalendar1")->isVisible());
+  EXPECT_FALSE(Child<datewheel::QuickCalendar>(*w, "datePicker")->isVisible());
   EXPECT_EQ(Child<QLabel>(*w, "lblDate")->text(), "04/02/2026");
 }
 

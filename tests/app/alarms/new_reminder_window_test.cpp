@@ -49,7 +49,7 @@ class NewReminderTest : public ::testing::Test {
   }
   void Pick(QWidget& w, QDate day) {
     ClickButton(w, "cmdChoose");
-    auto* picker = Child<datewheel::QuickCalendar>(w, "QuickCalendar1");
+    auto* picker = Child<datewheel::QuickCalendar>(w, "datePicker");
     picker->SetDate(day);
     emit picker->DayClicked();
   }

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/base/scripted_dialogs.h"
@@ -244,6 +246,38 @@ TEST_F(SkinnedWindowTest, EscapeActsAsTheFramesCloseButtonUnlessTheWindowSaysNot
   plain.show();
   QCoreApplication::sendEvent(&plain, &escape);
   EXPECT_FALSE(plain.isVisible());
+}
+
+// A window the program waits on is modal until it closes; inside it Enter
+// on a plain button and Escape keep their window meaning (no dialog
+// default button, Escape as the frame's close), and a window deleted on
+// close outlives the wait so its caller can read its answer.
+TEST_F(SkinnedWindowTest, AModalWindowReturnsOnceClosedAndKeepsItsOwnKeys) {
+  auto* window = new SkinnedWindow(Context());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  auto* plain = new QPushButton(QStringLiteral("Plain"), window->Body());
+  int clicks = 0;
+  QObject::connect(plain, &QPushButton::clicked, [&clicks] { ++clicks; });
+  bool wasModal = false;
+  QTimer::singleShot(0, window, [&] {
+    wasModal = window->isVisible() && QApplication::activeModalWidget() == window;
+    EXPECT_FALSE(plain->isDefault());
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+      QCoreApplication::sendEvent(plain, &enter);
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(plain, &escape);
+  });
+  QPointer<SkinnedWindow> alive(window);
+  window->ShowModal();
+  EXPECT_TRUE(wasModal);
+  EXPECT_EQ(clicks, 0);
+  ASSERT_TRUE(alive);
+  EXPECT_FALSE(alive->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
 }
 
 QWidget* Named(QWidget* widget, const char* name) {

@@ -62,7 +62,7 @@ TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
   EXPECT_EQ(Child<QLabel>(*editor, "lblDate")->text(), "03/15/2026");
   EXPECT_FALSE(Child<QWidget>(*editor, "cmdDelete")->isVisible());
   EXPECT_FALSE(Child<QCheckBox>(*editor, "chkRepeats")->isVisible());
-  EXPECT_TRUE(Child<QRadioButton>(*editor, "optType0")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*editor, "optDaily")->isChecked());
   EXPECT_TRUE(Child<QWidget>(*editor, "picNormal")->isVisible());
   EXPECT_FALSE(Child<QComboBox>(*editor, "cmbIcons")->isVisible());
   EXPECT_EQ(Child<QLineEdit>(*editor, "txtSubject")->maxLength(), 50);
@@ -80,7 +80,7 @@ TEST_F(EventEditorTest, NewEventWindowSavesAWeeklySeries) {
 
   // Another day from the picker.
   ClickButton(*editor, "cmdChoose");
-  auto* picker = Child<datewheel::QuickCalendar>(*editor, "QuickCalendar1");
+  auto* picker = Child<datewheel::QuickCalendar>(*editor, "datePicker");
   ASSERT_TRUE(picker->isVisible());
   EXPECT_TRUE(editor->rect().contains(picker->geometry()));  // it once opened with no size at all
   picker->SetDate(QDate(2005, 1, 31));
@@ -146,7 +146,7 @@ TEST_F(EventEditorTest, EditingASeriesOccurrenceOrAllOfIt) {
   EXPECT_EQ(Child<QLabel>(*editor, "lblDate")->text(), "03/08/04");
   EXPECT_TRUE(Child<QWidget>(*editor, "cmdDelete")->isVisible());
   EXPECT_FALSE(Child<QWidget>(*editor, "txtRepeat")->isVisible());
-  EXPECT_FALSE(Child<QWidget>(*editor, "optType0")->isVisible());
+  EXPECT_FALSE(Child<QWidget>(*editor, "optDaily")->isVisible());
   auto* all = Child<QCheckBox>(*editor, "chkRepeats");
   ASSERT_TRUE(all->isVisible());
   EXPECT_FALSE(all->isChecked());
@@ -168,7 +168,7 @@ TEST_F(EventEditorTest, EditingASeriesOccurrenceOrAllOfIt) {
   EXPECT_FALSE(editor->ClosingSoon());
 
   test::Type(*editor, "txtSubject", "Lesson");
-  Child<QRadioButton>(*editor, "optText1")->setChecked(true);
+  Child<QRadioButton>(*editor, "optCustomText")->setChecked(true);
   ClickButton(*editor, "cmdSave");
   for (const Stored& row : Events()) {
     EXPECT_EQ(row.description, "Lesson");
@@ -178,8 +178,8 @@ TEST_F(EventEditorTest, EditingASeriesOccurrenceOrAllOfIt) {
 
   auto again = MakeEditor();
   ASSERT_TRUE(again->OpenEventByID(first).ok());
-  EXPECT_TRUE(Child<QRadioButton>(*again, "optText1")->isChecked());
-  EXPECT_TRUE(Child<QRadioButton>(*again, "optHighlight0")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*again, "optCustomText")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*again, "optTransparent")->isChecked());
   Child<QCheckBox>(*again, "chkRepeats")->setChecked(true);
   messages_.Script({MessageAnswer::Yes});
   int changed = 0;
@@ -197,7 +197,7 @@ TEST_F(EventEditorTest, SpecialEventsTakeIconsFromTheFolderOrBrowsed) {
   red.fill(Qt::red);
   ASSERT_TRUE(red.save(picture, "PNG"));
   auto editor = MakeEditor();
-  Child<QRadioButton>(*editor, "optType1")->setChecked(true);
+  Child<QRadioButton>(*editor, "optSpecial")->setChecked(true);
   auto* icons = Child<QComboBox>(*editor, "cmbIcons");
   ASSERT_TRUE(icons->isVisible());
   EXPECT_FALSE(Child<QWidget>(*editor, "picNormal")->isVisible());
@@ -234,10 +234,10 @@ TEST_F(EventEditorTest, ColourBoxesChooseCustomColours) {
   auto editor = MakeEditor();
   auto* box = Child<QLabel>(*editor, "picHighlightColor");
   test::Click(box, {3, 3});  // cancelled
-  EXPECT_TRUE(Child<QRadioButton>(*editor, "optHighlight0")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*editor, "optTransparent")->isChecked());
   dialogs_.ScriptColours({0x3366CC});
   test::Click(box, {3, 3});
-  EXPECT_TRUE(Child<QRadioButton>(*editor, "optHighlight1")->isChecked());
+  EXPECT_TRUE(Child<QRadioButton>(*editor, "optCustomHighlight")->isChecked());
   ClickButton(*editor, "cmdGetMore");
   ASSERT_EQ(fakes_.shell.calls.size(), 1u);
   EXPECT_EQ(fakes_.shell.calls[0].program, ProductSitePage(settings_, "/downloads/downloads.php"));

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/exchange/exchange_window.h"
@@ -39,9 +39,9 @@ class ExchangeWindows : public ::testing::Test {
     for (const AskedDialog& dialog : bench_.dialogs.asked()) asked << dialog.file.filter + " in " + dialog.file.folder;
     return asked;
   }
-  QStringList Texts(const QTreeWidget& list, int column) {
+  QStringList Texts(const QTreeView& list, int column) {
     QStringList out;
-    for (int i = 0; i < list.topLevelItemCount(); ++i) out << list.topLevelItem(i)->text(column);
+    for (int i = 0; i < list.model()->rowCount(); ++i) out << list.model()->index(i, column).data().toString();
     return out;
   }
 
@@ -57,7 +57,7 @@ TEST_F(ExchangeWindows, TheSelectionCountsTicksAndRefusesNone) {
   ExportEventsWindow chooser(Context(), cal_.db(), exchange::ExportKind::Html);
   exchange::ExportSelection chosen;
   test::WhenShown<ExportEventsWindow>([&](ExportEventsWindow& shown) {
-    auto* list = Child<QTreeWidget>(shown, "lstEvents");
+    auto* list = Child<QTreeView>(shown, "lstEvents");
     EXPECT_EQ(Texts(*list, 1), (QStringList{"03/01/2004 09:00 AM", "03/20/2004 02:30 PM"}));
     EXPECT_EQ(Texts(*list, 2), (QStringList{"Early", "Late"}));
     EXPECT_TRUE(test::LabelTexts(shown).contains(exchange::kHtmlExplanation));
@@ -66,7 +66,7 @@ TEST_F(ExchangeWindows, TheSelectionCountsTicksAndRefusesNone) {
     EXPECT_EQ(bench_.messages.asked()[0].text, "Please select at least one event to export, or click cancel.");
     ClickButton(shown, "cmdCheckAll");
     EXPECT_EQ(Child<QLabel>(shown, "lblSelected")->text(), "2 events selected for export");
-    list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    list->model()->setData(list->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(Child<QLabel>(shown, "lblSelected")->text(), "1 events selected for export");
     Child<QCheckBox>(shown, "chkEmail")->setChecked(true);
     ClickButton(shown, "cmdExport");
@@ -111,10 +111,10 @@ TEST_F(ExchangeWindows, ImportListsTheFileAndAddsTheTickedEvents) {
   QObject::connect(&manager, &ExchangeWindow::EventsChanged, [&changed] { ++changed; });
   manager.show();
   bench_.dialogs.ScriptFiles({path});
-  test::WhenShown<ImportEventsWindow>([](ImportEventsWindow& shown) {
-    auto* list = Child<QTreeWidget>(shown, "lstEvents");
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(list->topLevelItem(0)->text(3), "Party");
+  test::WhenShown<ImportEventsWindow>([this](ImportEventsWindow& shown) {
+    auto* list = Child<QTreeView>(shown, "lstEvents");
+    ASSERT_EQ(Texts(*list, 3), QStringList{"Party"});
+    EXPECT_FALSE(list->model()->index(0, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_TRUE(Child<QCheckBox>(shown, "chkImport")->isChecked());
     ClickButton(shown, "cmdCheckAll");
     ClickButton(shown, "cmdImport");

@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -71,7 +70,7 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreKeptWhereTheyA
   for (int i = 0; i < 3; ++i) ClickButton(editor, "cmdAdd");
   ASSERT_EQ(bench.messages.asked().size(), 1);
   EXPECT_EQ(bench.messages.asked()[0].title, "File Already Attached!");
-  auto* list = Child<QTreeWidget>(editor, "lstAttach");
+  auto* list = Child<QTreeView>(editor, "lstAttach");
   EXPECT_EQ(ItemTexts(*list, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf"}));
   EXPECT_TRUE(Child<QWidget>(editor, "cmdDel")->isVisible());
 
@@ -85,19 +84,25 @@ TEST_F(JournalWindowsTest, AttachmentsWithSpacesAndForeignNamesAreKeptWhereTheyA
   ASSERT_TRUE(QFile::remove(stored[1]));
   JournalWindow again(bench.Context(), cal.db());
   ASSERT_TRUE(again.OpenByID(editor.JournalID()).ok());
-  auto* reopened = Child<QTreeWidget>(again, "lstAttach");
+  auto* reopened = Child<QTreeView>(again, "lstAttach");
   EXPECT_EQ(ItemTexts(*reopened, 1), QStringList({"trip notes 2004.txt", "Ünïcödé résumé.pdf"}));
-  const QTreeWidgetItem* there = reopened->topLevelItem(0);
-  const QTreeWidgetItem* gone = reopened->topLevelItem(1);
-  EXPECT_FALSE(there->font(1).italic());
-  EXPECT_TRUE(gone->font(1).italic());
-  const QColor grey = gone->foreground(1).color();
-  EXPECT_NE(grey, there->foreground(1).color());
+  const QModelIndex there = reopened->model()->index(0, 1);
+  const QModelIndex gone = reopened->model()->index(1, 1);
+  const auto font = [](const QModelIndex& index) { return index.data(Qt::FontRole).value<QFont>(); };
+  const auto colour = [reopened](const QModelIndex& index) {
+    const QVariant set = index.data(Qt::ForegroundRole);
+    return set.isValid() ? set.value<QColor>() : reopened->palette().color(QPalette::Text);
+  };
+  EXPECT_FALSE(font(there).italic());
+  EXPECT_TRUE(font(gone).italic());
+  const QColor grey = colour(gone);
+  EXPECT_NE(grey, colour(there));
   EXPECT_GE(render::ContrastRatio(grey, reopened->palette().color(QPalette::Base)), render::kReadableContrast);
-  emit reopened->itemDoubleClicked(reopened->topLevelItem(1), 1);
+  EXPECT_EQ(gone.data(Qt::ToolTipRole).toString(), stored[1]);
+  emit reopened->activated(gone);
   EXPECT_EQ(bench.messages.asked().last().title, "Attachment Missing");
   EXPECT_TRUE(bench.fakes.shell.calls.empty());
-  emit reopened->itemDoubleClicked(reopened->topLevelItem(0), 1);
+  emit reopened->activated(there);
   ASSERT_EQ(bench.fakes.shell.calls.size(), 1u);
   EXPECT_EQ(bench.fakes.shell.calls[0].program, stored[0]);
 }
@@ -156,7 +161,7 @@ TEST_F(JournalWindowsTest, ChooserOffersALeapDayBirthdayAndPassesItsTitle) {
   cal.ShowOnlyHolidays({});
   cal.AddContact("Leap", QDate(1996, 2, 29));
   NewJournalWindow chooser(bench.Context(), cal.db());
-  auto* list = Child<QTreeWidget>(chooser, "lstEvents");
+  auto* list = Child<QTreeView>(chooser, "lstEvents");
   EXPECT_EQ(ItemTexts(*list, 1), QStringList({"2/29/2004"}));
   EXPECT_EQ(ItemTexts(*list, 2), QStringList({"Leap's Birthday!"}));
   QDate date;
@@ -188,15 +193,17 @@ TEST_F(JournalWindowsTest, ChooserRowsAreOneHeightWithTheIconsInAColumnOfTheirOw
   cal.AddDaily(test::At(2004, 3, 8, 9), "Staff meeting");
   NewJournalWindow chooser(bench.Context(), cal.db());
   chooser.show();
-  auto* list = Child<QTreeWidget>(chooser, "lstEvents");
-  ASSERT_EQ(list->topLevelItemCount(), 2);
-  const QTreeWidgetItem* birthday = list->findItems("Leap's Birthday!", Qt::MatchExactly, 2).value(0);
-  const QTreeWidgetItem* meeting = list->findItems("Staff meeting", Qt::MatchExactly, 2).value(0);
-  ASSERT_TRUE(birthday && meeting);
-  EXPECT_FALSE(birthday->icon(0).isNull());
-  EXPECT_TRUE(meeting->icon(0).isNull());
+  auto* list = Child<QTreeView>(chooser, "lstEvents");
+  ASSERT_EQ(list->model()->rowCount(), 2);
+  const int birthdayRow = ItemTexts(*list, 2).indexOf("Leap's Birthday!");
+  const int meetingRow = ItemTexts(*list, 2).indexOf("Staff meeting");
+  ASSERT_TRUE(birthdayRow >= 0 && meetingRow >= 0);
+  const QModelIndex birthday = list->model()->index(birthdayRow, 0);
+  const QModelIndex meeting = list->model()->index(meetingRow, 0);
+  EXPECT_FALSE(birthday.data(Qt::DecorationRole).value<QIcon>().isNull());
+  EXPECT_TRUE(meeting.data(Qt::DecorationRole).value<QIcon>().isNull());
   EXPECT_EQ(ItemTexts(*list, 0), QStringList({QString(), QString()}));
-  EXPECT_EQ(list->visualItemRect(birthday).height(), list->visualItemRect(meeting).height());
+  EXPECT_EQ(list->visualRect(birthday).height(), list->visualRect(meeting).height());
 }
 
 }  // namespace

@@ -182,8 +182,8 @@ TEST_F(LedgerWindowsTest, TheTripEditorTakesAnEarlierTripAndALookupInTheUsersOrd
   auto reference = storage::Database::Open(test::SharedReferencePath(), storage::Database::Mode::ReadOnly);
   ASSERT_TRUE(reference.ok());
   DistanceLookupWindow lookup(bench.Context(), reference->get());
-  auto* from = Child<QListWidget>(lookup, "lstCity1");
-  auto* to = Child<QListWidget>(lookup, "lstCity2");
+  auto* from = Child<QListWidget>(lookup, "lstFromCity");
+  auto* to = Child<QListWidget>(lookup, "lstToCity");
   EXPECT_EQ(lookup.DistanceText(), "0");  // the first city with itself
   from->setCurrentItem(from->findItems("New York City, NY", Qt::MatchExactly).value(0));
   to->setCurrentItem(to->findItems("Chicago, IL", Qt::MatchExactly).value(0));

@@ -181,7 +181,7 @@ TEST(DatePopup, OpensUnderItsButtonInsideTheWindowWithABorderAndShadow) {
   corner->setGeometry(440, 260, 50, 30);
   DatePopup picker(&body);
   body.show();
-  EXPECT_EQ(picker.objectName(), "QuickCalendar1");
+  EXPECT_EQ(picker.objectName(), "datePicker");
   EXPECT_EQ(picker.size(), DatePopup::kSize);
   EXPECT_FALSE(picker.isVisible());
 

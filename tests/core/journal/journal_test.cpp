@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar/calendar_reads.h"
+#include "core/journal/attachment_list.h"
 #include "core/journal/journal_attachments.h"
 #include "core/journal/journal_choices.h"
 #include "core/journal/journal_entry.h"
@@ -144,6 +145,33 @@ TEST(JournalAttachments, StayWhereTheyAreAndTheEntryNamesTheirPaths) {
     EXPECT_EQ(refused.refusal->title, r.title);
     EXPECT_EQ(ReadEntry(cal.db(), saved.journalID)->attachments, expected + QStringList{copied});
   }
+}
+
+// The editor's list: a path is attached once whatever its letter case; a
+// row taken off takes its path with it; a file gone is faded and opens as
+// a message.
+TEST(AttachmentList, RefusesASecondCopyAndKnowsWhichFilesAreGone) {
+  QTemporaryDir outside;
+  const QString kept = WriteFile(outside.path(), QStringLiteral("Notes.txt"), "one");
+  const QString gone = outside.path() + QStringLiteral("/gone.pdf");
+  AttachmentList list;
+  list.SetPaths({kept, gone});
+  EXPECT_EQ(list.rows().Line(0), "|Notes.txt");
+  EXPECT_FALSE(list.rows().data(list.rows().index(0, 1), ListRowsModel::FadedRole).toBool());
+  EXPECT_TRUE(list.rows().data(list.rows().index(1, 1), ListRowsModel::FadedRole).toBool());
+  EXPECT_EQ(list.Open(0)->path, kept);
+  EXPECT_FALSE(list.Open(0)->missing);
+  EXPECT_EQ(list.Open(1)->missing->title, "Attachment Missing");
+  EXPECT_FALSE(list.Open(2));
+
+  EXPECT_EQ(list.Add(kept.toUpper())->title, "File Already Attached!");
+  const QString more = WriteFile(outside.path(), QStringLiteral("more.txt"), "two");
+  EXPECT_FALSE(list.Add(more));
+  list.RemoveAt(0);
+  list.RemoveAt(7);
+  EXPECT_EQ(list.Paths(), (QStringList{gone, more}));
+  EXPECT_EQ(list.rows().Line(1), "|more.txt");
+  EXPECT_FALSE(list.Add(kept));  // taken off, it can come back
 }
 
 TEST(JournalList, SearchesAreLiteralTextInDateSubjectAndBody) {
