@@ -102,6 +102,10 @@ class SkinnedWindow : public QWidget {
   // The font of the window's own texts: the frame skin's caption font.
   QFont TextFont() const;
 
+  // The window is an alert: screen readers say it as it appears.
+  void AnnounceAsAlert() { alert_ = true; }
+  bool IsAlert() const { return alert_; }
+
  signals:
   void Closed();
 
@@ -124,6 +128,7 @@ class SkinnedWindow : public QWidget {
   skinfold::SkinfoldForm* frame_ = nullptr;
   QWidget* body_ = nullptr;
   QTimer* unloadTimer_ = nullptr;
+  bool alert_ = false;
 };
 
 }  // namespace brindale::app
