@@ -1,6 +1,7 @@
 #include "app/accessibility/accessible_calendar.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "app/monthview/calendar_box.h"
 
@@ -100,7 +101,7 @@ QString AccessibleCalendar::columnDescription(int column) const {
   return QLocale(QLocale::English).dayName(column == 0 ? 7 : column);
 }
 
-int AccessibleCalendar::columnCount() const { return kWeekDays; }
+int AccessibleCalendar::columnCount() const { return std::min(kWeekDays, int(Box()->Days().size())); }
 
 int AccessibleCalendar::rowCount() const { return (int(Box()->Days().size()) + kWeekDays - 1) / kWeekDays; }
 

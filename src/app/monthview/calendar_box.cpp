@@ -38,6 +38,15 @@ void CalendarBox::SetDays(std::vector<Day> days) {
   accessible::AccessibleCalendar::Refresh(this);
 }
 
+void CalendarBox::ShowDaysOf(std::span<const calendar::DayCell> cells,
+                             const std::vector<calendar::HolidayItem>& holidays, QDate today, QDate selected) {
+  std::vector<Day> days;
+  for (const calendar::DayCell& cell : cells)
+    days.push_back({calendar::ReadDay(cell, holidays), cell.rect, !cell.date.isNull() && cell.date == today,
+                    !cell.date.isNull() && cell.date == selected});
+  SetDays(std::move(days));
+}
+
 void CalendarBox::SetKeyDay(int cell) {
   keyDay_ = cell;
   if (hasFocus() && cell >= 0) accessible::AccessibleCalendar::AnnounceDay(this, cell);

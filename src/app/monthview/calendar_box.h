@@ -4,6 +4,7 @@
 // and the context menu lie on it as children.
 #include <QImage>
 #include <QWidget>
+#include <span>
 #include <vector>
 
 #include "core/calendar/day_reading.h"
@@ -28,6 +29,9 @@ class CalendarBox final : public QWidget {
     bool selected = false;  // the user's selected day
   };
   void SetDays(std::vector<Day> days);
+  // The days of a view's cells, with the view's holidays.
+  void ShowDaysOf(std::span<const calendar::DayCell> cells, const std::vector<calendar::HolidayItem>& holidays,
+                  QDate today, QDate selected = {});
   const std::vector<Day>& Days() const { return days_; }
   // The cell the keys are on (-1: none); a focused calendar tells the desktop.
   void SetKeyDay(int cell);

@@ -259,7 +259,7 @@ void MonthWindow::ShowMonth(const calendar::MonthModel& model, const QString& no
   SetCaption(model.caption);
   render::ReplaceMissingFonts(skin_, fonts_);
   calendar_->SetPicture(DrawCalendarBox(model));
-  ShowDays(model);
+  calendar_->ShowDaysOf(model.cells, model.holidays, ProgramClock().Today(), presenter_->SelectedDate());
   DrawMonthTitle(model.monthDate);
   selection_->hide();
   PlaceNotes(model.notesBox, notes);
@@ -287,14 +287,6 @@ QImage MonthWindow::DrawCalendarBox(const calendar::MonthModel& model) {
   });
   options.progress = &progress;
   return render::RenderCalendarBox(model, skin_, options, render::PictureCache::Shared());
-}
-
-void MonthWindow::ShowDays(const calendar::MonthModel& model) {
-  std::vector<CalendarBox::Day> days;
-  for (int n = 1; n <= calendar::kMonthCells; ++n)
-    days.push_back({calendar::ReadDay(model.Cell(n), model.holidays), model.Cell(n).rect, n == model.todayCell,
-                    n == model.selectedCell});
-  calendar_->SetDays(std::move(days));
 }
 
 void MonthWindow::DrawMonthTitle(QDate month) {

@@ -111,8 +111,6 @@ class MonthWindow final : public SkinnedWindow, private monthview::MonthViewHost
   void ApplySkin();
   QImage DrawCalendarBox(const calendar::MonthModel& model);
   void DrawMonthTitle(QDate month);
-  // What the drawn days say, for screen readers.
-  void ShowDays(const calendar::MonthModel& model);
   void PlaceNotes(const QRect& box, const QString& notes);
   void MenuBarMoved(QPoint at);
   void ShowQuickCalendar();

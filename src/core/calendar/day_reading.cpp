@@ -23,8 +23,15 @@ DayReading ReadDay(const DayCell& cell, const std::vector<HolidayItem>& holidays
   if (cell.date.isNull()) return reading;
   for (const HolidayItem& holiday : holidays)
     if (holiday.date == cell.date) reading.items << QStringLiteral("holiday: ") + holiday.description;
-  for (const DayIcon& special : cell.specials)
-    reading.items << (special.eventID == 0 ? QStringLiteral("birthday: ") + special.text : special.text);
+  for (const DayIcon& special : cell.specials) {
+    // The day view lists its journal, alarm and reminder marks among the
+    // items; the counts below say them.
+    if (special.eventID == kJournalItem || special.eventID == kAlarmItem || special.eventID == kReminderItem) continue;
+    if (special.eventID == kHolidayItem)
+      reading.items << QStringLiteral("holiday: ") + special.text;
+    else
+      reading.items << (special.eventID == 0 ? QStringLiteral("birthday: ") + special.text : special.text);
+  }
   for (const DayLabel& event : cell.events) reading.items << event.caption;
   const QString journal =
       cell.journalCount > 0 ? QStringLiteral("journal entries: ") + QString::number(cell.journalCount) : QString();

@@ -22,6 +22,16 @@ TEST(DayReading, NamesTheDayInFullAndListsWhatItShowsInDrawingOrder) {
                          "9:00 AM Staff meeting", "journal entries: 2", "alarm", "reminders: 3"}));
 }
 
+// The day view keeps its marks and holidays among the items, with numbers of their own.
+TEST(DayReading, TheDayViewsMarksAreSaidOnceAndItsHolidaysAsHolidays) {
+  DayCell cell;
+  cell.date = QDate(2026, 3, 17);
+  cell.journalCount = 1;
+  cell.specials = {{"Journal(s) for this day!", "journal.ico", kJournalItem},
+                   {"St. Patrick's Day", "clover.ico", kHolidayItem}};
+  EXPECT_EQ(ReadDay(cell, {}).items, QStringList({"holiday: St. Patrick's Day", "journal entries: 1"}));
+}
+
 TEST(DayReading, ACellWithoutADaySaysNothing) {
   const DayReading reading = ReadDay(DayCell{}, {{QDate(), "Nowhere", "", 0}});
   EXPECT_TRUE(reading.name.isEmpty());
