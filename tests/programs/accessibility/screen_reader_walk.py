@@ -26,6 +26,8 @@ EXPECTED = {
         ("push button", "Close", PRESS),
         ("push button", "Minimize", PRESS),
         ("list item", "ada", None),
+        ("list", "Users", None),
+        ("password text", "Password", None),
     ],
     "Month View": [
         ("menu bar", None, None),
