@@ -19,6 +19,7 @@ packages=(
   radicale python3-caldav qtkeychain-qt6-dev
   dpkg-dev desktop-file-utils appstream
   pngquant
+  at-spi2-core python3-pyatspi dbus
 )
 packages+=("$@")
 missing=()

@@ -65,8 +65,11 @@ class DesktopSession {
   // A left click at a point of the window, through the X server's input.
   bool Click(const ShownWindow& window, QPoint at) const;
 
- private:
+  // What a program started on the private desktop sees: its display and
+  // private home, config, runtime and temp folders.
   QProcessEnvironment Environment() const;
+
+ private:
   QString Xdotool(const QStringList& args) const;
   void StopCompanions() const;
 

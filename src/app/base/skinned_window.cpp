@@ -1,5 +1,6 @@
 #include "app/base/skinned_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/accessibility/accessible_factory.h"
 #include "app/base/escape_key.h"
+#include "app/base/field_names.h"
 #include "app/base/layout_tab_order.h"
 #include "app/base/window_look.h"
 #include "controls/moviebutton/movie_button.h"
@@ -74,6 +77,7 @@ SkinnedWindow::SkinnedWindow(const WindowContext& context, QWidget* parent)
   // The skin names the fonts of the original platform ("Arial"); the free
   // fonts that stand in for them are known to Qt before the first window.
   render::InstallFontSubstitutes();
+  accessible::InstallAccessibility();
   frame_ = new skinfold::SkinfoldForm(this);
   // The frame falls back to its built-in look; the damaged file is told
   // where someone looking into a plain frame will find it.
@@ -159,6 +163,10 @@ void SkinnedWindow::showEvent(QShowEvent* event) {
   // Not QDialog's: a window opens where it is placed, not centred on its owner.
   QWidget::showEvent(event);
   if (!ShowOrder().contains(this)) ShowOrder().append(this);
+  if (alert_) {
+    QAccessibleEvent shown(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
+  }
 }
 
 MessageAnswer SkinnedWindow::Ask(const Message& message) { return context_.messages.Ask(message, this); }
@@ -229,6 +237,7 @@ bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
     // A plain push button is no dialog's default: Enter on it does what it
     // does in any window (nothing), and none is drawn as the default.
     for (QPushButton* button : body_->findChildren<QPushButton*>()) button->setAutoDefault(false);
+    NameFieldsByLabels(*body_);
   }
   // A key reaches the window when no control had a use for it (an open list
   // or menu takes its Escape first).

@@ -105,6 +105,10 @@ class SkinnedWindow : public QDialog {
   // The font of the window's own texts: the frame skin's caption font.
   QFont TextFont() const;
 
+  // The window is an alert: screen readers say it as it appears.
+  void AnnounceAsAlert() { alert_ = true; }
+  bool IsAlert() const { return alert_; }
+
  signals:
   void Closed();
 
@@ -130,6 +134,7 @@ class SkinnedWindow : public QDialog {
   skinfold::SkinfoldForm* frame_ = nullptr;
   QWidget* body_ = nullptr;
   QTimer* unloadTimer_ = nullptr;
+  bool alert_ = false;
 };
 
 }  // namespace brindale::app

@@ -98,6 +98,7 @@ void DayWindow::ShowDay(const calendar::DayModel& model, const QString& notes,
   SetCaption(model.caption);
   DrawTitle(model.title);
   ShowDrawing(render::RenderDayView(model, skin(), picture, render::PictureCache::Shared()));
+  Drawing()->ShowDaysOf({&model.cell, 1}, {}, ProgramClock().Today());
   FillSpecialList(model);
   FillEventList(model);
   ShowNotes(notes);

@@ -90,6 +90,7 @@ void LoginWindow::BuildBody() {
   picture_->installEventFilter(new ClickFilter(picture_, [this] { OpenWebSite(); }));
   leftColumn->addWidget(picture_);
   users_ = new QListWidget(left);
+  users_->setAccessibleName(QStringLiteral("Users"));
   users_->setObjectName(QStringLiteral("lstUsers"));
   users_->setFont(TextFont());
   leftColumn->addWidget(users_, 1);
@@ -122,6 +123,7 @@ void LoginWindow::BuildBody() {
   password_ = new QLineEdit(pane_);
   password_->setObjectName(QStringLiteral("txtPassword"));
   password_->setEchoMode(QLineEdit::Password);
+  password_->setAccessibleName(QStringLiteral("Password"));
   auto* enter = MakeButton(QStringLiteral("Enter Brindale\u2122"), QStringLiteral("fcmdEnter"), this,
                            &LoginWindow::EnterClicked, ButtonLook::BuiltIn);
   enter->setParent(pane_);

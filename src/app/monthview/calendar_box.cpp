@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/accessibility/accessible_calendar.h"
+
 namespace brindale::app {
 
 CalendarBox::CalendarBox(QWidget* parent) : QWidget(parent) {
@@ -18,12 +20,36 @@ CalendarBox::CalendarBox(QWidget* parent) : QWidget(parent) {
 
 void CalendarBox::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) emit FocusedByKeyboard();
+  // Tab, or a screen reader moving the focus here: the keys' day is shown
+  // (a click shows its own place, a window coming back keeps what it had).
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    emit FocusedByKeyboard();
 }
 
 void CalendarBox::SetPicture(QImage picture) {
   picture_ = std::move(picture);
   update();
+}
+
+void CalendarBox::SetDays(std::vector<Day> days) {
+  days_ = std::move(days);
+  keyDay_ = -1;  // a new month: the keys show their day again first
+  accessible::AccessibleCalendar::Refresh(this);
+}
+
+void CalendarBox::ShowDaysOf(std::span<const calendar::DayCell> cells,
+                             const std::vector<calendar::HolidayItem>& holidays, QDate today, QDate selected) {
+  std::vector<Day> days;
+  for (const calendar::DayCell& cell : cells)
+    days.push_back({calendar::ReadDay(cell, holidays), cell.rect, !cell.date.isNull() && cell.date == today,
+                    !cell.date.isNull() && cell.date == selected});
+  SetDays(std::move(days));
+}
+
+void CalendarBox::SetKeyDay(int cell) {
+  keyDay_ = cell;
+  if (hasFocus() && cell >= 0) accessible::AccessibleCalendar::AnnounceDay(this, cell);
 }
 
 void CalendarBox::paintEvent(QPaintEvent* event) {

@@ -4,6 +4,10 @@
 // and the context menu lie on it as children.
 #include <QImage>
 #include <QWidget>
+#include <span>
+#include <vector>
+
+#include "core/calendar/day_reading.h"
 
 namespace brindale::app {
 
@@ -16,10 +20,27 @@ class CalendarBox final : public QWidget {
   void SetPicture(QImage picture);
   const QImage& Picture() const { return picture_; }
 
+  // The days the picture shows, for assistive technology: cell by cell
+  // (seven a row), what each says and where it lies.
+  struct Day {
+    calendar::DayReading reading;
+    QRect rect;
+    bool today = false;
+    bool selected = false;  // the user's selected day
+  };
+  void SetDays(std::vector<Day> days);
+  // The days of a view's cells, with the view's holidays.
+  void ShowDaysOf(std::span<const calendar::DayCell> cells, const std::vector<calendar::HolidayItem>& holidays,
+                  QDate today, QDate selected = {});
+  const std::vector<Day>& Days() const { return days_; }
+  // The cell the keys are on (-1: none); a focused calendar tells the desktop.
+  void SetKeyDay(int cell);
+  int KeyDay() const { return keyDay_; }
+
  signals:
   void Moved(QPoint at);
   void Released(QPoint at, Qt::MouseButton button);
-  // Tab brought the keyboard here: the window shows which day the keys are on.
+  // The keys came here (Tab, a screen reader): the window shows which day they are on.
   void FocusedByKeyboard();
 
  protected:
@@ -30,6 +51,8 @@ class CalendarBox final : public QWidget {
 
  private:
   QImage picture_;
+  std::vector<Day> days_;
+  int keyDay_ = -1;
 };
 
 }  // namespace brindale::app

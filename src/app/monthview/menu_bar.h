@@ -17,10 +17,14 @@ class MenuBar final : public QWidget {
   explicit MenuBar(QWidget* parent);
 
   void SetMenus(const std::vector<monthview::MenuBarMenu>& menus, int backColor, int textColor);
+  const std::vector<monthview::MenuBarMenu>& Menus() const { return menus_; }
 
  signals:
   void Moved(QPoint at);
   void Released(QPoint at);
+  // Assistive technology opened a menu, or chose an item of one.
+  void OpenRequested(int menu);
+  void ItemRequested(int menu, int item);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

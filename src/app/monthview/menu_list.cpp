@@ -100,6 +100,7 @@ void MenuList::Light(int entry) {
   if (entry == hovered_) return;
   hovered_ = entry;
   update();
+  emit Lit(entry);
 }
 
 void MenuList::LightFirst() { Light(monthview::NextEntry(entries_, -1, 1)); }

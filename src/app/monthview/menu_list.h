@@ -33,6 +33,7 @@ class MenuList final : public QWidget {
   // Lights the first entry: a menu opened from the keyboard.
   void LightFirst();
   QString PendingTip(int index) const { return Pending(index) ? pendingTips_[index] : QString(); }
+  bool IsPending(int index) const { return Pending(index); }
   // Where entry `index` lies, in the picture.
   QRect EntryRect(int index) const;
 
@@ -40,6 +41,8 @@ class MenuList final : public QWidget {
   void EntryClicked(int index);
   void Closed();
   void StepRequested(int step);
+  // The entry the keys or the mouse are on now (-1: none).
+  void Lit(int entry);
 
  protected:
   bool event(QEvent* event) override;

@@ -102,6 +102,11 @@ void MonthWindow::CreateControls() {
   menuBar_ = new MenuBar(surface);
   connect(menuBar_, &MenuBar::Moved, this, &MonthWindow::MenuBarMoved);
   connect(menuBar_, &MenuBar::Released, this, [this](QPoint at) { presenter_->MenuBarReleased(at); });
+  connect(menuBar_, &MenuBar::OpenRequested, this, [this](int menu) { presenter_->OpenBarMenu(menu, true); });
+  connect(menuBar_, &MenuBar::ItemRequested, this, [this](int menu, int item) {
+    presenter_->OpenBarMenu(menu);
+    presenter_->BarMenuClicked(item);
+  });
 
   calendar_ = new CalendarBox(surface);
   connect(calendar_, &CalendarBox::Moved, this, [this](QPoint at) {
@@ -115,6 +120,7 @@ void MonthWindow::CreateControls() {
   selection_->setObjectName(QStringLiteral("shpSel"));
   notes_ = new QTextEdit(calendar_);
   notes_->setObjectName(QStringLiteral("rtbMonthNotes"));
+  notes_->setAccessibleName(QStringLiteral("Month Notes"));
   notes_->setAcceptRichText(false);
   notes_->setFont(render::CalendarFont({QStringLiteral("Verdana"), 8, false}));
   notes_->setStyleSheet(
@@ -253,6 +259,7 @@ void MonthWindow::ShowMonth(const calendar::MonthModel& model, const QString& no
   SetCaption(model.caption);
   render::ReplaceMissingFonts(skin_, fonts_);
   calendar_->SetPicture(DrawCalendarBox(model));
+  calendar_->ShowDaysOf(model.cells, model.holidays, ProgramClock().Today(), presenter_->SelectedDate());
   DrawMonthTitle(model.monthDate);
   selection_->hide();
   PlaceNotes(model.notesBox, notes);
@@ -314,6 +321,12 @@ void MonthWindow::ShowHover(const calendar::Clickable* region) {
     return;
   }
   calendar_->setToolTip(region->tooltip);
+  if (const calendar::MonthModel* model = presenter_->Model()) {
+    const auto& cells = model->cells;
+    const QDate day = presenter_->KeyDay();
+    const auto on = std::find_if(cells.begin(), cells.end(), [&](const calendar::DayCell& c) { return c.date == day; });
+    calendar_->SetKeyDay(on == cells.end() ? -1 : int(on - cells.begin()));
+  }
   selection_->Surround(region->rect, region->DrawnBorderWidth(), render::SkinColor(skin_.SelectionBoxColor));
   calendar_->setCursor(Qt::PointingHandCursor);
 }

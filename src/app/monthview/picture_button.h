@@ -12,6 +12,8 @@ class PictureButton final : public QWidget {
  public:
   explicit PictureButton(QWidget* parent);
   void SetPicture(const QImage& picture, int backColor);
+  // A click that did not come from the mouse (assistive technology).
+  Q_INVOKABLE void Click() { emit Clicked(); }
 
  signals:
   void Clicked();

@@ -39,6 +39,7 @@ AlarmWindow::AlarmWindow(const WindowContext& context, const QString& user, cons
   SetCaption(QStringLiteral("Brindale™ Alarm -- ") + alarm_.subject);
   Frame()->SetOwnerCaption(QStringLiteral("Brindale Alarm"));
   KeepSize();
+  AnnounceAsAlert();
   BuildControls();
   SizeToBody(kWindowWidth);
 

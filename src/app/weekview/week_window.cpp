@@ -75,6 +75,7 @@ void WeekWindow::ShowWeek(const calendar::WeekModel& model, const QString& notes
   palette.setColor(QPalette::Window, render::SkinColor(skin().BackgroundColor));
   controls_->setPalette(palette);
   ShowDrawing(render::RenderWeekView(model, skin(), picture, render::PictureCache::Shared()));
+  Drawing()->ShowDaysOf(model.cells, model.holidays, ProgramClock().Today());
   ShowNotes(notes);
   setUpdatesEnabled(true);
 }

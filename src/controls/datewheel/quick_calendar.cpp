@@ -53,6 +53,8 @@ QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent) {
 
   monthList_ = MakeList("monthList", this);
   yearList_ = MakeList("yearList", this);
+  monthList_->setAccessibleName(QStringLiteral("Month"));
+  yearList_->setAccessibleName(QStringLiteral("Year"));
 
   separator_ = new QFrame(this);
   separator_->setObjectName("separator");
@@ -60,6 +62,7 @@ QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent) {
   separator_->setFrameShadow(QFrame::Plain);
 
   grid_ = new MonthGrid(this);
+  grid_->setAccessibleName(QStringLiteral("Days"));
 
   for (int year = kFirstYear; year <= kLastYear; ++year) yearList_->addItem(QString::number(year));
   const QLocale locale;

@@ -36,7 +36,7 @@ class MovieButton : public QWidget {
   QString Caption() const { return caption_; }
 
   // Clicks as the user would: the command event follows.
-  void Click();
+  Q_INVOKABLE void Click();
 
   QSize sizeHint() const override;
 

@@ -33,8 +33,13 @@ class SkinButton : public SkinPart {
   void SetImages(const QImage& normal, const QImage& hover);
   void ShowHover(bool hover);
   bool showsHover() const { return hover_; }
+  // A click that did not come from the mouse (assistive technology).
+  Q_INVOKABLE void Click() { emit Clicked(); }
   const QImage& normalImage() const { return normal_; }
   const QImage& hoverImage() const { return hoverImage_; }
+
+ signals:
+  void Clicked();
 
  private:
   QImage normal_;

@@ -97,8 +97,16 @@ void SkinfoldForm::CreateParts() {
         static_cast<QWidget*>(rightBar_), static_cast<QWidget*>(bottomLeftCorner_),
         static_cast<QWidget*>(bottomRightCorner_), static_cast<QWidget*>(caption_)})
     part->installEventFilter(this);
-  for (SkinButton* button : {systemButton_, trayButton_, minimizeButton_, maximizeButton_, closeButton_})
+  const std::pair<SkinButton*, const char*> named[] = {{systemButton_, "System Menu"},
+                                                       {trayButton_, "Send to Tray"},
+                                                       {minimizeButton_, "Minimize"},
+                                                       {maximizeButton_, "Maximize"},
+                                                       {closeButton_, "Close"}};
+  for (const auto& [button, name] : named) {
     button->installEventFilter(this);
+    button->setAccessibleName(QString::fromLatin1(name));
+    connect(button, &SkinButton::Clicked, this, [this, button] { ClickButton(button); });
+  }
 }
 
 void SkinfoldForm::CreateSystemMenu() {

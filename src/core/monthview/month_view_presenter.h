@@ -100,6 +100,9 @@ class MonthViewPresenter {
 
   QDate CurrentMonthDate() const { return currentMonth_; }
   QDate SelectedDate() const { return selected_; }
+  // The day the keys are on: the one whose number is outlined, else the
+  // selected day, today or the first of the month.
+  QDate KeyDay() const;
   const calendar::MonthModel* Model() const { return model_ ? &*model_ : nullptr; }
   // The region under the mouse or last clicked (-1: none), in Model()'s list.
   int CurrentRegion() const { return current_; }
@@ -119,9 +122,6 @@ class MonthViewPresenter {
   QDate DayAt(QPoint onCalendar) const;
   // The day-number region of a shown day, or -1.
   int DayRegion(QDate day) const;
-  // The day the keys are on: the one whose number is outlined, else the
-  // selected day, today or the first of the month.
-  QDate KeyDay() const;
   void MoveKeyDay(int days);
   void OpenKeyDayMenu();
   bool EntryPending(const QString& entry) const;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -360,6 +361,84 @@ TEST_F(SkinnedWindowTest, PlainButtonsAndScrollBarsTakeTheButtonsColoursAndDisab
   EXPECT_LT(render::ContrastRatio(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
                                   QApplication::palette().color(QPalette::Active, QPalette::Base)),
             render::kReadableContrast);
+}
+
+}  // namespace
+}  // namespace brindale::app
+
+namespace brindale::app {
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+void Press(QObject* object) {
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(object);
+  ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+}
+
+TEST_F(SkinnedWindowTest, ButtonsAndTheFramesButtonsAreNamedPushButtonsAPressClicks) {
+  SkinnedWindow window(Context());
+  window.SetCaption("Journal");
+  int clicks = 0;
+  moviebutton::MovieButton* save = window.MakeButton("Save", "cmdSave", &window, [&clicks] { ++clicks; });
+  window.show();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+  EXPECT_EQ(AccessibleName(&window), "Journal");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(save)->role(), QAccessible::Button);
+  EXPECT_EQ(AccessibleName(save), "Save");
+  Press(save);
+  EXPECT_EQ(clicks, 1);
+  save->setEnabled(false);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(save)->actionInterface()->actionNames().isEmpty());
+
+  const struct {
+    const char* object;
+    const char* name;
+  } frameButtons[] = {{"minimizeButton", "Minimize"},
+                      {"maximizeButton", "Maximize"},
+                      {"trayButton", "Send to Tray"},
+                      {"closeButton", "Close"},
+                      {"systemButton", "System Menu"}};
+  for (const auto& b : frameButtons) {
+    auto* button = window.Frame()->findChild<QWidget*>(b.object);
+    ASSERT_NE(button, nullptr) << b.object;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button) << b.object;
+    EXPECT_EQ(AccessibleName(button), b.name);
+  }
+  Press(window.Frame()->findChild<QWidget*>("closeButton"));
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SkinnedWindowTest, FieldsAndListsAreNamedByTheLabelBesideOrAboveThem) {
+  SkinnedWindow window(Context());
+  auto* grid = new QGridLayout(window.Body());
+  auto* name = new QLineEdit;
+  auto* keywords = new QLineEdit;
+  auto* users = new QListWidget;
+  auto* owned = new QLineEdit;
+  owned->setAccessibleName("Search");
+  auto* bare = new QLineEdit;
+  auto* nameLabel = new QLabel("&Name:");
+  grid->addWidget(nameLabel, 0, 0);
+  grid->addWidget(name, 0, 1);
+  grid->addWidget(new QLabel("Keywords:"), 1, 0, 1, 2);
+  grid->addWidget(keywords, 2, 0, 1, 2);
+  grid->addWidget(new QLabel("Users"), 3, 0);
+  grid->addWidget(users, 4, 0);
+  grid->addWidget(new QLabel("Find:"), 5, 0);
+  grid->addWidget(owned, 5, 1);
+  grid->addWidget(bare, 6, 1);
+  window.show();
+  EXPECT_EQ(AccessibleName(name), "Name");
+  EXPECT_EQ(nameLabel->buddy(), name);
+  EXPECT_EQ(AccessibleName(keywords), "Keywords");
+  EXPECT_EQ(AccessibleName(users), "Users");
+  EXPECT_EQ(AccessibleName(owned), "Search");
+  EXPECT_EQ(AccessibleName(bare), "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QSlider>
 #include <QTextEdit>
@@ -124,6 +125,25 @@ TEST_F(ViewWindowTest, TheWeekWindowDrawsItsWeekAndAnswersTheMouse) {
   EXPECT_EQ(window->Week().Picture(), BackgroundPicture{});
   EXPECT_EQ(cal_.db().Scalar("SELECT pic || pictrans FROM tblWeekNotes")->toString(), "None Selected...115");
   EXPECT_TRUE(messages_.asked().isEmpty());
+}
+
+TEST_F(ViewWindowTest, AScreenReaderReadsTheWeekAndTheDayDayByDay) {
+  auto week = Open<WeekWindow>(QDate(2004, 3, 17));
+  QAccessibleInterface* days = QAccessible::queryAccessibleInterface(week->Drawing());
+  QAccessibleTableInterface* table = days->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "Sunday 14 March 2004");
+  QAccessibleInterface* wednesday = table->cellAt(0, 3);
+  EXPECT_EQ(wednesday->text(QAccessible::Name), "Wednesday 17 March 2004");
+  ASSERT_EQ(wednesday->childCount(), 1);
+  EXPECT_EQ(wednesday->child(0)->text(QAccessible::Name), "9:00 AM Staff meeting");
+  EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Description), "today");
+
+  auto day = Open<DayWindow>(QDate(2004, 3, 17));
+  QAccessibleInterface* only = QAccessible::queryAccessibleInterface(day->Drawing())->tableInterface()->cellAt(0, 0);
+  EXPECT_EQ(only->text(QAccessible::Name), "Wednesday 17 March 2004");
+  EXPECT_EQ(only->child(0)->text(QAccessible::Name), "9:00 AM Staff meeting");
 }
 
 TEST_F(ViewWindowTest, NotesAreKeptAndKeysMoveOrClose) {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -396,6 +397,97 @@ TEST_F(MonthWindowTest, KeysTurnTheMonthEvenFromTheNotesBox) {
   QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
   QCoreApplication::sendEvent(window_.get(), &home);
   EXPECT_EQ(window_->CurrentMonthDate(), QDate(2004, 3, 15));
+}
+
+}  // namespace
+}  // namespace brindale::app
+
+namespace brindale::app {
+namespace {
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name) {
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (QAccessibleInterface* child = parent->child(i); child && child->text(QAccessible::Name) == name) return child;
+  return nullptr;
+}
+
+QStringList ChildNames(QAccessibleInterface* parent) {
+  QStringList names;
+  for (int i = 0; i < parent->childCount(); ++i) names << parent->child(i)->text(QAccessible::Name);
+  return names;
+}
+
+TEST_F(MonthWindowTest, AScreenReaderReadsTheDaysAsATableAndFollowsTheKeys) {
+  window_->show();
+  QAccessibleInterface* calendar = QAccessible::queryAccessibleInterface(window_->Calendar());
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = calendar->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 7);
+  // March 2004 starts on a Monday: the first row's Sunday is empty.
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "");
+  EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name), "Monday 1 March 2004");
+
+  const struct {
+    const char* day;
+    QStringList items;
+  } days[] = {
+      {"Wednesday 10 March 2004", {"9:00 AM Staff meeting"}},
+      {"Wednesday 17 March 2004", {"holiday: St. Patrick's Day"}},
+      {"Saturday 20 March 2004", {"birthday: Bob's Birthday! (34 years)"}},
+      {"Thursday 11 March 2004", {}},
+  };
+  for (const auto& day : days) {
+    QAccessibleInterface* cell = ChildNamed(calendar, day.day);
+    ASSERT_NE(cell, nullptr) << day.day;
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(ChildNames(cell), day.items) << day.day;
+  }
+  EXPECT_EQ(ChildNamed(calendar, "Monday 15 March 2004")->text(QAccessible::Description), "today");
+
+  // The keys' day is the selected cell, and moves with them.
+  SendKey(window_->Calendar(), Qt::Key_Right);
+  SendKey(window_->Calendar(), Qt::Key_Down);
+  ASSERT_EQ(table->selectedCellCount(), 1);
+  EXPECT_EQ(table->selectedCells().first()->text(QAccessible::Name), "Monday 22 March 2004");
+  EXPECT_TRUE(table->selectedCells().first()->state().selected);
+
+  // A month drawn anew is read anew through the same cells.
+  window_->NextButton()->setFocus();
+  static_cast<moviebutton::MovieButton*>(window_->NextButton())->Click();
+  EXPECT_EQ(table->cellAt(0, 4)->text(QAccessible::Name), "Thursday 1 April 2004");
+}
+
+TEST_F(MonthWindowTest, AScreenReaderFindsTheMenusAndTheirItemsAndUsesThem) {
+  window_->show();
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window_->Bar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->role(), QAccessible::MenuBar);
+  EXPECT_EQ(ChildNames(bar).mid(0, 4), QStringList({"User", "Events", "Utilities", "Help!"}));
+  QAccessibleInterface* events = ChildNamed(bar, "Events");
+  EXPECT_EQ(events->role(), QAccessible::PopupMenu);
+  QAccessibleInterface* schedule = ChildNamed(events, "Schedule Event");
+  ASSERT_NE(schedule, nullptr);
+  EXPECT_EQ(schedule->role(), QAccessible::MenuItem);
+  EXPECT_EQ(events->child(2)->role(), QAccessible::Separator);
+
+  requests_.clear();
+  schedule->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::NewEvent)});
+
+  // The open menu lists its entries, the one the keys are on first.
+  events->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  QAccessibleInterface* open = QAccessible::queryAccessibleInterface(window_->BarMenu());
+  ASSERT_TRUE(window_->BarMenu()->isVisibleTo(window_.get()));
+  EXPECT_EQ(open->role(), QAccessible::PopupMenu);
+  EXPECT_EQ(open->child(0)->text(QAccessible::Name), "Schedule Event");
+  requests_.clear();
+  open->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(requests_, std::vector<ViewRequest>{ViewRequest(Request::NewEvent)});
 }
 
 }  // namespace

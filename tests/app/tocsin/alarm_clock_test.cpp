@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -203,17 +204,23 @@ TEST_F(Clock, ItsWindowsAreFramelessAndNamedAsTheirFrames) {
   app::AlarmWindow alarmWindow(bench_.Context(), "ann", alarm, std::make_unique<FakeSound>());
   app::MissedAlarmsWindow missed(bench_.Context(), {});
   app::UndeliverableWindow undeliverable(bench_.Context());
+  // A screen reader says the alarm as an alert; the lists are plain windows.
   const struct {
     QWidget* window;
     QString title;
-  } rows[] = {
-      {&alarmWindow, "Brindale Alarm"}, {&missed, "Undelivered Alarms!"}, {&undeliverable, "Undelivered Reminders!"}};
+    QAccessible::Role role;
+  } rows[] = {{&alarmWindow, "Brindale Alarm", QAccessible::AlertMessage},
+              {&missed, "Undelivered Alarms!", QAccessible::Window},
+              {&undeliverable, "Undelivered Reminders!", QAccessible::Window}};
   for (const auto& row : rows) {
     row.window->show();
     const Qt::WindowFlags flags = row.window->windowFlags();
     EXPECT_TRUE(flags & Qt::FramelessWindowHint) << row.title.toStdString();
     EXPECT_FALSE(flags & Qt::CustomizeWindowHint) << row.title.toStdString();
     EXPECT_EQ(row.window->windowTitle(), row.title);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(row.window);
+    EXPECT_EQ(seen->role(), row.role) << row.title.toStdString();
+    EXPECT_EQ(seen->text(QAccessible::Name), row.title);
   }
 }
 
