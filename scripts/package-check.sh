@@ -22,7 +22,8 @@ root=$work/root
 dpkg -x "$deb" "$root"
 program=$root/usr/lib/brindale
 for f in usr/bin/brindale usr/bin/brindale-cli usr/lib/brindale/brindale usr/lib/brindale/extras/tocsin \
-  usr/lib/brindale/data/busr.dat usr/lib/brindale/data/help/index.html usr/share/doc/brindale/copyright \
+  usr/lib/brindale/data/busr.dat usr/lib/brindale/data/help/index.html usr/lib/brindale/data/help/contents.html \
+  usr/lib/brindale/data/help/pictures/month_view.png usr/share/doc/brindale/copyright \
   usr/share/applications/brindale.desktop usr/share/icons/hicolor/scalable/apps/brindale.svg \
   usr/share/icons/hicolor/48x48/apps/brindale.png; do
   [ -e "$root/$f" ] || fail "the package lacks /$f"

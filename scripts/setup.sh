@@ -18,6 +18,7 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   radicale python3-caldav qtkeychain-qt6-dev
   dpkg-dev desktop-file-utils appstream
+  pngquant
 )
 packages+=("$@")
 missing=()

@@ -1,13 +1,16 @@
-// brindale-shots [--out FOLDER] [--only NAME] [--stage FOLDER]
+// brindale-shots [--out FOLDER] [--only NAME]... [--stage FOLDER] [--settle MS]
 // Opens every window registered with BRINDALE_SHOT on this screen, one at a
 // time, and saves each as FOLDER/NAME-WIDTHxHEIGHT.png (the screen's size).
-// Run it under Xvfb at each screen size (scripts/shots.sh does).
+// Run it under Xvfb at each screen size (scripts/shots.sh does), or on the
+// offscreen platform with a screen of the wanted size (the manual's
+// pictures are made so at build time).
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QScreen>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 
 #include "shot_fixture.h"
 
@@ -22,23 +25,16 @@ void Settle(int milliseconds) {
 
 }  // namespace
 
-static bool Wanted(const QString& name, const QStringList& patterns) {
-  for (const QString& p : patterns)
-    if (p == name || (p.endsWith(u'*') && name.startsWith(p.chopped(1)))) return true;
-  return false;
-}
-
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brindale"));
   QCommandLineParser args;
   args.addHelpOption();
   args.addOption({"out", "Folder for the pictures.", "folder", "shots"});
-  args.addOption({"only",
-                  "Only the windows of these names (repeat the option; a name ending in * takes every name it begins).",
-                  "name"});
+  args.addOption({"only", "Only the window of this name (may be given several times).", "name"});
   args.addOption({"stage", "The staged install tree.", "folder", QStringLiteral(BRINDALE_STAGE_DIR)});
   args.addOption({"list", "List the window names and end."});
+  args.addOption({"settle", "Milliseconds a window is given to settle before it is grabbed.", "ms", "300"});
   args.process(app);
 
   auto& shots = brindale::shots::Shots();
@@ -53,14 +49,21 @@ int main(int argc, char** argv) {
   const QSize screen = QApplication::primaryScreen()->size();
   const QString folder = args.value("out");
   QDir().mkpath(folder);
+  const QStringList only = args.values("only");
+  for (const QString& name : only)
+    if (std::none_of(shots.begin(), shots.end(), [&](const auto& shot) { return shot.name == name; })) {
+      QTextStream(stderr) << "no window is named " << name << " (--list names them)\n";
+      return 1;
+    }
+  const int settle = args.value("settle").toInt();
   int saved = 0;
   for (const auto& shot : shots) {
-    if (args.isSet("only") && !Wanted(shot.name, args.values("only"))) continue;
+    if (!only.isEmpty() && !only.contains(shot.name)) continue;
     std::unique_ptr<QWidget> window = shot.make(fixture);
     window->show();
     window->raise();
     window->activateWindow();
-    Settle(300);
+    Settle(settle);
     const QString file =
         QStringLiteral("%1/%2-%3x%4.png").arg(folder, shot.name).arg(screen.width()).arg(screen.height());
     if (!window->grab().save(file)) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <utility>
 
 #include "app/areacodes/area_code_abroad_window.h"
 #include "app/areacodes/area_code_state_window.h"
@@ -26,7 +27,10 @@ void Run(ShotFixture& f, const char* sql) {
   [[maybe_unused]] const Status s = f.Database()->Execute(QString::fromUtf8(sql));
 }
 
+// Added once, whichever of the windows is taken first.
 void AddExpenses(ShotFixture& f) {
+  static bool added = false;
+  if (std::exchange(added, true)) return;
   Run(f,
       "INSERT INTO tblExpenses (\"Date\", Category, Description, Amount, Method) VALUES "
       "('2025-11-20 00:00:00', 'Equipment', 'Laser printer for the office', 1249.99, 'Credit Card'),"
@@ -37,6 +41,8 @@ void AddExpenses(ShotFixture& f) {
 }
 
 void AddTrips(ShotFixture& f) {
+  static bool added = false;
+  if (std::exchange(added, true)) return;
   Run(f,
       "INSERT INTO tblMiles (\"Date\", FromLocation, ToLocation, Description, Amount) VALUES "
       "('2025-12-03 00:00:00', 'Chicago, IL', 'Milwaukee, WI', 'Trade fair', 81.8),"

@@ -91,6 +91,13 @@ BRINDALE_SHOT("month_view_menu", [](ShotFixture& f) -> std::unique_ptr<QWidget> 
   return window;
 });
 
+// Where the options are found.
+BRINDALE_SHOT("month_view_user_menu", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
+  auto window = MakeMonthView(f);
+  window->Presenter().OpenBarMenu(0);
+  return window;
+});
+
 BRINDALE_SHOT("month_view_context_menu", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto window = MakeMonthView(f);
   QWidget* calendar = window->Calendar();

@@ -119,10 +119,13 @@ BRINDALE_SHOT("day_view_list", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 });
 BRINDALE_SHOT("day_view_empty",
               [](ShotFixture& f) -> std::unique_ptr<QWidget> { return MakeView<DayWindow>(f, kEmptyDay); });
+// The picture is named where the installed package keeps it: the gallery's
+// throw-away install has another folder on every run, and the manual's
+// pictures must not change from build to build.
 BRINDALE_SHOT("day_picture", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   return std::make_unique<app::DayPictureWindow>(
       f.Context(), f.settings(),
-      calendarview::BackgroundPicture{f.paths().BackgroundsFolder() + QStringLiteral("june.jpg"), 160});
+      calendarview::BackgroundPicture{QStringLiteral("/usr/lib/brindale/skin/backgrounds/june.jpg"), 160});
 });
 
 }  // namespace

@@ -21,7 +21,13 @@ ProgramSession::ProgramSession(const InstallPaths& paths, ProgramSettings& setti
       accounts_(paths, AccountFileKey(settings)),
       session_(accounts_, *services.sound) {}
 
-ProgramSession::~ProgramSession() = default;
+// The windows it loaded live on their own; they must not outlive the
+// accounts, settings and session they read.
+ProgramSession::~ProgramSession() {
+  if (monthView_) disconnect(monthView_, nullptr, this, nullptr);
+  delete monthView_.data();
+  delete login_.data();
+}
 
 QList<QWidget*> ProgramSession::OtherWindows() const {
   QList<QWidget*> windows;

@@ -13,6 +13,11 @@
 #include "render/font_list.h"
 
 namespace brindale::app {
+namespace {
+
+constexpr int kQuietUpdateCheckDelayMs = 3000;
+
+}  // namespace
 
 ProgramStartupWindows::ProgramStartupWindows(InstallPaths paths, ProgramSettings& settings, skins::SkinSettings& skin,
                                              platform::Services services,
@@ -53,9 +58,10 @@ bool ProgramStartupWindows::ShowDpiError() {
 
 void ProgramStartupWindows::CheckForUpdates(bool showResults) {
   // Start-up never waits for the site: the quiet check answers later and
-  // shows itself only to offer a newer version.
-  // Even its window is made once the event loop runs, after the first window.
-  QTimer::singleShot(0, [this, showResults] {
+  // shows itself only to offer a newer version. It does not even start
+  // (its window, the network, the interface scan) until the login window or
+  // the month view of an automatic login is up and drawn.
+  QTimer::singleShot(showResults ? 0 : kQuietUpdateCheckDelayMs, [this, showResults] {
     auto* window =
         new UpdateWindow({paths_, skin_, messages_, services_, dialogs_}, settings_, showResults, EndProgramForUpdate);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -240,7 +240,10 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
   fill.setColorAt(0, face.top.Resolve(background));
   fill.setColorAt(1, face.bottom.Resolve(background));
   painter.fillPath(shape, fill);
-  if (style.gloss && state != ButtonState::Pressed) {
+  // A disabled button loses its gloss and its caption leans: readable text
+  // alone would leave it looking as pressable as the others.
+  const bool disabled = state == ButtonState::Disabled;
+  if (style.gloss && state != ButtonState::Pressed && !disabled) {
     QLinearGradient gloss(0, r.top(), 0, r.center().y());
     gloss.setColorAt(0, QColor(255, 255, 255, 90));
     gloss.setColorAt(1, QColor(255, 255, 255, 18));
@@ -257,7 +260,7 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
                                 : state == ButtonState::Pressed ? style.pressedText
                                                                 : style.text;
   QColor text = textStyle.Resolve(background);
-  if (state == ButtonState::Disabled) text = DisabledCaptionColor(text, FaceMiddle(face, background));
+  if (disabled) text = DisabledCaptionColor(text, FaceMiddle(face, background));
   const QRectF content = r.translated(0, state == ButtonState::Pressed ? 1 : 0);
   if (style.glyph != ButtonGlyph::Caption) {
     if (style.textShadow)
@@ -268,10 +271,11 @@ void PaintButton(QPainter& painter, const QRect& rect, const ButtonStyle& style,
     QFont font(style.fontName);
     font.setPixelSize(style.fontSize);
     font.setBold(style.bold);
+    font.setItalic(disabled);
     painter.setFont(font);
     // A caption wider than its button ends in an ellipsis, never mid-letter.
     const QString shown = painter.fontMetrics().elidedText(caption, Qt::ElideRight, int(content.width()) - 4);
-    if (style.textShadow && state != ButtonState::Disabled) {
+    if (style.textShadow && !disabled) {
       painter.setPen(style.textShadow->Resolve(background));
       painter.drawText(content.translated(0, 1), Qt::AlignCenter, shown);
     }

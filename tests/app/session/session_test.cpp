@@ -160,6 +160,7 @@ TEST_F(SessionTest, ADamagedUserDatabaseLeavesTheLoginWindowToOtherUsers) {
   EnterAs("Bob");
   EXPECT_EQ(session.session().CurrentUser(), "Bob");
   EXPECT_TRUE(login->ClosingSoon());
+  if (auto* note = test::ShownWindow<TodayInHistoryWindow>()) ClickButton(*note, "cmdClose");
 }
 
 TEST_F(SessionTest, AutomaticLoginHappensOnlyOnTheRunsFirstLoad) {
