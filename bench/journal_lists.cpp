@@ -8,8 +8,7 @@
 
 #include <QTreeView>
 
-#include "app/base/scripted_dialogs.h"
-#include "app/base/scripted_message_boxes.h"
+#include "support/busy_window.h"
 #include "app/contacts/address_book_window.h"
 #include "app/journal/journal_manager_window.h"
 #include "core/contacts/address_book.h"
@@ -17,8 +16,6 @@
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "support/bench_main.h"
-#include "support/fake_platform.h"
-#include "support/temp_install.h"
 
 namespace {
 
@@ -27,20 +24,12 @@ using namespace brindale;
 constexpr int kRows = 10000;
 const QString kQuery = QStringLiteral("harbour");
 
-struct DiaryUser {
-  test::TempInstall install;
-  std::shared_ptr<storage::Database> db;
-};
-
 // An entry a day from 2000 on, every third with an attachment, every
 // seventh about an event; every tenth mentions the harbour, in turn in its
 // subject and in its text. Contacts with names, two addresses and birthdays.
-DiaryUser& User() {
-  static DiaryUser* user = [] {
-    auto* made = new DiaryUser;
-    auto opened = storage::Database::Open(made->install.AddUser(QStringLiteral("busy")));
-    bench::MustSucceed(opened ? Status::Ok() : Status(opened.error()));
-    made->db = *opened;
+bench::BusyUser& User() {
+  static bench::BusyUser* user = [] {
+    auto* made = new bench::BusyUser(bench::NewEmptyUser());
     storage::Transaction tx(*made->db);
     for (int i = 0; i < kRows; ++i) {
       const bool harbour = i % 10 == 0;
@@ -66,12 +55,8 @@ DiaryUser& User() {
   return *user;
 }
 
-struct Windows {
-  skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
-  app::ScriptedMessageBoxes messages;
-  app::ScriptedDialogs dialogs;
-  test::FakeServices fakes;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
+struct Windows : bench::UserWindows {
+  Windows() : UserWindows(User()) {}
 };
 
 void ManagerFilled(benchmark::State& state, const QString& query, int expected) {

@@ -7,8 +7,7 @@
 #include <QTreeView>
 #include <random>
 
-#include "app/base/scripted_dialogs.h"
-#include "app/base/scripted_message_boxes.h"
+#include "support/busy_window.h"
 #include "app/expenses/expense_tracker_window.h"
 #include "app/mileage/mileage_window.h"
 #include "core/mileage/distance_lookup.h"
@@ -16,9 +15,7 @@
 #include "core/storage/db_datetime.h"
 #include "core/util/clock.h"
 #include "support/bench_main.h"
-#include "support/fake_platform.h"
 #include "support/reference_database.h"
-#include "support/temp_install.h"
 
 namespace {
 
@@ -27,18 +24,10 @@ using namespace brindale;
 constexpr int kRows = 10000;
 const QStringList kCategories = {"Travel", "Dining", "Postage", "Rent", "Joe's Diner"};
 
-struct BusyUser {
-  test::TempInstall install;
-  std::shared_ptr<storage::Database> db;
-};
-
 // An expense and a trip a day back from today, amounts in whole cents.
-BusyUser& User() {
-  static BusyUser* user = [] {
-    auto* made = new BusyUser;
-    auto opened = storage::Database::Open(made->install.AddUser(QStringLiteral("busy")));
-    bench::MustSucceed(opened ? Status::Ok() : Status(opened.error()));
-    made->db = *opened;
+bench::BusyUser& User() {
+  static bench::BusyUser* user = [] {
+    auto* made = new bench::BusyUser(bench::NewEmptyUser());
     storage::Transaction tx(*made->db);
     const QDate today = ProgramClock().Today();
     for (int i = 0; i < kRows; ++i) {
@@ -60,12 +49,8 @@ BusyUser& User() {
   return *user;
 }
 
-struct Windows {
-  skins::SkinSettings skin = skins::DefaultSkin(User().install.paths().Root());
-  app::ScriptedMessageBoxes messages;
-  app::ScriptedDialogs dialogs;
-  test::FakeServices fakes;
-  app::WindowContext Context() { return {User().install.paths(), skin, messages, fakes.services(), dialogs}; }
+struct Windows : bench::UserWindows {
+  Windows() : UserWindows(User()) {}
 };
 
 template <typename Fill>

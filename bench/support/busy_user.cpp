@@ -66,13 +66,20 @@ void Fill(storage::Database& db, int events) {
 
 }  // namespace
 
+BusyUser NewEmptyUser() {
+  BusyUser user;
+  user.install = std::make_unique<test::TempInstall>();
+  auto opened = storage::Database::Open(user.install->AddUser(QStringLiteral("busy")));
+  MustSucceed(opened ? Status::Ok() : Status(opened.error()));
+  user.db = *opened;
+  return user;
+}
+
 BusyUser& BusyUserWith(int events) {
   static std::map<int, BusyUser> users;
   auto found = users.find(events);
   if (found != users.end()) return found->second;
-  BusyUser user;
-  user.install = std::make_unique<test::TempInstall>();
-  user.db = *storage::Database::Open(user.install->AddUser(QStringLiteral("busy")));
+  BusyUser user = NewEmptyUser();
   Fill(*user.db, events);
   return users.emplace(events, std::move(user)).first->second;
 }

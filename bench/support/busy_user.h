@@ -23,6 +23,10 @@ struct BusyUser {
 // The user's name is "busy".
 BusyUser& BusyUserWith(int events);
 
+// A user named "busy" with nothing stored yet, for a benchmark that fills
+// its own rows.
+BusyUser NewEmptyUser();
+
 // The staged install's skin, icons and frame skin, linked into a bench
 // install, so windows look as they do in the program.
 void LinkStagedSkin(const InstallPaths& paths);

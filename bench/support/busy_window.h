@@ -17,6 +17,19 @@ namespace brindale::bench {
 
 inline constexpr int kBusyWindowEvents = 100000;
 
+// Message boxes, dialogs and desktop stand-ins around a bench user's windows.
+struct UserWindows {
+  explicit UserWindows(BusyUser& benchUser)
+      : user(benchUser), skin(skins::DefaultSkin(benchUser.install->paths().Root())) {}
+  app::WindowContext Context() { return {user.install->paths(), skin, messages, fakes.services(), dialogs}; }
+
+  BusyUser& user;
+  skins::SkinSettings skin;
+  app::ScriptedMessageBoxes messages;
+  app::ScriptedDialogs dialogs;
+  test::FakeServices fakes;
+};
+
 struct BusyWindowSetup {
   BusyWindowSetup(int layoutWidth, QDate today)
       : clock(QDateTime(today, QTime(10, 0))), user(BusyUserWith(kBusyWindowEvents)) {
