@@ -1,6 +1,7 @@
 #pragma once
 // Ann logged in to her month view on 2 March 2004 (8 AM), with the
 // program's routes, for tests of what the views' requests open.
+#include <QApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -27,7 +28,15 @@ class MonthViewSession : public ::testing::Test {
   }
   // The session leaves its windows to the program's end; here they go with
   // the test, before the services they use.
-  void TearDown() override { delete month.data(); }
+  // The windows a test opened go before the month view and the session
+  // they read.
+  void TearDown() override {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<app::SkinnedWindow*>(w) && w != month.data()) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    delete month.data();
+  }
   void Route(const monthview::ViewRequest& request) { routes.Route({session, month, month}, request); }
   storage::Database& Db() { return *session.session().database(); }
 

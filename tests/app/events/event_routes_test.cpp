@@ -26,10 +26,6 @@ using test::ClickButton;
 // Ann's month view with the program's routes.
 class EventRoutesTest : public test::MonthViewSession {
  protected:
-  void TearDown() override {
-    for (EventEditorWindow* editor : Editors()) delete editor;
-    MonthViewSession::TearDown();
-  }
   std::vector<EventEditorWindow*> Editors() const {
     std::vector<EventEditorWindow*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -24,13 +24,6 @@ using test::ShownWindow;
 // Ann's month view with the program's routes.
 class PersonalToolRoutesTest : public test::MonthViewSession {
  protected:
-  void TearDown() override {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<SkinnedWindow*>(w) && w != month.data()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    MonthViewSession::TearDown();
-  }
   // A region of the kind whose tip or key holds `what` once the month view
   // has come back to the front.
   bool MonthShows(const QString& kind, const QString& what) {

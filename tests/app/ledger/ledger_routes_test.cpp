@@ -18,16 +18,7 @@ using test::Child;
 using test::ClickButton;
 using test::ShownWindow;
 
-class LedgerRoutesTest : public test::MonthViewSession {
- protected:
-  void TearDown() override {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<SkinnedWindow*>(w) && w != month.data()) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
-    MonthViewSession::TearDown();
-  }
-};
+class LedgerRoutesTest : public test::MonthViewSession {};
 
 TEST_F(LedgerRoutesTest, TheUtilitiesOpenTheirWindowsOnceAndAnEntrySavedFillsTheTrackerAgain) {
   for (Request r : {Request::ExpenseTracker, Request::MileageCalculator, Request::AreaCodes})
