@@ -571,6 +571,13 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
   account.userName = change.userName.value_or(account.userName);
   if (elsewhere) {
     account.collection = change.collection.value_or(QString());
+    // An address no sync could use is refused before it replaces the kept one.
+    if (!account.server.isEmpty()) {
+      const QUrl server = ServerUrl(account.server);
+      if (Status s = CheckServerAddress(server); !s) return s.error();
+      if (!account.collection.isEmpty())
+        if (Status s = CheckServerAddress(server.resolved(QUrl(account.collection))); !s) return s.error();
+    }
     account.syncToken.clear();
     if (!dryRun) {
       if (Status s = ForgetItems(db, kind); !s) return s.error();

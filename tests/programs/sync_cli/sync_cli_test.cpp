@@ -236,6 +236,23 @@ TEST(SyncCliFaults, AFailingServerEndsTheSyncWithAClearMessage) {
   }
 }
 
+// An address no sync could use is told before any password is looked for,
+// and it does not replace the kept one.
+TEST(SyncCliFaults, AnUnusableAddressIsRefusedAndNotKept) {
+  test::TempInstall install;
+  install.AddUser("ann");
+  for (const char* server : {"not an address", "ftp://dav.example.org/"}) {
+    SCOPED_TRACE(server);
+    const CliRun refused =
+        test::RunCli("sync", {"--user", "ann", "--server", server, "--account", "ann", "--install", install.root()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("is no server address")) << refused.err.toStdString();
+  }
+  const CliRun again = test::RunCli("sync", {"--user", "ann", "--install", install.root()});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_TRUE(again.err.contains("No calendar server is set up for this user")) << again.err.toStdString();
+}
+
 // Without --password-file the password comes from the desktop's keyring; with
 // no keyring running the message says what to do instead.
 TEST(SyncCliFaults, WithoutAKeyringThePasswordFileIsAskedFor) {
