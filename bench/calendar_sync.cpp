@@ -1,9 +1,12 @@
 // Syncing events with a real Radicale on 127.0.0.1 (fsync off, as in the
-// tests): the first sync up of a calendar, the first sync down of 10,000
-// events another client left on the server, and an incremental sync with 10
-// changes among 10,000. The server's own work is part of each figure: its
-// PUT looks for the UID among every item of the collection, so a first sync
-// up costs more per event the more the server holds.
+// tests): the first sync up of a calendar the sync makes (one PUT of the
+// whole calendar) and of one that exists (item by item), the first sync
+// down of 10,000 events another client left on the server, and an
+// incremental sync with 10 changes among 10,000. The server's own work is
+// part of each figure: its PUT of a new item looks for the UID among every
+// item of the collection, so item by item a first sync up costs more per
+// event the more the server holds. What the server alone takes for the
+// requests of an incremental sync is measured too.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -60,20 +63,31 @@ struct SyncUser {
   }
 };
 
+// range(1): 1 when the calendar is there before the sync (another user of
+// the account made it), so every event goes up on its own.
 void BM_FirstSyncUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto server = std::make_unique<test::RadicalePeer>(kAccount, kPassword);
+    if (state.range(1)) SyncUser(*server, 0).Sync();
     auto user = std::make_unique<SyncUser>(*server, int(state.range(0)));
     state.ResumeTiming();
-    benchmark::DoNotOptimize(user->Sync());
+    const sync::SyncReport report = user->Sync();
     state.PauseTiming();  // taking the server's folder away is no part of it
+    if (report.uploaded != state.range(0)) state.SkipWithError("not every event went up");
     user.reset();
     server.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstSyncUp)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_FirstSyncUp)
+    ->ArgNames({"events", "calendar_there"})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 
 // 10,000 events written straight into the server's storage, as if another
 // client had sent them over the years.
@@ -92,6 +106,11 @@ void FillServer(test::RadicalePeer& server, int events) {
             .arg(first.addSecs(3600 * i).toString("yyyyMMdd'T'HHmmss"))
             .toUtf8());
   }
+  // A server that took them through PUT has read them all already.
+  sync::DavClient client(kAccount, kPassword, 600000);
+  auto listed = client.Send("REPORT", QUrl(server.Url() + kAccount + QStringLiteral("/brindale/")),
+                            sync::SyncCollectionBody(QString()), {{"Content-Type", "application/xml"}});
+  bench::MustSucceed(listed && listed->status == 207 ? Status::Ok() : Status(MakeError(1, "listing failed")));
 }
 
 void BM_FirstSyncDown(benchmark::State& state) {
@@ -129,6 +148,34 @@ void BM_IncrementalSyncOfTenChanges(benchmark::State& state) {
     if (report.uploaded != 10) state.SkipWithError("not ten changes sent");
   }
 }
+// The requests an incremental sync with nothing to do makes, sent bare: the
+// server's part of every incremental sync.
+void BM_ServerPartOfAnIncrementalSync(benchmark::State& state) {
+  test::RadicalePeer server(kAccount, kPassword);
+  FillServer(server, int(state.range(0)));
+  SyncUser user(server, 0);
+  user.Sync();
+  auto kept = sync::PrepareAccount(*user.db, {}, false);
+  bench::MustSucceed(kept ? Status::Ok() : Status(kept.error()));
+  sync::DavClient client(kAccount, kPassword, 600000);
+  const QUrl calendar(kept->collection);
+  for (auto _ : state) {
+    auto look = client.Send("PROPFIND", calendar,
+                            sync::PropfindBody({sync::kDav + QStringLiteral("resourcetype"),
+                                                sync::kDav + QStringLiteral("supported-report-set")}),
+                            {{"Depth", "0"}, {"Content-Type", "application/xml"}});
+    auto changes = client.Send("REPORT", calendar, sync::SyncCollectionBody(kept->syncToken),
+                               {{"Content-Type", "application/xml"}});
+    if (!look || !changes || changes->status != 207) state.SkipWithError("the server did not answer");
+  }
+}
+BENCHMARK(BM_ServerPartOfAnIncrementalSync)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->UseRealTime();
+
 BENCHMARK(BM_IncrementalSyncOfTenChanges)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)

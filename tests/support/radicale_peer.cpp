@@ -64,4 +64,10 @@ int RadicalePeer::StoredItems(const QString& user) const {
   return count;
 }
 
+QStringList RadicalePeer::Puts() const {
+  QFile file(dir_.filePath(QStringLiteral("puts")));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 }  // namespace brindale::test

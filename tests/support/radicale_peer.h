@@ -1,9 +1,11 @@
 #pragma once
 // Debian's Radicale as the test's own child on 127.0.0.1: a private storage
 // folder, htpasswd users, and optionally without the sync-collection report
-// (radicale_peer.py), proven to serve before the test talks to it.
+// and the PUT of a whole collection (radicale_peer.py), proven to serve
+// before the test talks to it.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace brindale::test {
@@ -22,6 +24,8 @@ class RadicalePeer {
   QString StoragePath(const QString& user) const;
   // The number of calendar resources stored for the user.
   int StoredItems(const QString& user) const;
+  // The path of every PUT the server was sent, in order.
+  QStringList Puts() const;
 
  private:
   bool StartOn(quint16 port, bool syncCollection);

@@ -4,7 +4,9 @@ radicale_peer.py FOLDER PORT [--no-sync-collection]
 
 Storage, users (htpasswd, plain) and configuration live in FOLDER. With
 --no-sync-collection the server neither offers nor runs the sync-collection
-report, as servers without RFC 6578 behave, so clients compare ETags.
+report, as servers without RFC 6578 behave, so clients compare ETags; nor
+does it take a whole collection in one PUT, which most servers refuse.
+Every PUT's path is written to FOLDER/puts, one a line.
 """
 import os
 import sys
@@ -12,7 +14,8 @@ import sys
 import radicale
 import radicale.server
 from radicale import config, xmlutils
-from radicale.app import propfind, report
+from radicale import httputils
+from radicale.app import propfind, put, report
 from http import client
 
 
@@ -38,10 +41,25 @@ def without_sync_collection():
     report.xml_report = refusing
 
 
+def record_puts(folder, whole_collection):
+    original = put.ApplicationPartPut.do_PUT
+
+    def recording(self, environ, base_prefix, path, user):
+        with open(os.path.join(folder, "puts"), "a") as f:
+            f.write(path + "\n")
+        if not whole_collection and path.endswith("/"):
+            return httputils.METHOD_NOT_ALLOWED
+        return original(self, environ, base_prefix, path, user)
+
+    put.ApplicationPartPut.do_PUT = recording
+
+
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
-    if "--no-sync-collection" in sys.argv[3:]:
+    plain = "--no-sync-collection" in sys.argv[3:]
+    if plain:
         without_sync_collection()
+    record_puts(folder, whole_collection=not plain)
     conf = os.path.join(folder, "config")
     with open(conf, "w") as f:
         f.write(f"""[server]
@@ -61,7 +79,7 @@ level = warning
 mask_passwords = True
 """)
     configuration = config.load([(conf, False)])
-#Throw - away data : no waiting for the disk after every write.
+    # Throw-away data: no waiting for the disk after every write.
     configuration.update({"storage": {"_filesystem_fsync": "False"}}, "radicale_peer.py", privileged=True)
     radicale.server.serve(configuration)
 

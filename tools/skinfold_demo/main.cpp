@@ -4,6 +4,7 @@
 // --screenshot it saves the window (or with --screen the whole screen) as a
 // PNG and quits; --menu opens the system menu first.
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QDate>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "controls/datewheel/quick_calendar.h"
 #include "controls/skinfold/skin_part.h"
@@ -20,6 +22,7 @@
 using brindale::datewheel::QuickCalendar;
 using brindale::skinfold::SkinButton;
 using brindale::skinfold::SkinfoldForm;
+using brindale::skinfold::TrayClick;
 
 namespace {
 constexpr int kSkinBackground = 10122061;  // the suite's default window colour
@@ -32,6 +35,34 @@ void DrawHeading(SkinfoldForm& frame) {
   p.setFont(font);
   p.drawText(QPoint(frame.LeftBorderSize() + 14, frame.TopBorderSize() + 30), "Quick Calendar");
 }
+
+void Print(const QByteArray& line) {
+  std::fputs(line.constData(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// The frame's whole event interface as a host sees it: what a click on a
+// part of the frame, the notification-area icon or a skin load raises.
+void TellEvents(SkinfoldForm& frame) {
+  const auto tell = [&frame](auto signal, const char* name) {
+    QObject::connect(&frame, signal, [name] { Print(name); });
+  };
+  tell(&SkinfoldForm::OnMinimize, "OnMinimize");
+  tell(&SkinfoldForm::OnMaximize, "OnMaximize");
+  tell(&SkinfoldForm::OnRestore, "OnRestore");
+  tell(&SkinfoldForm::OnSysTray, "OnSysTray");
+  tell(&SkinfoldForm::OnSystemMenu, "OnSystemMenu");
+  tell(&SkinfoldForm::OnClose, "OnClose");
+  tell(&SkinfoldForm::OnTrayLeftClick, "OnTrayLeftClick");
+  tell(&SkinfoldForm::OnTrayRightClick, "OnTrayRightClick");
+  tell(&SkinfoldForm::OnTrayDoubleClick, "OnTrayDoubleClick");
+  tell(&SkinfoldForm::OnSkinLoadOK, "OnSkinLoadOK");
+  tell(&SkinfoldForm::OnSkinLoadFail, "OnSkinLoadFail");
+  QObject::connect(&frame, &SkinfoldForm::OnTrayClick,
+                   [](TrayClick click) { Print(QByteArray("OnTrayClick ") + QByteArray::number(int(click))); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,12 +77,14 @@ int main(int argc, char** argv) {
   args.addOption({"menu", "Open the system menu (use with --screen)."});
   args.addOption({"screen", "Take the screenshot of the whole screen."});
   args.addOption({"size", "Window size.", "WxH", "460x360"});
+  args.addOption({"events", "Print every event the frame raises, one a line."});
   args.addOption({"zoom", "Scale the screenshot up, pixels kept sharp.", "factor", "1"});
   args.process(app);
 
   QWidget host;
   host.setWindowTitle("Quick Calendar -- Brindale v 2.5");
   SkinfoldForm frame(&host);
+  if (args.isSet("events")) TellEvents(frame);
   if (!args.isSet("builtin")) frame.LoadSkin(args.value("skin"));
   frame.SetCaption(QString::fromUtf8("Quick Calendar -- Brindale\u2122 v 2.5"));
   frame.SetCurrentBackColor(kSkinBackground);
@@ -59,6 +92,7 @@ int main(int argc, char** argv) {
   QObject::connect(&frame, &SkinfoldForm::OnClose, &host, &QWidget::close);
   QObject::connect(&frame, &SkinfoldForm::OnSkinLoadFail,
                    [] { qWarning("the skin could not be loaded; showing the built-in skin"); });
+  if (args.isSet("events")) TellEvents(frame);
 
   auto* picker = new QuickCalendar(&frame);
   picker->move(frame.LeftBorderSize() + 14, frame.TopBorderSize() + 44);

@@ -8,6 +8,7 @@
 #include "app/events/event_pictures.h"
 #include "app/journal/file_icons.h"
 #include "core/util/list_rows_model.h"
+#include "render/colors.h"
 
 namespace brindale::app {
 
@@ -23,6 +24,11 @@ QVariant ListPictures::data(const QModelIndex& index, int role) const {
     QFont font = view_.font();
     font.setItalic(true);
     return font;
+  }
+  if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+    const QVariant colour = QIdentityProxyModel::data(
+        index, role == Qt::ForegroundRole ? ListRowsModel::ForeColorRole : ListRowsModel::BackColorRole);
+    return colour.isValid() ? QVariant(render::SkinColor(colour.toInt())) : QVariant();
   }
   if (role != Qt::DecorationRole) return QIdentityProxyModel::data(index, role);
   // A list of files kept elsewhere (an import's icons) names them in full.

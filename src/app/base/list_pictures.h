@@ -2,7 +2,8 @@
 // The pictures a core list names by file (ListRowsModel's roles), made
 // into icons for its view, each file loaded once: a long list shows few
 // different ones. A faded cell reads as unavailable: grey italics, in the
-// readable grey of the windows' disabled fields.
+// readable grey of the windows' disabled fields. A cell's own skin colours
+// become its text and background.
 #include <QHash>
 #include <QIcon>
 #include <QIdentityProxyModel>

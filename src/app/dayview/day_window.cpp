@@ -3,8 +3,9 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
+#include "app/base/list_pictures.h"
 #include "app/base/pending_control.h"
 #include "app/monthview/calendar_box.h"
 #include "controls/moviebutton/movie_button.h"
@@ -30,7 +31,6 @@ const QRect kChoosePicture{16, 512, 145, 28};
 const QRect kPrint{168, 480, 81, 28};
 const QRect kClose{168, 512, 81, 28};
 const QRect kNotes{256, 480, 473, 56};
-constexpr int kWhite = 16777215;
 constexpr int kIconColumnWidth = 24;
 
 }  // namespace
@@ -45,6 +45,9 @@ DayWindow::DayWindow(const WindowContext& context, const ProgramSettings& settin
   presenter_ = std::make_unique<dayview::DayViewPresenter>(
       host, calendarview::ViewSetup{std::move(db), context.paths, Measure(), ProgramClock()});
   Attach(*presenter_);
+  ShowRows(*events_, presenter_->EventRows());
+  ShowRows(*specials_, presenter_->SpecialRows());
+  specials_->setColumnWidth(0, kIconColumnWidth);
   presenter_->ChangeDay(day);
 }
 
@@ -69,26 +72,29 @@ void DayWindow::CreateControls() {
   connect(PlaceButton(Frame(), "cmdClose", QStringLiteral("Close"), kClose), &MovieButton::clicked, this,
           &SkinnedWindow::CloseSoon);
 
-  events_ = MakeList("lstEvents", 1);
-  connect(events_, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { presenter_->EventListClicked(events_->indexOfTopLevelItem(item)); });
-  specials_ = MakeList("lstSEvents", 2);
-  specials_->setColumnWidth(0, kIconColumnWidth);
-  connect(specials_, &QTreeWidget::itemClicked, this,
-          [this](QTreeWidgetItem* item) { presenter_->SpecialListClicked(specials_->indexOfTopLevelItem(item)); });
+  events_ = MakeList("lstEvents", QStringLiteral("Every Event of the Day"));
+  connect(events_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { presenter_->EventListClicked(index.row()); });
+  specials_ = MakeList("lstSEvents", QStringLiteral("Every Special Item of the Day"));
+  connect(specials_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { presenter_->SpecialListClicked(index.row()); });
 }
 
-QTreeWidget* DayWindow::MakeList(const char* name, int columns) {
-  auto* list = new QTreeWidget(Drawing());
+QTreeView* DayWindow::MakeList(const char* name, const QString& accessibleName) {
+  auto* list = new QTreeView(Drawing());
   list->setObjectName(QString::fromLatin1(name));
+  list->setAccessibleName(accessibleName);
   list->setGeometry(kLists);
-  list->setColumnCount(columns);
   list->setHeaderHidden(true);
   list->setRootIsDecorated(false);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setFont(render::CalendarFont(calendar::DayLabelFont()));
   list->hide();
   return list;
+}
+
+void DayWindow::ShowRows(QTreeView& list, ListRowsModel& rows) {
+  list.setModel(new ListPictures(rows, context().paths, list));
 }
 
 void DayWindow::ShowDay(const calendar::DayModel& model, const QString& notes,
@@ -99,8 +105,6 @@ void DayWindow::ShowDay(const calendar::DayModel& model, const QString& notes,
   DrawTitle(model.title);
   ShowDrawing(render::RenderDayView(model, skin(), picture, render::PictureCache::Shared()));
   Drawing()->ShowDaysOf({&model.cell, 1}, {}, ProgramClock().Today());
-  FillSpecialList(model);
-  FillEventList(model);
   ShowNotes(notes);
   setUpdatesEnabled(true);
 }
@@ -111,25 +115,6 @@ void DayWindow::DrawTitle(const QString& title) {
   render::DrawDayTitle(painter, title, skin());
   painter.end();
   Frame()->update();
-}
-
-void DayWindow::FillSpecialList(const calendar::DayModel& model) {
-  specials_->clear();
-  for (const calendar::DayIcon& item : model.listedItems) {
-    auto* entry = new QTreeWidgetItem(specials_);
-    entry->setIcon(0, QIcon(QPixmap::fromImage(render::LoadIcon(item.iconFile, kWhite))));
-    entry->setText(1, item.text);
-  }
-}
-
-void DayWindow::FillEventList(const calendar::DayModel& model) {
-  events_->clear();
-  for (const calendar::DayLabel& label : model.cell.events) {
-    auto* entry = new QTreeWidgetItem(events_);
-    entry->setText(0, label.caption);
-    if (label.foreColor != calendar::kNoColor) entry->setForeground(0, render::SkinColor(label.foreColor));
-    if (label.backColor != calendar::kNoColor) entry->setBackground(0, render::SkinColor(label.backColor));
-  }
 }
 
 void DayWindow::ShowLists(bool specials, bool events) {

@@ -9,7 +9,7 @@
 #include "app/calendarview/picture_view_window.h"
 #include "core/dayview/day_view_presenter.h"
 
-class QTreeWidget;
+class QTreeView;
 
 namespace brindale::storage {
 class Database;
@@ -27,22 +27,21 @@ class DayWindow final : public PictureViewWindow, public dayview::DayViewHost {
   ~DayWindow() override;
 
   dayview::DayViewPresenter& Day() const { return *presenter_; }
-  QTreeWidget* SpecialList() const { return specials_; }
-  QTreeWidget* EventList() const { return events_; }
+  QTreeView* SpecialList() const { return specials_; }
+  QTreeView* EventList() const { return events_; }
 
  private:
   void ShowDay(const calendar::DayModel& model, const QString& notes,
                const calendarview::BackgroundPicture& picture) override;
   void ShowLists(bool specials, bool events) override;
   void CreateControls();
-  QTreeWidget* MakeList(const char* name, int columns);
-  void FillSpecialList(const calendar::DayModel& model);
-  void FillEventList(const calendar::DayModel& model);
+  QTreeView* MakeList(const char* name, const QString& accessibleName);
+  void ShowRows(QTreeView& list, ListRowsModel& rows);
   void DrawTitle(const QString& title);
 
   std::unique_ptr<dayview::DayViewPresenter> presenter_;
-  QTreeWidget* specials_ = nullptr;
-  QTreeWidget* events_ = nullptr;
+  QTreeView* specials_ = nullptr;
+  QTreeView* events_ = nullptr;
 };
 
 }  // namespace brindale::app

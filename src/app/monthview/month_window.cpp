@@ -163,7 +163,9 @@ void MonthWindow::CreateControls() {
     HideQuickCalendar();
   });
   connect(Frame(), &skinfold::SkinfoldForm::OnMouseMove, this, &MonthWindow::HideQuickCalendar);
-  // The window hidden in the notification area comes back from its icon.
+  // The window hidden in the notification area comes back from its icon;
+  // desktops here open a tray icon's window with a single left click too.
+  connect(Frame(), &skinfold::SkinfoldForm::OnTrayLeftClick, Frame(), &skinfold::SkinfoldForm::RemoveSysTray);
   connect(Frame(), &skinfold::SkinfoldForm::OnTrayRightClick, Frame(), &skinfold::SkinfoldForm::RemoveSysTray);
   connect(Frame(), &skinfold::SkinfoldForm::OnTrayDoubleClick, Frame(), &skinfold::SkinfoldForm::RemoveSysTray);
 

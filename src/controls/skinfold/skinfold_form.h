@@ -90,6 +90,9 @@ class SkinfoldForm : public QWidget {
   void HandleTrayClick(TrayClick click);
 
  signals:
+  // The frame's event interface, the same for every host: a host connects
+  // what it acts on (every window OnClose and OnSkinLoadFail, the month
+  // window the tray clicks); skinfold-demo --events prints them all.
   void OnMinimize();
   void OnMaximize();
   void OnRestore();

@@ -44,8 +44,25 @@ void DayViewPresenter::Present(const QString& notes, bool periodChanged) {
   // keeps them as the user left them.
   if (periodChanged) specialsShown_ = eventsShown_ = false;
   if (model_->eventListShown) eventsShown_ = true;
+  FillLists();
   dayHost_.ShowDay(*model_, notes, Picture());
   dayHost_.ShowLists(specialsShown_, eventsShown_);
+}
+
+void DayViewPresenter::FillLists() {
+  std::vector<ListRow> specials, events;
+  int row = 0;
+  for (const calendar::DayIcon& item : model_->listedItems)
+    specials.push_back({row++, {ListCell({}, item.iconFile), ListCell(item.text)}});
+  row = 0;
+  for (const calendar::DayLabel& label : model_->cell.events) {
+    ListCell cell(label.caption);
+    if (label.foreColor != calendar::kNoColor) cell.foreColor = label.foreColor;
+    if (label.backColor != calendar::kNoColor) cell.backColor = label.backColor;
+    events.push_back({row++, {std::move(cell)}});
+  }
+  specialRows_.SetRows(std::move(specials));
+  eventRows_.SetRows(std::move(events));
 }
 
 const std::vector<calendar::Clickable>& DayViewPresenter::Regions() const {

@@ -14,6 +14,23 @@ bool TakesEvents(const DavEntry& e) {
   return components.names.isEmpty() || components.names.contains(QStringLiteral("VEVENT"));
 }
 
+// Many items as one calendar for a PUT of the whole calendar: every item's
+// events under one VCALENDAR that keeps the calendar's name. Brindale
+// writes wall-clock times without time zones of their own; an item with
+// one is not joined, as a server splitting the calendar by UID may not
+// keep it with its events.
+std::optional<QByteArray> WholeCalendar(const QList<QByteArray>& resources) {
+  QByteArray out;
+  for (const QByteArray& r : resources) {
+    const qsizetype begin = r.indexOf("BEGIN:VEVENT");
+    const qsizetype end = r.lastIndexOf("END:VCALENDAR");
+    if (begin < 0 || end < begin || r.contains("BEGIN:VTIMEZONE")) return std::nullopt;
+    if (out.isEmpty()) out = r.left(begin) + "X-WR-CALNAME:Brindale\r\n";
+    out += r.mid(begin, end - begin);
+  }
+  return out + "END:VCALENDAR\r\n";
+}
+
 CollectionKind MakeCalendarKind() {
   CollectionKind k;
   k.kind = kCalendarKind;
@@ -35,6 +52,7 @@ CollectionKind MakeCalendarKind() {
   k.madeName = QStringLiteral("brindale");
   k.holdsItems = TakesEvents;
   k.extraProperties = {kComponents};
+  k.wholeCollection = WholeCalendar;
   return k;
 }
 

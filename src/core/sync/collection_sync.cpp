@@ -21,6 +21,13 @@ const QString kSyncCollection = kDav + QStringLiteral("sync-collection");
 const QString kStaleEtag = QStringLiteral("(stale)");
 // Items asked for in one multiget.
 constexpr int kFetchBatch = 100;
+// New items of a collection this sync made that go up in one PUT of the
+// whole collection rather than one by one: a server that looks for each
+// new item's UID among all it holds (Radicale) takes time that grows with
+// the square of their number otherwise (10,000 events: most of an hour).
+constexpr int kWholeCollectionMinimum = 50;
+// The server's time to store them, beyond the usual time-out.
+constexpr int kItemsPerTimeout = 1000;
 
 const QByteArray kXmlType = QByteArrayLiteral("application/xml; charset=utf-8");
 
@@ -171,6 +178,7 @@ class CollectionSyncer {
     auto r = client_.Send(kind_.makeMethod, url, kind_.makeBody, {{"Content-Type", kXmlType}});
     if (!r) return r.error();
     if (!Success(r->status)) return UnexpectedStatus(*r, QStringLiteral("making the %1").arg(kind_.noun));
+    made_ = true;
     return url;
   }
 
@@ -228,6 +236,7 @@ class CollectionSyncer {
   Result<RemoteChanges> ListChanges() {
     auto offers = OffersSyncCollection();
     if (!offers) return offers.error();
+    offersSyncCollection_ = *offers;
     if (*offers) {
       auto changes = ListBySyncToken(account_.syncToken);
       if (!changes) return changes.error();
@@ -441,17 +450,22 @@ class CollectionSyncer {
     for (const SyncItem& i : std::as_const(states_)) byKey.insert(i.localKey, i);
     QList<int> keys = local_.keys();
     std::sort(keys.begin(), keys.end());
+    std::vector<SyncItem> fresh;
     for (const int key : keys) {
       // A dry run changed nothing, so what came from the server is still to do.
       if (options_.dryRun && handled_.contains(key)) continue;
       const LocalSummary& item = local_[key];
       const auto state = byKey.constFind(key);
       if (state == byKey.constEnd()) {
-        if (Status s = UploadNew(key, item); !s) return s;
+        fresh.push_back(NewState(key));
       } else if (state->etag.isEmpty() || state->digest != item.digest) {
         if (Status s = Upload(key, item, *state); !s) return s;
       }
     }
+    auto left = SendWholeCollection(std::move(fresh));
+    if (!left) return left.error();
+    for (const SyncItem& state : *left)
+      if (Status s = UploadNew(state); !s) return s;
     QList<SyncItem> removed;
     for (const SyncItem& i : std::as_const(states_))
       if (!local_.contains(i.localKey) && !(options_.dryRun && handled_.contains(i.localKey))) removed << i;
@@ -460,9 +474,79 @@ class CollectionSyncer {
     return Status::Ok();
   }
 
-  Status UploadNew(int key, const LocalSummary& item) {
+  SyncItem NewState(int key) const {
     const QString uid = QStringLiteral("brindale-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    SyncItem state{collection_.path() + uid + kind_.extension, uid, QString(), key, QString()};
+    return {collection_.path() + uid + kind_.extension, uid, QString(), key, QString()};
+  }
+
+  // The new items of a collection this sync made, in one PUT of the whole
+  // collection where the server takes one; those still to be sent item by
+  // item come back (all of them after any other answer). The collection's
+  // ETag makes sure the PUT replaces nothing another client put there.
+  Result<std::vector<SyncItem>> SendWholeCollection(std::vector<SyncItem> planned) {
+    if (options_.dryRun || !made_ || !kind_.wholeCollection || planned.size() < kWholeCollectionMinimum) return planned;
+    QList<QByteArray> resources;
+    for (const SyncItem& state : planned) resources << store_.Resource(state.localKey, state.uid, stamp_);
+    const std::optional<QByteArray> body = kind_.wholeCollection(resources);
+    if (!body) return planned;
+    auto etag = CollectionEtag();
+    if (!etag) return etag.error();
+    if (etag->isEmpty()) return planned;
+    // Named before they are sent, as one item is: a sync stopped after the
+    // PUT finds them on the server under these names.
+    if (Status s = WriteStates(planned); !s) return s.error();
+    const int patience = options_.timeoutMs * (1 + int(planned.size()) / kItemsPerTimeout);
+    auto r = client_.Send("PUT", collection_, *body, {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}},
+                          patience);
+    if (!r) return r.error();
+    if (!Success(r->status)) return planned;
+    auto listed = ListStored();
+    if (!listed) return listed.error();
+    std::vector<SyncItem> sent, left;
+    for (SyncItem& state : planned) {
+      const auto stored = listed->etags.constFind(state.href);
+      if (stored == listed->etags.constEnd()) {
+        left.push_back(std::move(state));
+        continue;
+      }
+      const LocalSummary& item = local_[state.localKey];
+      state.etag = stored.value();
+      state.digest = item.digest;
+      ++report_.uploaded;
+      report_.actions << QStringLiteral("send \"%1\" to the server").arg(item.subject);
+      sent.push_back(std::move(state));
+    }
+    if (Status s = WriteStates(sent); !s) return s.error();
+    return left;
+  }
+
+  Result<QString> CollectionEtag() {
+    auto m = Propfind(collection_, 0, {kEtag}, QStringLiteral("the look at the %1").arg(kind_.noun));
+    if (!m) return m.error();
+    const DavEntry* e = EntryFor(*m, collection_.path());
+    return e ? Unquoted(e->Text(kEtag)) : QString();
+  }
+
+  // Every item the collection holds with its ETag.
+  Result<RemoteChanges> ListStored() {
+    if (offersSyncCollection_) {
+      auto changes = ListBySyncToken(QString());
+      if (!changes) return changes.error();
+      if (*changes) return std::move(**changes);
+    }
+    return ListByEtag();
+  }
+
+  Status WriteStates(const std::vector<SyncItem>& states) {
+    storage::Transaction tx(db_);
+    if (!tx.started()) return tx.Commit();
+    for (const SyncItem& state : states)
+      if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
+    return tx.Commit();
+  }
+
+  Status UploadNew(const SyncItem& state) {
+    const LocalSummary& item = local_[state.localKey];
     if (options_.dryRun) {
       ++report_.uploaded;
       report_.actions << QStringLiteral("would send \"%1\" to the server").arg(item.subject);
@@ -471,7 +555,7 @@ class CollectionSyncer {
     // Named before it is sent: a sync stopped after the upload finds it again
     // under this name instead of sending a second copy.
     if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
-    return Put(key, item, state, {{"If-None-Match", "*"}});
+    return Put(state.localKey, item, state, {{"If-None-Match", "*"}});
   }
 
   Status Upload(int key, const LocalSummary& item, const SyncItem& state) {
@@ -539,8 +623,10 @@ class CollectionSyncer {
   bool twinsRead_ = false;
   QSet<int> handled_;               // items the server's changes reached
   bool collectionPlanned_ = false;  // a dry run found no collection to sync with
-  bool inBatch_ = false;            // a batch's transaction is open
-  bool wrote_ = false;              // the server's changes reached the database
+  bool made_ = false;               // this sync made the collection
+  bool offersSyncCollection_ = false;
+  bool inBatch_ = false;  // a batch's transaction is open
+  bool wrote_ = false;    // the server's changes reached the database
 };
 
 }  // namespace

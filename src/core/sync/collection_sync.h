@@ -9,7 +9,8 @@
 // one side and changed on the other is kept. Each item is written with its
 // sync state in one transaction, and the server's token is kept only once
 // all is done, so a sync that stops at any point (a fault, a killed
-// process) is taken up by the next without duplicates.
+// process) is taken up by the next without duplicates. The items of a
+// calendar this sync made go up in one request where the server takes it.
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -102,6 +103,10 @@ struct CollectionKind {
   // Whether a collection of the home holds what the user's side keeps.
   bool (*holdsItems)(const DavEntry& entry) = nullptr;
   QStringList extraProperties;  // asked for with the home's collections
+  // The items' resources as one body for a PUT of the whole collection,
+  // which some servers (Radicale) take; none: the kind is not sent so, or
+  // a resource cannot be joined.
+  std::optional<QByteArray> (*wholeCollection)(const QList<QByteArray>& resources) = nullptr;
 };
 
 // What the user set for the account this time; unset parts stay as kept.

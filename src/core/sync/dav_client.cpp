@@ -67,10 +67,10 @@ DavClient::DavClient(QString userName, QString password, int timeoutMs)
 DavClient::~DavClient() = default;
 
 Result<DavResponse> DavClient::Send(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                                    const DavHeaders& headers) {
+                                    const DavHeaders& headers, int timeoutMs) {
   QUrl target = url;
   for (int hop = 0;; ++hop) {
-    auto response = SendOnce(method, target, body, headers);
+    auto response = SendOnce(method, target, body, headers, timeoutMs > 0 ? timeoutMs : timeoutMs_);
     if (!response || !IsRedirect(response->status)) return response;
     const QUrl next = target.resolved(QUrl(QString::fromUtf8(response->Header("location"))));
     if (!SameServer(target, next))
@@ -86,7 +86,7 @@ Result<DavResponse> DavClient::Send(const QByteArray& method, const QUrl& url, c
 }
 
 Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                                        const DavHeaders& headers) {
+                                        const DavHeaders& headers, int timeoutMs) {
   ++requests_;
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -123,17 +123,17 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
     if (QThread::currentThread()->isInterruptionRequested()) end(Stop::Stopped);
   });
   stopWatch.start(kStopWatchMs);
-  silence.start(timeoutMs_);
-  deadline.start(kWholeAnswerTimeOuts * timeoutMs_);
+  silence.start(timeoutMs);
+  deadline.start(kWholeAnswerTimeOuts * timeoutMs);
   if (!reply->isFinished()) loop.exec();
   std::unique_ptr<QNetworkReply> owned(reply);
-  const QString seconds = QString::number(timeoutMs_ / 1000.0);
+  const QString seconds = QString::number(timeoutMs / 1000.0);
   if (stop == Stop::Silent)
     return MakeError(
         1, QStringLiteral("The server %1 did not answer within the time-out of %2 s.").arg(ServerName(url), seconds));
   if (stop == Stop::Slow)
     return MakeError(1, QStringLiteral("The server %1 answers too slowly: its answer was not whole after %2 s.")
-                            .arg(ServerName(url), QString::number(kWholeAnswerTimeOuts * timeoutMs_ / 1000.0)));
+                            .arg(ServerName(url), QString::number(kWholeAnswerTimeOuts * timeoutMs / 1000.0)));
   if (stop == Stop::Stopped) return MakeError(1, QStringLiteral("The sync was stopped."));
   const bool tooLong = stop == Stop::TooLong;
   if (tooLong) return MakeError(1, QStringLiteral("The server %1 sent far too much.").arg(ServerName(url)));

@@ -35,13 +35,15 @@ class DavClient {
   DavClient(const DavClient&) = delete;
   DavClient& operator=(const DavClient&) = delete;
 
+  // `timeoutMs` 0: the client's own; a request the server needs long to
+  // work through may be given more.
   Result<DavResponse> Send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
-                           const DavHeaders& headers = {});
+                           const DavHeaders& headers = {}, int timeoutMs = 0);
   int requestCount() const { return requests_; }
 
  private:
   Result<DavResponse> SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                               const DavHeaders& headers);
+                               const DavHeaders& headers, int timeoutMs);
 
   QString userName_;
   QString password_;

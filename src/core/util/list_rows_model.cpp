@@ -75,6 +75,10 @@ QVariant CellData(const std::vector<ListCell>& cells, int column, int role) {
       return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
     case ListRowsModel::FadedRole:
       return cell.faded ? QVariant(true) : QVariant();
+    case ListRowsModel::ForeColorRole:
+      return cell.foreColor ? QVariant(*cell.foreColor) : QVariant();
+    case ListRowsModel::BackColorRole:
+      return cell.backColor ? QVariant(*cell.backColor) : QVariant();
     default:
       return {};
   }

@@ -23,6 +23,9 @@ struct ListCell {
   QString fileType;    // a file whose type's icon the cell shows; empty: none
   QString tip;         // shown when the pointer rests on the cell
   bool faded = false;  // what it names is gone: the view greys it
+  // Skin colours (RGB as stored) a cell carries as its event does; none: the view's own.
+  std::optional<qint32> foreColor;
+  std::optional<qint32> backColor;
 };
 
 struct ListRow {
@@ -34,12 +37,12 @@ struct ListRow {
 ListRow TextRow(int id, const QStringList& texts);
 
 // What a cell gives a view for `role`: its text, or the file of its picture
-// (ListRowsModel's roles), its tip, whether it is faded.
+// (ListRowsModel's roles), its tip, whether it is faded, its colours.
 QVariant CellData(const std::vector<ListCell>& cells, int column, int role);
 
 class ListRowsModel final : public QAbstractTableModel {
  public:
-  enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole, FadedRole };
+  enum Role { IconFileRole = Qt::UserRole + 1, FileTypeRole, FadedRole, ForeColorRole, BackColorRole };
 
   explicit ListRowsModel(QStringList columns, QObject* parent = nullptr);
 

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 #include <QSlider>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/calendarview/day_picture_window.h"
@@ -203,21 +203,22 @@ TEST_F(ViewWindowTest, TheDayWindowsListsCoverTheDrawingWhenItIsFull) {
   EXPECT_EQ(window->Drawing()->geometry(), QRect(15, 82, 714, 395));
   const calendar::DayModel& model = *window->Day().Model();
   EXPECT_EQ(window->Drawing()->Picture(), render::RenderDayView(model, skin_, {}, render::PictureCache::Shared()));
-  QTreeWidget* events = window->EventList();
-  QTreeWidget* specials = window->SpecialList();
+  QTreeView* events = window->EventList();
+  QTreeView* specials = window->SpecialList();
   EXPECT_EQ(events->geometry(), QRect(24, 38, 665, 338));
   EXPECT_TRUE(events->isVisibleTo(window.get()));
   EXPECT_FALSE(specials->isVisibleTo(window.get()));
-  EXPECT_EQ(events->topLevelItemCount(), 30);
-  EXPECT_EQ(specials->topLevelItemCount(), 41);
-  EXPECT_EQ(specials->topLevelItem(0)->text(1), "Journal(s) for this day!");
+  EXPECT_EQ(events->model()->rowCount(), 30);
+  EXPECT_EQ(specials->model()->rowCount(), 41);
+  EXPECT_EQ(specials->model()->index(0, 1).data().toString(), "Journal(s) for this day!");
+  EXPECT_FALSE(specials->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 
   Release(*window, Inside(Region(model.regions, "OverloadIcons")));
   EXPECT_TRUE(specials->isVisibleTo(window.get()));
   EXPECT_EQ(window->Drawing()->children().last(), specials);  // in front of the other list
 
-  emit specials->itemClicked(specials->topLevelItem(0), 1);
-  emit events->itemClicked(events->topLevelItem(29), 0);
+  emit specials->clicked(specials->model()->index(0, 1));
+  emit events->clicked(events->model()->index(29, 0));
   EXPECT_EQ(requests_, (std::vector<ViewRequest>{{Request::JournalManager, QDate(2004, 3, 17)},
                                                  {Request::EditEvent, {}, model.cell.events[29].eventID}}));
   test::ClickButton(*window, "cmdSchedule");

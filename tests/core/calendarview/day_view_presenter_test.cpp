@@ -101,12 +101,25 @@ TEST_F(DayPresenterTest, ClicksAndContextMenusOfEachItem) {
 
 TEST_F(DayPresenterTest, FullListsForMoreItemsThanRoomAndTheirClicks) {
   for (int i = 0; i < 29; ++i) cal.AddDaily(At(2004, 3, 17, 10).addSecs(60 * i), QString("Call %1").arg(i));
+  cal.AddDaily(At(2004, 3, 17, 23), "Late call", 255, 65535);
   for (int i = 0; i < 34; ++i) cal.AddSpecial(At(2004, 3, 17, 11).addSecs(60 * i), QString("Item %1").arg(i));
   presenter.ChangeDay(QDate(2004, 3, 17));
-  // 30 daily events: the full list covers the drawing.
+  // 31 daily events: the full list covers the drawing.
   EXPECT_TRUE(presenter.EventListShown());
   EXPECT_FALSE(presenter.SpecialListShown());
   EXPECT_EQ(host.lists, std::make_pair(false, true));
+  // The lists hold every item of the day, the events in their own colours.
+  const ListRowsModel& events = presenter.EventRows();
+  ASSERT_EQ(events.rowCount(), 31);
+  EXPECT_EQ(events.index(0, 0).data().toString(), "9:00 AM Staff meeting");
+  EXPECT_FALSE(events.index(0, 0).data(ListRowsModel::ForeColorRole).isValid());
+  EXPECT_EQ(events.index(30, 0).data(ListRowsModel::ForeColorRole), QVariant(255));
+  EXPECT_EQ(events.index(30, 0).data(ListRowsModel::BackColorRole), QVariant(65535));
+  const ListRowsModel& specials = presenter.SpecialRows();
+  EXPECT_EQ(specials.rowCount(), int(presenter.Model()->listedItems.size()));
+  EXPECT_EQ(specials.Line(0), "|Journal(s) for this day!");
+  EXPECT_EQ(specials.index(0, 0).data(ListRowsModel::IconFileRole),
+            QVariant(presenter.Model()->listedItems[0].iconFile));
 
   // The plus icon and its "Toggle List" show and hide the special items.
   presenter.Released(On("OverloadIcons"), Qt::LeftButton);

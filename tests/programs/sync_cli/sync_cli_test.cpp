@@ -154,10 +154,15 @@ TEST_P(SyncCli, BothSidesEndEachStepWithTheSameEvents) {
 
 TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   constexpr int kEvents = 200;
-  ASSERT_TRUE(ann_->Begin().ok());
-  for (int i = 0; i < kEvents; ++i)
+  const auto add = [&](int i) {
     Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
         QStringLiteral("Event %1").arg(i));
+  };
+  // The calendar is there already, so the events go up one by one.
+  add(0);
+  ASSERT_EQ(Sync().exitCode, 0);
+  ASSERT_TRUE(ann_->Begin().ok());
+  for (int i = 1; i < kEvents; ++i) add(i);
   ASSERT_TRUE(ann_->Commit().ok());
   QProcess cli;
   cli.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs());
@@ -174,6 +179,37 @@ TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   EXPECT_EQ(local.size(), kEvents);
   EXPECT_TRUE(local.contains("2027-01-01 08:00 Event 0 renamed"));
   EXPECT_EQ(ServerEvents().join('\n').toStdString(), local.join('\n').toStdString());
+}
+
+// A calendar the sync makes goes up in one PUT where the server takes a
+// whole calendar; a server that refuses it gets the events one by one.
+TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt) {
+  constexpr int kEvents = 120;
+  ASSERT_TRUE(ann_->Begin().ok());
+  for (int i = 0; i < kEvents; ++i)
+    Add(i % 10 ? "daily" : "special",
+        QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+        QStringLiteral("Event %1").arg(i));
+  ASSERT_TRUE(ann_->Commit().ok());
+  for (const char* day : {"2027-02-01", "2027-02-08", "2027-02-15"}) Add("daily", QString(day) + " 09:00:00", "Club");
+  Local(
+      "UPDATE tblEvents SET BaseID = (SELECT min(EventID) FROM tblEvents WHERE description = 'Club') "
+      "WHERE description = 'Club'");
+  const CliRun run = Sync();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.endsWith("Sent 121, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << run.out.toStdString();
+  const QStringList puts = server_.Puts();
+  ASSERT_FALSE(puts.isEmpty());
+  EXPECT_EQ(puts.front(), "/ann/brindale/");
+  EXPECT_EQ(puts.size(), GetParam() ? 1 : 1 + kEvents + 1);
+  const QStringList local = LocalEvents();
+  EXPECT_EQ(local.size(), kEvents + 3);
+  EXPECT_EQ(ServerEvents().join('\n').toStdString(), local.join('\n').toStdString());
+  const CliRun again = Sync();
+  EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << again.out.toStdString() << again.err.toStdString();
+  EXPECT_EQ(LocalEvents(), local);
 }
 
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
