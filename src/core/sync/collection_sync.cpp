@@ -316,8 +316,9 @@ class CollectionSyncer {
       if (Status s = TakeRemoteDeletion(href); !s) return s;
     if (Status s = SendLocalChanges(); !s) return s;
     // An item left out is listed again next time, not passed by the token.
-    if (!options_.dryRun && !remote->token.isEmpty() && report_.notes.isEmpty()) {
-      account_.syncToken = remote->token;
+    const QString token = tokenAfterUpload_.isEmpty() ? remote->token : tokenAfterUpload_;
+    if (!options_.dryRun && !token.isEmpty() && report_.notes.isEmpty()) {
+      account_.syncToken = token;
       return WriteAccount(db_, kind_.kind, account_);
     }
     return Status::Ok();
@@ -517,6 +518,9 @@ class CollectionSyncer {
       sent.push_back(std::move(state));
     }
     if (Status s = WriteStates(sent); !s) return s.error();
+    // A listing of just what was sent is the calendar as the next sync is
+    // to compare with: it need not list all of it again.
+    if (left.empty() && listed->etags.size() == qsizetype(sent.size())) tokenAfterUpload_ = listed->token;
     return left;
   }
 
@@ -625,8 +629,9 @@ class CollectionSyncer {
   bool collectionPlanned_ = false;  // a dry run found no collection to sync with
   bool made_ = false;               // this sync made the collection
   bool offersSyncCollection_ = false;
-  bool inBatch_ = false;  // a batch's transaction is open
-  bool wrote_ = false;    // the server's changes reached the database
+  QString tokenAfterUpload_;  // the server's token once the whole calendar went up
+  bool inBatch_ = false;      // a batch's transaction is open
+  bool wrote_ = false;        // the server's changes reached the database
 };
 
 }  // namespace
