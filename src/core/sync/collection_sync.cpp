@@ -1,5 +1,6 @@
 #include "core/sync/collection_sync.h"
 
+#include <QLockFile>
 #include <QSet>
 #include <QUuid>
 #include <algorithm>
@@ -684,6 +685,17 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
 Result<SyncReport> SyncCollection(storage::Database& db, const CollectionKind& kind, ItemStore& store,
                                   const SyncAccount& account, const QString& password, const SyncOptions& options,
                                   const QDateTime& stamp) {
+  // Two syncs of one user at once would each send the other's new items as
+  // their own, so every item would be on the server twice. A lock left by
+  // a sync that was killed is taken over (its process is gone).
+  QLockFile lock(db.path() + QStringLiteral(".sync-lock"));
+  lock.setStaleLockTime(0);
+  if (!options.dryRun && !db.path().isEmpty() && !lock.tryLock(0))
+    return MakeError(
+        1, lock.error() == QLockFile::LockFailedError
+               ? QStringLiteral("Another sync of this user is running; this one did not start. Sync "
+                                "again once it has finished.")
+               : QStringLiteral("The sync cannot start: its lock file beside %1 cannot be made.").arg(db.path()));
   return CollectionSyncer(db, kind, store, account, password, options, stamp).Run();
 }
 

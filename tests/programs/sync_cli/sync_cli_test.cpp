@@ -181,6 +181,33 @@ TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   EXPECT_EQ(ServerEvents().join('\n').toStdString(), local.join('\n').toStdString());
 }
 
+// A second sync of the same user while one runs would send every new
+// event a second time: it does not start, and says why.
+TEST_P(SyncCli, ASecondSyncOfTheUserDoesNotStartWhileOneRuns) {
+  constexpr int kEvents = 150;
+  const auto add = [&](int i) {
+    Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+        QStringLiteral("Event %1").arg(i));
+  };
+  add(0);
+  ASSERT_EQ(Sync().exitCode, 0);
+  ASSERT_TRUE(ann_->Begin().ok());
+  for (int i = 1; i < kEvents; ++i) add(i);
+  ASSERT_TRUE(ann_->Commit().ok());
+  QProcess first;
+  first.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs());
+  ASSERT_TRUE(test::SpinEventsUntil([&] { return server_.StoredItems(kAccount) >= 10; }, 60000));
+  const CliRun second = Sync();
+  EXPECT_EQ(second.exitCode, 1) << second.out.toStdString();
+  EXPECT_TRUE(second.err.contains("Another sync of this user is running")) << second.err.toStdString();
+  ASSERT_TRUE(first.waitForFinished(120000));
+  EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+  EXPECT_EQ(server_.StoredItems(kAccount), kEvents);
+  const CliRun again = Sync();
+  EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << again.out.toStdString() << again.err.toStdString();
+}
+
 // A calendar the sync makes goes up in one PUT where the server takes a
 // whole calendar; a server that refuses it gets the events one by one.
 TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt) {
