@@ -78,6 +78,8 @@ QStringList AccessFaults(const QWidget& window) {
     if (SpokenName(*widget).trimmed().isEmpty()) faults << QStringLiteral("%1 has no name to say").arg(Handle(*widget));
   }
 
+  // Tab goes round the window: the chain may begin anywhere (on the
+  // control the window opens on) as long as going round it reads in order.
   const QWidgetList stops = app::TabStopsOf(window);
   std::vector<QRect> places;
   std::vector<const QWidget*> popUps;
@@ -85,13 +87,23 @@ QStringList AccessFaults(const QWidget& window) {
     places.emplace_back(stop->mapTo(&window, QPoint(0, 0)), stop->size());
     popUps.push_back(PopUpOf(*stop, window, stops));
   }
-  for (size_t later = 1; later < places.size(); ++later)
-    for (size_t earlier = 0; earlier < later; ++earlier)
-      if (popUps[earlier] == popUps[later] && ReadsBefore(places[later], places[earlier])) {
-        faults << QStringLiteral("Tab reaches %1 after %2, which reads after it")
-                      .arg(Handle(*stops[qsizetype(later)]), Handle(*stops[qsizetype(earlier)]));
-        break;
+  const size_t count = places.size();
+  QStringList best;
+  for (size_t start = 0; start < std::max<size_t>(count, 1); ++start) {
+    QStringList out;
+    for (size_t l = 1; l < count; ++l)
+      for (size_t e = 0; e < l; ++e) {
+        const size_t later = (start + l) % count, earlier = (start + e) % count;
+        if (popUps[earlier] == popUps[later] && ReadsBefore(places[later], places[earlier])) {
+          out << QStringLiteral("Tab reaches %1 after %2, which reads after it")
+                     .arg(Handle(*stops[qsizetype(later)]), Handle(*stops[qsizetype(earlier)]));
+          break;
+        }
       }
+    if (start == 0 || out.size() < best.size()) best = out;
+    if (best.isEmpty()) break;
+  }
+  faults << best;
   return faults;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a screen reader or a keyboard user would trip over in a shown
 // window: a field, list or box without a name to say, and a Tab order that
-// jumps against the way the window reads. One line per fault, naming the
+// jumps against the way the window reads as it goes round the window. One line per fault, naming the
 // controls by their object names.
 #include <QStringList>
 

@@ -85,11 +85,14 @@ void CollectLayout(const QLayout& layout, QWidgetList& out) {
 // How far two controls may miss each other and still share a line or a column.
 constexpr int kSlack = 4;
 
-// Sets the chain to `order`. Qt leaves two controls alone when the second
-// already follows the first once the chain wraps around, so the window
-// itself, a stop for the moment, pins where the chain begins.
-void ChainInOrder(const QWidgetList& order) {
+// Sets the chain to `order` going round from `opensOn` (or the first).
+// Qt leaves two controls alone when the second already follows the first
+// once the chain wraps around, so the window itself, a stop for the moment,
+// pins where the chain begins.
+void ChainInOrder(QWidgetList order, QWidget* opensOn) {
   if (order.isEmpty()) return;
+  if (const qsizetype start = order.indexOf(opensOn); start > 0)
+    std::rotate(order.begin(), order.begin() + start, order.end());
   QWidget* window = order.first()->window();
   const Qt::FocusPolicy own = window->focusPolicy();
   window->setFocusPolicy(Qt::TabFocus);
@@ -106,7 +109,9 @@ QWidgetList FocusOrderOfLayout(const QWidget& container) {
   return order;
 }
 
-void OrderTabsByLayout(const QWidget& container) { ChainInOrder(FocusOrderOfLayout(container)); }
+void OrderTabsByLayout(const QWidget& container, QWidget* opensOn) {
+  ChainInOrder(FocusOrderOfLayout(container), opensOn);
+}
 
 QWidget* WholeControl(QWidget* widget, const QWidget& window) {
   QWidget* whole = widget;
@@ -136,7 +141,7 @@ QWidgetList TabStopsOf(const QWidget& window) {
   return stops;
 }
 
-void OrderTabsByPlace(const QWidget& container) {
+void OrderTabsByPlace(const QWidget& container, QWidget* opensOn) {
   const QWidget& window = *container.window();
   QWidgetList left;
   std::vector<QRect> places;
@@ -159,7 +164,7 @@ void OrderTabsByPlace(const QWidget& container) {
     taken[size_t(next)] = true;
     order << left[next];
   }
-  ChainInOrder(order);
+  ChainInOrder(order, opensOn);
 }
 
 }  // namespace brindale::app

@@ -14,8 +14,10 @@ class QWidget;
 
 namespace brindale::app {
 
+// The chain goes round from `opensOn`, the control the window opens on,
+// when it is one of the container's (else from the first).
 QWidgetList FocusOrderOfLayout(const QWidget& container);
-void OrderTabsByLayout(const QWidget& container);
+void OrderTabsByLayout(const QWidget& container, QWidget* opensOn = nullptr);
 
 // Whether a control at `a` (in window coordinates) reads before one at `b`.
 // A control comes after every control on its line to its left (a line: the
@@ -37,6 +39,6 @@ QWidgetList TabStopsOf(const QWidget& window);
 
 // Tab goes over the shown controls inside `container` in reading order,
 // keeping the order they had where reading allows either.
-void OrderTabsByPlace(const QWidget& container);
+void OrderTabsByPlace(const QWidget& container, QWidget* opensOn = nullptr);
 
 }  // namespace brindale::app

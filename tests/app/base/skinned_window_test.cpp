@@ -324,9 +324,11 @@ TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
 
   window.show();
   EXPECT_EQ(test::TabStops(name, int(order.size())), order);
-  // Tab from the window's start reaches the first control first, though
-  // the chain already went round in the right order from the last made.
-  EXPECT_EQ(TabStopsOf(window).value(0), name);
+  // The window opens on its first made control, and Tab goes round from it
+  // in the layout's order, though the chain already went round in the right
+  // order from there before.
+  QStringList fromOk = order.mid(order.size() - 1) + order.mid(0, order.size() - 1);
+  EXPECT_EQ(Names(TabStopsOf(window)), fromOk);
 }
 
 // A window that places its controls itself: Tab goes along each line, and
@@ -346,9 +348,9 @@ TEST_F(SkinnedWindowTest, TabFollowsTheReadingOrderWhereAWindowPlacesItsControls
     Named(made, c.name)->setGeometry(c.place);
   }
   window.show();
-  // The list and the top right button are free of each other: the order
-  // they were made in stands.
-  EXPECT_EQ(Names(TabStopsOf(window)), (QStringList{"find", "list", "next", "add", "remove", "close"}));
+  // Round from the first made, the window's own; the list and the top right
+  // button are free of each other: the order they were made in stands.
+  EXPECT_EQ(Names(TabStopsOf(window)), (QStringList{"close", "find", "list", "next", "add", "remove"}));
 
   // The rule itself, give or take a few pixels.
   EXPECT_TRUE(ReadsBefore({0, 0, 50, 20}, {60, 3, 50, 20}));  // left on the line
