@@ -2,7 +2,8 @@
 # The screenshot gallery: builds the brindale-shots tool and the staged
 # install, then pictures every window at 1024x768 and at 1600x1200 under a
 # private Xvfb display, into build/shots/NAME-WIDTHxHEIGHT.png.
-# Extra arguments go to the tool (--only NAME, --list).
+# Extra arguments go to the tool (--only NAME, --list; --check-access lists
+# unnamed fields and Tab stops out of reading order instead of pictures).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRINDALE_BUILD_DIR:-$top/build}

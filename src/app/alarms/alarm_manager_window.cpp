@@ -7,7 +7,7 @@ namespace brindale::app {
 
 AlarmManagerWindow::AlarmManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
                                        ProgramSettings& settings)
-    : ScheduleManagerWindow(context, db, alarms::AlarmManagerKind(), {"lstAlarms", "rtbAlarmText"},
+    : ScheduleManagerWindow(context, db, alarms::AlarmManagerKind(), {"lstAlarms", "rtbAlarmText", "Alarms"},
                             [context, &db, user, &settings] {
                               NewAlarmWindow window(context, db, user, settings);
                               return SavedInModal(window, &NewAlarmWindow::SaveTried);

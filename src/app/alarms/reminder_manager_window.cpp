@@ -9,7 +9,7 @@ namespace brindale::app {
 ReminderManagerWindow::ReminderManagerWindow(const WindowContext& context, storage::Database& db, const QString& user,
                                              ProgramSettings& settings, const storage::RecordSet& userSettings,
                                              MailSetUp setUpMail)
-    : ScheduleManagerWindow(context, db, alarms::ReminderManagerKind(), {"lstReminders", "rtbDetails"},
+    : ScheduleManagerWindow(context, db, alarms::ReminderManagerKind(), {"lstReminders", "rtbDetails", "Reminders"},
                             [context, &db, user, &settings, &userSettings, setUpMail] {
                               NewReminderWindow window(context, db, user, settings,
                                                        alarms::ReadMailSettings(userSettings), {}, setUpMail);

@@ -30,7 +30,8 @@ void ShapeColumns(QTreeView& list) {
 
 ScheduleManagerWindow::ScheduleManagerWindow(const WindowContext& context, storage::Database& db, const ListKind& kind,
                                              ManagerNames names, CreateNew createNew)
-    : SearchListWindow(context, db, kind, {names.list, names.preview, kListSize, kPreviewHeight, ShapeColumns}),
+    : SearchListWindow(context, db, kind,
+                       {names.list, names.preview, names.listName, kListSize, kPreviewHeight, ShapeColumns}),
       createNew_(std::move(createNew)) {
   SizeToBody();
 }

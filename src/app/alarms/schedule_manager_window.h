@@ -9,8 +9,9 @@
 namespace brindale::app {
 
 struct ManagerNames {
-  const char* list;     // the list's object name
-  const char* preview;  // the preview's object name
+  const char* list;      // the list's object name
+  const char* preview;   // the preview's object name
+  const char* listName;  // what a screen reader calls the list
 };
 
 class ScheduleManagerWindow : public SearchListWindow {

@@ -3,11 +3,14 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -25,13 +28,45 @@ bool IsField(const QWidget* widget) {
          qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
 }
 
-QString LabelName(const QLabel& label) {
-  QString text = label.text();
-  if (Qt::mightBeRichText(text)) return {};
+QString SaidText(QString text) {
   text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   text = text.simplified();
   while (text.endsWith(u':')) text.chop(1);
   return text.trimmed();
+}
+
+QString LabelName(const QLabel& label) {
+  const QString text = label.text();
+  return Qt::mightBeRichText(text) ? QString() : SaidText(text);
+}
+
+// A tab page's controls are placed only once the page is first shown, so
+// its fields are named then; a page that is one field is named by its tab.
+void NamePagesAsTheyShow(QTabWidget& tabs) {
+  for (int index = 0; index < tabs.count(); ++index)
+    if (QWidget* page = tabs.widget(index); IsField(page) && page->accessibleName().isEmpty())
+      page->setAccessibleName(SaidText(tabs.tabText(index)));
+  static const char* const kWatched = "brindaleNamesPages";
+  if (tabs.property(kWatched).toBool()) return;
+  tabs.setProperty(kWatched, true);
+  QObject::connect(&tabs, &QTabWidget::currentChanged, &tabs, [tabs = &tabs](int index) {
+    // Once the page is laid out.
+    QTimer::singleShot(0, tabs, [tabs, index] {
+      if (QWidget* page = tabs->widget(index)) NameFieldsByLabels(*page);
+    });
+  });
+}
+
+// The one field of a titled box that has no label of its own.
+void NameLoneFieldsByTheirBoxes(QWidget& container) {
+  for (QGroupBox* box : container.findChildren<QGroupBox*>()) {
+    const QString title = SaidText(box->title());
+    if (title.isEmpty() || !box->isVisibleTo(&container)) continue;
+    QWidgetList fields;
+    for (QWidget* widget : box->findChildren<QWidget*>())
+      if (IsField(widget) && !IsField(widget->parentWidget()) && widget->isVisibleTo(box)) fields << widget;
+    if (fields.size() == 1 && fields.first()->accessibleName().isEmpty()) fields.first()->setAccessibleName(title);
+  }
 }
 
 // How far the label is from naming the field; -1 when it does not.
@@ -75,6 +110,8 @@ void NameFieldsByLabels(QWidget& container) {
     match.label->setBuddy(match.field);
     match.field->setAccessibleName(LabelName(*match.label));
   }
+  NameLoneFieldsByTheirBoxes(container);
+  for (QTabWidget* tabs : container.findChildren<QTabWidget*>()) NamePagesAsTheyShow(*tabs);
 }
 
 }  // namespace brindale::app

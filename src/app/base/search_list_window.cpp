@@ -34,6 +34,7 @@ SearchListWindow::SearchListWindow(const WindowContext& context, storage::Databa
 void SearchListWindow::BuildBody(const SearchListLook& look) {
   search_ = new QLineEdit(Body());
   search_->setObjectName(QStringLiteral("txtSearch"));
+  search_->setAccessibleName(QStringLiteral("Search"));
   searchButton_ =
       MakeButton(QStringLiteral("Search"), QStringLiteral("cmdSearch"), this, [this] { Populate(search_->text()); });
   all_ = MakeButton(QStringLiteral("All"), QStringLiteral("cmdAll"), this, [this] { Populate({}); });
@@ -43,6 +44,7 @@ void SearchListWindow::BuildBody(const SearchListLook& look) {
 
   list_ = new QTreeView(Body());
   list_->setObjectName(QString::fromLatin1(look.list));
+  list_->setAccessibleName(QString::fromUtf8(look.listName));
   list_->setModel(new ListPictures(manager_.rows(), context().paths, *list_));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);

@@ -21,8 +21,9 @@ class MovieButton;
 namespace brindale::app {
 
 struct SearchListLook {
-  const char* list;     // the list's object name
-  const char* preview;  // the preview's object name
+  const char* list;      // the list's object name
+  const char* preview;   // the preview's object name
+  const char* listName;  // what a screen reader calls the list: "Alarms"
   QSize listSize;
   int previewHeight = 0;
   // Sets the columns' widths once: measuring thousands of rows at every

@@ -232,8 +232,15 @@ void SkinnedWindow::closeEvent(QCloseEvent* event) {
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == frame_ && event->type() == QEvent::Resize) FitBodyToFrame();
   if (watched == this && event->type() == QEvent::Show) {
-    // Windows make their controls in any order; Tab goes the way they are laid out.
-    OrderTabsByLayout(*body_);
+    // Windows make their controls in any order; Tab goes the way they are
+    // laid out, or the way they read where the window places them itself,
+    // round from the control the window opens on (the one it chose, else
+    // its first made: the month view's days, a list window's list).
+    QWidget* opensOn = focusWidget() ? WholeControl(focusWidget(), *this) : TabStopsOf(*this).value(0);
+    if (body_->layout())
+      OrderTabsByLayout(*body_, opensOn);
+    else
+      OrderTabsByPlace(*frame_, opensOn);
     // A plain push button is no dialog's default: Enter on it does what it
     // does in any window (nothing), and none is drawn as the default.
     for (QPushButton* button : body_->findChildren<QPushButton*>()) button->setAutoDefault(false);

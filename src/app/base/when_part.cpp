@@ -51,6 +51,9 @@ WhenPart::WhenPart(SkinnedWindow& window, Rules rules, bool withTime)
   hour_ = MakeList(body, QStringLiteral("cmbHour"), calendar::HourTexts());
   minutes_ = MakeList(body, QStringLiteral("cmbMinutes"), calendar::MinuteTexts());
   ampm_ = MakeList(body, QStringLiteral("cmbAMPM"), calendar::AmPmTexts());
+  // The time's label names the hour; the lists after it have none of their own.
+  minutes_->setAccessibleName(QStringLiteral("Minutes"));
+  ampm_->setAccessibleName(QStringLiteral("AM or PM"));
   timeRow_ = new QHBoxLayout;
   timeRow_->addWidget(hour_);
   timeRow_->addWidget(MakeLabel(window, QStringLiteral(":")));
@@ -72,6 +75,7 @@ QLineEdit* WhenPart::CountBox() {
   if (!count_) {
     count_ = new QLineEdit(QStringLiteral("0"), window_.Body());
     count_->setObjectName(QStringLiteral("txtRepeat"));
+    count_->setAccessibleName(QStringLiteral("Times"));  // its label follows it
     count_->setFixedWidth(kCountWidth);
     count_->setEnabled(calendar::RepeatCountApplies(RepeatList()->currentText()));
   }

@@ -59,6 +59,7 @@ void PictureViewWindow::CreateControls(const QString& drawingName) {
   connect(contextMenu_, &MenuList::Closed, this, [this] { presenter_->MenuClosed(); });
 
   notes_ = new QTextEdit(Frame());
+  notes_->setAccessibleName(QStringLiteral("Notes"));
   notes_->setAcceptRichText(false);
   notes_->installEventFilter(this);
 

@@ -27,7 +27,7 @@ void ShapeColumns(QTreeView& list) {
 
 JournalManagerWindow::JournalManagerWindow(const WindowContext& context, storage::Database& db)
     : SearchListWindow(context, db, journal::JournalManagerKind(),
-                       {"lstJournals", "rtbJournalText", kListSize, kPreviewHeight, ShapeColumns}) {
+                       {"lstJournals", "rtbJournalText", "Journal Entries", kListSize, kPreviewHeight, ShapeColumns}) {
   KeepSize();
   SizeToBody();
 }

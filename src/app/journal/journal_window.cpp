@@ -44,6 +44,7 @@ void JournalWindow::BuildBody() {
   subject_->setMaxLength(journal::kSubjectLength);
   body_ = new QPlainTextEdit(Body());
   body_->setObjectName(QStringLiteral("rtbBody"));
+  body_->setAccessibleName(QStringLiteral("Entry"));  // no label: the text fills the window
   body_->setMinimumSize(kBodySize);
 
   attachments_ = new QTreeView(Body());

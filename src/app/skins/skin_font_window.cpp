@@ -63,6 +63,7 @@ void SkinFontWindow::BuildBody() {
   sizeText_->setObjectName(QStringLiteral("txtSize"));
   sizes_ = new QListWidget(Body());
   sizes_->setObjectName(QStringLiteral("lstSizes"));
+  sizes_->setAccessibleName(QStringLiteral("Sizes"));  // the heading names the box above it
   sizes_->setFixedHeight(kListHeight - sizeText_->sizeHint().height());
   for (int size : skins::SkinFontChooser::Sizes()) sizes_->addItem(QString::number(size));
   bold_ = MakeCheckBox(*this, QStringLiteral("Bold"), QStringLiteral("chkBold"));

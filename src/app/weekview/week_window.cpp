@@ -33,6 +33,7 @@ WeekWindow::WeekWindow(const WindowContext& context, const ProgramSettings& sett
   resize(kWindowSize);
   Drawing()->setGeometry(kDrawing);
   StyleNotes(QStringLiteral("rtbWeekNotes"));
+  Notes()->setAccessibleName(QStringLiteral("Week Notes"));
   CreatePanel();
   weekview::WeekViewHost& host = *this;
   presenter_ = std::make_unique<weekview::WeekViewPresenter>(

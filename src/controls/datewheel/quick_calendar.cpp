@@ -1,10 +1,12 @@
 #include "controls/datewheel/quick_calendar.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
-#include <QLabel>
 #include <QLocale>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "controls/datewheel/month_grid.h"
 #include "core/util/clock.h"
@@ -37,6 +39,33 @@ QComboBox* MakeList(const char* name, QWidget* parent) {
   return list;
 }
 
+// "Go To Today!" looks like the plain text beside the lists, but is a
+// button: a screen reader finds a push button with a press action, and Tab
+// and Space reach it as they reach any button.
+class TodayButton final : public QAbstractButton {
+ public:
+  explicit TodayButton(QWidget* parent) : QAbstractButton(parent) {
+    setText(QStringLiteral("Go To Today!"));
+    setObjectName(QStringLiteral("todayLink"));
+    setFont(ListFont());
+    setCursor(Qt::PointingHandCursor);
+  }
+
+  QSize sizeHint() const override { return fontMetrics().size(Qt::TextSingleLine, text()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                          QPalette::WindowText);
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+};
+
 }  // namespace
 
 QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent) {
@@ -45,11 +74,8 @@ QuickCalendar::QuickCalendar(QWidget* parent) : QWidget(parent) {
   background_->setAutoFillBackground(true);
   background_->setBackgroundRole(QPalette::Base);
 
-  todayLink_ = new QLabel("Go To Today!", this);
-  todayLink_->setObjectName("todayLink");
-  todayLink_->setFont(ListFont());
-  todayLink_->setCursor(Qt::PointingHandCursor);
-  todayLink_->installEventFilter(this);
+  todayLink_ = new TodayButton(this);
+  connect(todayLink_, &QAbstractButton::clicked, this, &QuickCalendar::GoToToday);
 
   monthList_ = MakeList("monthList", this);
   yearList_ = MakeList("yearList", this);
@@ -99,22 +125,13 @@ void QuickCalendar::ShowFirstOfChosenMonth() {
 
 void QuickCalendar::GoToToday() { SetDate(ProgramClock().Today()); }
 
-bool QuickCalendar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == todayLink_ && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    GoToToday();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void QuickCalendar::resizeEvent(QResizeEvent*) { Lay(); }
 
 void QuickCalendar::Lay() {
   const int w = width(), h = height();
   background_->setGeometry(0, 0, w, h);
   todayLink_->move(2 * kMargin, kMargin);
-  todayLink_->adjustSize();
+  todayLink_->resize(todayLink_->sizeHint());
   yearList_->setGeometry(w - kMargin - kYearWidth, kListTop, kYearWidth, kListHeight);
   monthList_->setGeometry(yearList_->x() - kMargin - kMonthWidth, kListTop, kMonthWidth, kListHeight);
   separator_->setGeometry(0, kLineY, w, 1);

@@ -1,13 +1,14 @@
 #pragma once
 // QuickCalendar: a small date picker of a month list, a year list, a
-// "Go To Today!" link and a month grid, kept in step with each other. A
-// press on a day reports DayClicked; the host then reads GetDate.
+// "Go To Today!" button drawn as a link and a month grid, kept in step with
+// each other. A press on a day reports DayClicked; the host then reads
+// GetDate.
 #include <QDate>
 #include <QWidget>
 
+class QAbstractButton;
 class QComboBox;
 class QFrame;
-class QLabel;
 
 namespace brindale::datewheel {
 
@@ -29,14 +30,13 @@ class QuickCalendar : public QWidget {
   MonthGrid* Grid() const { return grid_; }
   QComboBox* MonthList() const { return monthList_; }
   QComboBox* YearList() const { return yearList_; }
-  QLabel* TodayLink() const { return todayLink_; }
+  QAbstractButton* TodayLink() const { return todayLink_; }
 
  signals:
   void DayClicked();
   void DayDoubleClicked();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -45,7 +45,7 @@ class QuickCalendar : public QWidget {
   void Lay();
 
   QWidget* background_ = nullptr;
-  QLabel* todayLink_ = nullptr;
+  QAbstractButton* todayLink_ = nullptr;
   QComboBox* monthList_ = nullptr;
   QComboBox* yearList_ = nullptr;
   QFrame* separator_ = nullptr;

@@ -1,5 +1,7 @@
-#include <QPushButton>
+#include <QAccessible>
 #include <QMessageBox>
+#include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/base/message_boxes.h"
@@ -56,6 +58,26 @@ TEST(QtMessageBoxes, BoxShowsTextTitleIconButtonsAndDefaultExactly) {
     ASSERT_NE(box->defaultButton(), nullptr);
     EXPECT_EQ(box->standardButton(static_cast<QAbstractButton*>(box->defaultButton())), row.defaultButton);
   }
+}
+
+// A screen reader says a box as it opens: the box is an alert (Qt raises
+// the alert event as it shows one, which a reader hears; offscreen nobody
+// listens, so the role stands for it here), and its text is there to be
+// read among the box's own parts.
+TEST(QtMessageBoxes, ABoxIsAnAlertWithItsText) {
+  const auto box =
+      MakeMessageBox({"Delete Ann's diary?", MessageIcon::Question, "Delete?", MessageButtons::YesNo, {}}, nullptr);
+  box->show();
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box.get());
+  EXPECT_EQ(seen->role(), QAccessible::AlertMessage);
+  QStringList texts;
+  std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* node) {
+    texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+    for (int i = 0; i < node->childCount(); ++i) read(node->child(i));
+  };
+  read(seen);
+  EXPECT_TRUE(texts.contains("Delete Ann's diary?")) << texts.join(" | ").toStdString();
+  box->hide();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include "app/base/scripted_dialogs.h"
 #include "app/base/scripted_message_boxes.h"
@@ -322,6 +324,40 @@ TEST_F(SkinnedWindowTest, TabFollowsTheLayoutNotTheOrderControlsWereMadeIn) {
 
   window.show();
   EXPECT_EQ(test::TabStops(name, int(order.size())), order);
+  // The window opens on its first made control, and Tab goes round from it
+  // in the layout's order, though the chain already went round in the right
+  // order from there before.
+  QStringList fromOk = order.mid(order.size() - 1) + order.mid(0, order.size() - 1);
+  EXPECT_EQ(Names(TabStopsOf(window)), fromOk);
+}
+
+// A window that places its controls itself: Tab goes along each line, and
+// down each column, whatever the order they were made in; a tall list is
+// on the line of every button beside it.
+TEST_F(SkinnedWindowTest, TabFollowsTheReadingOrderWhereAWindowPlacesItsControls) {
+  SkinnedWindow window(Context());
+  window.resize(400, 300);
+  const struct {
+    const char* name;
+    QRect place;
+  } controls[] = {{"close", {300, 250, 80, 24}}, {"list", {10, 40, 200, 200}}, {"add", {300, 40, 80, 24}},
+                  {"next", {300, 10, 80, 24}},   {"find", {10, 10, 200, 24}},  {"remove", {300, 70, 80, 24}}};
+  for (const auto& c : controls) {
+    QWidget* made = c.name == std::string_view("list") ? static_cast<QWidget*>(new QListWidget(window.Body()))
+                                                       : new QPushButton(c.name, window.Body());
+    Named(made, c.name)->setGeometry(c.place);
+  }
+  window.show();
+  // Round from the first made, the window's own; the list and the top right
+  // button are free of each other: the order they were made in stands.
+  EXPECT_EQ(Names(TabStopsOf(window)), (QStringList{"close", "find", "list", "next", "add", "remove"}));
+
+  // The rule itself, give or take a few pixels.
+  EXPECT_TRUE(ReadsBefore({0, 0, 50, 20}, {60, 3, 50, 20}));  // left on the line
+  EXPECT_FALSE(ReadsBefore({60, 3, 50, 20}, {0, 0, 50, 20}));
+  EXPECT_TRUE(ReadsBefore({0, 0, 50, 20}, {10, 22, 50, 20}));    // above in the column
+  EXPECT_FALSE(ReadsBefore({0, 0, 50, 20}, {100, 40, 50, 20}));  // another line and column: free
+  EXPECT_FALSE(ReadsBefore({100, 40, 50, 20}, {0, 0, 50, 20}));
 }
 
 TEST_F(SkinnedWindowTest, PlainButtonsAndScrollBarsTakeTheButtonsColoursAndDisabledTextsRead) {
@@ -439,6 +475,38 @@ TEST_F(SkinnedWindowTest, FieldsAndListsAreNamedByTheLabelBesideOrAboveThem) {
   EXPECT_EQ(AccessibleName(users), "Users");
   EXPECT_EQ(AccessibleName(owned), "Search");
   EXPECT_EQ(AccessibleName(bare), "");
+}
+
+// A list alone in a titled box takes the box's title; a tab page that is a
+// field takes its tab's text; the fields of a page not shown at first are
+// named once it is shown.
+TEST_F(SkinnedWindowTest, FieldsWithoutLabelsAreNamedByTheirBoxOrTab) {
+  SkinnedWindow window(Context());
+  auto* box = new QGroupBox("E-Mail Addresses");
+  auto* emails = new QListWidget;
+  auto* boxRow = new QHBoxLayout(box);
+  boxRow->addWidget(emails);
+  boxRow->addWidget(new QPushButton("Add"));
+  auto* tabs = new QTabWidget;
+  auto* general = new QWidget;
+  (new QVBoxLayout(general))->addWidget(box);
+  tabs->addTab(general, "General");
+  auto* home = new QWidget;
+  auto* homeRow = new QHBoxLayout(home);
+  auto* city = new QLineEdit;
+  homeRow->addWidget(new QLabel("City:"));
+  homeRow->addWidget(city);
+  tabs->addTab(home, "Home");
+  auto* notes = new QPlainTextEdit;
+  tabs->addTab(notes, "&Notes");
+  (new QVBoxLayout(window.Body()))->addWidget(tabs);
+  window.show();
+  EXPECT_EQ(AccessibleName(emails), "E-Mail Addresses");
+  EXPECT_EQ(AccessibleName(notes), "Notes");
+
+  tabs->setCurrentIndex(1);
+  test::SpinEventsUntil([city] { return !city->accessibleName().isEmpty(); }, 2000);
+  EXPECT_EQ(AccessibleName(city), "City");
 }
 
 }  // namespace

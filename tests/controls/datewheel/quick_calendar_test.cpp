@@ -2,17 +2,20 @@
 // and a press on a day.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
-#include <QLabel>
+#include <functional>
 
 #include "controls/datewheel/date_popup.h"
 #include "controls/datewheel/month_grid.h"
 #include "controls/datewheel/quick_calendar.h"
 #include "core/util/clock.h"
+#include "support/peer_support.h"
 #include "support/widget_mouse.h"
 
 namespace brindale::datewheel {
@@ -116,14 +119,42 @@ TEST_F(PickerTest, ChoosingTheShownMonthOrYearAgainStillMovesTheGrid) {
   EXPECT_EQ(picker.GetDate(), QDate(2005, 3, 1));
 }
 
+// By the mouse, by Space once Tab has reached it, and by a screen reader's press
+// action, which finds a push button named by its text.
 TEST_F(PickerTest, GoToTodayShowsTodayEverywhere) {
-  QuickCalendar picker;
-  picker.SetDate(QDate(1999, 12, 31));
-  clock_.Set(QDateTime(QDate(2031, 4, 18), QTime(8, 0)));
-  test::Click(picker.TodayLink(), QPoint(3, 3));
-  EXPECT_EQ(picker.MonthList()->currentText(), "April");
-  EXPECT_EQ(picker.YearList()->currentText(), "2031");
-  EXPECT_EQ(picker.GetDate(), QDate(2031, 4, 18));
+  const std::pair<const char*, std::function<void(QAbstractButton*)>> ways[] = {
+      {"mouse", [](QAbstractButton* link) { test::Click(link, QPoint(3, 3)); }},
+      {"keyboard",
+       [](QAbstractButton* link) {
+         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+         QCoreApplication::sendEvent(link, &press);
+         QCoreApplication::sendEvent(link, &release);
+       }},
+      {"screen reader",
+       [](QAbstractButton* link) {
+         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(link);
+         ASSERT_EQ(button->role(), QAccessible::Button);
+         ASSERT_EQ(button->text(QAccessible::Name), "Go To Today!");
+         ASSERT_TRUE(button->state().focusable);
+         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+       }},
+  };
+  for (const auto& [way, press] : ways) {
+    SCOPED_TRACE(way);
+    QuickCalendar picker;
+    picker.show();
+    picker.SetDate(QDate(1999, 12, 31));
+    clock_.Set(QDateTime(QDate(2031, 4, 18), QTime(8, 0)));
+    EXPECT_TRUE(picker.TodayLink()->focusPolicy() & Qt::TabFocus);
+    press(picker.TodayLink());
+    // A reader's press is animated: the click comes a moment later.
+    test::SpinEventsUntil([&picker] { return picker.GetDate() == QDate(2031, 4, 18); });
+    EXPECT_EQ(picker.MonthList()->currentText(), "April");
+    EXPECT_EQ(picker.YearList()->currentText(), "2031");
+    EXPECT_EQ(picker.GetDate(), QDate(2031, 4, 18));
+    clock_.Set(QDateTime(QDate(2024, 7, 9), QTime(10, 0)));
+  }
 }
 
 TEST_F(PickerTest, APressOnADayPicksItAndReportsClick) {

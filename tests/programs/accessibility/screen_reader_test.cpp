@@ -1,7 +1,7 @@
 // The staged brindale as a screen reader meets it: the login window, the
-// month view and the event editor walked over the desktop's accessibility
-// bus, logging in through the Enter button's own action and moving over the
-// days with the keyboard. The walk itself is screen_reader_walk.py, which
+// month view, its quick calendar and the event editor walked over the
+// desktop's accessibility bus, logging in through the Enter button's own
+// action and moving over the days with the keyboard. The walk itself is screen_reader_walk.py, which
 // uses the reader's library (pyatspi) as Orca does.
 #include <QFile>
 #include <QProcess>

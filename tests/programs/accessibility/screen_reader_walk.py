@@ -53,6 +53,11 @@ EXPECTED = {
     ],
 }
 
+# What the month view's Quick Jump opens over the calendar.
+QUICK_CALENDAR = [
+    ("push button", "Go To Today!", PRESS),
+]
+
 failures = []
 
 
@@ -121,9 +126,13 @@ def labels(node):
     return names
 
 
-def find(root, role, name):
+def find(root, role, name, showing=False):
+    """The first node of the role and name; with `showing`, only one on the
+    screen (a closed menu's items or a hidden picker's controls are in the
+    tree too)."""
     for node in walk(root):
-        if node.getRoleName() == role and (name is None or name in labels(node)):
+        if (node.getRoleName() == role and (name is None or name in labels(node))
+                and (not showing or node.getState().contains(pyatspi.STATE_SHOWING))):
             return node
     return None
 
@@ -139,13 +148,17 @@ def check_window(title):
         return None
     if top.getRoleName() != "frame":
         fail(f"'{title}' is a {top.getRoleName()}, not a frame")
-    for role, name, action in EXPECTED[title]:
-        node = poll(lambda: find(top, role, name), timeout=5)
+    check_controls(top, title, EXPECTED[title])
+    return top
+
+
+def check_controls(top, title, expected, showing=False):
+    for role, name, action in expected:
+        node = poll(lambda: find(top, role, name, showing), timeout=5)
         if node is None:
             fail(f"'{title}': no {role} named {name!r} among {named(top, role)}")
         elif action and action not in actions(node):
             fail(f"'{title}': {role} {name!r} offers {actions(node)}, not {action!r}")
-    return top
 
 
 def press(root, role, name):
@@ -237,6 +250,10 @@ def main():
             if editor is not None:
                 press(editor, "push button", "Cancel")
                 poll(lambda: window("Schedule New Event") is None, timeout=10)
+        # The quick calendar, and its "Go To Today!" pressed as a reader would.
+        if press(month, "push button", "Quick Jump"):
+            check_controls(month, "Quick Jump", QUICK_CALENDAR, showing=True)
+            press(month, "push button", "Go To Today!")
         check_calendar(month)
     finally:
         brindale.terminate()
