@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTextStream>
@@ -100,12 +99,7 @@ int main(int argc, char** argv) {
     window->activateWindow();
     Settle(settle);
     if (checkAccess) {
-      QStringList faults = AccessFaultsOfEveryPage(*window, settle);
-      // The day view's two lists are being remade; they answer for themselves then.
-      if (shot.name.startsWith(QStringLiteral("day_view")))
-        faults.removeIf([](const QString& fault) {
-          return fault.contains(QRegularExpression(QStringLiteral("\\blstS?Events\\b")));
-        });
+      const QStringList faults = AccessFaultsOfEveryPage(*window, settle);
       for (const QString& fault : faults) out << shot.name << ": " << fault << '\n';
       faulty += faults.isEmpty() ? 0 : 1;
       window->close();
