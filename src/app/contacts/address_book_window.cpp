@@ -12,8 +12,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "controls/datewheel/date_popup.h"
 #include "core/contacts/address_book.h"

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/escape_key.h"
+#include "app/base/text_rows_view.h"
 #include "app/login/invalid_password_window.h"
 #include "app/login/new_user_window.h"
 #include "app/base/user_messages.h"

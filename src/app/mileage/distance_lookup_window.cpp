@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "core/calendar/calendar_text.h"
 
@@ -25,9 +25,7 @@ DistanceLookupWindow::DistanceLookupWindow(const WindowContext& context, storage
   from_->setObjectName(QStringLiteral("lstFromCity"));
   to_ = new QListView(Body());
   to_->setObjectName(QStringLiteral("lstToCity"));
-  for (QListView* list : {from_, to_}) {
-    list->setMinimumSize(kListSize);
-  }
+  for (QListView* list : {from_, to_}) list->setMinimumSize(kListSize);
   from_->setModel(&pair_.fromRows());
   to_->setModel(&pair_.toRows());
   connect(from_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

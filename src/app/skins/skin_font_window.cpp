@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QIdentityProxyModel>
@@ -11,8 +12,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "render/colors.h"
 #include "render/drawing.h"
@@ -31,14 +32,22 @@ QString FontEntry(const QString& name) {
   return standIn.isEmpty() ? name : name + QStringLiteral(" (drawn with ") + standIn + u')';
 }
 
-// The list's font names, each with the free font standing in for it.
+// The list's font names, each with the free font standing in for it;
+// looking a stand-in up reads the font database, so each name once.
 class FontEntries final : public QIdentityProxyModel {
  public:
   FontEntries(QAbstractItemModel& names, QObject* parent) : QIdentityProxyModel(parent) { setSourceModel(&names); }
   QVariant data(const QModelIndex& index, int role) const override {
     const QVariant shown = QIdentityProxyModel::data(index, role);
-    return role == Qt::DisplayRole ? QVariant(FontEntry(shown.toString())) : shown;
+    if (role != Qt::DisplayRole) return shown;
+    const QString name = shown.toString();
+    auto entry = entries_.constFind(name);
+    if (entry == entries_.cend()) entry = entries_.insert(name, FontEntry(name));
+    return *entry;
   }
+
+ private:
+  mutable QHash<QString, QString> entries_;
 };
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/background_picture_part.h"
 #include "app/base/get_more_button.h"
+#include "app/base/text_rows_view.h"
 #include "controls/moviebutton/movie_setup.h"
 #include "render/colors.h"
 #include "render/picture_cache.h"

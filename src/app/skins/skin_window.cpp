@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/base/text_rows_view.h"
 #include "app/base/dialogs.h"
 #include "app/base/get_more_button.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "app/skins/colour_swatch.h"
 #include "app/skins/skin_font_window.h"
