@@ -2,6 +2,7 @@
 // Pieces for driving the main program's windows offscreen: a context with
 // the built-in skin, scripted message boxes and recording services, and
 // ways to reach a window's controls by name.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,17 @@ inline QString Caption(const QWidget& window, const char* name) {
 
 inline void Type(const QWidget& window, const char* name, const QString& text) {
   if (auto* field = Child<QLineEdit>(window, name)) field->setText(text);
+}
+
+// A list view's rows, and its current row moved as a click moves it.
+inline int RowCount(const QAbstractItemView& list) { return list.model()->rowCount(); }
+inline QString RowText(const QAbstractItemView& list, int row) { return list.model()->index(row, 0).data().toString(); }
+inline QString CurrentText(const QAbstractItemView& list) { return list.currentIndex().data().toString(); }
+inline void PickRow(QAbstractItemView& list, int row) { list.setCurrentIndex(list.model()->index(row, 0)); }
+// The row showing exactly `text`; no row is picked when none does.
+inline void PickRow(QAbstractItemView& list, const QString& text) {
+  QAbstractItemModel& rows = *list.model();
+  list.setCurrentIndex(rows.match(rows.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly).value(0));
 }
 
 // Every label text of the window, to find the fixed texts among.

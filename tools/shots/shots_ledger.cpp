@@ -3,7 +3,7 @@
 // settings and distance lookup, and the area code finder's map, a state and
 // the other countries.
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <utility>
 
@@ -101,10 +101,13 @@ BRINDALE_SHOT("mileage_report", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
 
 BRINDALE_SHOT("distance_lookup", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   auto window = std::make_unique<app::DistanceLookupWindow>(f.Context(), Reference(f));
-  auto* from = window->findChild<QListWidget*>(QStringLiteral("lstFromCity"));
-  auto* to = window->findChild<QListWidget*>(QStringLiteral("lstToCity"));
-  from->setCurrentItem(from->findItems(QStringLiteral("Boston, MA"), Qt::MatchExactly).value(0));
-  to->setCurrentItem(to->findItems(QStringLiteral("Chicago, IL"), Qt::MatchExactly).value(0));
+  const auto pick = [&window](const char* list, const QString& city) {
+    auto* view = window->findChild<QListView*>(QLatin1String(list));
+    QAbstractItemModel& rows = *view->model();
+    view->setCurrentIndex(rows.match(rows.index(0, 0), Qt::DisplayRole, city, 1, Qt::MatchExactly).value(0));
+  };
+  pick("lstFromCity", QStringLiteral("Boston, MA"));
+  pick("lstToCity", QStringLiteral("Chicago, IL"));
   return window;
 });
 

@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 #include "app/base/dialog_parts.h"
@@ -11,16 +11,16 @@
 namespace brindale::app {
 
 AreaCodeAbroadWindow::AreaCodeAbroadWindow(const WindowContext& context, QWidget* parent)
-    : SkinnedWindow(context, parent) {
+    : SkinnedWindow(context, parent), countries_(areacodes::OtherCountries()) {
   SetCaption(QStringLiteral("Area Codes"));
   KeepSize();
   auto* heading = MakeLabel(*this, QStringLiteral("Other Countries"), QStringLiteral("lblHeading"));
   StyleHeading(*heading);
   heading->setAutoFillBackground(true);
-  auto* list = new QListWidget(Body());
+  auto* list = new QListView(Body());
   list->setObjectName(QStringLiteral("lstData"));
-  list->addItems(areacodes::OtherCountries());
-  list->setMinimumSize(260, list->sizeHintForRow(0) * (list->count() + 1));
+  list->setModel(&countries_);
+  list->setMinimumSize(260, list->sizeHintForRow(0) * (countries_.rowCount() + 1));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon));

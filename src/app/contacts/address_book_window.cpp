@@ -6,13 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "controls/datewheel/date_popup.h"
 #include "core/contacts/address_book.h"
@@ -121,8 +122,11 @@ QWidget* AddressBookWindow::BuildGeneralPage() {
 
 QWidget* AddressBookWindow::BuildEmailPart() {
   auto* box = Group(QStringLiteral("E-Mail Addresses"));
-  emails_ = new QListWidget;
-  emails_->setObjectName(QStringLiteral("lstEmails"));
+  emailList_ = new QListView;
+  emailList_->setObjectName(QStringLiteral("lstEmails"));
+  emailList_->setModel(&emails_.rows());
+  connect(emailList_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { emails_.Pick(current.row()); });
   auto button = [box](const QString& caption, const char* name) {
     auto* made = new QPushButton(caption, box);
     made->setObjectName(QLatin1String(name));
@@ -140,7 +144,7 @@ QWidget* AddressBookWindow::BuildEmailPart() {
   buttons->addWidget(compose);
   buttons->addStretch(1);
   auto* row = new QHBoxLayout(box);
-  row->addWidget(emails_, 1);
+  row->addWidget(emailList_, 1);
   row->addLayout(buttons);
   return box;
 }
@@ -163,9 +167,8 @@ void AddressBookWindow::FillFields(const entrybook::EntryFields& fields) {
   birthday_->setText(contacts::BirthdayLabel(birthday));
   picker_->SetDate(birthday.isValid() ? birthday : QDate(1900, 1, 1));
   showBirthday_->setChecked(fields.value(col::kShowBirthday).toBool());
-  emails_->clear();
-  emails_->addItems(fields.value(col::kEmail).toStringList());
-  if (emails_->count() > 0) emails_->setCurrentRow(0);
+  emails_.Fill(fields.value(col::kEmail).toStringList());
+  ShowPick(*emailList_, emails_.rows());
   notes_->setPlainText(fields.value(col::kNotes).toString());
 }
 
@@ -179,32 +182,26 @@ void AddressBookWindow::BirthdayPicked() {
 }
 
 void AddressBookWindow::EmailsEdited() {
-  QStringList all;
-  for (int i = 0; i < emails_->count(); ++i) all << emails_->item(i)->text();
-  Edited(col::kEmail, all);
+  ShowPick(*emailList_, emails_.rows());
+  Edited(col::kEmail, emails_.emails());
 }
 
 void AddressBookWindow::AddEmail() {
   const QString typed = AskForText(contacts::kEmailQuestion, contacts::kEmailTitle);
   if (typed.isEmpty()) return;
-  if (const auto refusal = contacts::EmailRefusal(typed)) {
+  if (const auto refusal = emails_.Add(typed)) {
     Tell(*this, *refusal);
     return;
   }
-  emails_->addItem(typed);
-  emails_->setCurrentRow(emails_->count() - 1);
   EmailsEdited();
 }
 
 void AddressBookWindow::DeleteEmail() {
-  const int row = emails_->currentRow();
-  if (row < 0) return;
-  delete emails_->takeItem(row);
-  EmailsEdited();
+  if (emails_.DeletePicked()) EmailsEdited();
 }
 
 void AddressBookWindow::ComposeMessage() {
-  if (const QListWidgetItem* item = emails_->currentItem()) OpenAddress(kMailTo + item->text());
+  if (const QString address = emails_.PickedAddress(); !address.isEmpty()) OpenAddress(kMailTo + address);
 }
 
 void AddressBookWindow::UrlEdited(const QString& url) { openUrl_->setVisible(!url.isEmpty()); }

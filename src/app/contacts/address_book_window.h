@@ -3,12 +3,13 @@
 // e-mail addresses and web address ("General"), home and office addresses
 // and notes, each on a page of its own.
 #include "app/entrybook/entry_book_window.h"
+#include "core/contacts/address_book.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -54,7 +55,8 @@ class AddressBookWindow final : public EntryBookWindow {
   QLabel* birthday_ = nullptr;
   QPushButton* setBirthday_ = nullptr;
   QCheckBox* showBirthday_ = nullptr;
-  QListWidget* emails_ = nullptr;
+  contacts::EmailList emails_;
+  QListView* emailList_ = nullptr;
   QLineEdit* url_ = nullptr;
   QPushButton* openUrl_ = nullptr;
   QPlainTextEdit* notes_ = nullptr;

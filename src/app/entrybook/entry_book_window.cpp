@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/base/dialog_parts.h"
@@ -38,11 +38,15 @@ EntryBookWindow::EntryBookWindow(const WindowContext& context, storage::Database
 EntryBookWindow::~EntryBookWindow() = default;
 
 void EntryBookWindow::BuildBody(const QString& listHeading) {
-  names_ = new QListWidget(Body());
+  names_ = new QListView(Body());
   names_->setObjectName(QStringLiteral("lstNames"));
   names_->setFixedWidth(kListWidth);
   names_->setMinimumHeight(kListHeight);
-  connect(names_, &QListWidget::currentRowChanged, this, [this](int row) { book_->Select(row); });
+  names_->setModel(&book_->nameRows());
+  connect(names_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    // The book moving the list is no new choice.
+    if (!following_) book_->Select(current.row());
+  });
   auto* add = MakeButton(QStringLiteral("Add"), QStringLiteral("cmdAdd"), this, [this] { book_->Add(); });
   auto* del = MakeButton(QStringLiteral("Delete"), QStringLiteral("cmdDel"), this, [this] { book_->Delete(); });
   auto* listButtons = new QHBoxLayout;
@@ -87,7 +91,7 @@ void EntryBookWindow::Load(const QString& select) {
 void EntryBookWindow::SelectEntry(const QString& name) {
   const int index = int(book_->names().indexOf(name));
   if (index < 0) return;
-  names_->setCurrentRow(index);
+  names_->setCurrentIndex(book_->nameRows().index(index, 0));
 }
 
 void EntryBookWindow::OpenAddress(const QString& target) const {
@@ -109,11 +113,6 @@ QString EntryBookWindow::AskForText(const QString& question, const QString& titl
 }
 
 void EntryBookWindow::ShowNames(const QStringList& names) {
-  {
-    const QSignalBlocker quiet(names_);
-    names_->clear();
-    names_->addItems(names);
-  }
   // Without entries only the list and its buttons show.
   entryPart_->setVisible(!names.isEmpty());
   SizeToBody(names.isEmpty() ? kNarrowWidth : wideWidth_);
@@ -121,8 +120,8 @@ void EntryBookWindow::ShowNames(const QStringList& names) {
 }
 
 void EntryBookWindow::SelectName(int index) {
-  const QSignalBlocker quiet(names_);
-  names_->setCurrentRow(index);
+  const QScopedValueRollback following(following_, true);
+  names_->setCurrentIndex(book_->nameRows().index(index, 0));
 }
 
 void EntryBookWindow::ShowEntry(int index, const QString& name, const entrybook::EntryFields& fields) {

@@ -10,7 +10,7 @@
 #include "core/entrybook/entry_book.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QVBoxLayout;
 
 namespace brindale::storage {
@@ -65,7 +65,8 @@ class EntryBookWindow : public SkinnedWindow, protected entrybook::EntryBookView
 
   std::unique_ptr<entrybook::EntryBook> book_;
   int wideWidth_;
-  QListWidget* names_ = nullptr;
+  QListView* names_ = nullptr;
+  bool following_ = false;  // the list moves to the book's choice
   QWidget* entryPart_ = nullptr;
   QLabel* nameLabel_ = nullptr;
   QLabel* status_ = nullptr;

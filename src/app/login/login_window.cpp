@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/base/escape_key.h"
+#include "app/base/text_rows_view.h"
 #include "app/login/invalid_password_window.h"
 #include "app/login/new_user_window.h"
 #include "app/base/user_messages.h"
@@ -89,10 +90,11 @@ void LoginWindow::BuildBody() {
   picture_->setToolTip(QStringLiteral("Click to Visit Us Online!"));
   picture_->installEventFilter(new ClickFilter(picture_, [this] { OpenWebSite(); }));
   leftColumn->addWidget(picture_);
-  users_ = new QListWidget(left);
+  users_ = new QListView(left);
   users_->setAccessibleName(QStringLiteral("Users"));
   users_->setObjectName(QStringLiteral("lstUsers"));
   users_->setFont(TextFont());
+  users_->setModel(&presenter_.userRows());
   leftColumn->addWidget(users_, 1);
   auto* buttons = new QHBoxLayout;
   auto* add = MakeButton(QStringLiteral("Add User"), QStringLiteral("fcmdAdd"), this, &LoginWindow::AddClicked,
@@ -142,7 +144,8 @@ void LoginWindow::BuildBody() {
   add_ = add;
   delete_ = remove;
   enter_ = enter;
-  connect(users_, &QListWidget::currentRowChanged, this, &LoginWindow::UserClicked);
+  connect(users_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { UserClicked(current.row()); });
 
   nowTimer_ = new QTimer(this);
   nowTimer_->setObjectName(QStringLiteral("tmrNow"));
@@ -175,22 +178,14 @@ bool LoginWindow::Load(bool firstLoad) {
 
 void LoginWindow::FillUserList() {
   presenter_.FillUserList();
-  const QSignalBlocker quiet(users_);
-  users_->clear();
-  users_->addItems(presenter_.users());
-  if (presenter_.HasSelection()) users_->setCurrentRow(0);
   ShowSelected();
   ApplyWidth(presenter_.WindowWidth());
 }
 
 void LoginWindow::ShowSelected() {
-  if (!presenter_.HasSelection()) return;
   // The highlighted row is always the user Enter and Delete act on.
-  const int row = static_cast<int>(presenter_.users().indexOf(presenter_.selected()));
-  if (users_->currentRow() != row) {
-    const QSignalBlocker quiet(users_);
-    users_->setCurrentRow(row);
-  }
+  ShowPick(*users_, presenter_.userRows());
+  if (!presenter_.HasSelection()) return;
   last_->setText(presenter_.LastLoginText());
   info_->setText(presenter_.InfoText());
   password_->setVisible(presenter_.RequiresPassword());
@@ -206,9 +201,9 @@ void LoginWindow::FocusInput() {
     users_->setFocus();
 }
 
-void LoginWindow::UserClicked() {
-  const QListWidgetItem* item = users_->currentItem();
-  if (!item || !presenter_.Select(item->text())) return;
+void LoginWindow::UserClicked(int row) {
+  // The list following the presenter's choice is no new choice.
+  if (row == presenter_.SelectedRow() || !presenter_.SelectRow(row)) return;
   ShowSelected();
 }
 
@@ -224,7 +219,7 @@ void LoginWindow::EnterClicked() {
       InvalidPasswordWindow forgotten(context(), accounts_, outcome.forgotten);
       forgotten.ShowModal();
       // The password may have been set anew.
-      presenter_.Select(QString(presenter_.selected()));
+      presenter_.Select(presenter_.selected());
       password_->setFocus();
       return;
     }

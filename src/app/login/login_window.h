@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QTimer;
 
 namespace brindale {
@@ -40,7 +40,7 @@ class LoginWindow final : public SkinnedWindow {
   void FillUserList();
   void ShowSelected();
   void FocusInput();
-  void UserClicked();
+  void UserClicked(int row);
   void EnterClicked();
   void AddClicked();
   void DeleteClicked();
@@ -57,7 +57,7 @@ class LoginWindow final : public SkinnedWindow {
   LogIn logIn_;
   login::LoginPresenter presenter_;
 
-  QListWidget* users_ = nullptr;
+  QListView* users_ = nullptr;
   QLabel* picture_ = nullptr;
   QLabel* version_ = nullptr;
   QWidget* pane_ = nullptr;  // the right-hand pane

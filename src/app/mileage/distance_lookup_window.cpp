@@ -3,10 +3,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "core/calendar/calendar_text.h"
 
@@ -17,19 +18,20 @@ constexpr QSize kListSize(220, 260);
 }  // namespace
 
 DistanceLookupWindow::DistanceLookupWindow(const WindowContext& context, storage::Database* reference, QWidget* parent)
-    : SkinnedWindow(context, parent), reference_(reference) {
+    : SkinnedWindow(context, parent), pair_(reference) {
   SetCaption(calendar::FrameCaption(QStringLiteral("Mileage Lookup")));
   KeepSize();
-  from_ = new QListWidget(Body());
+  from_ = new QListView(Body());
   from_->setObjectName(QStringLiteral("lstFromCity"));
-  to_ = new QListWidget(Body());
+  to_ = new QListView(Body());
   to_->setObjectName(QStringLiteral("lstToCity"));
-  for (QListWidget* list : {from_, to_}) {
-    list->setMinimumSize(kListSize);
-    connect(list, &QListWidget::currentRowChanged, this, [this] {
-      if (!filling_) LookUp();
-    });
-  }
+  for (QListView* list : {from_, to_}) list->setMinimumSize(kListSize);
+  from_->setModel(&pair_.fromRows());
+  to_->setModel(&pair_.toRows());
+  connect(from_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ShowLookup(pair_.PickFrom(current.row())); });
+  connect(to_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { ShowLookup(pair_.PickTo(current.row())); });
   trip_ = MakeLabel(*this, {}, QStringLiteral("lblTrip"));
   distance_ = MakeLabel(*this, QStringLiteral("0"), QStringLiteral("lblDistance"));
   QFont big = distance_->font();
@@ -58,31 +60,21 @@ DistanceLookupWindow::DistanceLookupWindow(const WindowContext& context, storage
 }
 
 void DistanceLookupWindow::FillCities() {
-  if (!reference_) return;
-  auto cities = mileage::LookupCities(*reference_);
-  if (!cities) {
-    TellError(*this, cities.error());
-    return;
-  }
-  filling_ = true;
-  for (QListWidget* list : {from_, to_}) {
-    list->clear();
-    list->addItems(*cities);
-  }
-  filling_ = false;
-  if (cities->isEmpty()) return;
-  from_->setCurrentRow(0);
-  to_->setCurrentRow(0);
+  const Status filled = pair_.Fill();
+  ShowPick(*from_, pair_.fromRows());
+  ShowPick(*to_, pair_.toRows());
+  ShowLookup(filled);
 }
 
-void DistanceLookupWindow::LookUp() {
-  if (!reference_ || !from_->currentItem() || !to_->currentItem()) return;
-  auto lookup = mileage::LookUpDistance(*reference_, from_->currentItem()->text(), to_->currentItem()->text());
-  if (!lookup) return TellError(*this, lookup.error());
+void DistanceLookupWindow::ShowLookup(const Status& looked) {
+  if (!looked) return TellError(*this, looked.error());
+  const auto& lookup = pair_.last();
+  if (!lookup) return;
   distance_->setText(lookup->DistanceText());
   trip_->setText(lookup->TripText());
-  result_ = lookup->ResultText();
 }
+
+QString DistanceLookupWindow::LookupResult() const { return pair_.last() ? pair_.last()->ResultText() : QString(); }
 
 QString DistanceLookupWindow::TripText() const { return trip_->text(); }
 QString DistanceLookupWindow::DistanceText() const { return distance_->text(); }

@@ -8,7 +8,7 @@
 #include "core/mileage/distance_lookup.h"
 
 class QLabel;
-class QListWidget;
+class QListView;
 
 namespace brindale::app {
 
@@ -19,21 +19,20 @@ class DistanceLookupWindow final : public SkinnedWindow {
   // `reference` may be null (an install without the reference database).
   DistanceLookupWindow(const WindowContext& context, storage::Database* reference, QWidget* parent = nullptr);
   // "From|To|miles" of the last lookup; empty before the first.
-  const QString& LookupResult() const { return result_; }
+  QString LookupResult() const;
   QString TripText() const;
   QString DistanceText() const;
 
  private:
   void FillCities();
-  void LookUp();
+  // The pair's lookup, or why it failed.
+  void ShowLookup(const Status& looked);
 
-  storage::Database* reference_;
-  QListWidget* from_ = nullptr;
-  QListWidget* to_ = nullptr;
+  mileage::CityPair pair_;
+  QListView* from_ = nullptr;
+  QListView* to_ = nullptr;
   QLabel* trip_ = nullptr;
   QLabel* distance_ = nullptr;
-  QString result_;
-  bool filling_ = false;
 };
 
 }  // namespace brindale::app

@@ -3,14 +3,17 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QIdentityProxyModel>
+#include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/base/dialog_parts.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "render/colors.h"
 #include "render/drawing.h"
@@ -28,6 +31,24 @@ QString FontEntry(const QString& name) {
   const QString standIn = render::FontStandIn(name);
   return standIn.isEmpty() ? name : name + QStringLiteral(" (drawn with ") + standIn + u')';
 }
+
+// The list's font names, each with the free font standing in for it;
+// looking a stand-in up reads the font database, so each name once.
+class FontEntries final : public QIdentityProxyModel {
+ public:
+  FontEntries(QAbstractItemModel& names, QObject* parent) : QIdentityProxyModel(parent) { setSourceModel(&names); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    const QVariant shown = QIdentityProxyModel::data(index, role);
+    if (role != Qt::DisplayRole) return shown;
+    const QString name = shown.toString();
+    auto entry = entries_.constFind(name);
+    if (entry == entries_.cend()) entry = entries_.insert(name, FontEntry(name));
+    return *entry;
+  }
+
+ private:
+  mutable QHash<QString, QString> entries_;
+};
 
 }  // namespace
 
@@ -55,25 +76,30 @@ void SkinFontWindow::BuildBody() {
   preview_->setObjectName(QStringLiteral("picPreview"));
   preview_->setFixedHeight(chooser_.PreviewHeight());
   preview_->setMinimumWidth(kWindowWidth - 4 * kMargin);
-  fonts_ = new QListWidget(Body());
+  fonts_ = new QListView(Body());
   fonts_->setObjectName(QStringLiteral("lstFonts"));
   fonts_->setFixedHeight(kListHeight);
-  for (const QString& name : chooser_.Fonts()) fonts_->addItem(FontEntry(name));
+  fonts_->setModel(new FontEntries(chooser_.fontRows(), fonts_));
   sizeText_ = new QLineEdit(Body());
   sizeText_->setObjectName(QStringLiteral("txtSize"));
-  sizes_ = new QListWidget(Body());
+  sizes_ = new QListView(Body());
   sizes_->setObjectName(QStringLiteral("lstSizes"));
   sizes_->setAccessibleName(QStringLiteral("Sizes"));  // the heading names the box above it
   sizes_->setFixedHeight(kListHeight - sizeText_->sizeHint().height());
-  for (int size : skins::SkinFontChooser::Sizes()) sizes_->addItem(QString::number(size));
+  sizes_->setModel(&chooser_.sizeRows());
   bold_ = MakeCheckBox(*this, QStringLiteral("Bold"), QStringLiteral("chkBold"));
   italic_ = MakeCheckBox(*this, QStringLiteral("Italic"), QStringLiteral("chkItalic"));
   underline_ = MakeCheckBox(*this, QStringLiteral("Underline"), QStringLiteral("chkUnderline"));
-  connect(fonts_, &QListWidget::currentRowChanged, this, &SkinFontWindow::DrawPreview);
-  connect(sizes_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
+  connect(fonts_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    chooser_.fontRows().Pick(current.row());
+    DrawPreview();
+  });
+  connect(sizes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    // A size the chooser already holds was typed or shown, not clicked: its text stays as it is.
+    if (current.row() != chooser_.sizeRows().picked()) {
+      chooser_.sizeRows().Pick(current.row());
       const QSignalBlocker quiet(sizeText_);
-      sizeText_->setText(sizes_->item(row)->text());
+      if (current.isValid()) sizeText_->setText(current.data().toString());
     }
     DrawPreview();
   });
@@ -111,12 +137,11 @@ void SkinFontWindow::BuildBody() {
 }
 
 void SkinFontWindow::ShowForm(const skins::SkinFontChoice& choice) {
-  const qsizetype font = chooser_.Fonts().indexOf(choice.name);
-  fonts_->setCurrentRow(int(font));
-  if (font >= 0) fonts_->scrollToItem(fonts_->item(int(font)), QAbstractItemView::PositionAtCenter);
-  const QList<int> sizes = skins::SkinFontChooser::Sizes();
-  sizes_->setCurrentRow(int(sizes.indexOf(choice.size)));
-  if (sizes_->currentItem()) sizes_->scrollToItem(sizes_->currentItem(), QAbstractItemView::PositionAtCenter);
+  chooser_.Pick(choice);
+  ShowPick(*fonts_, chooser_.fontRows());
+  ShowPick(*sizes_, chooser_.sizeRows());
+  for (QListView* list : {fonts_, sizes_})
+    if (list->currentIndex().isValid()) list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);
   sizeText_->setText(QString::number(choice.size));
   bold_->setChecked(choice.bold);
   italic_->setChecked(choice.italic);
@@ -125,17 +150,14 @@ void SkinFontWindow::ShowForm(const skins::SkinFontChoice& choice) {
 }
 
 skins::SkinFontChoice SkinFontWindow::Form() const {
-  const int font = fonts_->currentRow();
-  const int size = sizes_->currentRow();
-  return {font >= 0 ? chooser_.Fonts()[font] : QString(), size >= 0 ? skins::SkinFontChooser::Sizes()[size] : 0,
-          bold_->isChecked(), italic_->isChecked(), underline_->isChecked()};
+  return chooser_.Picked(bold_->isChecked(), italic_->isChecked(), underline_->isChecked());
 }
 
 void SkinFontWindow::SizeTyped(const QString& text) {
   const std::optional<int> size = skins::SkinFontChooser::SizeOfText(text);
   if (!size) return;
-  const QSignalBlocker quiet(sizes_);
-  sizes_->setCurrentRow(int(skins::SkinFontChooser::Sizes().indexOf(*size)));
+  chooser_.sizeRows().Pick(int(skins::SkinFontChooser::Sizes().indexOf(*size)));
+  ShowPick(*sizes_, chooser_.sizeRows());
   DrawPreview();
 }
 

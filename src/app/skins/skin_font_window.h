@@ -11,7 +11,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 
 namespace brindale::app {
 
@@ -42,9 +42,9 @@ class SkinFontWindow final : public SkinnedWindow {
 
   skins::SkinFontChooser chooser_;
   bool perMonthShown_;
-  QListWidget* fonts_ = nullptr;
+  QListView* fonts_ = nullptr;
   QLineEdit* sizeText_ = nullptr;
-  QListWidget* sizes_ = nullptr;
+  QListView* sizes_ = nullptr;
   QCheckBox* bold_ = nullptr;
   QCheckBox* italic_ = nullptr;
   QCheckBox* underline_ = nullptr;

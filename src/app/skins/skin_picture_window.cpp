@@ -3,12 +3,13 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include "app/base/background_picture_part.h"
 #include "app/base/get_more_button.h"
+#include "app/base/text_rows_view.h"
 #include "controls/moviebutton/movie_setup.h"
 #include "render/colors.h"
 #include "render/picture_cache.h"
@@ -59,10 +60,14 @@ SkinPictureWindow::~SkinPictureWindow() = default;
 
 QWidget* SkinPictureWindow::ListPage() {
   auto* page = new QWidget(Body());
-  files_ = new QListWidget(page);
+  files_ = new QListView(page);
   files_->setObjectName(QStringLiteral("lstFiles"));
   files_->setMinimumHeight(kPreviewBox.height());
-  connect(files_, &QListWidget::currentRowChanged, this, &SkinPictureWindow::Preview);
+  files_->setModel(&chooser_.fileRows());
+  connect(files_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    chooser_.fileRows().Pick(current.row());
+    Preview();
+  });
   const PicturePreview kind = chooser_.page().preview;
   if (kind == PicturePreview::Picture) {
     auto* box = new QLabel(page);
@@ -118,20 +123,13 @@ QWidget* SkinPictureWindow::BackgroundPage() {
 
 void SkinPictureWindow::ShowFiles() {
   if (!files_) return;
-  const QString chosen = files_->currentItem() ? files_->currentItem()->text() : chooser_.CurrentFile();
-  files_->clear();
-  files_->addItems(chooser_.Files());
-  const QList<QListWidgetItem*> found = files_->findItems(chosen, Qt::MatchExactly);
-  if (!found.isEmpty()) files_->setCurrentItem(found.first());
+  chooser_.ReadFiles();
+  ShowPick(*files_, chooser_.fileRows());
   Preview();
 }
 
-QString SkinPictureWindow::ChosenFile() const {
-  return files_ && files_->currentItem() ? files_->currentItem()->text() : QString();
-}
-
 void SkinPictureWindow::Preview() {
-  const QString file = ChosenFile();
+  const QString file = chooser_.fileRows().PickedText();
   const QString path = file.isEmpty() ? QString() : chooser_.FullPath(file);
   const QString back = render::ColorToHex(skin().BackgroundColor, skin().BackgroundColor);
   switch (chooser_.page().preview) {
@@ -159,7 +157,7 @@ void SkinPictureWindow::Preview() {
 void SkinPictureWindow::Save() {
   skins::BackgroundChoice background;
   if (background_) background = {background_->Picture(), stretch_->isChecked(), background_->Visibility()};
-  chooser_.Save(skin_, ChosenFile(), background);
+  chooser_.Save(skin_, chooser_.fileRows().PickedText(), background);
   emit Saved();
   CloseSoon();
 }

@@ -12,7 +12,7 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 
 namespace brindale {
 class ProgramSettings;
@@ -40,13 +40,12 @@ class SkinPictureWindow final : public SkinnedWindow {
  private:
   QWidget* ListPage();
   QWidget* BackgroundPage();
-  QString ChosenFile() const;
   void Preview();
   void Save();
 
   skins::SkinSettings& skin_;
   skins::SkinPictureChooser chooser_;
-  QListWidget* files_ = nullptr;
+  QListView* files_ = nullptr;
   QWidget* preview_ = nullptr;
   BackgroundPicturePart* background_ = nullptr;
   QCheckBox* stretch_ = nullptr;

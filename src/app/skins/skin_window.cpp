@@ -5,12 +5,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/base/dialogs.h"
 #include "app/base/get_more_button.h"
+#include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
 #include "app/skins/colour_swatch.h"
 #include "app/skins/skin_font_window.h"
@@ -135,12 +136,15 @@ QLayout* SkinWindow::FrequencyPart() {
 }
 
 QLayout* SkinWindow::ThemesPart() {
-  themes_ = new QListWidget(Body());
+  themes_ = new QListView(Body());
   themes_->setObjectName(QStringLiteral("lstThemes"));
+  themes_->setModel(&editor_->themeRows());
+  connect(themes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { editor_->themeRows().Pick(current.row()); });
   themes_->setToolTip(QStringLiteral("Press Delete to delete the selected theme"));
   themes_->installEventFilter(this);
   auto* applyTheme = MakeButton(QStringLiteral("Apply Theme"), QStringLiteral("cmdApplyTheme"), this,
-                                [this] { Step(editor_->ApplyTheme(SelectedTheme())); });
+                                [this] { Step(editor_->ApplyTheme(editor_->themeRows().PickedText())); });
   auto* restore = MakeButton(QStringLiteral("Restore Defaults"), QStringLiteral("cmdRestoreDefaults"), this,
                              [this] { Step(editor_->RestoreDefaults()); });
   auto* save = MakeButton(QStringLiteral("Save As Theme"), QStringLiteral("cmdSaveTheme"), this, [this] {
@@ -224,19 +228,8 @@ QLayout* SkinWindow::GraphicsPart() {
 }
 
 void SkinWindow::ShowThemes() {
-  const QString selected = SelectedTheme();
-  themes_->clear();
-  themes_->addItems(editor_->Themes());
-  const QList<QListWidgetItem*> again = themes_->findItems(selected, Qt::MatchExactly);
-  if (!again.isEmpty())
-    themes_->setCurrentItem(again.first());
-  else if (themes_->count() > 0)
-    themes_->setCurrentRow(0);
-}
-
-QString SkinWindow::SelectedTheme() const {
-  const QListWidgetItem* item = themes_->currentItem();
-  return item ? item->text() : QString();
+  editor_->ReadThemes();
+  ShowPick(*themes_, editor_->themeRows());
 }
 
 void SkinWindow::NewFilesInstalled() {
@@ -310,7 +303,7 @@ QString SkinWindow::AskText(const QString& question, const QString& caption) {
 bool SkinWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == themes_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-    if (editor_->DeleteTheme(SelectedTheme())) ShowThemes();
+    if (editor_->DeleteTheme(editor_->themeRows().PickedText())) ShowThemes();
     return true;
   }
   return SkinnedWindow::eventFilter(watched, event);

@@ -16,7 +16,7 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QRadioButton;
 
 namespace brindale {
@@ -70,7 +70,6 @@ class SkinWindow final : public SkinnedWindow, private skins::SkinEditorHost {
   QLayout* GraphicsPart();
   QLabel* Heading(const QString& text);
   void ShowThemes();
-  QString SelectedTheme() const;
   void ColourClicked(skins::ColourBox box);
   void ShowColourMode(bool monthView);
   void Recolour();
@@ -82,7 +81,7 @@ class SkinWindow final : public SkinnedWindow, private skins::SkinEditorHost {
   SkinWindowSetup setup_;
   std::unique_ptr<skins::SkinEditor> editor_;
   QComboBox* frequency_ = nullptr;
-  QListWidget* themes_ = nullptr;
+  QListView* themes_ = nullptr;
   QRadioButton* forProgram_ = nullptr;
   QRadioButton* forMonth_ = nullptr;
   std::array<ColourSwatch*, skins::kColourBoxCount> swatches_{};

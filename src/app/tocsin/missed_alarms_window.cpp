@@ -1,6 +1,6 @@
 #include "app/tocsin/missed_alarms_window.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace brindale::app {
 
@@ -13,9 +13,8 @@ MissedAlarmsWindow::MissedAlarmsWindow(const WindowContext& context, const std::
                                       "see the alarm's details.  Viewing the alarm will remove it from this list."),
                        "lstAlarms", parent),
       missed_(missed) {
-  for (const tocsin::MissedAlarm& alarm : missed_) List()->addItem(alarm.line);
-  connect(List(), &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { OpenLine(List()->row(item)); });
+  for (const tocsin::MissedAlarm& alarm : missed_) NoticeListWindow::AddLine(alarm.line);
+  connect(List(), &QListView::doubleClicked, this, [this](const QModelIndex& line) { OpenLine(line.row()); });
 }
 
 void MissedAlarmsWindow::OpenLine(int row) {

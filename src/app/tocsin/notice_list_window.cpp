@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 #include "app/tocsin/tocsin_look.h"
@@ -25,8 +25,9 @@ NoticeListWindow::NoticeListWindow(const WindowContext& context, const QString& 
   auto* explanation = new QLabel(text, Body());
   explanation->setWordWrap(true);
   StyleText(*explanation);
-  list_ = new QListWidget(Body());
+  list_ = new QListView(Body());
   list_->setObjectName(QLatin1String(listName));
+  list_->setModel(&lines_);
   list_->setMinimumHeight(160);
   // Long lines wrap rather than hide their ends past a scroll bar.
   list_->setWordWrap(true);
@@ -47,10 +48,6 @@ NoticeListWindow::NoticeListWindow(const WindowContext& context, const QString& 
   SizeToBody(kWindowWidth);
 }
 
-QStringList NoticeListWindow::Lines() const {
-  QStringList lines;
-  for (int i = 0; i < list_->count(); ++i) lines << list_->item(i)->text();
-  return lines;
-}
+void NoticeListWindow::AddLine(const QString& line) { lines_.Append(line); }
 
 }  // namespace brindale::app

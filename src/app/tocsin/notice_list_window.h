@@ -4,8 +4,9 @@
 // window. Both go by the title "Undelivered Alarms!"; the frame caption
 // tells which list it is.
 #include "app/base/skinned_window.h"
+#include "core/util/text_rows.h"
 
-class QListWidget;
+class QListView;
 
 namespace brindale::app {
 
@@ -13,15 +14,18 @@ class NoticeListWindow : public SkinnedWindow {
   Q_OBJECT
 
  public:
-  QListWidget* List() const { return list_; }
-  QStringList Lines() const;
+  QListView* List() const { return list_; }
+  QStringList Lines() const { return lines_.texts(); }
 
  protected:
   NoticeListWindow(const WindowContext& context, const QString& frameCaption, const QString& ownerCaption,
                    const QString& text, const char* listName, QWidget* parent);
+  // A line at the end of the list.
+  void AddLine(const QString& line);
 
  private:
-  QListWidget* list_ = nullptr;
+  TextRows lines_;
+  QListView* list_ = nullptr;
 };
 
 }  // namespace brindale::app

@@ -1,6 +1,6 @@
 #include "app/tocsin/undeliverable_window.h"
 
-#include <QListWidget>
+#include <QListView>
 
 namespace brindale::app {
 
@@ -13,7 +13,7 @@ UndeliverableWindow::UndeliverableWindow(const WindowContext& context, QWidget* 
                        "lstUndelivered", parent) {}
 
 void UndeliverableWindow::AddLine(const QString& line) {
-  List()->addItem(line);
+  NoticeListWindow::AddLine(line);
   List()->scrollToBottom();
 }
 

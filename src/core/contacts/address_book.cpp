@@ -83,4 +83,16 @@ std::optional<UserMessage> EmailRefusal(const QString& typed) {
                      {}};
 }
 
+void EmailList::Fill(const QStringList& emails) {
+  rows_.SetTexts(emails);
+  rows_.Pick(0);
+}
+
+std::optional<UserMessage> EmailList::Add(const QString& typed) {
+  if (auto refusal = EmailRefusal(typed)) return refusal;
+  rows_.Append(typed);
+  rows_.Pick(rows_.rowCount() - 1);
+  return std::nullopt;
+}
+
 }  // namespace brindale::contacts

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/entrybook/entry_book.h"
+#include "core/util/text_rows.h"
 
 namespace brindale::contacts {
 
@@ -54,5 +55,29 @@ inline const QString kEmailQuestion = QStringLiteral("Please enter the e-mail ad
 inline const QString kEmailTitle = QStringLiteral("Enter E-Mail Address");
 // Why a typed address cannot be listed, if it cannot.
 std::optional<UserMessage> EmailRefusal(const QString& typed);
+
+// The e-mail addresses of the contact shown, as its list shows them, and
+// the one picked: Del takes it off, Compose writes to it.
+class EmailList {
+ public:
+  // A contact's addresses; the first is picked.
+  void Fill(const QStringList& emails);
+  // Lists a typed address at the end and picks it; the refusal when it
+  // cannot be listed.
+  std::optional<UserMessage> Add(const QString& typed);
+  // Takes the picked address off; the one after it (or, at the end, the one
+  // before) is picked next. False with none picked.
+  bool DeletePicked() { return rows_.RemovePicked(); }
+  // The list's selection moved to `row`; off the list: none.
+  void Pick(int row) { rows_.Pick(row); }
+  int picked() const { return rows_.picked(); }
+  // Empty with none picked.
+  QString PickedAddress() const { return rows_.PickedText(); }
+  QStringList emails() const { return rows_.texts(); }
+  TextRows& rows() { return rows_; }
+
+ private:
+  TextRows rows_;
+};
 
 }  // namespace brindale::contacts

@@ -83,6 +83,7 @@ Status EntryBook::Load(const QString& select) {
   names_.clear();
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) names_ << rows->Field(0).toString();
   std::stable_sort(names_.begin(), names_.end(), NameBefore);
+  nameRows_.SetTexts(names_);
   view_.ShowNames(names_);
   if (names_.isEmpty()) return Status::Ok();
   const int index = select.isEmpty() ? 0 : int(names_.indexOf(select));

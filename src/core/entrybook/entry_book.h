@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/util/result.h"
+#include "core/util/text_rows.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -88,6 +89,8 @@ class EntryBook {
   bool dirty() const { return dirty_; }
   int currentIndex() const { return current_; }
   const QStringList& names() const { return names_; }
+  // The list the window shows: the names, in order.
+  TextRows& nameRows() { return nameRows_; }
   const EntryFields& fields() const { return fields_; }
   QString CurrentName() const;
 
@@ -106,6 +109,7 @@ class EntryBook {
   EntryBookKind kind_;
   EntryBookView& view_;
   QStringList names_;
+  TextRows nameRows_;
   EntryFields fields_;
   int current_ = kNoEntry;
   bool dirty_ = false;

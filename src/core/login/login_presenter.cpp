@@ -20,17 +20,17 @@ QString VersionText() { return QStringLiteral("Version ") + calendar::kVersionTe
 LoginPresenter::LoginPresenter(UserAccounts& accounts) : accounts_(accounts) {}
 
 bool LoginPresenter::FillUserList() {
-  users_ = accounts_.ListUsers();
-  selected_.clear();
+  const QStringList users = accounts_.ListUsers();
   account_.reset();
-  if (users_.isEmpty()) return false;
-  Select(users_.first());
+  users_.SetTexts(users);
+  if (users.isEmpty()) return false;
+  Select(users.first());
   return true;
 }
 
 std::optional<QString> LoginPresenter::SelectAutoLoginUser(const QString& autoLoginName) {
   if (autoLoginName.isEmpty()) return std::nullopt;
-  for (const QString& user : users_) {
+  for (const QString& user : users()) {
     if (user.compare(autoLoginName, Qt::CaseInsensitive) != 0) continue;
     // A user whose account cannot be read is left to the window to explain.
     if (!Select(user) || !AccountReadable()) return std::nullopt;
@@ -39,9 +39,10 @@ std::optional<QString> LoginPresenter::SelectAutoLoginUser(const QString& autoLo
   return std::nullopt;
 }
 
+bool LoginPresenter::SelectRow(int row) { return Select(users().value(row)); }
+
 bool LoginPresenter::Select(const QString& name) {
-  if (!users_.contains(name)) return false;
-  selected_ = name;
+  if (!users_.PickText(name)) return false;
   auto read = accounts_.ReadAccount(name);
   if (read) {
     account_ = *read;
@@ -77,14 +78,14 @@ EnterOutcome LoginPresenter::Enter(const QString& typedPassword) const {
       out.message = Tell("Please enter your password to continue!", Icon::Information, "Enter Password");
       return out;
     }
-    const SecretCheck check = accounts_.CheckSecret(selected_, account_->password, typedPassword);
+    const SecretCheck check = accounts_.CheckSecret(selected(), account_->password, typedPassword);
     if (check.result == SecretCheck::Result::MustWait) {
       out.message = WaitMessage(check.waitSeconds);
       return out;
     }
     if (!check.right()) {
       out.kind = EnterOutcome::Kind::ForgotPassword;
-      out.forgotten = {selected_, account_->question + u'?'};
+      out.forgotten = {selected(), account_->question + u'?'};
       return out;
     }
   }
@@ -98,7 +99,7 @@ std::optional<UserMessage> LoginPresenter::DeleteRefusal(const QString& typedPas
   // Without a readable account file the password is checked against the
   // copy in the user's database when the user is deleted.
   if (!account_) return std::nullopt;
-  const SecretCheck check = accounts_.CheckSecret(selected_, account_->password, typedPassword);
+  const SecretCheck check = accounts_.CheckSecret(selected(), account_->password, typedPassword);
   if (check.result == SecretCheck::Result::MustWait) return WaitMessage(check.waitSeconds);
   if (!check.right()) return Tell("The password you entered was invalid!", Icon::Critical, "Invalid Password!");
   return std::nullopt;
@@ -111,7 +112,7 @@ UserMessage LoginPresenter::DeleteQuestion() {
 }
 
 std::optional<UserMessage> LoginPresenter::DeleteSelected(const QString& typedPassword) {
-  const Status deleted = accounts_.DeleteUser(selected_, typedPassword);
+  const Status deleted = accounts_.DeleteUser(selected(), typedPassword);
   if (deleted) {
     FillUserList();
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/accounts/account_file.h"
 #include "core/accounts/user_accounts.h"
 #include "core/util/result.h"
+#include "core/util/text_rows.h"
 #include "core/util/user_message.h"
 
 namespace brindale::login {
@@ -44,8 +45,10 @@ class LoginPresenter {
 
   // Reads the users again and selects the first; false when there are none.
   bool FillUserList();
-  const QStringList& users() const { return users_; }
-  int WindowWidth() const { return users_.isEmpty() ? kWidthWithoutUsers : kWidthWithUsers; }
+  QStringList users() const { return users_.texts(); }
+  // The list the window shows: the users in order, the selected one picked.
+  TextRows& userRows() { return users_; }
+  int WindowWidth() const { return users_.rowCount() == 0 ? kWidthWithoutUsers : kWidthWithUsers; }
 
   // The user named by the "AutoLoginName" setting, in the list's spelling
   // (compared without case), selected and with the account read; nothing
@@ -55,8 +58,12 @@ class LoginPresenter {
   // Reads the user's account file for the pane. False when the name is
   // not listed.
   bool Select(const QString& name);
-  bool HasSelection() const { return !selected_.isEmpty(); }
-  const QString& selected() const { return selected_; }
+  // The user on `row` of the list, as Select; false off the list.
+  bool SelectRow(int row);
+  bool HasSelection() const { return users_.picked() >= 0; }
+  QString selected() const { return users_.PickedText(); }
+  // Where the selected user is listed; -1 with none.
+  int SelectedRow() const { return users_.picked(); }
   // Read and understood; when false the user cannot log in from here.
   bool AccountReadable() const { return account_.has_value(); }
   const AccountFile& account() const { return *account_; }
@@ -79,8 +86,7 @@ class LoginPresenter {
 
  private:
   UserAccounts& accounts_;
-  QStringList users_;
-  QString selected_;
+  TextRows users_;
   std::optional<AccountFile> account_;
   Error accountError_;
 };

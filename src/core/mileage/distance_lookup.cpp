@@ -40,4 +40,29 @@ LookupParts SplitLookupResult(const QString& result) {
   return {parts.value(0), parts.value(1), parts.value(2)};
 }
 
+Status CityPair::Fill() {
+  if (!reference_) return Status::Ok();
+  auto cities = LookupCities(*reference_);
+  if (!cities) return cities.error();
+  for (TextRows* list : {&from_, &to_}) {
+    list->SetTexts(*cities);
+    list->Pick(0);
+  }
+  return LookUp();
+}
+
+Status CityPair::Pick(TextRows& list, int row) {
+  const int before = list.picked();
+  list.Pick(row);
+  return list.picked() == before ? Status::Ok() : LookUp();
+}
+
+Status CityPair::LookUp() {
+  if (!reference_ || from_.picked() < 0 || to_.picked() < 0) return Status::Ok();
+  auto lookup = LookUpDistance(*reference_, from_.PickedText(), to_.PickedText());
+  if (!lookup) return lookup.error();
+  last_ = *lookup;
+  return Status::Ok();
+}
+
 }  // namespace brindale::mileage

@@ -4,8 +4,10 @@
 // stored; the lookup result the trip editor takes over.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/util/result.h"
+#include "core/util/text_rows.h"
 
 namespace brindale::storage {
 class Database;
@@ -34,6 +36,37 @@ struct DistanceLookup {
 // The distance from `from` to `to`, looked up both ways; the cities keep
 // the user's order.
 Result<DistanceLookup> LookUpDistance(storage::Database& reference, const QString& from, const QString& to);
+
+// The lookup window's two lists: the same cities in both, the From and the
+// To picked in them, and the lookup of the picked pair.
+class CityPair {
+ public:
+  // `reference` may be null (an install without the reference database):
+  // the lists stay empty.
+  explicit CityPair(storage::Database* reference) : reference_(reference) {}
+
+  // Reads the cities and picks the first in both lists, looked up.
+  Status Fill();
+  // The same cities, each list with its own pick.
+  TextRows& fromRows() { return from_; }
+  TextRows& toRows() { return to_; }
+
+  // A list's selection moved to `row` (off the list: none); a pair with
+  // both picked is looked up again.
+  Status PickFrom(int row) { return Pick(from_, row); }
+  Status PickTo(int row) { return Pick(to_, row); }
+  // The last lookup; none before the first.
+  const std::optional<DistanceLookup>& last() const { return last_; }
+
+ private:
+  Status Pick(TextRows& list, int row);
+  Status LookUp();
+
+  storage::Database* reference_;
+  TextRows from_;
+  TextRows to_;
+  std::optional<DistanceLookup> last_;
+};
 
 // A lookup result split into From, To and the miles ("" parts when missing).
 struct LookupParts {

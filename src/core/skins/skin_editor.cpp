@@ -84,6 +84,12 @@ QStringList SkinEditor::FrequencyEntries() {
 
 QStringList SkinEditor::Themes() const { return ListThemes(setup_.session.where); }
 
+void SkinEditor::ReadThemes() {
+  const QString picked = themeRows_.PickedText();
+  themeRows_.SetTexts(Themes());
+  if (!themeRows_.PickText(picked)) themeRows_.Pick(0);
+}
+
 bool SkinEditor::FrequencyAllowsChanges() {
   SkinSession& s = setup_.session;
   if (!FrequencyBlocksSkinChanges(s.Frequency())) return true;

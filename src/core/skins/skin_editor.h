@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/skins/skin_operations.h"
+#include "core/util/text_rows.h"
 #include "core/util/user_message.h"
 
 namespace brindale::storage {
@@ -83,6 +84,11 @@ class SkinEditor {
   // The entry of the stored frequency, shown at open.
   const QString& OpenedFrequency() const { return openedFrequency_; }
   QStringList Themes() const;
+  // The themes list as the window shows it, read again after a save or a
+  // delete: the theme picked stays picked while it is listed, else the
+  // first is.
+  void ReadThemes();
+  TextRows& themeRows() { return themeRows_; }
 
   EditorStep ApplyChanges();
   // "" (no theme selected) does nothing.
@@ -106,6 +112,7 @@ class SkinEditor {
   SkinEditorSetup setup_;
   SkinColours colours_;
   QString openedFrequency_;
+  TextRows themeRows_;
 };
 
 }  // namespace brindale::skins

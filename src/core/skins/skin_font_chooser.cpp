@@ -12,6 +12,19 @@ SkinFontChooser::SkinFontChooser(SkinSession& session, SkinFontKind kind, Layout
   for (const QString& name : fontList)
     if (!name.trimmed().isEmpty() && !fonts_.contains(name)) fonts_ << name;
   SortForLists(fonts_);
+  fontRows_.SetTexts(fonts_);
+  QStringList sizes;
+  for (int size : Sizes()) sizes << QString::number(size);
+  sizeRows_.SetTexts(sizes);
+}
+
+void SkinFontChooser::Pick(const SkinFontChoice& choice) {
+  fontRows_.Pick(int(fonts_.indexOf(choice.name)));
+  sizeRows_.Pick(int(Sizes().indexOf(choice.size)));
+}
+
+SkinFontChoice SkinFontChooser::Picked(bool bold, bool italic, bool underline) const {
+  return {fontRows_.PickedText(), sizeRows_.PickedText().toInt(), bold, italic, underline};
 }
 
 QList<int> SkinFontChooser::Sizes() {

@@ -9,6 +9,7 @@
 
 #include "core/skins/month_layout.h"
 #include "core/skins/skin_operations.h"
+#include "core/util/text_rows.h"
 
 namespace brindale::skins {
 
@@ -29,6 +30,14 @@ class SkinFontChooser {
 
   // The skin's font of this kind, its size as the current layout draws it.
   SkinFontChoice AtOpen() const;
+
+  // The two lists as the window shows them, and the rows picked in them.
+  TextRows& fontRows() { return fontRows_; }
+  TextRows& sizeRows() { return sizeRows_; }
+  // Picks the choice's font and size where the lists hold them.
+  void Pick(const SkinFontChoice& choice);
+  // The picked font and size ("" and 0 where none is) with these attributes.
+  SkinFontChoice Picked(bool bold, bool italic, bool underline) const;
   // "September", "Wednesday" or "January 01, 2000".
   QString SampleText() const;
   // As tall as the place the font is drawn in: the month title band, the
@@ -44,6 +53,8 @@ class SkinFontChooser {
   SkinFontKind kind_;
   LayoutClass layout_;
   QStringList fonts_;
+  TextRows fontRows_;
+  TextRows sizeRows_;
 };
 
 }  // namespace brindale::skins

@@ -73,6 +73,12 @@ QString SkinPictureChooser::CurrentFile() const {
   return {};
 }
 
+void SkinPictureChooser::ReadFiles() {
+  const QString keep = fileRows_.picked() >= 0 ? fileRows_.PickedText() : CurrentFile();
+  fileRows_.SetTexts(Files());
+  fileRows_.PickText(keep);
+}
+
 BackgroundChoice SkinPictureChooser::BackgroundAtOpen() const {
   if (!HasBackgroundPicture(skin_))
     return {kNoBackgroundPicture, skin_.StretchBackground, kDefaultBackgroundVisibility};

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/skins/skin_settings.h"
+#include "core/util/text_rows.h"
 
 namespace brindale::skins {
 
@@ -58,6 +59,12 @@ class SkinPictureChooser {
   QString FullPath(const QString& file) const { return Folder() + file; }
   BackgroundChoice BackgroundAtOpen() const;
 
+  // The list of a list page as the window shows it, read again when new
+  // files are installed: the file picked stays picked while it is listed;
+  // before any pick, the skin's own file is picked, if listed.
+  void ReadFiles();
+  TextRows& fileRows() { return fileRows_; }
+
   // Stores the page's choice in `skin`. A list page with no file chosen
   // keeps what the skin had.
   void Save(SkinSettings& skin, const QString& chosenFile, const BackgroundChoice& background) const;
@@ -66,6 +73,7 @@ class SkinPictureChooser {
   QString installFolder_;
   const SkinSettings& skin_;
   const SkinPicturePage& page_;
+  TextRows fileRows_;
 };
 
 }  // namespace brindale::skins

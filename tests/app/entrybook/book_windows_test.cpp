@@ -1,6 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
+using test::PickRow;
 
 class BookWindowsTest : public ::testing::Test {
  protected:
@@ -43,16 +44,16 @@ TEST_F(BookWindowsTest, AddressBookAsksBeforeChangesAreLost) {
   cal.AddContact("ann", {});
   cal.AddContact("bob", {});
   AddressBookWindow book(bench.Context(), cal.db());
-  auto* names = Child<QListWidget>(book, "lstNames");
+  auto* names = Child<QListView>(book, "lstNames");
   auto* first = Child<QLineEdit>(book, "txtFirst");
-  EXPECT_EQ(names->currentRow(), 0);
+  EXPECT_EQ(names->currentIndex().row(), 0);
   EXPECT_EQ(Child<QLabel>(book, "lblName")->text(), " ann ");
   first->setText("Ann");
 
   // Another contact, answered Cancel: the changed one stays shown.
   bench.messages.Script({MessageAnswer::Cancel});
-  names->setCurrentRow(1);
-  EXPECT_EQ(names->currentRow(), 0);
+  PickRow(*names, 1);
+  EXPECT_EQ(names->currentIndex().row(), 0);
   EXPECT_EQ(first->text(), "Ann");
   // Cancel (revert), answered No: still changed.
   bench.messages.Script({MessageAnswer::No});

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSvgRenderer>
@@ -40,6 +40,8 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
+using test::PickRow;
+using test::RowCount;
 
 QStringList Column(const QTreeView& list, int column) {
   QStringList texts;
@@ -182,11 +184,11 @@ TEST_F(LedgerWindowsTest, TheTripEditorTakesAnEarlierTripAndALookupInTheUsersOrd
   auto reference = storage::Database::Open(test::SharedReferencePath(), storage::Database::Mode::ReadOnly);
   ASSERT_TRUE(reference.ok());
   DistanceLookupWindow lookup(bench.Context(), reference->get());
-  auto* from = Child<QListWidget>(lookup, "lstFromCity");
-  auto* to = Child<QListWidget>(lookup, "lstToCity");
+  auto* from = Child<QListView>(lookup, "lstFromCity");
+  auto* to = Child<QListView>(lookup, "lstToCity");
   EXPECT_EQ(lookup.DistanceText(), "0");  // the first city with itself
-  from->setCurrentItem(from->findItems("New York City, NY", Qt::MatchExactly).value(0));
-  to->setCurrentItem(to->findItems("Chicago, IL", Qt::MatchExactly).value(0));
+  PickRow(*from, "New York City, NY");
+  PickRow(*to, "Chicago, IL");
   EXPECT_EQ(lookup.TripText(), "New York City, NY  to  Chicago, IL");
   const QString result = lookup.LookupResult();
   EXPECT_TRUE(result.startsWith("New York City, NY|Chicago, IL|712")) << result.toStdString();
@@ -272,7 +274,7 @@ TEST_F(LedgerWindowsTest, TheStateWindowShowsAStateOrSaysItHasNothing) {
   EXPECT_EQ(Child<QPlainTextEdit>(window, "txtAreaCode")->toPlainText(), "307");
   EXPECT_EQ(window.windowTitle(), "Wyoming's Information ...");
   AreaCodeAbroadWindow abroad(bench.Context());
-  EXPECT_EQ(Child<QListWidget>(abroad, "lstData")->count(), 18);
+  EXPECT_EQ(RowCount(*Child<QListView>(abroad, "lstData")), 18);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <gtest/gtest.h>
 
 #include "app/login/enter_password_window.h"
@@ -24,6 +24,9 @@ namespace {
 using test::Caption;
 using test::Child;
 using test::ClickButton;
+using test::CurrentText;
+using test::PickRow;
+using test::RowCount;
 using test::Type;
 
 const QString kTm = QStringLiteral("\u2122");
@@ -90,8 +93,8 @@ TEST_F(LoginWindowTest, TextsAndWidthFollowTheUsers) {
   test::WhenShown<NewUserWindow>([](NewUserWindow& added) { ClickButton(added, "cmdCancel"); });
   ClickButton(*window, "fcmdAdd");
   EXPECT_EQ(window->width(), 580);
-  auto* list = Child<QListWidget>(*window, "lstUsers");
-  ASSERT_EQ(list->count(), 2);
+  auto* list = Child<QListView>(*window, "lstUsers");
+  ASSERT_EQ(RowCount(*list), 2);
   const struct {
     int row;
     bool passwordBox;
@@ -101,7 +104,7 @@ TEST_F(LoginWindowTest, TextsAndWidthFollowTheUsers) {
       {1, false, "This user does not require a password.  Click enter to begin your session!"},
   };
   for (const auto& row : rows) {
-    list->setCurrentRow(row.row);
+    PickRow(*list, row.row);
     EXPECT_EQ(Child<QLabel>(*window, "lblInfo")->text(), row.info);
     EXPECT_EQ(Child<QLabel>(*window, "lblLast")->text(), "Last Login:\n3/1/2004 9:30:00 AM");
     EXPECT_EQ(Child<QLineEdit>(*window, "txtPassword")->isVisibleTo(window.get()), row.passwordBox);
@@ -181,7 +184,7 @@ TEST_F(LoginWindowTest, DeleteAsksForThePasswordAndConfirmation) {
     EXPECT_EQ(bench.messages.asked(), row.asked) << row.typed;
     EXPECT_EQ(accounts.ListUsers().size(), row.remains ? 1 : 0) << row.typed;
   }
-  EXPECT_EQ(Child<QListWidget>(*window, "lstUsers")->count(), 0);
+  EXPECT_EQ(RowCount(*Child<QListView>(*window, "lstUsers")), 0);
   EXPECT_EQ(window->width(), 354);
   EXPECT_TRUE(Child<QLineEdit>(*window, "txtPassword")->text().isEmpty());
 }
@@ -225,12 +228,12 @@ TEST_F(LoginWindowTest, AFailedAutomaticLoginHighlightsTheUserItActsOn) {
     }
     auto window = Make();
     EXPECT_TRUE(window->Load(true));
-    auto* users = Child<QListWidget>(*window, "lstUsers");
-    ASSERT_NE(users->currentItem(), nullptr);
-    EXPECT_EQ(users->currentItem()->text(), row.automatic);
+    auto* users = Child<QListView>(*window, "lstUsers");
+    ASSERT_TRUE(users->currentIndex().isValid());
+    EXPECT_EQ(CurrentText(*users), row.automatic);
 
     // Picking the other user in the list makes that user the one deleted.
-    users->setCurrentRow(0);
+    PickRow(*users, 0);
     bench.messages = ScriptedMessageBoxes({MessageAnswer::Yes});
     Type(*window, "txtPassword", "opw");
     ClickButton(*window, "fcmdDelete");

@@ -1,6 +1,6 @@
 #include <QCheckBox>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
+using test::PickRow;
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -31,8 +32,7 @@ class SessionTest : public ::testing::Test {
   void EnterAs(const QString& name) {
     LoginWindow* login = session.loginWindow();
     ASSERT_TRUE(login);
-    auto* list = Child<QListWidget>(*login, "lstUsers");
-    list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+    PickRow(*Child<QListView>(*login, "lstUsers"), name);
     ClickButton(*login, "fcmdEnter");
   }
   // Logs in with the introduction of Today in History closed.

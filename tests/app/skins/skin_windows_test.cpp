@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QSlider>
 #include <QKeyEvent>
@@ -26,6 +26,10 @@ namespace {
 
 using test::Child;
 using test::ClickButton;
+using test::CurrentText;
+using test::PickRow;
+using test::RowCount;
+using test::RowText;
 
 void Press(QWidget* target, int key, const QString& text = {}) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -109,27 +113,27 @@ TEST_F(SkinWindowsTest, EditorShowsItsListsAndRefusesInvisibleTextThenApplies) {
 TEST_F(SkinWindowsTest, ThemesListSavesAndDeletesWithTheDeleteKey) {
   SkinWindow window(bench.Context(), Setup());
   window.show();
-  auto* themes = Child<QListWidget>(window, "lstThemes");
-  const int shipped = themes->count();
+  auto* themes = Child<QListView>(window, "lstThemes");
+  const int shipped = RowCount(*themes);
   bench.dialogs.ScriptTexts({"Mine"});
   ClickButton(window, "cmdSaveTheme");
-  EXPECT_EQ(themes->count(), shipped + 1);
-  themes->setCurrentItem(themes->findItems("Mine", Qt::MatchExactly).value(0));
+  EXPECT_EQ(RowCount(*themes), shipped + 1);
+  PickRow(*themes, "Mine");
   bench.messages.Script({MessageAnswer::Yes});
   Press(themes, Qt::Key_Delete);
   EXPECT_EQ(bench.messages.asked().back().title, "Delete Theme?");
-  EXPECT_EQ(themes->count(), shipped);
+  EXPECT_EQ(RowCount(*themes), shipped);
 }
 
 TEST_F(SkinWindowsTest, PictureBrowserSavesTheChosenFileOrTheBackground) {
   SkinPictureWindow border(bench.Context(), settings, bench.skin, 5);
   EXPECT_EQ(border.windowTitle(), "Skin Browser -- Brindale v 2.5");
-  auto* files = Child<QListWidget>(border, "lstFiles");
-  ASSERT_GT(files->count(), 1);
-  EXPECT_EQ(files->currentItem()->text(), "default.png");
+  auto* files = Child<QListView>(border, "lstFiles");
+  ASSERT_GT(RowCount(*files), 1);
+  EXPECT_EQ(CurrentText(*files), "default.png");
   EXPECT_FALSE(Child<QLabel>(border, "picPreview")->pixmap().isNull());
-  files->setCurrentRow(files->count() - 1);
-  const QString chosen = files->currentItem()->text();
+  PickRow(*files, RowCount(*files) - 1);
+  const QString chosen = CurrentText(*files);
   ClickButton(border, "cmdOK");
   EXPECT_EQ(bench.skin.BorderPicture, bench.install.root() + "skin/border/" + chosen);
 
@@ -156,15 +160,18 @@ TEST_F(SkinWindowsTest, FontSelectorShowsTheLayoutsSizeAndAppliesIt) {
   EXPECT_EQ(window.windowTitle(), "Select Font -- Brindale v 2.5");
   EXPECT_EQ(Child<QLineEdit>(window, "txtSize")->text(), "32");
   EXPECT_EQ(window.Form().name, "Book Antiqua");
-  auto* fonts = Child<QListWidget>(window, "lstFonts");
-  EXPECT_TRUE(fonts->item(0)->text().startsWith("Book Antiqua (drawn with "));
-  EXPECT_EQ(Child<QListWidget>(window, "lstSizes")->count(), 68);
+  auto* fonts = Child<QListView>(window, "lstFonts");
+  EXPECT_TRUE(RowText(*fonts, 0).startsWith("Book Antiqua (drawn with "));
+  auto* sizes = Child<QListView>(window, "lstSizes");
+  EXPECT_EQ(RowCount(*sizes), 68);
+  EXPECT_EQ(CurrentText(*sizes), "32");
   Type(Child<QLineEdit>(window, "txtSize"), "0");  // "320" is no size: the list keeps 32
   EXPECT_EQ(window.Form().size, 32);
   Child<QLineEdit>(window, "txtSize")->clear();
   Type(Child<QLineEdit>(window, "txtSize"), "40");
   EXPECT_EQ(window.Form().size, 40);
-  fonts->setCurrentRow(1);
+  EXPECT_EQ(CurrentText(*sizes), "40");
+  PickRow(*fonts, 1);
   Child<QCheckBox>(window, "chkBold")->setChecked(true);
   ClickButton(window, "cmdApply");
   Closed(window);

@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>

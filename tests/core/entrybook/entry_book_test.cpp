@@ -180,6 +180,29 @@ TEST(AddressBook, SavesEveryFieldWithBirthdayAndEmails) {
   EXPECT_FALSE(contacts::EmailRefusal("a@b"));
 }
 
+// The picked address is what Del takes off and Compose writes to; it
+// stays on the list after every change.
+TEST(AddressBook, TheEmailListKeepsWhichAddressIsPicked) {
+  contacts::EmailList emails;
+  emails.Fill({});
+  EXPECT_EQ(emails.picked(), -1);
+  EXPECT_FALSE(emails.DeletePicked());
+  EXPECT_TRUE(emails.PickedAddress().isEmpty());
+
+  emails.Fill({"a@x", "b@x", "c@x"});
+  EXPECT_EQ(emails.PickedAddress(), "a@x");
+  EXPECT_TRUE(emails.Add("a/b"));
+  EXPECT_EQ(emails.rows().rowCount(), 3);
+  EXPECT_EQ(emails.PickedAddress(), "a@x");
+  EXPECT_FALSE(emails.Add("d@x"));
+  EXPECT_EQ(emails.PickedAddress(), "d@x");
+
+  emails.Pick(1);
+  ASSERT_TRUE(emails.DeletePicked());
+  EXPECT_EQ(emails.emails(), QStringList({"a@x", "c@x", "d@x"}));
+  EXPECT_EQ(emails.PickedAddress(), "c@x");
+}
+
 TEST(AddressBook, AddRefusesANameTakenInAnyLetterCaseAndBindsEveryName) {
   Book b(contacts::AddressBookKind());
   b.cal.AddContact("Ann", {});

@@ -31,6 +31,8 @@ TEST_F(LoginTest, TheListDecidesTheWidthAndTheFirstUserIsSelected) {
   EXPECT_FALSE(login.FillUserList());
   EXPECT_EQ(login.WindowWidth(), 354);
   EXPECT_FALSE(login.HasSelection());
+  EXPECT_EQ(login.SelectedRow(), -1);
+  EXPECT_EQ(login.userRows().rowCount(), 0);
 
   Add("zed", "pw", false);
   Add("Ann", "pw", true);
@@ -38,6 +40,13 @@ TEST_F(LoginTest, TheListDecidesTheWidthAndTheFirstUserIsSelected) {
   EXPECT_EQ(login.WindowWidth(), 580);
   EXPECT_EQ(login.users(), (QStringList{"Ann", "zed"}));
   EXPECT_EQ(login.selected(), "Ann");
+  EXPECT_EQ(login.SelectedRow(), 0);
+  // A row picked in the list selects its user; a row off the list keeps the choice.
+  EXPECT_TRUE(login.SelectRow(1));
+  EXPECT_EQ(login.selected(), "zed");
+  EXPECT_EQ(login.SelectedRow(), 1);
+  for (const int off : {-1, 2}) EXPECT_FALSE(login.SelectRow(off)) << off;
+  EXPECT_EQ(login.selected(), "zed");
 
   const struct {
     const char* user;

@@ -122,6 +122,36 @@ TEST(DistanceLookup, APairIsFoundWhicheverWayItIsStoredAndKeepsTheUsersOrder) {
   EXPECT_EQ(mileage::LookUpDistance(*db, "O'Fallon, MO", a)->DistanceText(), "0");
 }
 
+// The lookup window's picks live here: the first city with itself at the
+// start, a new lookup for each pick, none while a list has nothing picked.
+TEST(DistanceLookup, ThePairPickedInTheTwoListsIsLookedUp) {
+  auto db = Reference();
+  mileage::CityPair pair(db.get());
+  ASSERT_TRUE(pair.Fill().ok());
+  const QStringList cities = pair.fromRows().texts();
+  ASSERT_FALSE(cities.isEmpty());
+  EXPECT_EQ(pair.toRows().texts(), cities);
+  EXPECT_EQ(pair.fromRows().picked(), 0);
+  EXPECT_EQ(pair.toRows().picked(), 0);
+  ASSERT_TRUE(pair.last());
+  EXPECT_EQ(pair.last()->from, cities.first());
+  EXPECT_EQ(pair.last()->DistanceText(), "0");
+
+  const int chicago = int(cities.indexOf("Chicago, IL"));
+  const int newYork = int(cities.indexOf("New York City, NY"));
+  ASSERT_TRUE(pair.PickFrom(newYork).ok());
+  ASSERT_TRUE(pair.PickTo(chicago).ok());
+  EXPECT_EQ(pair.last()->TripText(), "New York City, NY  to  Chicago, IL");
+  ASSERT_TRUE(pair.PickTo(-1).ok());
+  EXPECT_EQ(pair.toRows().picked(), -1);
+  EXPECT_EQ(pair.last()->to, "Chicago, IL");  // the last lookup stays
+
+  mileage::CityPair without(nullptr);
+  EXPECT_TRUE(without.Fill().ok());
+  EXPECT_EQ(without.fromRows().rowCount(), 0);
+  EXPECT_FALSE(without.last());
+}
+
 TEST(AreaCodes, StatesCodesAndNamesAreFoundAndAStateWithoutRowsIsNot) {
   auto db = Reference();
   const auto il = areacodes::ReadStateInfo(*db, "il");

@@ -181,6 +181,9 @@ TEST_F(SkinEditorTest, SavedThemesLoadBackByteForByteAndDeletingAsksFirst) {
   host.text = "Spring";
   ASSERT_TRUE(e.SaveAsTheme());
   EXPECT_EQ(e.Themes(), QStringList{"Spring"});
+  EXPECT_EQ(e.themeRows().PickedText(), "");
+  e.ReadThemes();
+  EXPECT_EQ(e.themeRows().PickedText(), "Spring");  // nothing picked yet: the first
 
   // Applied and saved again under another name, the theme is the same file.
   host.answers = {true};
@@ -197,9 +200,23 @@ TEST_F(SkinEditorTest, SavedThemesLoadBackByteForByteAndDeletingAsksFirst) {
   EXPECT_FALSE(e.DeleteTheme("Spring"));
   EXPECT_EQ(host.asked.back().text, "Are you sure you want to delete this theme?  This will effect all users!");
   EXPECT_EQ(DefaultAnswer(host.asked.back()), UserMessage::Answer::No);
+  // The picked theme stays picked when the list is read again.
+  e.ReadThemes();
+  EXPECT_EQ(e.themeRows().PickedText(), "Spring");
+  e.themeRows().Pick(1);
+  e.ReadThemes();
+  EXPECT_EQ(e.themeRows().texts(), QStringList({"Spring", "Spring again"}));
+  EXPECT_EQ(e.themeRows().PickedText(), "Spring again");
+
   host.answers = {true};
   EXPECT_TRUE(e.DeleteTheme("Spring"));
   EXPECT_EQ(e.Themes(), QStringList{"Spring again"});
+  e.ReadThemes();
+  EXPECT_EQ(e.themeRows().picked(), 0);  // the picked one gone: the first
+  host.answers = {true};
+  EXPECT_TRUE(e.DeleteTheme(e.themeRows().PickedText()));
+  e.ReadThemes();
+  EXPECT_EQ(e.themeRows().picked(), -1);
 }
 
 TEST(RemoveViewBackgroundsTest, EveryWeekAndDayLosesItsPicture) {
@@ -255,6 +272,27 @@ TEST_F(SkinPictureChooserTest, ListPagesShowTheirFolderAndStoreTheChosenPath) {
   EXPECT_EQ(PictureButtonCaption(6), "Month Picture");
 }
 
+// The list starts at the skin's own file; a pick survives files installed
+// meanwhile, and a file that is gone leaves nothing picked.
+TEST_F(SkinPictureChooserTest, TheFilePickedStaysPickedWhenTheListIsReadAgain) {
+  SkinPictureChooser border(f.where.installFolder, skin, 5);
+  border.ReadFiles();
+  EXPECT_EQ(border.fileRows().PickedText(), "default.png");
+  border.fileRows().Pick(1);
+  SkinFolders::Touch(f.where.installFolder + "skin/border/Autumn.png");
+  border.ReadFiles();
+  EXPECT_EQ(border.fileRows().texts(), QStringList({"Autumn.png", "default.png", "Snow.JPG"}));
+  EXPECT_EQ(border.fileRows().PickedText(), "Snow.JPG");
+  QFile::remove(f.where.installFolder + "skin/border/Snow.JPG");
+  border.ReadFiles();
+  EXPECT_EQ(border.fileRows().picked(), -1);
+
+  skin.BorderPicture = "/elsewhere/border/default.png";
+  SkinPictureChooser elsewhere(f.where.installFolder, skin, 5);
+  elsewhere.ReadFiles();
+  EXPECT_EQ(elsewhere.fileRows().picked(), -1);
+}
+
 TEST_F(SkinPictureChooserTest, BackgroundPageStartsAtNoneAndStoresLabelStretchAndVisibility) {
   const SkinPictureChooser page(f.where.installFolder, skin, 6);
   EXPECT_EQ(page.page().title, "Calendar Background Picture");
@@ -287,6 +325,23 @@ TEST(SkinFontChooserTest, ShowsSizesInTheCurrentLayoutAndStoresThemScaledBack) {
   for (const auto& [text, size] : std::vector<std::pair<QString, std::optional<int>>>{
            {"12", 12}, {" 72 ", 72}, {"4", std::nullopt}, {"73", std::nullopt}, {"big", std::nullopt}})
     EXPECT_EQ(SkinFontChooser::SizeOfText(text), size) << text.toStdString();
+
+  // The lists pick what the skin has; a font it does not list leaves the
+  // name empty, and with it nothing to apply.
+  EXPECT_EQ(month.fontRows().texts(), month.Fonts());
+  EXPECT_EQ(month.sizeRows().rowCount(), 68);
+  month.Pick(month.AtOpen());
+  EXPECT_EQ(month.fontRows().picked(), 1);
+  EXPECT_EQ(month.sizeRows().PickedText(), "32");
+  month.Pick({"Gone Sans", 99, false, false, false});
+  EXPECT_EQ(month.Picked(true, false, true).name, "");
+  EXPECT_EQ(month.Picked(true, false, true).size, 0);
+  month.fontRows().Pick(2);
+  month.sizeRows().Pick(0);
+  const SkinFontChoice picked = month.Picked(true, false, true);
+  EXPECT_EQ(picked.name, "Lato");
+  EXPECT_EQ(picked.size, 5);
+  EXPECT_TRUE(picked.bold && picked.underline && !picked.italic);
 
   ASSERT_TRUE(month.Apply({"Lato", 28, true, false, false}, true).ok());
   EXPECT_EQ(skin.MonthFontSize, 42);
