@@ -51,6 +51,19 @@ class SyncCli : public test::RadicaleSyncTest {
                     .ok());
   }
   void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
+  // "Event 0" to "Event N-1" an hour apart; the first is synced alone, so the
+  // calendar is there and the others go up one by one.
+  void AddAfterACalendarIsThere(int events) {
+    const auto add = [&](int i) {
+      Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+          QStringLiteral("Event %1").arg(i));
+    };
+    add(0);
+    ASSERT_EQ(Sync().exitCode, 0);
+    ASSERT_TRUE(ann_->Begin().ok());
+    for (int i = 1; i < events; ++i) add(i);
+    ASSERT_TRUE(ann_->Commit().ok());
+  }
 };
 
 // One calendar's life: each step changes one side or both, syncs, and
@@ -154,16 +167,7 @@ TEST_P(SyncCli, BothSidesEndEachStepWithTheSameEvents) {
 
 TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   constexpr int kEvents = 200;
-  const auto add = [&](int i) {
-    Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-        QStringLiteral("Event %1").arg(i));
-  };
-  // The calendar is there already, so the events go up one by one.
-  add(0);
-  ASSERT_EQ(Sync().exitCode, 0);
-  ASSERT_TRUE(ann_->Begin().ok());
-  for (int i = 1; i < kEvents; ++i) add(i);
-  ASSERT_TRUE(ann_->Commit().ok());
+  AddAfterACalendarIsThere(kEvents);
   QProcess cli;
   cli.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs());
   ASSERT_TRUE(test::SpinEventsUntil([&] { return server_.StoredItems(kAccount) >= 30; }, 60000));
@@ -185,15 +189,7 @@ TEST_P(SyncCli, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
 // event a second time: it does not start, and says why.
 TEST_P(SyncCli, ASecondSyncOfTheUserDoesNotStartWhileOneRuns) {
   constexpr int kEvents = 150;
-  const auto add = [&](int i) {
-    Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-        QStringLiteral("Event %1").arg(i));
-  };
-  add(0);
-  ASSERT_EQ(Sync().exitCode, 0);
-  ASSERT_TRUE(ann_->Begin().ok());
-  for (int i = 1; i < kEvents; ++i) add(i);
-  ASSERT_TRUE(ann_->Commit().ok());
+  AddAfterACalendarIsThere(kEvents);
   QProcess first;
   first.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs());
   ASSERT_TRUE(test::SpinEventsUntil([&] { return server_.StoredItems(kAccount) >= 10; }, 60000));
