@@ -59,6 +59,7 @@ struct RemoteChanges {
   QHash<QString, QString> etags;  // href -> ETag
   QSet<QString> gone;
   bool full = true;
+  bool byToken = false;  // listed by a sync-collection report
   QString token;
 };
 
@@ -223,6 +224,7 @@ class CollectionSyncer {
     if (!m) return m.error();
     RemoteChanges out;
     out.full = token.isEmpty();
+    out.byToken = true;
     out.token = m->syncToken;
     for (const DavEntry& e : m->entries) {
       if (!IsMember(e.href)) continue;
@@ -238,13 +240,18 @@ class CollectionSyncer {
     auto offers = OffersSyncCollection();
     if (!offers) return offers.error();
     offersSyncCollection_ = *offers;
-    if (*offers) {
-      auto changes = ListBySyncToken(account_.syncToken);
+    auto changes = ListSince(account_.syncToken);
+    if (changes) report_.incremental = changes->byToken;
+    return changes;
+  }
+
+  // What changed since `token` (empty: every item) where the server runs
+  // the sync-collection report, else every item with its ETag.
+  Result<RemoteChanges> ListSince(const QString& token) {
+    if (offersSyncCollection_) {
+      auto changes = ListBySyncToken(token);
       if (!changes) return changes.error();
-      if (*changes) {
-        report_.incremental = true;
-        return std::move(**changes);
-      }
+      if (*changes) return std::move(**changes);
     }
     return ListByEtag();
   }
@@ -502,7 +509,7 @@ class CollectionSyncer {
                           patience);
     if (!r) return r.error();
     if (!Success(r->status)) return planned;
-    auto listed = ListStored();
+    auto listed = ListSince(QString());
     if (!listed) return listed.error();
     std::vector<SyncItem> sent, left;
     for (SyncItem& state : planned) {
@@ -530,16 +537,6 @@ class CollectionSyncer {
     if (!m) return m.error();
     const DavEntry* e = EntryFor(*m, collection_.path());
     return e ? Unquoted(e->Text(kEtag)) : QString();
-  }
-
-  // Every item the collection holds with its ETag.
-  Result<RemoteChanges> ListStored() {
-    if (offersSyncCollection_) {
-      auto changes = ListBySyncToken(QString());
-      if (!changes) return changes.error();
-      if (*changes) return std::move(**changes);
-    }
-    return ListByEtag();
   }
 
   Status WriteStates(const std::vector<SyncItem>& states) {
