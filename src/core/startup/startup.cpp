@@ -22,7 +22,8 @@ bool IsPreferredResolution(int width, int height, int colourDepth) {
 }
 
 bool TemplateDatabaseUsable(const InstallPaths& paths) {
-  auto db = storage::Database::Open(paths.TemplateDatabase());
+  // Read-only: the shipped template sits in a program folder nobody may write.
+  auto db = storage::Database::Open(paths.TemplateDatabase(), storage::Database::Mode::ReadOnly);
   return db.ok() && (*db)->OpenTable(QLatin1String(storage::user_settings::kTable)).ok();
 }
 

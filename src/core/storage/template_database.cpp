@@ -43,8 +43,10 @@ Status BuildTemplateDatabase(const QString& path, const QList<HolidayRow>& holid
     if (!s) return s;
   }
   if (Status s = tx.Commit(); !s) return s;
-  // One self-contained file: no write-ahead log beside the shipped template.
-  return (*db)->ExecuteScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE); VACUUM;"));
+  // One self-contained file that needs nothing beside it: a file left in
+  // write-ahead-log mode makes even a read-only open create "-wal" and "-shm"
+  // files, which a read-only program folder refuses.
+  return (*db)->ExecuteScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE; VACUUM;"));
 }
 
 }  // namespace brindale::storage

@@ -113,9 +113,19 @@ TEST(PackagedStartup, WritesOnlyInTheDataFolder) {
   ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
   marker.close();
   const QStringList programTree = TreeBelow(paths.Root());
+  const auto bytes = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray shippedTemplate = bytes(paths.TemplateDatabase());
+  // Bytes 18 and 19 of the header: 1 is a rollback journal, 2 write-ahead
+  // logging, which needs files beside the database even to read it.
+  ASSERT_GE(shippedTemplate.size(), 20);
+  EXPECT_EQ(shippedTemplate.mid(18, 2), QByteArray("\x01\x01", 2));
 
   Startup startup(paths, settings, fakes.services(), nullptr, windows);
   EXPECT_EQ(startup.Run(), StartupOutcome::LoginLoaded);
+  EXPECT_EQ(bytes(paths.TemplateDatabase()), shippedTemplate);
   EXPECT_EQ(settings.Text("InstallPath"), paths.Root());
   EXPECT_FALSE(QFileInfo::exists(paths.UpdateMarker()));
   for (const QString& folder : {paths.UsersFolder(), paths.GlobalCacheFolder(), paths.ExportedFolder(),
