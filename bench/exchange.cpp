@@ -58,7 +58,7 @@ Exchange& Shared() {
 void BM_ExportExchangeFile10k(benchmark::State& state) {
   Exchange& x = Shared();
   for (auto _ : state) {
-    auto written = exchange::ExportExchangeFile(*x.user.db, x.user.install->paths(), x.ids, x.Path("bench.cxm"));
+    auto written = exchange::ExportExchangeFile(*x.user.db, x.user.install->paths(), x.ids, {x.Path("bench.cxm"), {}});
     bench::MustSucceed(written ? Status::Ok() : Status(written.error()));
   }
 }
@@ -66,9 +66,10 @@ BENCHMARK(BM_ExportExchangeFile10k)->Unit(benchmark::kMillisecond)->Repetitions(
 
 void BM_ImportExchangeFile10k(benchmark::State& state) {
   Exchange& x = Shared();
-  bench::MustSucceed(exchange::ExportExchangeFile(*x.user.db, x.user.install->paths(), x.ids, x.Path("in.cxm")).ok()
-                         ? Status::Ok()
-                         : Status(MakeError(1, "export failed")));
+  bench::MustSucceed(
+      exchange::ExportExchangeFile(*x.user.db, x.user.install->paths(), x.ids, {x.Path("in.cxm"), {}}).ok()
+          ? Status::Ok()
+          : Status(MakeError(1, "export failed")));
   for (auto _ : state) x.Import(state, exchange::LoadExchangeFile(x.Path("in.cxm")));
 }
 BENCHMARK(BM_ImportExchangeFile10k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -77,7 +78,7 @@ void BM_ExportICalendar10k(benchmark::State& state) {
   Exchange& x = Shared();
   const QDateTime stamp = QDateTime::currentDateTimeUtc();
   for (auto _ : state) {
-    auto written = exchange::ExportIcsFile(*x.user.db, x.ids, stamp, x.Path("bench.ics"));
+    auto written = exchange::ExportIcsFile(*x.user.db, x.ids, stamp, {x.Path("bench.ics"), {}});
     bench::MustSucceed(written ? Status::Ok() : Status(written.error()));
   }
 }
@@ -85,9 +86,10 @@ BENCHMARK(BM_ExportICalendar10k)->Unit(benchmark::kMillisecond)->Repetitions(5)-
 
 void BM_ImportICalendar10k(benchmark::State& state) {
   Exchange& x = Shared();
-  bench::MustSucceed(exchange::ExportIcsFile(*x.user.db, x.ids, QDateTime::currentDateTimeUtc(), x.Path("in.ics")).ok()
-                         ? Status::Ok()
-                         : Status(MakeError(1, "export failed")));
+  bench::MustSucceed(
+      exchange::ExportIcsFile(*x.user.db, x.ids, QDateTime::currentDateTimeUtc(), {x.Path("in.ics"), {}}).ok()
+          ? Status::Ok()
+          : Status(MakeError(1, "export failed")));
   for (auto _ : state) x.Import(state, exchange::LoadIcsFile(x.Path("in.ics")));
 }
 BENCHMARK(BM_ImportICalendar10k)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -30,7 +30,7 @@ std::optional<std::vector<int>> ParseIds(const QString& text) {
 struct ExportRequest {
   std::shared_ptr<storage::Database> db;
   std::vector<int> ids;
-  QString out;
+  OutputFile target;
 };
 
 // The shared options of both exports; nothing once the reason is printed.
@@ -57,7 +57,7 @@ std::optional<ExportRequest> ReadExportRequest(UserCommand& command, int& status
     }
     for (const exchange::EventChoice& c : *choices) ids->push_back(c.eventID);
   }
-  return ExportRequest{db, std::move(*ids), *out};
+  return ExportRequest{db, std::move(*ids), OutputFile{*out, command.paths().UsersFolder()}};
 }
 
 int Exported(UserCommand& command, const Result<int>& written, const QString& out) {
@@ -71,8 +71,8 @@ int RunExport(CliContext& context) {
   int status = 0;
   const auto request = ReadExportRequest(command, status);
   if (!request) return status;
-  return Exported(command, exchange::ExportExchangeFile(*request->db, command.paths(), request->ids, request->out),
-                  request->out);
+  return Exported(command, exchange::ExportExchangeFile(*request->db, command.paths(), request->ids, request->target),
+                  request->target.path);
 }
 
 int RunExportHtml(CliContext& context) {
@@ -82,8 +82,8 @@ int RunExportHtml(CliContext& context) {
   if (!request) return status;
   const QString site = ProductSitePage(ProgramSettings(), QStringLiteral("/"));
   return Exported(command,
-                  exchange::ExportHtmlFile(*request->db, request->ids, site, ProgramClock().Now(), request->out),
-                  request->out);
+                  exchange::ExportHtmlFile(*request->db, request->ids, site, ProgramClock().Now(), request->target),
+                  request->target.path);
 }
 
 int RunImport(CliContext& context) {

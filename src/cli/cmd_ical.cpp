@@ -25,7 +25,8 @@ int RunExportIcs(CliContext& context) {
   const DaySpan span = std::get<DaySpan>(parsed);
   auto db = command.Open(false);
   if (!db) return kCliFailure;
-  const auto written = exchange::ExportIcsFile(*db, span.from, span.to, ProgramClock().Now(), *out);
+  const auto written = exchange::ExportIcsFile(*db, span.from, span.to, ProgramClock().Now(),
+                                               OutputFile{*out, command.paths().UsersFolder()});
   if (!written) return command.Fail(written.error().message);
   command.out() << "Exported " << *written << (*written == 1 ? " event" : " events") << " to " << *out << '\n';
   return 0;

@@ -43,7 +43,7 @@ BRINDALE_SHOT("import_events", [](ShotFixture& f) -> std::unique_ptr<QWidget> {
   if (auto choices = exchange::ReadEventChoices(*f.Database()))
     for (const auto& c : *choices) ids.push_back(c.eventID);
   const QString file = f.paths().Root() + QStringLiteral("shot.cxm");
-  (void)exchange::ExportExchangeFile(*f.Database(), f.paths(), ids, file);
+  (void)exchange::ExportExchangeFile(*f.Database(), f.paths(), ids, {file, {}});
   auto loaded = exchange::LoadExchangeFile(file);
   auto window = std::make_unique<app::ImportEventsWindow>(f.Context(), *f.Database(),
                                                           loaded ? std::move(*loaded) : exchange::ExchangeFile{}, true);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/calendar/icon_path.h"
-#include "core/exchange/output_file.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/file_helpers.h"
@@ -143,10 +142,10 @@ std::vector<ExchangeEvent> ExchangeEventsOf(const std::vector<StoredEvent>& stor
 }
 
 Result<int> ExportExchangeFile(storage::Database& db, const InstallPaths& paths, const std::vector<int>& ids,
-                               const QString& path) {
+                               const OutputFile& target) {
   auto stored = ReadStoredEvents(db, ids);
   if (!stored) return stored.error();
-  if (Status s = WriteOutputFile(path, WriteExchangeDocument(ExchangeEventsOf(*stored, paths))); !s) return s.error();
+  if (Status s = WriteOutputFile(target, WriteExchangeDocument(ExchangeEventsOf(*stored, paths))); !s) return s.error();
   return int(stored->size());
 }
 

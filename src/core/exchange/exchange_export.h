@@ -7,6 +7,7 @@
 
 #include "core/exchange/exchange_file.h"
 #include "core/paths/install_paths.h"
+#include "core/util/output_file.h"
 #include "core/util/result.h"
 
 namespace brindale::storage {
@@ -51,8 +52,9 @@ Result<std::vector<StoredEvent>> ReadStoredEvents(storage::Database& db, const s
 // bytes (the "no icon" picture when its file is missing).
 std::vector<ExchangeEvent> ExchangeEventsOf(const std::vector<StoredEvent>& events, const InstallPaths& paths);
 
-// Writes the exchange file of the events named to `path`; gives the count.
+// Writes the exchange file of the events named to the file the user named;
+// gives the count.
 Result<int> ExportExchangeFile(storage::Database& db, const InstallPaths& paths, const std::vector<int>& ids,
-                               const QString& path);
+                               const OutputFile& target);
 
 }  // namespace brindale::exchange

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <algorithm>
 
-#include "core/exchange/output_file.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/file_helpers.h"
@@ -37,7 +36,7 @@ Status InstallIcons(const ExchangeFile& file, const std::vector<int>& chosen, co
   const QStringList differing = DifferingIcons(file, chosen, paths);
   for (auto it = icons.cbegin(); it != icons.cend(); ++it) {
     if (differing.contains(it.key()) && !options.replaceIcons.contains(it.key())) continue;
-    if (Status s = WriteOutputFile(paths.IconsFolder() + it.key(), it.value()); !s)
+    if (Status s = ReplaceFileAtName(paths.IconsFolder() + it.key(), it.value()); !s)
       return MakeError(1, s.error().message, kImportFailedTitle);
   }
   return Status::Ok();
@@ -103,7 +102,7 @@ Result<std::vector<QString>> SaveImportedIcons(const ExchangeFile& file, const I
   if (icons.isEmpty()) return written;
   MakeFolder(paths.ImportedFolder());
   for (auto it = icons.cbegin(); it != icons.cend(); ++it)
-    if (Status s = WriteOutputFile(paths.ImportedFolder() + it.key(), it.value()); !s)
+    if (Status s = ReplaceFileAtName(paths.ImportedFolder() + it.key(), it.value()); !s)
       return MakeError(1, s.error().message, kImportFailedTitle);
   for (size_t i = 0; i < file.events.size(); ++i)
     if (const auto& icon = file.events[i].icon) written[i] = paths.ImportedFolder() + icon->name;

@@ -61,13 +61,14 @@ QString ExchangePresenter::ChooseTarget(const QString& filter) {
 }
 
 Result<int> ExchangePresenter::Write(ExportKind kind, const std::vector<int>& ids, const QString& path) {
+  const OutputFile target{path, setup_.paths.UsersFolder()};
   switch (kind) {
     case ExportKind::Html:
-      return ExportHtmlFile(setup_.db, ids, setup_.siteHome, ProgramClock().Now(), path);
+      return ExportHtmlFile(setup_.db, ids, setup_.siteHome, ProgramClock().Now(), target);
     case ExportKind::ICalendar:
-      return ExportIcsFile(setup_.db, ids, ProgramClock().Now(), path);
+      return ExportIcsFile(setup_.db, ids, ProgramClock().Now(), target);
     default:
-      return ExportExchangeFile(setup_.db, setup_.paths, ids, path);
+      return ExportExchangeFile(setup_.db, setup_.paths, ids, target);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "core/exchange/output_file.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/date_text.h"
 
@@ -128,10 +127,10 @@ QString ExportPageText(const std::vector<StoredEvent>& events, const QString& si
 }
 
 Result<int> ExportHtmlFile(storage::Database& db, const std::vector<int>& ids, const QString& siteHome,
-                           const QDateTime& now, const QString& path) {
+                           const QDateTime& now, const OutputFile& target) {
   auto stored = ReadStoredEvents(db, ids);
   if (!stored) return stored.error();
-  if (Status s = WriteOutputFile(path, Windows1252(ExportPageText(*stored, siteHome, now))); !s) return s.error();
+  if (Status s = WriteOutputFile(target, Windows1252(ExportPageText(*stored, siteHome, now))); !s) return s.error();
   return int(stored->size());
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/exchange/exchange_export.h"
 #include "core/paths/install_paths.h"
+#include "core/util/output_file.h"
 #include "core/util/result.h"
 
 namespace brindale::storage {
@@ -29,8 +30,9 @@ QString HtmlEscaped(const QString& text);
 // The text in windows-1252; characters outside it become "&#N;".
 QByteArray Windows1252(const QString& text);
 
-// Writes the page of the events named to `path`; gives the count.
+// Writes the page of the events named to the file the user named; gives the
+// count.
 Result<int> ExportHtmlFile(storage::Database& db, const std::vector<int>& ids, const QString& siteHome,
-                           const QDateTime& now, const QString& path);
+                           const QDateTime& now, const OutputFile& target);
 
 }  // namespace brindale::exchange

@@ -7,7 +7,6 @@
 #include "core/calendar/calendar_reads.h"
 #include "core/exchange/ical_file.h"
 #include "core/exchange/ical_support.h"
-#include "core/exchange/output_file.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 
@@ -126,9 +125,10 @@ icalcomponent* EventOf(const Group& g, const QDateTime& stamp, const QString& ui
   return event;
 }
 
-Result<int> WriteRows(const Result<std::vector<StoredEvent>>& stored, const QDateTime& stamp, const QString& path) {
+Result<int> WriteRows(const Result<std::vector<StoredEvent>>& stored, const QDateTime& stamp,
+                      const OutputFile& target) {
   if (!stored) return stored.error();
-  if (Status s = WriteOutputFile(path, WriteIcsDocument(*stored, stamp)); !s) return s.error();
+  if (Status s = WriteOutputFile(target, WriteIcsDocument(*stored, stamp)); !s) return s.error();
   return int(stored->size());
 }
 
@@ -175,7 +175,8 @@ QByteArray WriteIcsSeries(const std::vector<StoredEvent>& rows, const QString& u
   return TextOf(calendar);
 }
 
-Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp, const QString& path) {
+Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp,
+                          const OutputFile& target) {
   auto choices = ReadEventChoices(db);
   if (!choices) return choices.error();
   std::vector<int> ids;
@@ -184,12 +185,12 @@ Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDa
     if (from.isValid() && (c.when.date() < from || c.when.date() > to)) continue;
     ids.push_back(c.eventID);
   }
-  return WriteRows(ReadStoredEvents(db, ids), stamp, path);
+  return WriteRows(ReadStoredEvents(db, ids), stamp, target);
 }
 
 Result<int> ExportIcsFile(storage::Database& db, const std::vector<int>& ids, const QDateTime& stamp,
-                          const QString& path) {
-  return WriteRows(ReadStoredEvents(db, ids), stamp, path);
+                          const OutputFile& target) {
+  return WriteRows(ReadStoredEvents(db, ids), stamp, target);
 }
 
 }  // namespace brindale::exchange

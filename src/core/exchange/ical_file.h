@@ -44,10 +44,12 @@ Result<ExchangeFile> ParseIcsFile(const QString& path, const QByteArray& bytes);
 Result<ExchangeFile> LoadIcsFile(const QString& path);
 
 // The daily and special events from `from` to `to` (both null: all), in
-// time order, written to `path`; gives the count of rows written.
-Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp, const QString& path);
+// time order, written to the file the user named; gives the count of rows
+// written.
+Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp,
+                          const OutputFile& target);
 // The same for the events named.
 Result<int> ExportIcsFile(storage::Database& db, const std::vector<int>& ids, const QDateTime& stamp,
-                          const QString& path);
+                          const OutputFile& target);
 
 }  // namespace brindale::exchange

@@ -6,11 +6,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace brindale {
@@ -101,22 +100,42 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   return file.commit();
 }
 
-Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// The new file is made with O_EXCL under a name nobody had, so nothing is
+// followed to make it; rename(2) then replaces the entry at `path` itself,
+// link or not. The kernel applies the umask to `mode`.
+Status WriteThroughNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
   const auto failed = [&](const QString& why) {
     return MakeError(1, QStringLiteral("\"%1\" cannot be written: %2").arg(path, why));
   };
-  // QTemporaryFile makes its file 0600; QSaveFile would make it 0666 less
-  // the umask until it is renamed.
-  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-  if (!file.open()) return failed(file.errorString());
+  QByteArray temporary;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary = QFile::encodeName(path) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0 && errno != EEXIST) return failed(SystemErrorText(errno));
+  }
+  if (fd < 0) return failed(SystemErrorText(EEXIST));
   // Written past Qt's buffer, so a full disk is told in the system's words.
-  if (const int error = WriteAndSync(file.handle(), bytes); error != 0) return failed(SystemErrorText(error));
-  std::error_code error;
-  std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
-                          error);
-  if (error) return failed(QString::fromStdString(error.message()));
-  file.setAutoRemove(false);
-  return Status::Ok();
+  int error = WriteAndSync(fd, bytes);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) error = errno;
+  if (error == 0) return Status::Ok();
+  ::unlink(temporary.constData());
+  return failed(SystemErrorText(error));
+}
+
+}  // namespace
+
+Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes) {
+  // Not QSaveFile: it would make the file 0666 less the umask until it is
+  // renamed.
+  return WriteThroughNewFile(path, bytes, 0600);
+}
+
+Status ReplaceFileAtName(const QString& path, const QByteArray& bytes) {
+  return WriteThroughNewFile(path, bytes, 0666);
 }
 
 QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -42,5 +42,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // The same for a file only its owner may read: the temporary file is 0600
 // from the moment it exists, and so is the file it becomes.
 Status WritePrivateFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes a file the program names in a folder others may write to (the
+// shared data folder's icons): a new file is made beside it and renamed over
+// the name, so a link planted there is replaced, never followed, and a
+// failure leaves what was there. The file is 0666 less the umask.
+Status ReplaceFileAtName(const QString& path, const QByteArray& bytes);
 
 }  // namespace brindale

@@ -83,7 +83,22 @@ std::optional<Error> RefusalOf(int fd, const OutputFile& target) {
   return std::nullopt;
 }
 
-int Rewrite(int fd, const QByteArray& bytes) { return ::ftruncate(fd, 0) != 0 ? errno : WriteAndSync(fd, bytes); }
+// Claims the disk room the new bytes need before any old byte is touched,
+// so a full disk or a quota leaves the file as it was. A file system that
+// cannot reserve room is written all the same.
+int ReserveRoom(int fd, qsizetype size) {
+  if (size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0) return 0;
+  return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINTR ? 0 : errno;
+}
+
+// Overwrites from the start and cuts the old tail last: whatever fails
+// first, the file is never left shorter than it was with nothing written.
+int Rewrite(int fd, const QByteArray& bytes) {
+  if (const int error = ReserveRoom(fd, bytes.size()); error != 0) return error;
+  if (const int error = WriteAndSync(fd, bytes); error != 0) return error;
+  if (::ftruncate(fd, off_t(bytes.size())) != 0) return errno;
+  return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
+}
 
 }  // namespace
 

@@ -13,8 +13,10 @@
 //  - the file is written in place: a link stays a link, the file at its end
 //    gets the bytes; a loop of links, or a link to nothing, is an error
 //    that changes nothing.
-// A file this call made is removed again when writing fails; a failure
-// names the system's reason ("No space left on device").
+// A file this call made is removed again when writing fails; a file that
+// was there keeps its bytes when the disk is full (room is claimed before
+// anything is overwritten). A failure names the system's reason ("No space
+// left on device").
 #include <QByteArray>
 #include <QString>
 

@@ -105,7 +105,7 @@ TEST_F(ExchangeWindows, ExportWritesTheFileAndHandsItToTheMailProgram) {
 TEST_F(ExchangeWindows, ImportListsTheFileAndAddsTheTickedEvents) {
   const int party = cal_.AddSpecial(At(2004, 3, 21), "Party", "cake.png");
   const QString path = dir_.filePath("in.cxm");
-  ASSERT_TRUE(exchange::ExportExchangeFile(cal_.db(), cal_.paths(), {party}, path).ok());
+  ASSERT_TRUE(exchange::ExportExchangeFile(cal_.db(), cal_.paths(), {party}, {path, {}}).ok());
   ExchangeWindow manager(Context(), cal_.db(), "x", mail_);
   int changed = 0;
   QObject::connect(&manager, &ExchangeWindow::EventsChanged, [&changed] { ++changed; });

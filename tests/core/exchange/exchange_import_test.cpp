@@ -2,6 +2,7 @@
 // series, icons, refusals, and one transaction per import.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -40,7 +41,7 @@ class ExchangeImport : public ::testing::Test {
   }
   // Exports the events named, then imports the whole file into the same calendar.
   std::vector<int> ExportAndImportAll(const std::vector<int>& ids, const ImportOptions& options = {}) {
-    EXPECT_TRUE(ExportExchangeFile(db_.db(), paths(), ids, out_).ok());
+    EXPECT_TRUE(ExportExchangeFile(db_.db(), paths(), ids, {out_, {}}).ok());
     auto file = LoadExchangeFile(out_);
     EXPECT_TRUE(file.ok()) << file.error().message.toStdString();
     if (!file) return {};
@@ -113,13 +114,13 @@ TEST_F(ExchangeImport, ChoicesAreDailyAndSpecialEventsByTimeNeverHolidays) {
   EXPECT_EQ(ids, (std::vector<int>{early, late}));
   // A holiday cannot be exported by number either.
   const int holiday = db_.db().Scalar("SELECT EventID FROM tblEvents WHERE type = 'holiday'").value().toInt();
-  EXPECT_FALSE(ExportExchangeFile(db_.db(), paths(), {late, holiday}, out_).ok());
+  EXPECT_FALSE(ExportExchangeFile(db_.db(), paths(), {late, holiday}, {out_, {}}).ok());
   EXPECT_FALSE(QFile::exists(out_));
 }
 
 TEST_F(ExchangeImport, IconsAreInstalledUnlessLeftOutAndADifferentOneOnlyWhenAllowed) {
   const int cake = db_.AddSpecial(At(2004, 3, 15), "Cake", "cake.png");
-  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {cake}, out_).ok());
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {cake}, {out_, {}}).ok());
   auto file = LoadExchangeFile(out_);
   ASSERT_TRUE(file.ok());
 
@@ -159,10 +160,47 @@ TEST_F(ExchangeImport, AnIconNameCannotWriteOutsideItsFolder) {
   EXPECT_NE(ReadFile(paths().UserDatabase("ann")).left(6), "hacked");
 }
 
+// Anyone of the shared data folder's group can plant a link among the icons
+// or the imported files: writing replaces the link, never what it reaches.
+TEST_F(ExchangeImport, ALinkPlantedWhereIconsAreWrittenIsReplacedNotFollowed) {
+  const int cake = db_.AddSpecial(At(2004, 3, 15), "Cake", "cake.png");
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {cake}, {out_, {}}).ok());
+  auto file = LoadExchangeFile(out_);
+  ASSERT_TRUE(file.ok());
+  const QString elsewhere = dir_.filePath("autostart.desktop");
+  const QString database = dir_.filePath("bob.dat");
+  WriteFile(database, QByteArray("SQLite format 3\0bob's rows", 26));
+  const QByteArray databaseBefore = ReadFile(database);
+  QDir().mkpath(paths().ImportedFolder());
+  struct {
+    const char* name;
+    QString icon;    // the name import writes
+    QString points;  // where the planted link leads
+    bool replace;
+  } cases[] = {
+      {"dangling link among the icons", paths().IconsFolder() + "cake.png", elsewhere, false},
+      {"link to a database among the icons, replaced", paths().IconsFolder() + "cake.png", database, true},
+      {"dangling link among the imported files", paths().ImportedFolder() + "cake.png", elsewhere, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(c.icon);
+    ASSERT_TRUE(QFile::link(c.points, c.icon));
+    ASSERT_TRUE(SaveImportedIcons(*file, paths()).ok());
+    ASSERT_TRUE(
+        ImportEvents(db_.db(), paths(), *file, {0}, {true, c.replace ? QSet<QString>{"cake.png"} : QSet<QString>{}})
+            .ok());
+    EXPECT_FALSE(QFileInfo(c.icon).isSymLink());
+    EXPECT_EQ(ReadFile(c.icon), "cake bytes");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_EQ(ReadFile(database), databaseBefore);
+  }
+}
+
 TEST_F(ExchangeImport, AFailureHalfWayLeavesTheCalendarAsItWas) {
   for (int i = 0; i < 3; ++i) db_.AddDaily(At(2004, 3, 15 + i), QStringLiteral("E%1").arg(i));
   db_.Run("UPDATE tblEvents SET description = 'boom' WHERE description = 'E2'");
-  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {MaxId() - 2, MaxId() - 1, MaxId()}, out_).ok());
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {MaxId() - 2, MaxId() - 1, MaxId()}, {out_, {}}).ok());
   auto file = LoadExchangeFile(out_);
   ASSERT_TRUE(file.ok());
   db_.Run(
@@ -192,16 +230,16 @@ TEST_F(ExchangeImport, ExportWritesThroughALinkAndLeavesAFolderOrPipeAlone) {
   const QString link = dir_.filePath("link.cxm");
   WriteFile(target, "old");
   ASSERT_TRUE(QFile::link(target, link));
-  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {id}, link).ok());
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), paths(), {id}, {link, {}}).ok());
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   EXPECT_TRUE(ReadFile(target).contains("<Event:_"));
 
   const QString fifo = dir_.filePath("pipe.cxm");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   for (const QString& path : {fifo, dir_.path()}) {
-    const auto written = ExportExchangeFile(db_.db(), paths(), {id}, path);
+    const auto written = ExportExchangeFile(db_.db(), paths(), {id}, {path, {}});
     ASSERT_FALSE(written.ok()) << path.toStdString();
-    EXPECT_TRUE(written.error().message.contains("cannot be written")) << written.error().message.toStdString();
+    EXPECT_TRUE(written.error().message.contains("is not a regular file")) << written.error().message.toStdString();
   }
 }
 

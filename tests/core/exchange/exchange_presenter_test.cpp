@@ -92,6 +92,25 @@ TEST_F(ExchangeSteps, CancellingAnyStepWritesNothing) {
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
+// The event manager's exports write through the one writer of named files:
+// the open database itself is refused and keeps working.
+TEST_F(ExchangeSteps, NoExportOverwritesTheOpenDatabase) {
+  const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
+  const QString own = db_.paths().UserDatabase("ann");
+  for (const ExportKind kind : {ExportKind::Exchange, ExportKind::Html, ExportKind::ICalendar}) {
+    SCOPED_TRACE(int(kind));
+    host_.messages.clear();
+    host_.selection = {{id}, false};
+    host_.files = {own};
+    host_.answers = {true};  // "Yes" to overwriting
+    Presenter().Export(kind);
+    ASSERT_EQ(host_.messages.size(), 2u);
+    EXPECT_TRUE(host_.messages[1].text.contains("is one of Brindale's own user files"))
+        << host_.messages[1].text.toStdString();
+  }
+  EXPECT_EQ(db_.db().Scalar("SELECT description FROM tblEvents WHERE EventID = ?", {id}).value().toString(), "Dentist");
+}
+
 TEST_F(ExchangeSteps, AFailedExportIsToldInItsOwnWords) {
   const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
   host_.selection = {{id}, true};
@@ -105,7 +124,7 @@ TEST_F(ExchangeSteps, AFailedExportIsToldInItsOwnWords) {
 TEST_F(ExchangeSteps, ImportOpensTheListOrSaysWhyNot) {
   const int id = db_.AddSpecial(At(2004, 3, 15), "Cake", "cake.png");
   const QString file = dir_.filePath("x.cxm");
-  ASSERT_TRUE(ExportExchangeFile(db_.db(), db_.paths(), {id}, file).ok());
+  ASSERT_TRUE(ExportExchangeFile(db_.db(), db_.paths(), {id}, {file, {}}).ok());
   host_.files = {file, dir_.filePath("missing.ics")};
   Presenter().ImportExchangeFile();
   Presenter().ImportICalendar();

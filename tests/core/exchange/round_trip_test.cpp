@@ -101,7 +101,7 @@ class RoundTrip : public ::testing::Test {
 
 TEST_F(RoundTrip, ExchangeFileKeepsTenThousandEvents) {
   const QString path = dir_.filePath("all.cxm");
-  auto written = ExportExchangeFile(from_.db(), from_.paths(), AllIds(), path);
+  auto written = ExportExchangeFile(from_.db(), from_.paths(), AllIds(), {path, {}});
   ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
   EXPECT_EQ(*written, kEvents);
   ImportAll(LoadExchangeFile(path));
@@ -112,7 +112,7 @@ TEST_F(RoundTrip, ExchangeFileKeepsTenThousandEvents) {
 
 TEST_F(RoundTrip, ICalendarKeepsTenThousandEvents) {
   const QString path = dir_.filePath("all.ics");
-  auto written = ExportIcsFile(from_.db(), {}, {}, QDateTime::currentDateTimeUtc(), path);
+  auto written = ExportIcsFile(from_.db(), {}, {}, QDateTime::currentDateTimeUtc(), {path, {}});
   ASSERT_TRUE(written.ok()) << written.error().message.toStdString();
   EXPECT_EQ(*written, kEvents);
   ImportAll(LoadIcsFile(path));

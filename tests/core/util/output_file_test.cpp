@@ -132,7 +132,8 @@ TEST_F(OutputFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   EXPECT_EQ(Contents(Path("thesis.txt")), "thesis");
 }
 
-// On a full disk the message gives the system's reason. A tiny tmpfs is
+// On a full disk the message gives the system's reason and a file that was
+// there is left as it was. A tiny tmpfs is
 // mounted in a child that has a user and mount namespace of its own.
 TEST(OutputFileFullDisk, SaysNoSpaceLeftOnDevice) {
   QTemporaryDir dir;
@@ -164,6 +165,12 @@ TEST(OutputFileFullDisk, SaysNoSpaceLeftOnDevice) {
     tell(told(WriteOutputFile({folder + "/export.vcf", {}}, big)));
     tell(QFileInfo::exists(folder + "/export.vcf") ? "left" : "gone");
     tell(told(WritePrivateFileAtomically(folder + "/account.cli", big)));
+    // A file that was there keeps its bytes when the new ones do not fit.
+    const QString kept = folder + "/kept.vcf";
+    if (!WriteOutputFile({kept, {}}, "old cards").ok()) tell(QStringLiteral("kept.vcf not made"));
+    tell(told(WriteOutputFile({kept, {}}, big)));
+    QFile keptFile(kept);
+    tell(keptFile.open(QIODevice::ReadOnly) ? QString::fromUtf8(keptFile.readAll()) : QStringLiteral("unreadable"));
     ::_exit(0);
   }
   ::close(pipeEnds[1]);
@@ -175,10 +182,12 @@ TEST(OutputFileFullDisk, SaysNoSpaceLeftOnDevice) {
   ::waitpid(child, &status, 0);
   const QStringList lines = QString::fromUtf8(told).split('\n', Qt::SkipEmptyParts);
   if (lines.value(0) == "skip") GTEST_SKIP() << "no user namespace to mount a small file system in";
-  ASSERT_EQ(lines.size(), 3) << told.toStdString();
+  ASSERT_EQ(lines.size(), 5) << told.toStdString();
   EXPECT_EQ(lines[0], '"' + dir.path() + "/export.vcf\" cannot be written: No space left on device");
   EXPECT_EQ(lines[1], "gone");
   EXPECT_EQ(lines[2], '"' + dir.path() + "/account.cli\" cannot be written: No space left on device");
+  EXPECT_EQ(lines[3], '"' + dir.path() + "/kept.vcf\" cannot be written: No space left on device");
+  EXPECT_EQ(lines[4], "old cards");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 // programs: Debian's python3-icalendar reads what we write, and we read
 // what calcurse writes.
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -191,6 +194,43 @@ TEST_F(ExchangeCli, CalcursesOwnExportImports) {
             (QStringList{"2024-01-15 09:00:00|Standup|0", "2024-01-15 14:00:00|Weekly sync|1",
                          "2024-01-22 14:00:00|Weekly sync|1", "2024-01-29 14:00:00|Weekly sync|1",
                          "2024-02-05 14:00:00|Weekly sync|1", "2024-12-25 00:00:00|Christmas|0"}));
+}
+
+// Every command that writes a file the user names goes through one writer,
+// which never takes a database or a file of the install's users/ for its
+// output, whatever way the name reaches it.
+TEST_F(ExchangeCli, NoCommandWritesOverADatabaseOrAUsersFile) {
+  Add("daily", "2004-03-15 10:00:00", "Dentist");
+  const QString users = install_.root() + "users/";
+  QFile::copy(users + "bob.dat", Out("other.sqlite"));
+  ASSERT_TRUE(QFile::link(users + "ann.dat", Out("link to ann")));
+  ASSERT_TRUE(QFile::link(users + "zed.dat", Out("dangling into users")));
+  ASSERT_TRUE(QFileInfo::exists(users + "bob/bob.cli"));
+  const auto bytes = [](const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+  };
+  const QString targets[] = {users + "bob.dat", Out("link to ann"),  users + "bob/bob.cli",
+                             users + "new.out", Out("other.sqlite"), Out("dangling into users")};
+  const QStringList commands[] = {
+      {"export", "--ids", "all", "--out"}, {"export-html", "--ids", "all", "--out"}, {"export-ics", "--out"},
+      {"export-contacts", "--out"},        {"print", "month", "2004-03", "--pdf"},   {"render", "2004-03", "--out"}};
+  std::map<QString, QByteArray> before;
+  for (const QString& t : targets) before[t] = bytes(t);
+  for (const QStringList& command : commands) {
+    for (const QString& target : targets) {
+      SCOPED_TRACE((command.join(' ') + ' ' + target).toStdString());
+      const CliRun run = Run(command[0], command.mid(1) << target << "--user"
+                                                        << "ann");
+      EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+      EXPECT_TRUE(run.err.contains("it is left as it is") || run.err.contains("a link to a file that does not exist"))
+          << run.err.toStdString();
+      EXPECT_EQ(bytes(target), before[target]);
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(users + "new.out"));
+  EXPECT_FALSE(QFileInfo::exists(users + "zed.dat"));
+  EXPECT_EQ(Events(*ann_).size(), 1);
 }
 
 }  // namespace
