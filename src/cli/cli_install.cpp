@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/upgrade/schema_steps.h"
 #include "core/settings/program_settings.h"
 #include "core/storage/schema.h"
 #include "core/util/file_helpers.h"
@@ -35,10 +36,7 @@ Result<QString> CliFindUser(const UserAccounts& accounts, const QString& name) {
 }
 
 Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path) {
-  auto db = storage::Database::Open(path, storage::Database::Mode::ReadOnly);
-  if (!db) return db.error();
-  if (Status s = storage::CheckUserSchema(**db); !s) return s.error();
-  return db;
+  return OpenUserDatabase(path, storage::Database::Mode::ReadOnly);
 }
 
 Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder, const QString& user, bool write) {
@@ -48,14 +46,8 @@ Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder
   if (!found) return found.error();
   const QString path = accounts->paths().UserDatabase(*found);
   if (!QFileInfo(path).isFile()) return MakeError(1, QStringLiteral("missing database %1").arg(path));
-  if (!write) {
-    auto db = CliReadDatabase(path);
-    if (!db) return db.error();
-    return CliUserDatabase{accounts->paths(), *db, *found};
-  }
-  auto db = storage::Database::Open(path);
+  auto db = OpenUserDatabase(path, write ? storage::Database::Mode::OpenExisting : storage::Database::Mode::ReadOnly);
   if (!db) return db.error();
-  if (Status s = storage::CheckUserSchema(**db); !s) return s.error();
   return CliUserDatabase{accounts->paths(), *db, *found};
 }
 

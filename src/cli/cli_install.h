@@ -37,7 +37,8 @@ struct CliUserDatabase {
 Result<CliUserDatabase> CliOpenUserDatabase(const std::optional<QString>& folder, const QString& user, bool write);
 
 // A user database (or the template) for a command that only reads: opened
-// read-only, so an empty, damaged or foreign file is reported, not changed.
+// read-only, so an empty, damaged, foreign or newer file is reported, not
+// changed; an older one is first brought up to date like everywhere else.
 Result<std::shared_ptr<storage::Database>> CliReadDatabase(const QString& path);
 
 }  // namespace brindale::cli

@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/accounts/session.h"
 
 #include <QFileInfo>
@@ -48,17 +49,15 @@ void Session::ConvertClearSecrets(const QString& database, AccountFile& account)
   // A user of the older program logs in with secrets stored in the clear:
   // from now on only verifiers and sealed entries are kept. When the
   // database cannot be changed now the clear text stays until a later login.
-  auto db = storage::Database::Open(database);
+  auto db = brindale::OpenUserDatabase(database);
   if (!db) return;
   AccountFile converted = account;
   if (brindale::ConvertClearSecrets(**db, converted)) account = converted;
 }
 
 Status Session::OpenUserDatabase() {
-  auto db = storage::Database::Open(userDatabasePath_);
+  auto db = brindale::OpenUserDatabase(userDatabasePath_);
   if (!db) return db.error();
-  // A database that cannot be changed now still opens; what it lacks reads as unset.
-  [[maybe_unused]] const Status added = storage::EnsureSettingsColumns(**db);
   auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
   if (!settings) return settings.error();
   if (!settings->IsEmpty()) {

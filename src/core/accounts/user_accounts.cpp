@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/accounts/user_accounts.h"
 
 #include <QDir>
@@ -297,7 +298,7 @@ Status UserAccounts::ResetPassword(const QString& name, const QString& answer, c
   const SecretCheck check = CheckSecret(user, account->answer, answer);
   if (check.result == SecretCheck::Result::MustWait) return WaitError(check.waitSeconds);
   if (!check.right()) return Refusal(kUserAnswerWrong, "Incorrect answer...", "Incorrect...");
-  auto db = storage::Database::Open(paths_.UserDatabase(user));
+  auto db = OpenUserDatabase(paths_.UserDatabase(user));
   if (!db) return MakeError(kUserResetFailed, db.error().message, kResetTitle);
   // A user who never logged in since the older program still has clear text.
   if (auto converted = ConvertClearSecrets(**db, *account); !converted)

@@ -7,6 +7,10 @@
 #include <QLocale>
 #include <QThread>
 #include <sqlite3.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/storage/db_datetime.h"
 #include "core/storage/record_set.h"
@@ -375,6 +379,41 @@ Result<QStringList> Database::Columns(const QString& table) {
   if (names.isEmpty()) return MakeError(kDbNoSuchTable, QStringLiteral("no such table: %1").arg(table));
   columns_[key] = names;
   return names;
+}
+
+Status Database::BackupTo(const QString& target) {
+  const auto failed = [&](const QString& why) {
+    return MakeError(kDbCannotOpen,
+                     QStringLiteral("No copy of \"%1\" could be made in \"%2\": %3").arg(path_, target, why));
+  };
+  if (Status s = RemoveDatabaseFiles(target); !s) return failed(s.error().message);
+  // Made empty and owner-only before SQLite writes a page into it; O_EXCL
+  // so nothing planted at the name is followed.
+  const int fd =
+      ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
+  ::close(fd);
+  sqlite3* copy = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    if (!backup) {
+      rc = sqlite3_errcode(copy);
+    } else {
+      // Another process writing holds the copy back a moment at a time.
+      for (int tries = 0; (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
+        if (tries * 20 > kBusyTimeoutMs) break;
+        sqlite3_sleep(20);
+      }
+      const int finished = sqlite3_backup_finish(backup);
+      if (rc == SQLITE_DONE) rc = finished;
+    }
+  }
+  const QString why = QString::fromUtf8(copy ? sqlite3_errstr(rc) : "out of memory");
+  sqlite3_close_v2(copy);
+  if (rc == SQLITE_OK) return Status::Ok();
+  [[maybe_unused]] const Status removed = RemoveDatabaseFiles(target);
+  return failed(why);
 }
 
 QStringList DatabaseFiles(const QString& path) {

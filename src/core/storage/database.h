@@ -70,6 +70,11 @@ class Database : public std::enable_shared_from_this<Database> {
   Status Commit();
   void Rollback();
 
+  // A consistent copy of the whole database in a new file readable by its
+  // owner alone, taken with SQLite's online backup while other connections
+  // and processes go on using it. What was at `target` is replaced.
+  Status BackupTo(const QString& target);
+
   // The table's column names as the schema spells them (lookup ignores case).
   Result<QStringList> Columns(const QString& table);
   bool HasTable(const QString& table);

@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/storage/template_database.h"
 
 #include <QFile>
@@ -42,6 +43,8 @@ Status BuildTemplateDatabase(const QString& path, const QList<HolidayRow>& holid
         {h.description, h.details, h.rule, h.icon, h.shown});
     if (!s) return s;
   }
+  // A new user's database starts at the current layout.
+  if (Status s = ApplySchemaSteps(**db); !s) return s;
   if (Status s = tx.Commit(); !s) return s;
   // One self-contained file that needs nothing beside it: a file left in
   // write-ahead-log mode makes even a read-only open create "-wal" and "-shm"

@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/sync/background_sync.h"
 
 #include "core/storage/database.h"
@@ -8,7 +9,7 @@ namespace brindale::sync {
 
 SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& password, const SyncOptions& options,
                                  const QDateTime& stamp) {
-  auto db = storage::Database::Open(databasePath);
+  auto db = OpenUserDatabase(databasePath);
   if (!db) return {false, db.error().message};
   auto account = PrepareAccount(**db, {}, options.dryRun);
   if (!account) return {false, account.error().message};

@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/tocsin/delivery_check.h"
 
 #include <QFileInfo>
@@ -53,7 +54,7 @@ bool DeliveryCheck::NewMinute(const QDateTime& now) {
 }
 
 Result<std::shared_ptr<storage::Database>> DeliveryCheck::OpenUser(const QString& path) {
-  auto db = storage::Database::Open(path);
+  auto db = OpenUserDatabase(path);
   if (db) (*db)->SetBusyTimeout(busyWaitMs_);
   return db;
 }

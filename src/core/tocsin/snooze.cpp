@@ -1,3 +1,4 @@
+#include "core/upgrade/schema_steps.h"
 #include "core/tocsin/snooze.h"
 
 #include <array>
@@ -49,7 +50,7 @@ Result<int> Snooze(const InstallPaths& paths, const QString& user, const alarms:
   row.details = shown.details;
   row.deliverTime = storage::FloatingDateTime(due.date(), due.time());
   row.alarmSound = soundPath.isEmpty() ? QString() : soundPath;
-  auto db = storage::Database::Open(paths.UserDatabase(user));
+  auto db = OpenUserDatabase(paths.UserDatabase(user));
   if (!db) return db.error();
   return alarms::AddAlarm(**db, row);
 }

@@ -5,27 +5,11 @@
 
 #include "core/storage/database.h"
 #include "core/storage/schema.h"
-#include "core/sync/sync_tables.h"
+#include "core/upgrade/schema_steps.h"
 #include "core/util/date_text.h"
 #include "core/util/file_helpers.h"
 
 namespace brindale {
-namespace {
-// SQLite forms of the statements that made the newer tables and columns.
-const QStringList& SchemaStatements() {
-  static const QStringList statements = {
-      QStringLiteral("CREATE TABLE tblExpenses (ExpenseID INTEGER PRIMARY KEY AUTOINCREMENT, [Date] DATETIME, "
-                     "Category VARCHAR(200), Description TEXT, Amount CURRENCY, Method VARCHAR(200))"),
-      QStringLiteral("CREATE TABLE tblMiles (MilesID INTEGER PRIMARY KEY AUTOINCREMENT, [Date] DATETIME, "
-                     "FromLocation VARCHAR(200), Description TEXT, Amount DOUBLE, ToLocation VARCHAR(200))"),
-      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN DoneSurvey BOOLEAN DEFAULT 0"),
-      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN AutoSurvey BOOLEAN DEFAULT 0"),
-      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN PasswordKey TEXT"),
-      QStringLiteral("ALTER TABLE tblUserSettings ADD COLUMN AnswerKey TEXT"),
-  };
-  return statements;
-}
-}  // namespace
 
 QStringList UserDatabaseFiles(const InstallPaths& paths) {
   QDir users(paths.UsersFolder());
@@ -47,9 +31,11 @@ void ResetGraphicsCache(const QString& userDatabase, int screenWidth, const Cloc
 }
 
 namespace {
-// A file is looked at read-only first, so one that is not a user database
-// (empty, damaged, someone else's) is left exactly as it was.
-Result<std::shared_ptr<storage::Database>> OpenUserDatabase(const QString& path) {
+
+// The template is no user's database: it keeps its layout and only its
+// Father's Day row is corrected. Looked at read-only first, so a file that is
+// not ours is left exactly as it was.
+Result<std::shared_ptr<storage::Database>> OpenTemplate(const QString& path) {
   {
     auto look = storage::Database::Open(path, storage::Database::Mode::ReadOnly);
     if (!look) return look.error();
@@ -57,48 +43,52 @@ Result<std::shared_ptr<storage::Database>> OpenUserDatabase(const QString& path)
   }
   return storage::Database::Open(path);
 }
+
+Result<bool> SetFathersDayRule(storage::Database& db) {
+  namespace ev = storage::events;
+  auto rows =
+      db.OpenTable(storage::SchemaName(ev::kTable),
+                   QStringLiteral("\"%1\" = ? AND \"%2\" = ?")
+                       .arg(storage::SchemaName(ev::kType), storage::SchemaName(ev::kDescription)),
+                   {storage::SchemaName(ev::kHolidayType), QStringLiteral("Father's Day")}, QStringLiteral("rowid"));
+  if (!rows) return rows.error();
+  if (rows->IsEmpty()) return false;
+  rows->MoveFirst();
+  if (Status s = rows->Edit(); !s) return s.error();
+  if (Status s = rows->SetField(storage::SchemaName(ev::kTime), QStringLiteral("Day~3~Sun~Jun")); !s) return s.error();
+  if (Status s = rows->Update(); !s) return s.error();
+  return true;
+}
+
 }  // namespace
 
+Status FixFathersDay(storage::Database& db) {
+  // A user who deleted the holiday has nothing to correct.
+  auto fixed = SetFathersDayRule(db);
+  return fixed ? Status::Ok() : Status(fixed.error());
+}
+
 Status FixFathersDay(const QString& database) {
-  namespace ev = storage::events;
-  auto db = OpenUserDatabase(database);
+  auto db = OpenTemplate(database);
   if (!db) return db.error();
-  auto rows = (*db)->OpenTable(storage::SchemaName(ev::kTable),
-                               QStringLiteral("\"%1\" = ? AND \"%2\" = ?")
-                                   .arg(storage::SchemaName(ev::kType), storage::SchemaName(ev::kDescription)),
-                               {storage::SchemaName(ev::kHolidayType), QStringLiteral("Father's Day")},
-                               QStringLiteral("rowid"));
-  if (!rows) return rows.error();
-  if (rows->IsEmpty()) return MakeError(1, QStringLiteral("no \"Father's Day\" row"));
-  rows->MoveFirst();
-  if (Status s = rows->Edit(); !s) return s;
-  if (Status s = rows->SetField(storage::SchemaName(ev::kTime), QStringLiteral("Day~3~Sun~Jun")); !s) return s;
-  return rows->Update();
+  auto fixed = SetFathersDayRule(**db);
+  if (!fixed) return fixed.error();
+  return *fixed ? Status::Ok() : MakeError(1, QStringLiteral("no \"Father's Day\" row"));
 }
 
 Status UpgradeSchema(const QString& database) {
   auto db = OpenUserDatabase(database);
-  if (!db) return db.error();
-  for (const QString& sql : SchemaStatements()) {
-    // "Already there" is expected on every run after the first.
-    [[maybe_unused]] const Status added = (*db)->Execute(sql);
-  }
-  if (Status s = storage::EnsureSettingsColumns(**db); !s) return s;
-  if (Status s = sync::EnsureSyncTables(**db); !s) return s;
-  return storage::EnsureUserIndexes(**db);
+  return db ? Status::Ok() : Status(db.error());
 }
 
 UpgradeReport RunUpgrade(const InstallPaths& paths, int screenWidth, const Clock& clock) {
   UpgradeReport report;
   const QStringList users = UserDatabaseFiles(paths);
   for (const QString& db : users) ResetGraphicsCache(db, screenWidth, clock);
-  QStringList all = users;
-  all << paths.TemplateDatabase();
   auto skip = [&](const QString& db, const Status& why) {
     report.skipped << QFileInfo(db).fileName() + QStringLiteral(": ") + why.error().message;
   };
-  for (const QString& db : all)
-    if (Status fixed = FixFathersDay(db); !fixed) skip(db, fixed);
+  if (Status fixed = FixFathersDay(paths.TemplateDatabase()); !fixed) skip(paths.TemplateDatabase(), fixed);
   for (const QString& db : users) {
     if (Status upgraded = UpgradeSchema(db); !upgraded)
       skip(db, upgraded);

@@ -1,12 +1,14 @@
 #pragma once
 // Brings the data of an install up to this version after an update: resets
-// every user's graphics cache, corrects the Father's Day rule, and adds the
-// tables, columns and indexes older user databases lack. Running it again
+// every user's graphics cache, corrects the template's Father's Day rule,
+// and takes each user database through the layout steps it has not had
+// (the same steps every program runs where it opens one). Running it again
 // changes nothing more.
 #include <QString>
 #include <QStringList>
 
 #include "core/paths/install_paths.h"
+#include "core/storage/database.h"
 #include "core/util/clock.h"
 #include "core/util/result.h"
 
@@ -26,13 +28,16 @@ QStringList UserDatabaseFiles(const InstallPaths& paths);
 void ResetGraphicsCache(const QString& userDatabase, int screenWidth, const Clock& clock);
 
 // Sets the rule of the "Father's Day" holiday to the third Sunday of June;
-// an ordinary event of that name is the user's own and stays as it is.
-// Fails, the file unchanged, when it is no user database or has no such row.
-Status FixFathersDay(const QString& database);
+// an ordinary event of that name is the user's own and stays as it is. A
+// database without the holiday has nothing to correct.
+Status FixFathersDay(storage::Database& db);
+// The same for the shipped template, which must have the row. Fails, the
+// file unchanged, when it is no user database or has no such row.
+Status FixFathersDay(const QString& templateDatabase);
 
-// The statements that add what newer versions need, each on its own; one
-// that fails because its table or column exists is no error. Fails, the
-// file unchanged, when it is no user database.
+// Brings a user database to the current layout (the numbered steps of
+// schema_steps.h). Fails, the file unchanged, when it is no user database
+// or comes from a newer version.
 Status UpgradeSchema(const QString& database);
 
 UpgradeReport RunUpgrade(const InstallPaths& paths, int screenWidth, const Clock& clock = ProgramClock());

@@ -49,6 +49,8 @@ TEST(Database, TemplateHasEveryTableAndColumnOfTheSchema) {
     ASSERT_TRUE(columns.ok()) << table.name;
     QStringList expected;
     for (const ColumnDef& c : table.columns) expected << QLatin1String(c.name);
+    // The sync's layout step gives each address its server card's number.
+    if (QLatin1String(table.name) == QLatin1String("tblAddresses")) expected << QStringLiteral("ContactID");
     EXPECT_EQ(*columns, expected) << table.name;
   }
   auto settings = db->Scalar(QStringLiteral("SELECT count(*) FROM tblUserSettings"));

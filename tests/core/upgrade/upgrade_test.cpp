@@ -32,7 +32,7 @@ void MakeOld(const QString& dbPath) {
         "ALTER TABLE tblUserSettings DROP COLUMN DoneSurvey", "ALTER TABLE tblUserSettings DROP COLUMN PasswordKey",
         "ALTER TABLE tblUserSettings DROP COLUMN AnswerKey", "ALTER TABLE tblUserSettings DROP COLUMN SMTPSecurity",
         "ALTER TABLE tblUserSettings DROP COLUMN SMTPUser", "DROP INDEX idxEventsTypeTime",
-        "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'"})
+        "UPDATE tblEvents SET Time = 'Day~2~Sun~Jun' WHERE description = 'Father''s Day'", "PRAGMA user_version = 0"})
     ASSERT_TRUE((*db)->Execute(QString::fromLatin1(sql)).ok()) << sql;
 }
 
@@ -139,8 +139,7 @@ TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReasonAndLeftUntouched) {
   const UpgradeReport report = RunUpgrade(install.paths(), 1280, clock);
   EXPECT_TRUE(report.upgraded.contains(ann));
   EXPECT_FALSE(report.complete());
-  EXPECT_EQ(report.skipped.size(), 7);  // Ann's missing row; each unusable file twice
-  EXPECT_TRUE(report.skipped.contains(QStringLiteral("Ann.dat: no \"Father's Day\" row")));
+  EXPECT_EQ(report.skipped.size(), 3);  // each unusable file; Ann's missing row is nothing to correct
   EXPECT_EQ((*storage::Database::Open(ann))
                 ->Scalar(QStringLiteral("SELECT Time FROM tblEvents WHERE type = 'event'"))
                 ->toString(),
@@ -150,7 +149,7 @@ TEST_F(UpgradeTest, DatabasesItCannotUseAreSkippedWithAReasonAndLeftUntouched) {
     const QString path = install.paths().UserDatabase(QLatin1String(u.name));
     EXPECT_EQ(Bytes(path), u.bytes);
     for (const QString& journal : storage::DatabaseFiles(path).mid(1)) EXPECT_FALSE(QFileInfo::exists(journal));
-    EXPECT_EQ(report.skipped.filter(QStringLiteral("%1.dat: ").arg(QLatin1String(u.name))).size(), 2);
+    EXPECT_EQ(report.skipped.filter(QStringLiteral("%1.dat: ").arg(QLatin1String(u.name))).size(), 1);
   }
 }
 

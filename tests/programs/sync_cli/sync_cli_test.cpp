@@ -242,7 +242,8 @@ TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
   EXPECT_TRUE(dry.out.contains("would make the calendar /ann/brindale/\n")) << dry.out.toStdString();
   EXPECT_TRUE(dry.out.contains("would send \"Dentist\" to the server\n")) << dry.out.toStdString();
   EXPECT_EQ(server_.StoredItems(kAccount), 0);
-  EXPECT_EQ(test::RowTexts(*ann_, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'tblSync%'"), QStringList{"0"});
+  EXPECT_EQ(test::RowTexts(*ann_, "SELECT (SELECT count(*) FROM tblSyncAccount) + (SELECT count(*) FROM tblSyncItems)"),
+            QStringList{"0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Radicale, SyncCli, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {

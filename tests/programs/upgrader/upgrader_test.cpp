@@ -30,6 +30,8 @@ TEST(Upgrader, TheNextStartRunsItWaitsAndRemovesIt) {
                               {"Date~06/15", "Father's Day"})
                     .ok());
     ASSERT_TRUE((*db)->Execute(QStringLiteral("ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey")).ok());
+    // As a version from before the layout was numbered left it.
+    ASSERT_TRUE((*db)->Execute(QStringLiteral("PRAGMA user_version = 0")).ok());
   }
   QDir().mkpath(install.paths().UserCacheFolder("Ann"));
   QFile old(install.paths().UserCacheFolder("Ann") + QStringLiteral("0305.ccc"));
