@@ -9,9 +9,11 @@ int CliReport::UsageError(const QString& why) const {
 }
 
 int CliReport::Fail(const QString& why) const {
-  context_.err << name_ << ": " << why << "\n";
+  Warn(why);
   return kCliFailure;
 }
+
+void CliReport::Warn(const QString& what) const { context_.err << name_ << ": " << what << "\n"; }
 
 std::optional<int> CliReport::RejectLeftovers(const CliArgs& args, int positional) const {
   if (const QString unknown = args.Unknown(); !unknown.isEmpty())

@@ -22,6 +22,8 @@ class CliReport {
   int UsageError(const QString& why) const;
   // Prints the reason; kCliFailure.
   int Fail(const QString& why) const;
+  // Prints what the user should know about work that went through.
+  void Warn(const QString& what) const;
   // Once every option is taken: a usage error for an option nobody asked
   // for or a positional argument past the `positional` expected.
   std::optional<int> RejectLeftovers(const CliArgs& args, int positional = 0) const;

@@ -20,6 +20,7 @@ class UserCommand {
   CliArgs& args() { return args_; }
   int UsageError(const QString& why) const { return report_.UsageError(why); }
   int Fail(const QString& why) const { return report_.Fail(why); }
+  void Warn(const QString& what) const { report_.Warn(what); }
   // A usage error for anything left over (beyond `positional` arguments) or a
   // missing --user, once every option is taken.
   std::optional<int> CheckShape(int positional = 0);

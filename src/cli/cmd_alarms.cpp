@@ -10,6 +10,7 @@
 #include "cli_dates.h"
 #include "cli_user_command.h"
 #include "core/alarms/alarm_rows.h"
+#include "core/alarms/mail_settings.h"
 #include "core/alarms/new_alarm.h"
 #include "core/alarms/new_reminder.h"
 #include "core/alarms/reminder_rows.h"
@@ -213,6 +214,9 @@ int RunAddReminder(CliContext& context) {
   const SaveOutcome saved = alarms::SaveNewReminder(*db, reminder, command.user());
   if (saved.refusal) return command.Fail(saved.refusal->text);
   AskForAlarmClock();
+  // Saved all the same, as in the window: a server may be set up before it is due.
+  if (const auto mail = alarms::ReadMailSettings(*db); mail && !mail->HasServer())
+    command.Warn(alarms::NoMailServerMessage(false).text);
   for (int id : saved.ids) {
     const auto row = alarms::ReadReminder(*db, id);
     command.out() << id << '\t' << (row ? MinuteText(row->deliverTime) : QString()) << '\n';

@@ -24,6 +24,19 @@ Result<std::shared_ptr<storage::Database>> OpenReference(const std::optional<QSt
   return storage::Database::Open(path, storage::Database::Mode::ReadOnly);
 }
 
+// The one city of the lookup a typed name stands for; else the reason, with
+// the candidates when there are several.
+Result<QString> OneCity(const QStringList& cities, const QString& typed) {
+  const QStringList found = mileage::MatchCities(cities, typed);
+  if (found.size() == 1) return found.front();
+  if (found.isEmpty())
+    return MakeError(1, QStringLiteral("no city \"%1\" in the lookup (cities are written \"Name, ST\")").arg(typed));
+  return MakeError(1, QStringLiteral("\"%1\" matches %2 cities:\n  %3")
+                          .arg(typed)
+                          .arg(found.size())
+                          .arg(found.join(QStringLiteral("\n  "))));
+}
+
 int RunDistance(CliContext& context) {
   CliArgs args(context.args);
   CliReport report(context, QStringLiteral("distance"), kDistanceSynopsis);
@@ -32,11 +45,16 @@ int RunDistance(CliContext& context) {
   if (args.Rest().size() != 2) return report.UsageError(QStringLiteral("two cities are required"));
   auto db = OpenReference(install);
   if (!db) return report.Fail(db.error().message);
-  auto lookup = mileage::LookUpDistance(**db, args.Rest()[0], args.Rest()[1]);
+  const auto cities = mileage::LookupCities(**db);
+  if (!cities) return report.Fail(cities.error().message);
+  const Result<QString> from = OneCity(*cities, args.Rest()[0]);
+  if (!from) return report.Fail(from.error().message);
+  const Result<QString> to = OneCity(*cities, args.Rest()[1]);
+  if (!to) return report.Fail(to.error().message);
+  auto lookup = mileage::LookUpDistance(**db, *from, *to);
   if (!lookup) return report.Fail(lookup.error().message);
   if (!lookup->found)
-    return report.Fail(QStringLiteral("no distance between \"%1\" and \"%2\" (cities are written \"Name, ST\")")
-                           .arg(lookup->from, lookup->to));
+    return report.Fail(QStringLiteral("no distance between \"%1\" and \"%2\"").arg(lookup->from, lookup->to));
   context.out << lookup->TripText() << '\t' << lookup->DistanceText() << " Miles\n";
   return 0;
 }
@@ -76,7 +94,8 @@ int RunAreaCode(CliContext& context) {
 
 const CliCommandRegistration kDistance{
     {"distance",
-     QStringLiteral("%1   the great-circle miles between two US cities of the lookup (\"Chicago, IL\")")
+     QStringLiteral("%1   the great-circle miles between two US cities of the lookup (\"Chicago, IL\", or a "
+                    "name that matches one city: \"chicago\", \"New York\")")
          .arg(kDistanceSynopsis),
      RunDistance}};
 const CliCommandRegistration kAreaCode{

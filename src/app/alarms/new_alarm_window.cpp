@@ -127,11 +127,14 @@ void NewAlarmWindow::FillSounds() {
 }
 
 void NewAlarmWindow::SelectSound(const alarms::SoundChoice& choice) {
-  int at = sounds_->findData(choice.stored);
+  // Each name is listed once: an imported sound takes the place of the one
+  // listed under its name.
+  int at = sounds_->findText(choice.shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (at < 0) {
     sounds_->addItem(choice.shown, choice.stored);
     at = sounds_->count() - 1;
   }
+  sounds_->setItemData(at, choice.stored);
   sounds_->setCurrentIndex(at);
 }
 

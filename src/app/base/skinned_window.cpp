@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/accessibility/accessible_factory.h"
@@ -139,6 +140,11 @@ void SkinnedWindow::SizeToBody(int windowWidth) {
   if (QLayout* layout = body_->layout(); layout && layout->hasHeightForWidth())
     body.setHeight(layout->totalHeightForWidth(body.width()));
   resize(body + borders);
+}
+
+void SkinnedWindow::CentreOnScreen() {
+  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (on) move(on->availableGeometry().center() - rect().center());
 }
 
 void SkinnedWindow::ShowModal() {

@@ -69,6 +69,9 @@ class SkinnedWindow : public QDialog {
   // included; 0 for the body's preferred width) and as tall as the body
   // needs at that width.
   void SizeToBody(int windowWidth = 0);
+  // Places the window, at its present size, in the middle of its screen's
+  // free area (without the panels).
+  void CentreOnScreen();
 
   // Shows the window modal to the whole program and returns once it has
   // closed (QDialog::exec). A window deleted on close is deleted once the

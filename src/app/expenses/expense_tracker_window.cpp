@@ -1,7 +1,7 @@
 #include "app/expenses/expense_tracker_window.h"
 
 #include "app/base/user_messages.h"
-#include "core/calendar/calendar_text.h"
+#include "core/ledger/ledger_range.h"
 #include "core/util/clock.h"
 
 namespace brindale::app {
@@ -9,7 +9,7 @@ namespace brindale::app {
 ExpenseTrackerWindow::ExpenseTrackerWindow(const WindowContext& context, storage::Database& db)
     : LedgerWindow(
           context, expenses::MakeExpenseModel(nullptr),
-          {calendar::FrameCaption(QStringLiteral("Expense Tracker")), QStringLiteral("lstExpenses"),
+          {ledger::LedgerCaption(QStringLiteral("Expense Tracker")), QStringLiteral("lstExpenses"),
            QStringLiteral("YTD Expenses Displayed: "), QStringLiteral("Total Expenses Displayed: "),
            expenses::kPrintTitle, expenses::NothingToPrintMessage(), expenses::DeleteExpenseQuestion(), false}),
       db_(db) {}

@@ -17,20 +17,24 @@ namespace {
 
 constexpr int kMargin = 12;
 constexpr int kWindowWidth = 460;
-const QSize kPictureSize{120, 150};
+// The most room the logo takes; it keeps its own shape inside.
+const QSize kLogoBox{320, 150};
 
 const QString kAboutText = QStringLiteral(
     "A calendar and organiser for one computer that several people share: a month view that follows your skin, "
     "week and day views, alarms and e-mail reminders, a journal, an address book and Vaultrix™, with the alarm clock "
     "Tocsin and the popup stopper Windbreaker™ beside it.\n\nMade with Qt and SQLite.");
 
+// The logo at its own shape, as large as the box allows.
 QImage DrawnPicture(const QString& path) {
-  QImage picture(kPictureSize, QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::transparent);
   QSvgRenderer svg(path);
+  const QSize size = svg.isValid() ? svg.defaultSize().scaled(kLogoBox, Qt::KeepAspectRatio) : kLogoBox;
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
   if (svg.isValid()) {
     QPainter painter(&picture);
-    svg.render(&painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter, QRectF(QPointF(0, 0), size));
   }
   return picture;
 }
@@ -44,8 +48,9 @@ AboutWindow::AboutWindow(const WindowContext& context, const ProgramSettings& se
   KeepSize();
   picture_ = new PictureButton(Body());
   picture_->setObjectName(QStringLiteral("picLogo"));
-  picture_->setFixedSize(kPictureSize);
-  picture_->SetPicture(DrawnPicture(context.paths.LoginPicture()), skin().BackgroundColor);
+  const QImage logo = DrawnPicture(context.paths.LoginPicture());
+  picture_->setFixedSize(logo.size());
+  picture_->SetPicture(logo, skin().BackgroundColor);
   picture_->setToolTip(QStringLiteral("Click to Visit Us Online!"));
   picture_->setCursor(Qt::PointingHandCursor);
   connect(picture_, &PictureButton::Clicked, this, [this] {
@@ -60,20 +65,16 @@ AboutWindow::AboutWindow(const WindowContext& context, const ProgramSettings& se
   about->setWordWrap(true);
   auto* close = MakeButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this, &SkinnedWindow::CloseSoon);
 
-  auto* text = new QVBoxLayout;
-  text->addWidget(version);
-  text->addWidget(about);
-  text->addStretch(1);
-  auto* row = new QHBoxLayout;
-  row->addWidget(picture_, 0, Qt::AlignTop);
-  row->addSpacing(kMargin);
-  row->addLayout(text, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(close);
+  // The logo is wide and low: it heads the window above the text.
   auto* column = new QVBoxLayout(Body());
   column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  column->addLayout(row);
+  column->addWidget(picture_, 0, Qt::AlignHCenter);
+  column->addSpacing(kMargin);
+  column->addWidget(version);
+  column->addWidget(about);
   column->addLayout(buttons);
   SizeToBody(kWindowWidth);
 }

@@ -40,9 +40,9 @@ SurveyWindow::SurveyWindow(const WindowContext& context, const ProgramSettings& 
   auto* column = new QVBoxLayout(Body());
   column->addWidget(waiting_);
   resize(kWindowSize);
+  CentreOnScreen();
   connect(completion_.get(), &survey::SurveyCompletion::Completed, this, &SurveyWindow::Completed);
-  if (Status offered = survey::MarkSurveyOffered(db_); !offered)
-    TellError(*this, offered.error());
+  if (Status offered = survey::MarkSurveyOffered(db_); !offered) TellError(*this, offered.error());
 }
 
 SurveyWindow::~SurveyWindow() = default;
@@ -63,8 +63,7 @@ bool SurveyWindow::OpenSurvey() {
 void SurveyWindow::Completed() {
   if (done_) return;
   done_ = true;
-  if (Status saved = survey::MarkSurveyDone(db_); !saved)
-    TellError(*this, saved.error());
+  if (Status saved = survey::MarkSurveyDone(db_); !saved) TellError(*this, saved.error());
   emit SurveyDone();
   QTimer::singleShot(kUnloadMs, this, &QWidget::close);
 }

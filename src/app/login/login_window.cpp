@@ -170,7 +170,7 @@ bool LoginWindow::Load(bool firstLoad) {
       return false;
     }
   }
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen();
   show();
   FocusInput();
   return true;

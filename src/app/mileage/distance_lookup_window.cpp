@@ -9,7 +9,7 @@
 #include "app/base/dialog_parts.h"
 #include "app/base/text_rows_view.h"
 #include "app/base/user_messages.h"
-#include "core/calendar/calendar_text.h"
+#include "core/ledger/ledger_range.h"
 
 namespace brindale::app {
 namespace {
@@ -19,7 +19,7 @@ constexpr QSize kListSize(220, 260);
 
 DistanceLookupWindow::DistanceLookupWindow(const WindowContext& context, storage::Database* reference, QWidget* parent)
     : SkinnedWindow(context, parent), pair_(reference) {
-  SetCaption(calendar::FrameCaption(QStringLiteral("Mileage Lookup")));
+  SetCaption(ledger::LedgerCaption(QStringLiteral("Mileage Lookup")));
   KeepSize();
   from_ = new QListView(Body());
   from_->setObjectName(QStringLiteral("lstFromCity"));

@@ -1,14 +1,14 @@
 #include "app/mileage/mileage_window.h"
 
 #include "app/base/user_messages.h"
-#include "core/calendar/calendar_text.h"
+#include "core/ledger/ledger_range.h"
 #include "core/util/clock.h"
 
 namespace brindale::app {
 
 MileageWindow::MileageWindow(const WindowContext& context, storage::Database& db)
     : LedgerWindow(context, mileage::MakeTripModel(nullptr),
-                   {calendar::FrameCaption(QStringLiteral("Mileage Calculator")), QStringLiteral("lstMiles"),
+                   {ledger::LedgerCaption(QStringLiteral("Mileage Calculator")), QStringLiteral("lstMiles"),
                     QStringLiteral("YTD Miles Traveled: "), QStringLiteral("Total Miles Traveled: "),
                     mileage::kPrintTitle, mileage::NothingToPrintMessage(), mileage::DeleteTripQuestion(), true}),
       db_(db) {}

@@ -142,7 +142,6 @@ void OptionsWindow::ClearCacheClicked() {
 }
 
 void OptionsWindow::SaveClicked() {
-  if (ClosingSoon()) return;
   const QStringList problems = options::SaveOptions(setup_, Form(), ProgramClock().Now());
   if (options::IsCacheDisabled(cache_->currentText())) emit CacheCleared();
   if (!problems.isEmpty()) Tell(*this, options::NotSavedMessage(problems));

@@ -51,7 +51,6 @@ WindbreakOptionsWindow::WindbreakOptionsWindow(const WindowContext& context, opt
 }
 
 void WindbreakOptionsWindow::SaveClicked() {
-  if (ClosingSoon()) return;
   const QStringList problems = options::SaveWindbreakOption(setup_, enabled_->isChecked());
   if (!problems.isEmpty()) Tell(*this, options::NotSavedMessage(problems));
   CloseSoon();

@@ -1,8 +1,6 @@
 #include "app/update/update_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTextDocument>
@@ -31,11 +29,6 @@ const QString kExplanation = QStringLiteral(
     "The Update Process requires Brindale to be closed.  If you choose to update now any unsaved changes will be "
     "lost.  If you have unsaved items, close this form, save them, and then check for updates again.  Otherwise Click "
     "Update Now if you are ready to proceed.");
-
-void CentreOnScreen(QWidget& window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    window.move(screen->availableGeometry().center() - window.rect().center());
-}
 
 }  // namespace
 
@@ -114,7 +107,7 @@ void UpdateWindow::Check() {
   if (connected) ShowStatus(QStringLiteral("Checking for updates..."), false);
   check_.Start(connected);
   if (!showResults_ || isVisible()) return;
-  CentreOnScreen(*this);
+  CentreOnScreen();
   ShowModal();
 }
 
@@ -136,7 +129,7 @@ void UpdateWindow::Answered(UpdateAnswer answer) {
       ShowStatus(QStringLiteral("There is a newer version of Brindale available!"), false);
       panel_->show();
       resize(kWindowWidth, kOfferHeight);
-      CentreOnScreen(*this);
+      CentreOnScreen();
       show();
       raise();
       return;
@@ -150,7 +143,7 @@ void UpdateWindow::ShowStatus(const QString& text, bool closeButton) {
 }
 
 void UpdateWindow::UpdateNowClicked() {
-  if (ClosingSoon() || !AskYes(*this, update::UpdateNowQuestion())) return;
+  if (!AskYes(*this, update::UpdateNowQuestion())) return;
   exitAfterClose_ = true;
   (void)update::BeginUpdate(context().paths, settings_, *context().services.shell, ProgramClock().Now());
   CloseSoon();

@@ -1,5 +1,6 @@
 #include "core/alarms/mail_settings.h"
 
+#include "core/storage/database.h"
 #include "core/storage/record_set.h"
 #include "core/storage/schema.h"
 
@@ -35,6 +36,12 @@ QString MailPasswordKey(const QString& user, const MailSettings& mail) {
 MailSettings ReadMailSettings(const storage::RecordSet& settings) {
   return {Read(settings, col::kEmail),           Read(settings, col::kSMTPServer),   Read(settings, col::kFromAddress),
           Read(settings, col::kReminderSubject), Read(settings, col::kSMTPSecurity), Read(settings, col::kSMTPUser)};
+}
+
+Result<MailSettings> ReadMailSettings(storage::Database& db) {
+  auto settings = db.Query(QStringLiteral("SELECT * FROM ") + QLatin1String(col::kTable) + QStringLiteral(" LIMIT 1"));
+  if (!settings) return settings.error();
+  return ReadMailSettings(*settings);
 }
 
 Status SaveMailSettings(storage::RecordSet& settings, const MailSettings& mail) {

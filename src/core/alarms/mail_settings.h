@@ -13,8 +13,9 @@
 #include "core/util/result.h"
 
 namespace brindale::storage {
+class Database;
 class RecordSet;
-}
+}  // namespace brindale::storage
 
 namespace brindale::alarms {
 
@@ -41,6 +42,8 @@ QString MailPasswordKey(const QString& user, const MailSettings& mail);
 
 // From the current row of the settings record set; all null without one.
 MailSettings ReadMailSettings(const storage::RecordSet& settings);
+// From the settings row of the user's database.
+Result<MailSettings> ReadMailSettings(storage::Database& db);
 // Writes them all into the current row (nothing becomes null: a window
 // writes what its boxes hold).
 Status SaveMailSettings(storage::RecordSet& settings, const MailSettings& mail);

@@ -17,9 +17,12 @@ struct SoundImportAsking {
   std::function<void(const UserMessage&)> tell;
 };
 
-// The sound the list should select (adding it when it is not listed yet),
-// or nothing: the file was refused, or copying it failed. Answering No to
-// replacing a sound of the same name keeps the sound there and selects it.
+// The sound the list should select (adding it when it is not listed yet,
+// or in place of the one listed under its name), or nothing: the file was
+// refused, or copying it failed. A sound of the same name, the user's own or
+// the library's, is replaced only after asking; No keeps it and selects it.
+// The library itself is never written: its sound is replaced for this user
+// by the copy in the user's folder.
 std::optional<SoundChoice> TakeBrowsedSound(const InstallPaths& paths, const QString& user, const QString& source,
                                             const SoundImportAsking& asking);
 

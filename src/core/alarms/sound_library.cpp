@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/alarms/wave_check.h"
 #include "core/util/file_helpers.h"
@@ -23,9 +24,17 @@ QStringList WaveFiles(const QString& folder) {
 std::vector<SoundChoice> AlarmSoundChoices(const InstallPaths& paths, const QString& user) {
   std::vector<SoundChoice> choices;
   for (const QString& name : WaveFiles(paths.SoundsFolder())) choices.push_back({name, name});
+  if (user.isEmpty()) return choices;
   const QString own = paths.UserAlarmSoundsFolder(user);
-  if (!user.isEmpty())
-    for (const QString& name : WaveFiles(own)) choices.push_back({name, own + name});
+  for (const QString& name : WaveFiles(own)) {
+    // The user's sound of a library name is the one the user chose to keep.
+    const auto same =
+        std::find_if(choices.begin(), choices.end(), [&](const SoundChoice& c) { return c.shown == name; });
+    if (same != choices.end())
+      same->stored = own + name;
+    else
+      choices.push_back({name, own + name});
+  }
   return choices;
 }
 

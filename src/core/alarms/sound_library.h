@@ -18,7 +18,8 @@ struct SoundChoice {
 };
 
 // The library's wave files by name, then the user's imported ones, each
-// part in name order.
+// part in name order; each name once: a user's sound named like a library
+// one stands in the library one's place.
 std::vector<SoundChoice> AlarmSoundChoices(const InstallPaths& paths, const QString& user);
 
 // The file an alarm's sound names; empty for none. A full path (also one

@@ -28,6 +28,14 @@ UserMessage FailureMessage(const Error& error) {
   return {error.message, UserMessage::Icon::None, error.title, UserMessage::Buttons::Ok, {}};
 }
 
+// A name typed without an extension gets the filter's first one: the
+// import dialog lists only files that carry it.
+QString WithFilterExtension(const QString& path, const QString& filter) {
+  if (FileNameOfPath(path).contains(u'.')) return path;
+  const QString pattern = filter.section(u'|', 1).section(u';', 0, 0);  // "*.cxm"
+  return path + pattern.mid(1);
+}
+
 UserMessage MailNotStarted() {
   return {QStringLiteral("No mail program could be started to send the export; the file is saved."),
           UserMessage::Icon::Warning,
@@ -54,8 +62,9 @@ void ExchangePresenter::Export(ExportKind kind) {
 
 QString ExchangePresenter::ChooseTarget(const QString& filter) {
   for (;;) {
-    const QString path = host_.SaveFileName(filter, setup_.paths.ExportedFolder());
-    if (path.isEmpty()) return {};
+    const QString typed = host_.SaveFileName(filter, setup_.paths.ExportedFolder());
+    if (typed.isEmpty()) return {};
+    const QString path = WithFilterExtension(typed, filter);
     if (!QFileInfo::exists(path) || host_.Ask(OverwriteQuestion())) return path;
   }
 }

@@ -1,6 +1,5 @@
 #include "core/expenses/expense_editor.h"
 
-#include "core/calendar/calendar_text.h"
 #include "core/expenses/money.h"
 #include "core/ledger/ledger_range.h"
 #include "core/storage/database.h"
@@ -81,7 +80,7 @@ Status ExpenseEditor::EditExpense(int expenseID) {
 }
 
 QString ExpenseEditor::caption() const {
-  return calendar::FrameCaption(id_ == 0 ? QStringLiteral("Add Expense") : QStringLiteral("Edit Expense"));
+  return ledger::LedgerCaption(id_ == 0 ? QStringLiteral("Add Expense") : QStringLiteral("Edit Expense"));
 }
 
 SaveOutcome ExpenseEditor::Save(const ExpenseForm& form) {

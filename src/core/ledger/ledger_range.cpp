@@ -2,9 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "core/calendar/calendar_text.h"
 #include "core/storage/db_datetime.h"
 
 namespace brindale::ledger {
+
+QString LedgerCaption(const QString& title) { return calendar::PlainCaption(calendar::FrameCaption(title)); }
 
 QString LongDateText(QDate day) { return day.toString(QStringLiteral("MM/dd/yyyy")); }
 QString ReportDateText(QDate day) { return day.toString(QStringLiteral("MM/dd/yy")); }

@@ -20,6 +20,10 @@ struct RangeChoice {
   QDate to;
 };
 
+// "Expense Tracker -- Brindale v 2.5": these windows' frame captions name
+// the product without the trade mark the other windows carry.
+QString LedgerCaption(const QString& title);
+
 // "mm/dd/yyyy", the entry windows' date label.
 QString LongDateText(QDate day);
 // "mm/dd/yy", the report windows' date labels and captions.

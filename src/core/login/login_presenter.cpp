@@ -15,6 +15,12 @@ UserMessage Tell(const char* text, Icon icon, const char* title) {
 
 QString LoginCaption() { return calendar::FrameCaption(QStringLiteral("Please Log In")); }
 
+QString QuestionLabel(const QString& question) {
+  QString label = question;
+  while (!label.isEmpty() && label.back().isSpace()) label.chop(1);
+  return label.endsWith(u'?') ? label : label + u'?';
+}
+
 QString VersionText() { return QStringLiteral("Version ") + calendar::kVersionText; }
 
 LoginPresenter::LoginPresenter(UserAccounts& accounts) : accounts_(accounts) {}
@@ -85,7 +91,7 @@ EnterOutcome LoginPresenter::Enter(const QString& typedPassword) const {
     }
     if (!check.right()) {
       out.kind = EnterOutcome::Kind::ForgotPassword;
-      out.forgotten = {selected(), account_->question + u'?'};
+      out.forgotten = {selected(), QuestionLabel(account_->question)};
       return out;
     }
   }

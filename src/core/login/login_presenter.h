@@ -29,8 +29,12 @@ inline constexpr int kWidthWithoutUsers = 354;  // 5310 twips
 // answer lets the user choose a new one.
 struct ForgottenPassword {
   QString user;
-  QString questionLabel;  // the question with "?" appended
+  QString questionLabel;  // QuestionLabel of the stored question
 };
+
+// The secret question as the window asks it: with a "?" after it unless it
+// ends with one already ("Pet" and "Pet?" both show "Pet?").
+QString QuestionLabel(const QString& question);
 
 struct EnterOutcome {
   enum class Kind { Refused, ForgotPassword, LogIn };

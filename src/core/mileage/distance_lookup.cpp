@@ -1,5 +1,7 @@
 #include "core/mileage/distance_lookup.h"
 
+#include <functional>
+
 #include "core/storage/database.h"
 
 namespace brindale::mileage {
@@ -12,6 +14,24 @@ Result<QStringList> LookupCities(storage::Database& reference) {
   cities.reserve(set->RecordCount());
   for (set->MoveFirst(); !set->Eof(); set->MoveNext()) cities << set->Field(0).toString();
   return cities;
+}
+
+QStringList MatchCities(const QStringList& cities, const QString& typed) {
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) return {};
+  const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+  const std::function<bool(const QString&)> tests[] = {
+      [&](const QString& city) { return same(city, name); },
+      [&](const QString& city) { return same(city.section(QStringLiteral(", "), 0, 0), name); },
+      [&](const QString& city) { return city.startsWith(name, Qt::CaseInsensitive); },
+  };
+  for (const auto& matches : tests) {
+    QStringList found;
+    for (const QString& city : cities)
+      if (matches(city)) found << city;
+    if (!found.isEmpty()) return found;
+  }
+  return {};
 }
 
 QString DistanceLookup::TripText() const { return from + QStringLiteral("  to  ") + to; }

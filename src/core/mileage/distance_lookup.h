@@ -19,6 +19,12 @@ namespace brindale::mileage {
 // stored one way only, so the cities named only as City1 are listed too.)
 Result<QStringList> LookupCities(storage::Database& reference);
 
+// The cities a typed name stands for: the whole name in any letter case
+// ("chicago, il"), else the name without its state ("Portland"), else the
+// start of a name ("New York" -> "New York City, NY"). The first of these
+// that finds any city decides; blanks around the name do not count.
+QStringList MatchCities(const QStringList& cities, const QString& typed);
+
 struct DistanceLookup {
   QString from;
   QString to;

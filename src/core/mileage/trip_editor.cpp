@@ -1,6 +1,5 @@
 #include "core/mileage/trip_editor.h"
 
-#include "core/calendar/calendar_text.h"
 #include "core/ledger/ledger_range.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -63,7 +62,7 @@ Status TripEditor::EditMiles(int milesID) {
 }
 
 QString TripEditor::caption() const {
-  return calendar::FrameCaption(id_ == 0 ? QStringLiteral("Add Trip") : QStringLiteral("Edit Trip"));
+  return ledger::LedgerCaption(id_ == 0 ? QStringLiteral("Add Trip") : QStringLiteral("Edit Trip"));
 }
 
 SaveOutcome TripEditor::Save(const TripForm& form) {

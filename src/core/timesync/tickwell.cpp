@@ -16,11 +16,11 @@ constexpr int kKeptReplyBytes = 5;
 }  // namespace
 
 Tickwell::Tickwell(platform::SystemClock& systemClock, QObject* parent) : QObject(parent), systemClock_(systemClock) {
-  tmrOut_.setInterval(1000);
-  connect(&tmrOut_, &QTimer::timeout, this, &Tickwell::OnTimeOutTick);
-  tmrReset_.setInterval(10000);
-  tmrReset_.setSingleShot(true);
-  connect(&tmrReset_, &QTimer::timeout, this, [this] { SetStatus(SyncStatus::Idle); });
+  timeoutTicker_.setInterval(1000);
+  connect(&timeoutTicker_, &QTimer::timeout, this, &Tickwell::OnTimeOutTick);
+  statusResetTimer_.setInterval(10000);
+  statusResetTimer_.setSingleShot(true);
+  connect(&statusResetTimer_, &QTimer::timeout, this, [this] { SetStatus(SyncStatus::Idle); });
 }
 
 Tickwell::~Tickwell() { CloseSocket(); }
@@ -41,12 +41,12 @@ void Tickwell::FinishWithInvalidServer() {
 
 void Tickwell::ResetMe() {
   CloseSocket();
-  tmrOut_.stop();
-  tmrReset_.stop();
+  timeoutTicker_.stop();
+  statusResetTimer_.stop();
   SetStatus(SyncStatus::Idle);
   usingBackup_ = false;
   buffer_.clear();
-  counter_ = 0;
+  secondsWaited_ = 0;
   connectedAt_.invalidate();
   appliedDelaySeconds_ = 0;
 }
@@ -61,7 +61,7 @@ bool Tickwell::Connect(const QString& host, quint16 port) {
   connect(socket_, &QTcpSocket::disconnected, this, &Tickwell::OnClosed);
   connect(socket_, &QTcpSocket::errorOccurred, this, &Tickwell::OnSocketError);
   connectedAt_.invalidate();
-  tmrOut_.start();
+  timeoutTicker_.start();
   socket_->connectToHost(host, port);
   SetStatus(SyncStatus::Connecting);
   return true;
@@ -101,14 +101,14 @@ void Tickwell::OnSocketError() {
 }
 
 void Tickwell::OnTimeOutTick() {
-  if (++counter_ < timeOut_) return;
-  tmrOut_.stop();
-  counter_ = 0;
+  if (++secondsWaited_ < timeOut_) return;
+  timeoutTicker_.stop();
+  secondsWaited_ = 0;
   Finish(false, 0, kTimedOut, QStringLiteral("The connection to the server timed out..."));
 }
 
 void Tickwell::SyncClock(const QByteArray& reply, double delaySeconds) {
-  tmrOut_.stop();
+  timeoutTicker_.stop();
   const std::optional<QDateTime> serverTime = DecodeTimeReply(reply);
   if (!serverTime) {
     Finish(false, 0, kInvalidResponse, QStringLiteral("Invalid Response from Server..."));
@@ -137,8 +137,8 @@ void Tickwell::Finish(bool success, qint64 secondsOff, int code, const QString& 
 
 void Tickwell::Report(bool success, qint64 secondsOff, int code, const QString& message) {
   SetStatus(success ? SyncStatus::Succeeded : SyncStatus::Failed);
-  tmrReset_.start();
-  tmrOut_.stop();
+  statusResetTimer_.start();
+  timeoutTicker_.stop();
   if (success)
     emit SyncComplete(secondsOff);
   else

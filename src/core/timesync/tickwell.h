@@ -72,7 +72,7 @@ class Tickwell : public QObject {
   // Where "now" is read to tell how far off the clock was; null: ProgramClock().
   void SetNowSource(const Clock* clock) { now_ = clock; }
   // How long a result stays on the status square (10 s).
-  void SetStatusResetInterval(int ms) { tmrReset_.setInterval(ms); }
+  void SetStatusResetInterval(int ms) { statusResetTimer_.setInterval(ms); }
 
  signals:
   void Error(int code, const QString& message);
@@ -109,11 +109,11 @@ class Tickwell : public QObject {
   quint16 backupServerPort_ = kTimeProtocolPort;
 
   QPointer<QTcpSocket> socket_;
-  QTimer tmrOut_;
-  QTimer tmrReset_;
+  QTimer timeoutTicker_;     // once a second while waiting for the server
+  QTimer statusResetTimer_;  // puts the status square back to idle after a result
   QByteArray buffer_;
   QElapsedTimer connectedAt_;
-  int counter_ = 0;
+  int secondsWaited_ = 0;
   bool usingBackup_ = false;
   int appliedDelaySeconds_ = 0;
   SyncStatus status_ = SyncStatus::Idle;

@@ -7,22 +7,11 @@
 #include "core/alarms/mail_settings.h"
 #include "core/alarms/schedule_table.h"
 #include "core/storage/database.h"
-#include "core/storage/schema.h"
 #include "core/tocsin/alarm_texts.h"
 #include "core/tocsin/delivery_log.h"
 #include "core/tocsin/user_databases.h"
 
 namespace brindale::tocsin {
-namespace {
-
-Result<alarms::MailSettings> ReadUserMail(storage::Database& db) {
-  auto settings = db.Query(QStringLiteral("SELECT * FROM ") + QLatin1String(storage::user_settings::kTable) +
-                           QStringLiteral(" LIMIT 1"));
-  if (!settings) return settings.error();
-  return alarms::ReadMailSettings(*settings);
-}
-
-}  // namespace
 
 DeliveryCheck::DeliveryCheck(InstallPaths paths, DeliveryLog& log) : paths_(std::move(paths)), log_(log) {}
 
@@ -107,7 +96,7 @@ Status DeliveryCheck::CollectReminders(storage::Database& db, const UserDatabase
   if (!due) return due.error();
   std::erase_if(*due, [&](const alarms::ReminderRow& row) { return handedOut_.contains({user.path, row.reminderID}); });
   if (due->empty() || !MailsReminders(user)) return Status::Ok();
-  auto mail = ReadUserMail(db);
+  auto mail = alarms::ReadMailSettings(db);
   if (!mail) return mail.error();
   const QString server = mail->HasServer() ? mail->smtpServer->trimmed() : QString();
   const QString sender = mail->email && !mail->email->trimmed().isEmpty() ? *mail->email : kPlaceholderSender;

@@ -260,5 +260,28 @@ TEST_F(NewAlarmTest, BrowsingImportsAPlayableSoundIntoTheUsersFolder) {
   EXPECT_GE(Child<QComboBox>(*again, "cmbSounds")->findData(own + "song.wav"), 0);
 }
 
+TEST_F(NewAlarmTest, ASoundNamedLikeALibraryOneTakesItsPlaceInTheList) {
+  const QString outside = cal_.paths().Root() + "elsewhere/";
+  ASSERT_TRUE(test::WriteFile(outside + "chimes.wav", test::Wave(1, 2, 22050, 16, 4000)));
+  const QString own = cal_.paths().UserAlarmSoundsFolder("ann");
+  auto w = MakeWindow();
+  auto* sounds = Child<QComboBox>(*w, "cmbSounds");
+  const int listed = sounds->count();
+
+  messages_.Script({MessageAnswer::Yes, MessageAnswer::Yes});
+  dialogs_.ScriptFiles({outside + "chimes.wav"});
+  ClickButton(*w, "cmdBrowse");
+  EXPECT_EQ(messages_.asked().last().text, "A sound with that name already exists, do you want to replace it?");
+  EXPECT_EQ(sounds->count(), listed);
+  EXPECT_EQ(sounds->currentText(), "chimes.wav");
+  EXPECT_EQ(sounds->currentData().toString(), own + "chimes.wav");
+  EXPECT_EQ(QFileInfo(cal_.paths().SoundsFolder() + "chimes.wav").size(), test::ShortWave().size());
+
+  auto again = MakeWindow();
+  auto* reopened = Child<QComboBox>(*again, "cmbSounds");
+  EXPECT_EQ(reopened->count(), listed);
+  EXPECT_EQ(reopened->itemData(reopened->findText("chimes.wav")).toString(), own + "chimes.wav");
+}
+
 }  // namespace
 }  // namespace brindale::app

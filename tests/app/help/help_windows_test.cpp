@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -86,6 +87,9 @@ TEST_F(HelpWindowsTest, TheQuietCheckShowsItselfOnlyForANewerVersionAndUpdateNow
 
   bench.messages.Script({MessageAnswer::Yes});
   ClickButton(offer, "cmdUpdate");
+  const qsizetype asked = bench.messages.asked().size();
+  ClickButton(offer, "cmdUpdate");  // the window is closing: nothing more is asked
+  EXPECT_EQ(bench.messages.asked().size(), asked);
   ASSERT_TRUE(test::SpinEventsUntil([&] { return !offer.isVisible(); }));
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(QFile::exists(bench.install.paths().UpdateMarker()));
@@ -135,6 +139,45 @@ TEST_F(HelpWindowsTest, TheSurveyIsDoneWhenItsCloseLinkComesBack) {
   ASSERT_TRUE(test::SpinEventsUntil([&] { return !survey.isVisible(); }));
   EXPECT_EQ(done, 1);
   EXPECT_TRUE(db->Scalar("SELECT DoneSurvey FROM tblUserSettings")->toBool());
+}
+
+// The red square the logo file fills, as the About window draws it.
+QRect RedPart(const QImage& drawn) {
+  QRect red;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (QColor(drawn.pixel(x, y)) == Qt::red) red |= QRect(x, y, 1, 1);
+  return red;
+}
+
+TEST_F(HelpWindowsTest, TheAboutWindowsLogoKeepsItsShape) {
+  const struct { int width, height; } logos[] = {{320, 72}, {40, 100}, {800, 200}};
+  for (const auto& logo : logos) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(logo.width).arg(logo.height).toStdString());
+    QFile file(bench.install.paths().LoginPicture());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(
+        QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
+                       "<rect width=\"%1\" height=\"%2\" fill=\"#ff0000\"/></svg>")
+            .arg(logo.width)
+            .arg(logo.height)
+            .toUtf8());
+    file.close();
+    AboutWindow about(bench.Context(), settings);
+    const QRect red = RedPart(about.Picture()->grab().toImage());
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_NEAR(double(red.width()) / red.height(), double(logo.width) / logo.height, 0.05);
+    EXPECT_LE(red.width(), about.width());
+  }
+}
+
+TEST_F(HelpWindowsTest, TheSurveyWindowOpensInTheMiddleOfTheScreen) {
+  auto db = *storage::Database::Open(bench.install.AddUser("ann"));
+  SurveyWindow survey(bench.Context(), settings, *db);
+  const QRect free = survey.screen()->availableGeometry();
+  EXPECT_LE((survey.geometry().center() - free.center()).manhattanLength(), 2);
+  survey.show();
+  EXPECT_LE((survey.geometry().center() - free.center()).manhattanLength(), 2);
 }
 
 }  // namespace

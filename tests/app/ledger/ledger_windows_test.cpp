@@ -27,6 +27,7 @@
 #include "app/mileage/mileage_entry_window.h"
 #include "app/mileage/mileage_window.h"
 #include "build_paths.h"
+#include "controls/skinfold/skinfold_form.h"
 #include "core/areacodes/area_codes.h"
 #include "core/storage/database.h"
 #include "support/calendar_test_db.h"
@@ -275,6 +276,26 @@ TEST_F(LedgerWindowsTest, TheStateWindowShowsAStateOrSaysItHasNothing) {
   EXPECT_EQ(window.windowTitle(), "Wyoming's Information ...");
   AreaCodeAbroadWindow abroad(bench.Context());
   EXPECT_EQ(RowCount(*Child<QListView>(abroad, "lstData")), 18);
+}
+
+// These windows name the product without the trade mark in their frames.
+TEST_F(LedgerWindowsTest, FrameCaptionsCarryNoTradeMark) {
+  ExpenseTrackerWindow tracker(bench.Context(), cal.db());
+  MileageWindow calculator(bench.Context(), cal.db());
+  DistanceLookupWindow lookup(bench.Context(), nullptr);
+  ExpenseWindow expense(bench.Context(), cal.db());
+  expense.NewExpense();
+  MileageEntryWindow trip(bench.Context(), cal.db(), {});
+  trip.NewMiles();
+  const std::pair<SkinnedWindow*, const char*> cases[] = {
+      {&tracker, "Expense Tracker -- Brindale v 2.5"}, {&calculator, "Mileage Calculator -- Brindale v 2.5"},
+      {&lookup, "Mileage Lookup -- Brindale v 2.5"},   {&expense, "Add Expense -- Brindale v 2.5"},
+      {&trip, "Add Trip -- Brindale v 2.5"},
+  };
+  for (const auto& [window, caption] : cases) {
+    EXPECT_EQ(window->Frame()->Caption(), caption);
+    EXPECT_EQ(window->windowTitle(), caption);
+  }
 }
 
 }  // namespace

@@ -119,6 +119,25 @@ TEST_F(OptionsWindowTest, AFailedAutostartEntryIsToldAfterSaving) {
   EXPECT_FALSE(ProgramSettings().Contains("Startup"));
 }
 
+// The window base stops the buttons of a closing window: a second click on
+// Save saves (and tells what failed) no second time.
+TEST_F(OptionsWindowTest, ASecondClickOnSaveDoesNothing) {
+  OptionsWindow options(bench.Context(), Options());
+  Box(options, "chkStartup")->setChecked(true);
+  WindbreakOptionsWindow windbreak(bench.Context(), Options());
+  bench.fakes.autostart.failing = true;
+  for (SkinnedWindow* window : std::initializer_list<SkinnedWindow*>{&options, &windbreak}) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    window->show();
+    const qsizetype before = bench.messages.asked().size();
+    ClickButton(*window, "cmdSave");
+    ClickButton(*window, "cmdSave");
+    ASSERT_EQ(bench.messages.asked().size(), before + 1);
+    EXPECT_EQ(bench.messages.asked().back().title, "Some Options Were Not Saved");
+    Closed(*window);
+  }
+}
+
 TEST_F(OptionsWindowTest, TheWindbreakerWindowSavesItsOneOption) {
   WindbreakOptionsWindow window(bench.Context(), Options());
   window.show();

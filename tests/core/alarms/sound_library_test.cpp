@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
+#include "core/alarms/sound_import.h"
 #include "core/alarms/sound_library.h"
 #include "core/alarms/wave_check.h"
 #include "support/temp_install.h"
@@ -80,6 +82,69 @@ TEST(SoundLibrary, ChoicesPathsAndImportingIntoTheUsersFolder) {
   // A copy that fails leaves the sound there as it was.
   EXPECT_FALSE(CopySoundInto(outside + "missing.wav", target).ok());
   EXPECT_EQ(QFileInfo(target).size(), Wave(1, 2, 22050, 16, 4000).size());
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Browsing to a sound: a name the list already shows, the library's or the
+// user's own, is asked about and listed once whatever the answer.
+TEST(SoundImport, ANameAlreadyListedIsAskedAboutAndListedOnce) {
+  const QByteArray shipped = Wave(1, 1, 8000, 16, 200), mine = Wave(1, 1, 8000, 16, 300),
+                   chosen = Wave(1, 2, 22050, 16, 4000);
+  const QString importTitle = ImportQuestion().title, replaceTitle = ReplaceQuestion().title;
+  enum Answer { No, Yes };
+  const struct {
+    const char* name;
+    const char* file;
+    std::vector<Answer> answers;
+    QStringList asked;
+    bool selectsOwn;      // the user's folder's file, else the library's (or the file left where it is)
+    QByteArray ownAfter;  // the user's folder's file of that name afterwards
+  } cases[] = {
+      {"a library name, replaced", "Alarm Clock.wav", {Yes, Yes}, {importTitle, replaceTitle}, true, chosen},
+      {"a library name, kept", "Alarm Clock.wav", {Yes, No}, {importTitle, replaceTitle}, false, {}},
+      {"the user's own name, replaced", "mine.wav", {Yes, Yes}, {importTitle, replaceTitle}, true, chosen},
+      {"the user's own name, kept", "mine.wav", {Yes, No}, {importTitle, replaceTitle}, true, mine},
+      {"a new name", "new.wav", {Yes}, {importTitle}, true, chosen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempInstall install;
+    const InstallPaths& paths = install.paths();
+    install.AddUser("ann");
+    const QString own = paths.UserAlarmSoundsFolder("ann");
+    Write(paths.SoundsFolder() + "Alarm Clock.wav", shipped);
+    Write(own + "mine.wav", mine);
+    const QString source = install.root() + "elsewhere/" + c.file;
+    Write(source, chosen);
+
+    QStringList asked;
+    std::vector<Answer> answers = c.answers;
+    const SoundImportAsking asking{[&](const UserMessage& m) {
+                                     asked << m.title;
+                                     const Answer a = answers.empty() ? No : answers.front();
+                                     if (!answers.empty()) answers.erase(answers.begin());
+                                     return a == Yes;
+                                   },
+                                   [&](const UserMessage& m) { asked << m.title; }};
+    const auto picked = TakeBrowsedSound(paths, "ann", source, asking);
+    EXPECT_EQ(asked, c.asked);
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->shown, c.file);
+    EXPECT_EQ(picked->stored, c.selectsOwn ? own + c.file : QString(c.file));
+    EXPECT_EQ(Bytes(own + c.file), c.ownAfter);
+    EXPECT_EQ(Bytes(paths.SoundsFolder() + "Alarm Clock.wav"), shipped);
+
+    // The list names each sound once and holds the one selected.
+    QStringList names;
+    for (const SoundChoice& choice : AlarmSoundChoices(paths, "ann")) names << choice.shown;
+    EXPECT_EQ(names.removeDuplicates(), 0) << names.join(", ").toStdString();
+    const auto listed = AlarmSoundChoices(paths, "ann");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), *picked), listed.end());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // dialog and its overwrite question, the mail hand-over, the import list.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "core/exchange/exchange_messages.h"
@@ -78,6 +79,37 @@ TEST_F(ExchangeSteps, ExportAsksBeforeOverwritingAndHandsTheFileToTheMailProgram
   EXPECT_EQ(Read(taken), "");
   EXPECT_TRUE(Read(dir_.filePath("new.html")).contains("Dentist"));
   EXPECT_EQ(host_.mailed, QStringList{dir_.filePath("new.html")});
+}
+
+TEST_F(ExchangeSteps, ANameTypedWithoutAnExtensionGetsTheFiltersFirst) {
+  const int id = db_.AddDaily(At(2004, 3, 15, 10), "Dentist");
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("my.folder"));
+  const struct {
+    ExportKind kind;
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {ExportKind::Exchange, "ev1", "ev1.cxm"},     {ExportKind::Html, "page", "page.html"},
+      {ExportKind::ICalendar, "cal", "cal.ics"},    {ExportKind::Exchange, "my.folder/ev2", "my.folder/ev2.cxm"},
+      {ExportKind::Exchange, "ev3.xml", "ev3.xml"}, {ExportKind::Html, "page.htm", "page.htm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    host_.selection = {{id}, false};
+    host_.files = {dir_.filePath(c.typed)};
+    Presenter().Export(c.kind);
+    EXPECT_TRUE(QFileInfo(dir_.filePath(c.written)).size() > 0);
+  }
+  EXPECT_FALSE(QFile::exists(dir_.filePath("ev1")));
+  EXPECT_TRUE(host_.messages.back().text.startsWith("Export Successful"));
+
+  // The name as it is written is the one asked about.
+  host_.messages.clear();
+  host_.selection = {{id}, false};
+  host_.files = {dir_.filePath("ev1")};
+  host_.answers = {false};
+  Presenter().Export(ExportKind::Exchange);
+  EXPECT_EQ(host_.messages, std::vector<UserMessage>{OverwriteQuestion()});
 }
 
 TEST_F(ExchangeSteps, CancellingAnyStepWritesNothing) {

@@ -82,7 +82,7 @@ TEST(ExpenseEditor, SaveRefusesInTheOrderOfTheFieldsAndKeepsNothing) {
   expenses::ExpenseEditor editor(cal.db());
   editor.NewExpense(kToday);
   EXPECT_EQ(editor.form().date, "12/13/2026");
-  EXPECT_EQ(editor.caption(), "Add Expense -- Brindale\u2122 v 2.5");
+  EXPECT_EQ(editor.caption(), "Add Expense -- Brindale v 2.5");
   const struct {
     const char* amount;
     const char* category;
@@ -114,7 +114,7 @@ TEST(ExpenseEditor, AStoredExpenseOpensAsSavedAndAnEditReplacesIt) {
                             QStringLiteral("Check # 1001"));
   expenses::ExpenseEditor editor(cal.db());
   ASSERT_TRUE(editor.EditExpense(id).ok());
-  EXPECT_EQ(editor.caption(), "Edit Expense -- Brindale\u2122 v 2.5");
+  EXPECT_EQ(editor.caption(), "Edit Expense -- Brindale v 2.5");
   EXPECT_EQ(editor.form(), (expenses::ExpenseForm{"03/04/2026", "O'Hare parking", "Check # 1001", "1234.50", ""}));
   expenses::ExpenseForm form = editor.form();
   form.amount = "7";
@@ -226,7 +226,7 @@ TEST(TripEditor, MilesMustBeANumberAndAnEarlierTripFillsThem) {
   test::CalendarDb cal;
   mileage::TripEditor editor(cal.db());
   editor.NewMiles(kToday);
-  EXPECT_EQ(editor.caption(), "Add Trip -- Brindale\u2122 v 2.5");
+  EXPECT_EQ(editor.caption(), "Add Trip -- Brindale v 2.5");
   mileage::TripForm form = editor.form();
   form.miles = "far";
   const SaveOutcome refused = editor.Save(form);

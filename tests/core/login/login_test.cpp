@@ -130,6 +130,13 @@ TEST_F(LoginTest, EnterRefusesOrSendsToTheSecretQuestion) {
   EXPECT_EQ(refused.message.icon, Icon::Critical);
 }
 
+TEST(SecretQuestion, TakesAQuestionMarkOnlyWhenItHasNone) {
+  const std::pair<QString, QString> rows[] = {
+      {"Pet", "Pet?"}, {"Car?", "Car?"}, {"Car? ", "Car?"}, {"Pet name ", "Pet name?"}, {"Why?!", "Why?!?"}, {"", "?"},
+  };
+  for (const auto& [question, label] : rows) EXPECT_EQ(QuestionLabel(question), label) << question.toStdString();
+}
+
 TEST_F(LoginTest, DeleteNeedsThePasswordAndAsksFirst) {
   Add("Ann", "pw", false);
   Add("Bob", "pw", true);

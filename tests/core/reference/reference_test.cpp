@@ -124,6 +124,25 @@ TEST(DistanceLookup, APairIsFoundWhicheverWayItIsStoredAndKeepsTheUsersOrder) {
 
 // The lookup window's picks live here: the first city with itself at the
 // start, a new lookup for each pick, none while a list has nothing picked.
+TEST(DistanceLookup, ATypedNameStandsForTheCitiesItMatches) {
+  const QStringList cities = {"Columbia, MO",      "Columbia, SC", "Kansas City, KS", "Kansas City, MO",
+                              "New York City, NY", "Portland, OR", "Portland, ME",    "Port St. Lucie, FL"};
+  const std::pair<QString, QStringList> rows[] = {
+      {"Portland, ME", {"Portland, ME"}},
+      {" portland, me ", {"Portland, ME"}},
+      {"New York", {"New York City, NY"}},
+      {"new york city", {"New York City, NY"}},
+      {"Columbia", {"Columbia, MO", "Columbia, SC"}},
+      {"Portland", {"Portland, OR", "Portland, ME"}},  // a whole name before the start of one
+      {"Port", {"Portland, OR", "Portland, ME", "Port St. Lucie, FL"}},
+      {"Kansas City, K", {"Kansas City, KS"}},
+      {"Atlantis", {}},
+      {"  ", {}},
+  };
+  for (const auto& [typed, matches] : rows)
+    EXPECT_EQ(mileage::MatchCities(cities, typed), matches) << typed.toStdString();
+}
+
 TEST(DistanceLookup, ThePairPickedInTheTwoListsIsLookedUp) {
   auto db = Reference();
   mileage::CityPair pair(db.get());

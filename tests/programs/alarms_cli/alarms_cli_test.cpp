@@ -175,5 +175,27 @@ TEST_F(AlarmsCli, AddReminderWritesARowPerSendTimeStillAhead) {
   EXPECT_EQ(json[1].toObject()["eventTime"].toString(), "2099-06-10 18:00");
 }
 
+// The window's "No SMTP Server" warning: the reminder is saved all the same.
+TEST_F(AlarmsCli, AddReminderWarnsWithoutAMailServerAndSavesAllTheSame) {
+  const QString warning = QStringLiteral(
+      "add-reminder: Your reminder has been saved, but no SMTP server is set up yet, so Brindale cannot send it: "
+      "unless one is set up before then, it will be listed as undeliverable at its time.\n");
+  const struct {
+    const char* server;  // null: none set
+    QString err;
+  } cases[] = {{nullptr, warning}, {"  ", warning}, {"none", warning}, {"mail.example", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server ? c.server : "(null)");
+    ASSERT_TRUE(db_->Execute("DELETE FROM tblReminders").ok());
+    ASSERT_TRUE(
+        db_->Execute("UPDATE tblUserSettings SET SMTPServer = ?", {c.server ? QVariant(c.server) : QVariant()}).ok());
+    const CliRun run =
+        Run("add-reminder", {"--user", "Ann", "--when", "2099-06-10 18:00", "--to", "bob@x.example", "--subject", "S"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Rows("SELECT subject FROM tblReminders"), QStringList{"S"});
+  }
+}
+
 }  // namespace
 }  // namespace brindale

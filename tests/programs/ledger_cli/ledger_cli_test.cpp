@@ -52,6 +52,8 @@ TEST_F(LedgerCli, ListsExpensesAndTripsWithTheirTotalsAsTextAndCsv) {
        "2001-02-03\tHome\tOffice\t12.3\t\nYTD Miles Traveled: 0.0\nTotal Miles Traveled: 12.3\n"},
       {"trips", {"--user", "ann", "--csv"}, "Date,From,To,Description,Miles\n2001-02-03,Home,Office,,12.25\n"},
       {"distance", {"Boston, MA", "Chicago, IL"}, "Boston, MA  to  Chicago, IL\t849.8 Miles\n"},
+      {"distance", {"boston", " chicago, il"}, "Boston, MA  to  Chicago, IL\t849.8 Miles\n"},
+      {"distance", {"New York", "Los Angeles"}, "New York City, NY  to  Los Angeles, CA\t2445.6 Miles\n"},
       {"areacode", {"212"}, ""},
       {"areacode", {"St. Lucia"}, "St. Lucia - 758\n"},
   };
@@ -72,7 +74,8 @@ TEST_F(LedgerCli, UnknownCitiesCodesAndBadSpansAreRefused) {
     int exitCode;
     const char* err;
   } cases[] = {
-      {"distance", {"Boston, MA", "Atlantis, ZZ"}, 1, "no distance between"},
+      {"distance", {"Boston, MA", "Atlantis, ZZ"}, 1, "no city \"Atlantis, ZZ\" in the lookup"},
+      {"distance", {"Columbia", "Boston"}, 1, "\"Columbia\" matches 2 cities:\n  Columbia, MO\n  Columbia, SC\n"},
       {"distance", {"Boston, MA"}, 2, "two cities"},
       {"areacode", {"800"}, 1, "No Information Found"},
       {"expenses", {"--user", "ann", "--from", "2001-02-01"}, 2, ""},
