@@ -72,8 +72,7 @@ class IcsReader {
   explicit IcsReader(QString path) : path_(std::move(path)) {}
 
   Result<ExchangeFile> Read(const QByteArray& bytes) {
-    PrepareLibical();
-    Component root(icalparser_parse_string(bytes.constData()));
+    Component root(ParseIcalendar(bytes));
     if (!root) return CannotImport(path_, QStringLiteral("it is not an iCalendar file"));
     icalcomponent* top = root.get();
     calendar_ = icalcomponent_isa(top) == ICAL_VCALENDAR_COMPONENT ? top : nullptr;

@@ -1,12 +1,53 @@
 #include "core/exchange/ical_support.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/storage/db_datetime.h"
 
 namespace brindale::exchange {
 
 void PrepareLibical() { icalerror_set_errors_are_fatal(0); }
+
+namespace {
+
+// The text as libical takes it, a piece at a time. Its own reader of a
+// string looks for the end of the line again for each piece of 80 bytes,
+// so one long line (a DESCRIPTION of megabytes, unfolded) took time that
+// grew with the square of its length; the end is looked for once here.
+struct TextFeed {
+  const char* pos;
+  const char* end;
+  const char* lineEnd;  // just after the current line's LF
+};
+
+char* NextPiece(char* out, size_t size, void* data) {
+  auto* feed = static_cast<TextFeed*>(data);
+  if (feed->pos >= feed->end || size < 2) return nullptr;
+  if (feed->lineEnd <= feed->pos) {
+    const void* lf = std::memchr(feed->pos, '\n', size_t(feed->end - feed->pos));
+    feed->lineEnd = lf ? static_cast<const char*>(lf) + 1 : feed->end;
+  }
+  const size_t n = std::min(size - 1, size_t(feed->lineEnd - feed->pos));
+  std::memcpy(out, feed->pos, n);
+  out[n] = '\0';
+  feed->pos += n;
+  return out;
+}
+
+}  // namespace
+
+icalcomponent* ParseIcalendar(const QByteArray& text) {
+  PrepareLibical();
+  const char* begin = text.constData();
+  TextFeed feed{begin, begin + qstrnlen(begin, size_t(text.size())), begin};
+  icalparser* parser = icalparser_new();
+  if (!parser) return nullptr;
+  icalparser_set_gen_data(parser, &feed);
+  icalcomponent* root = icalparser_parse(parser, NextPiece);
+  icalparser_free(parser);
+  return root;
+}
 
 icaltimetype ToIcalTime(const QDateTime& floating) {
   icaltimetype t = icaltime_null_time();

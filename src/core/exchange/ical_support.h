@@ -3,6 +3,7 @@
 // expanding a rule, the X- properties that carry Brindale's own columns.
 #include <libical/ical.h>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -24,6 +25,10 @@ inline constexpr char kXExactDetails[] = "X-BRINDALE-DETAILS-BASE64";
 
 // libical stops the program on an error unless told otherwise.
 void PrepareLibical();
+
+// The components of an iCalendar text (up to a NUL in it), in time that
+// grows with its length; null when there are none. The caller frees them.
+icalcomponent* ParseIcalendar(const QByteArray& text);
 
 // A floating time (no zone): the wall clock as it stands.
 icaltimetype ToIcalTime(const QDateTime& floating);
