@@ -213,9 +213,9 @@ QString DisplayOf(const entrybook::EntryFields& f, const QString& nick, const QS
 Status CheckLengths(const entrybook::EntryFields& f) {
   for (const FieldName& field : LimitedFields())
     if (f.value(field.column).toString().size() > kMaxFieldLength)
-      return MakeError(1, QStringLiteral("the contact \"%1\" has a %2 longer than the %3 characters the address "
-                                         "book keeps")
-                              .arg(f.value(kDisplay).toString(), QLatin1String(field.name))
+      return MakeError(1, QStringLiteral("the %1 of the contact \"%2\" is longer than the %3 characters the "
+                                         "address book keeps")
+                              .arg(QLatin1String(field.name), f.value(kDisplay).toString())
                               .arg(kMaxFieldLength));
   return Status::Ok();
 }
