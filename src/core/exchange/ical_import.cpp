@@ -109,6 +109,7 @@ class IcsReader {
     icaltimezone* zone = calendar_ ? icalcomponent_get_timezone(calendar_, name) : nullptr;
     if (zone && !ZoneWorksOut(zone)) {
       badZone_ = Text(name);
+      t.zone = nullptr;  // libical may have set it: converting would expand it
       return t;
     }
     if (!zone) zone = icaltimezone_get_builtin_timezone(name);

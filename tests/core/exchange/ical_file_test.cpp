@@ -202,6 +202,9 @@ TEST(IcalFile, RulesThatCannotBeWorkedOutAreRefusedNamingTheEvent) {
        "the event \"Odd\" has the repeat rule"},
       {"a zone whose clocks change every second", secondlyZone + Event("Ticks", ";TZID=Ticking:20240101T090000"),
        "the time zone \"Ticking\" of the event \"Ticks\" changes its clocks too often to be worked out"},
+      {"such a zone on a time left out",
+       secondlyZone + Event("Skips", ":20240101T090000", "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;TZID=Ticking:20240102T090000\r\n"),
+       "the time zone \"Ticking\" of the event \"Skips\""},
   };
   for (const auto& c : cases) {
     auto read = ParseIcsFile("r.ics", Calendar(Event("Fine", ":20240101T080000") + c.ics));
