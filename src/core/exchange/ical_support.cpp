@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/storage/db_datetime.h"
 
@@ -121,6 +122,18 @@ double SecondsPerStep(const icalrecurrencetype& rule) {
   return std::max(seconds, 1.0);
 }
 
+// How far a rule may be followed from `first`: as far as the steps left
+// reach, to the end of libical's last year, or to `until` (when valid), the
+// soonest; and how it ended if it goes on past there.
+std::pair<QDateTime, RuleEnd> Reach(const QDateTime& first, const QDateTime& until, double seconds) {
+  std::pair<QDateTime, RuleEnd> out{first.addSecs(qint64(std::min(seconds, 1e13))), RuleEnd::OutOfSteps};
+  const QDateTime lastYearEnd(QDate(kLastRuleYear, 12, 31), QTime(23, 59, 59), Qt::UTC);
+  if (out.first > lastYearEnd) out = {lastYearEnd, RuleEnd::PastLastYear};
+  const QDateTime asked = until.isValid() ? QDateTime(until.date(), until.time(), Qt::UTC) : QDateTime();
+  if (asked.isValid() && asked <= out.first) out = {asked, RuleEnd::Complete};
+  return out;
+}
+
 // Steps through the rule's times from `start`, giving each to `take` until
 // it says no more. libical stops a rule only at its UNTIL (or its last
 // year), so the rule it is given ends where the steps left run out, or at
@@ -131,19 +144,7 @@ RuleEnd WalkRule(icalrecurrencetype rule, const icaltimetype& start, const QDate
   const QDateTime first = AsUtc(start);
   if (!first.isValid() || rule.freq == ICAL_NO_RECURRENCE) return RuleEnd::Unreadable;
   const double perStep = SecondsPerStep(rule);
-  const qint64 reach = qint64(std::min(double(steps) * perStep, 1e13));
-  RuleEnd cut = RuleEnd::OutOfSteps;
-  QDateTime end = first.addSecs(reach);
-  const QDateTime lastYearEnd(QDate(kLastRuleYear, 12, 31), QTime(23, 59, 59), Qt::UTC);
-  if (end > lastYearEnd) {
-    end = lastYearEnd;
-    cut = RuleEnd::PastLastYear;
-  }
-  const QDateTime asked = until.isValid() ? QDateTime(until.date(), until.time(), Qt::UTC) : QDateTime();
-  if (asked.isValid() && asked <= end) {
-    end = asked;
-    cut = RuleEnd::Complete;
-  }
+  const auto [end, cut] = Reach(first, until, double(steps) * perStep);
   // Its own UNTIL may lie in another zone: a day either way is no matter.
   const bool ownEnd = !icaltime_is_null_time(rule.until) && AsUtc(rule.until).isValid() &&
                       AsUtc(rule.until) <= end.addDays(-1);
