@@ -73,7 +73,7 @@ QGroupBox* AddressBookWindow::Group(const QString& title) const {
 QLineEdit* AddressBookWindow::TextField(const QString& column, const QString& objectName) {
   auto* field = new QLineEdit;
   field->setObjectName(objectName);
-  field->setMaxLength(255);
+  field->setMaxLength(contacts::kMaxFieldLength);
   connect(field, &QLineEdit::textChanged, this, [this, column](const QString& text) { Edited(column, text); });
   textFields_.emplace_back(column, field);
   return field;

@@ -33,7 +33,7 @@ entrybook::EntryBookKind MakeKind() {
                kHomeCity,    kHomeState,  kHomeZip,   kHomePhone, kHomeCell,     kHomeFax,  kCompany, kTitle,
                kWorkAddress, kWorkCity,   kWorkState, kWorkZip,   kWorkPhone,    kWorkCell, kWorkFax, kNotes};
   k.multiLineColumns = {kNotes};
-  k.nameLength = 35;
+  k.nameLength = kNickNameLength;
   k.quotesInName = true;
   k.nameQuestion = QStringLiteral("Please enter a nick name for your new contact");
   k.nameTitle = QStringLiteral("Enter Nick Name");
@@ -57,6 +57,18 @@ entrybook::EntryBookKind MakeKind() {
 const entrybook::EntryBookKind& AddressBookKind() {
   static const entrybook::EntryBookKind kind = MakeKind();
   return kind;
+}
+
+const std::vector<FieldName>& LimitedFields() {
+  static const std::vector<FieldName> fields{
+      {kFirstName, "first name"},   {kMiddleName, "middle name"},   {kLastName, "last name"},
+      {kHomeUrl, "web address"},    {kHomeAddress, "home address"}, {kHomeCity, "home city"},
+      {kHomeState, "home state"},   {kHomeZip, "home zip"},         {kHomePhone, "home phone"},
+      {kHomeCell, "home cellular"}, {kHomeFax, "home fax"},         {kCompany, "company"},
+      {kTitle, "title"},            {kWorkAddress, "office address"}, {kWorkCity, "office city"},
+      {kWorkState, "office state"}, {kWorkZip, "office zip"},       {kWorkPhone, "office phone"},
+      {kWorkCell, "office cellular"}, {kWorkFax, "office fax"}};
+  return fields;
 }
 
 QString BirthdayLabel(QDate birthday) { return birthday.isValid() ? calendar::ShortDateText(birthday) : kUnspecified; }

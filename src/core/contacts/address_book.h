@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "core/entrybook/entry_book.h"
 #include "core/util/text_rows.h"
@@ -42,6 +43,18 @@ inline const QString kNotes = QStringLiteral("notes");
 }  // namespace column
 
 const entrybook::EntryBookKind& AddressBookKind();
+
+// The nick name is cut to this as it is typed.
+inline constexpr int kNickNameLength = 35;
+// The longest text a one-line field of a contact holds (notes and the
+// e-mail list are not limited), as the window's boxes take it.
+inline constexpr int kMaxFieldLength = 255;
+// The one-line fields kMaxFieldLength holds, with their names for messages.
+struct FieldName {
+  const QString& column;
+  const char* name;
+};
+const std::vector<FieldName>& LimitedFields();
 
 inline const QString kUnspecified = QStringLiteral("Unspecified");
 // "Unspecified" or the birthday as a short date.

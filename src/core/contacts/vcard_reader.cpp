@@ -2,9 +2,13 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
+#include "core/calendar/view_years.h"
 #include "core/contacts/address_book.h"
 
 namespace brindale::contacts {
@@ -12,8 +16,6 @@ namespace {
 
 using namespace column;
 
-// "Mr \"Bob\"" is kept as the address book keeps a typed nick name.
-constexpr int kNameLength = 35;
 // A birthday without a year is kept in this one.
 constexpr int kYearUnknown = 1900;
 
@@ -21,7 +23,7 @@ struct Property {
   QString name;       // upper case, group dropped
   QStringList types;  // lower case, from TYPE= and bare parameters
   int pref = 100;     // PREF=n; 1 is most preferred
-  QString value;      // as written, escapes kept
+  QString value;      // as written, escapes kept (quoted-printable decoded)
 };
 
 // Splits at `separator` outside double quotes.
@@ -75,6 +77,31 @@ QString Unescaped(const QString& value) {
   return out;
 }
 
+// vCard 2.1's QUOTED-PRINTABLE: "=XX" is a byte, the bytes text in the
+// property's CHARSET (UTF-8 when it names none Qt knows).
+QString QuotedPrintable(const QString& value, const QString& charset) {
+  const QByteArray in = value.toUtf8();
+  QByteArray bytes;
+  bytes.reserve(in.size());
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    const bool escaped = in[i] == '=' && i + 2 < in.size() && isxdigit(uchar(in[i + 1])) && isxdigit(uchar(in[i + 2]));
+    if (escaped) {
+      bytes += char(in.mid(i + 1, 2).toInt(nullptr, 16));
+      i += 2;
+    } else {
+      bytes += in[i];
+    }
+  }
+  QStringDecoder decoder(charset.isEmpty() ? QByteArray("UTF-8") : charset.toLatin1());
+  if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+  return decoder.decode(bytes);
+}
+
+// A 2.1 parameter may be written bare: "QUOTED-PRINTABLE" for ENCODING=.
+bool IsQuotedPrintable(const QString& head) {
+  return head.contains(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
+}
+
 std::optional<Property> ReadProperty(const QString& line) {
   const QStringList halves = SplitOutsideQuotes(line, u':');
   if (halves.size() < 2) return std::nullopt;
@@ -83,6 +110,7 @@ std::optional<Property> ReadProperty(const QString& line) {
   QStringList head = SplitOutsideQuotes(halves.front(), u';');
   p.name = head.takeFirst().toUpper();
   if (const qsizetype dot = p.name.indexOf(u'.'); dot >= 0) p.name = p.name.mid(dot + 1);
+  QString charset;
   for (const QString& param : std::as_const(head)) {
     const qsizetype eq = param.indexOf(u'=');
     const QString key = eq < 0 ? QStringLiteral("TYPE") : param.left(eq).toUpper();
@@ -92,9 +120,12 @@ std::optional<Property> ReadProperty(const QString& line) {
       for (const QString& t : values.split(u',', Qt::SkipEmptyParts)) p.types << t.trimmed().toLower();
     } else if (key == QStringLiteral("PREF")) {
       p.pref = values.toInt();
+    } else if (key == QStringLiteral("CHARSET")) {
+      charset = values.trimmed();
     }
   }
   if (p.types.contains(QStringLiteral("pref"))) p.pref = std::min(p.pref, 1);
+  if (IsQuotedPrintable(halves.front())) p.value = QuotedPrintable(p.value, charset);
   return p;
 }
 
@@ -107,7 +138,13 @@ std::optional<QStringList> CardLines(const QByteArray& data) {
   text.replace(QStringLiteral("\n\t"), QString());
   QStringList lines;
   bool inside = false;
-  for (const QString& line : text.split(u'\n')) {
+  QString pending;  // a quoted-printable line broken with "=" at its end
+  for (QString line : text.split(u'\n')) {
+    if (!pending.isEmpty()) line = std::exchange(pending, QString()) + line;
+    if (line.endsWith(u'=') && IsQuotedPrintable(SplitOutsideQuotes(line, u':').front())) {
+      pending = line.chopped(1);
+      continue;
+    }
     const QString upper = line.trimmed().toUpper();
     if (upper == QStringLiteral("BEGIN:VCARD")) {
       inside = true;
@@ -126,7 +163,12 @@ QDate Birthday(const QString& value) {
   day.remove(u'-');
   if (value.trimmed().startsWith(QStringLiteral("--")) && day.size() == 4)
     return QDate(kYearUnknown, day.left(2).toInt(), day.mid(2).toInt());
-  return QDate::fromString(day, QStringLiteral("yyyyMMdd"));
+  const QDate date = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
+  // Programs that cannot write a birthday without a year write one no one
+  // was born in (0001, 1604): outside the years the calendar keeps, the
+  // year is taken as unknown.
+  if (date.isValid() && !calendar::IsInViewYears(date)) return QDate(kYearUnknown, date.month(), date.day());
+  return date;
 }
 
 // The phone column a TEL's types name; home and voice unless said otherwise.
@@ -163,7 +205,19 @@ QString DisplayOf(const entrybook::EntryFields& f, const QString& nick, const QS
   if (display.isEmpty()) display = QStringLiteral("Contact");
   display.replace(u'"', QStringLiteral("''"));
   display.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
-  return display.left(kNameLength).trimmed();
+  return display.left(kNickNameLength).trimmed();
+}
+
+// A field longer than the address book holds is refused, not cut: a cut
+// copy would go back over the server's whole one with the next change here.
+Status CheckLengths(const entrybook::EntryFields& f) {
+  for (const FieldName& field : LimitedFields())
+    if (f.value(field.column).toString().size() > kMaxFieldLength)
+      return MakeError(1, QStringLiteral("the %1 of the contact \"%2\" is longer than the %3 characters the "
+                                         "address book keeps")
+                              .arg(QLatin1String(field.name), f.value(kDisplay).toString())
+                              .arg(kMaxFieldLength));
+  return Status::Ok();
 }
 
 }  // namespace
@@ -223,6 +277,7 @@ Result<ReadCard> ReadContactCard(const QByteArray& data) {
   for (const auto& e : emails) addresses << e.second;
   f.insert(kEmail, addresses);
   f.insert(kDisplay, DisplayOf(f, nick, fn));
+  if (Status s = CheckLengths(f); !s) return s.error();
   return card;
 }
 

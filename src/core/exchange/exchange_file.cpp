@@ -106,6 +106,9 @@ class DocumentReader {
     const auto match = pattern.match(name);
     if (!match.hasMatch())
       return Refused(QStringLiteral("it holds the unexpected element \"%1\"%2").arg(name, At(xml_)));
+    // Refused before the rest is read: every event read is held in memory.
+    if (events_.size() >= size_t(kMaxImportedEvents))
+      return Refused(QStringLiteral("it holds more than %1 events").arg(kMaxImportedEvents));
     const auto attributes = xml_.attributes();
     QStringList values;
     for (const QString& attribute : AttributeNames()) {
@@ -128,6 +131,7 @@ class DocumentReader {
           .replace('\t', QByteArray());
       auto decoded = QByteArray::fromBase64Encoding(base64_, QByteArray::AbortOnBase64DecodingErrors);
       if (!decoded) return Refused(QStringLiteral("an icon is not Base64%1").arg(At(xml_)));
+      if (decoded.decoded.size() > kMaxIconBytes) return IconTooLarge();
       events_.back().icon->bytes = std::move(*decoded);
       base64_.clear();
     }
@@ -138,9 +142,13 @@ class DocumentReader {
   Status Text() {
     if (depth_ != 3) return Status::Ok();
     base64_ += xml_.text().toLatin1();
-    if (base64_.size() > kMaxIconBytes / 3 * 4 + 4096)
-      return Refused(QStringLiteral("an icon is too large%1").arg(At(xml_)));
+    // Base64 that decodes to more than the largest icon, line breaks allowed for.
+    if (base64_.size() > (kMaxIconBytes + 2) / 3 * 4 * 2) return IconTooLarge();
     return Status::Ok();
+  }
+
+  Error IconTooLarge() const {
+    return Refused(QStringLiteral("an icon is larger than %1 MiB%2").arg(kMaxIconBytes >> 20).arg(At(xml_)));
   }
 
   QXmlStreamReader xml_;

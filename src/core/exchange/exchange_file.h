@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/exchange/import_limits.h"
 #include "core/util/result.h"
 
 namespace brindale::exchange {
@@ -21,8 +22,6 @@ inline const QString kIconElement = QStringLiteral("Icon_File");
 // A file larger than this is refused before it is read: the whole document
 // is held in memory while it is checked.
 inline constexpr qint64 kMaxExchangeFileBytes = qint64(256) << 20;
-// One embedded icon, decoded.
-inline constexpr qint64 kMaxIconBytes = qint64(16) << 20;
 
 struct ExchangeIcon {
   QString name;  // the "IconName" attribute, as the file holds it
@@ -53,7 +52,8 @@ QByteArray WriteExchangeDocument(const std::vector<ExchangeEvent>& events);
 // The events of a document, in file order. Anything but the layout above is
 // refused with the reason (to follow "cannot be imported: "): bad XML, a
 // document type declaration (entity definitions), other elements or deeper
-// nesting, a missing attribute, an icon that is no Base64 or too large.
+// nesting, a missing attribute, an icon that is no Base64 or too large,
+// more events than one import adds.
 Result<std::vector<ExchangeEvent>> ReadExchangeDocument(const QByteArray& xml);
 
 }  // namespace brindale::exchange

@@ -5,7 +5,7 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/event_records.h"
-#include "core/calendar/view_years.h"
+#include "core/exchange/import_limits.h"
 #include "core/storage/db_datetime.h"
 
 namespace brindale::exchange {
@@ -41,16 +41,13 @@ Result<ImportRow> CheckEvent(const ExchangeEvent& event) {
     return Refused(event,
                    QStringLiteral("has the type \"%1\"; only daily and special events are exchanged").arg(event.type));
   row.description = event.description;
-  if (row.description.size() > calendar::kMaxStoredKeywords)
-    return Refused(event, QStringLiteral("has keywords longer than %1 characters").arg(calendar::kMaxStoredKeywords));
+  if (row.description.size() > kMaxImportedKeywords)
+    return Refused(event, QStringLiteral("has keywords longer than %1 characters").arg(kMaxImportedKeywords));
   row.details = event.details;
   row.when = ParseExchangeTime(event.time);
   if (!row.when.isValid())
     return Refused(event, QStringLiteral("has the time \"%1\", which is no date").arg(event.time));
-  if (!calendar::IsInViewYears(row.when.date()))
-    return Refused(
-        event,
-        QStringLiteral("falls outside the years %1 to %2").arg(calendar::kFirstViewYear).arg(calendar::kLastViewYear));
+  if (!IsStorableTime(row.when)) return Refused(event, QStringLiteral("falls outside the years %1").arg(StorableYearsText()));
   auto fore = Colour(event, event.foreColor, "ForeColor");
   if (!fore) return fore.error();
   auto back = Colour(event, event.backColor, "BackColor");

@@ -72,7 +72,11 @@ std::optional<icalrecurrencetype> RuleOf(const std::vector<QDateTime>& times) {
   rule.count = int(times.size());
   // The rule stands for the rows only when it yields them all: a monthly
   // series from the 31st keeps to month ends, which a rule skips.
-  if (ExpandRule(rule, ToIcalTime(a), int(times.size())) != times) return std::nullopt;
+  qint64 steps = kMaxRuleSteps;
+  const RuleTimes expanded = ExpandRule(rule, ToIcalTime(a), int(times.size()), steps);
+  if (expanded.times.size() != times.size()) return std::nullopt;
+  for (size_t i = 0; i < times.size(); ++i)
+    if (FieldsOf(expanded.times[i]) != times[i]) return std::nullopt;
   return rule;
 }
 

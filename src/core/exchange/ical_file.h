@@ -12,6 +12,7 @@
 
 #include "core/exchange/exchange_export.h"
 #include "core/exchange/exchange_import.h"
+#include "core/exchange/import_limits.h"
 #include "core/util/result.h"
 
 namespace brindale::storage {
@@ -24,8 +25,6 @@ namespace brindale::exchange {
 inline constexpr int kMaxIcsOccurrences = 32767;
 // A repeat without an end is kept for this many years from its start.
 inline constexpr int kEndlessRepeatYears = 5;
-// All the rows one file may add.
-inline constexpr int kMaxIcsRows = 200000;
 inline constexpr qint64 kMaxIcsFileBytes = qint64(64) << 20;
 
 // The calendar of the events (rows of tblEvents, grouped into series by
@@ -38,8 +37,10 @@ QByteArray WriteIcsSeries(const std::vector<StoredEvent>& rows, const QString& u
 
 // The events of an iCalendar text as rows to import: eventID is the row's
 // place, baseID a series number shared by the rows of one repeating event.
-// Refused with the reason when it holds no calendar, or a series longer than
-// Brindale keeps.
+// Refused with the reason, naming the event, when it holds no calendar, a
+// series longer than Brindale keeps, a repeat rule or time zone that cannot
+// be worked out, or a subject longer than the column; the notes tell what
+// was left out (times outside the years kept, repeats cut short).
 Result<ExchangeFile> ParseIcsFile(const QString& path, const QByteArray& bytes);
 Result<ExchangeFile> LoadIcsFile(const QString& path);
 

@@ -9,7 +9,6 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/event_records.h"
-#include "core/calendar/view_years.h"
 #include "core/exchange/exchange_rows.h"
 #include "core/exchange/ical_file.h"
 #include "core/exchange/ical_support.h"
@@ -53,20 +52,6 @@ std::optional<qint32> Colour(icalcomponent* event, const char* name) {
   return qint32(n);
 }
 
-// A time of a property, in the zone its TZID names (looked up in the file's
-// VTIMEZONEs, then among the system's zones).
-icaltimetype Zoned(icalcomponent* calendar, icaltimetype t, icalproperty* p) {
-  if (t.is_date || icaltime_is_utc(t) || !p) return t;
-  icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
-  if (!tzid) return t;
-  const char* name = icalparameter_get_tzid(tzid);
-  icaltimezone* zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
-  if (!zone) zone = icaltimezone_get_builtin_timezone(name);
-  if (!zone) zone = icaltimezone_get_builtin_timezone_from_tzid(name);
-  t.zone = zone;  // an unknown zone leaves the time as it is written
-  return t;
-}
-
 // One VEVENT before it becomes rows.
 struct EventTimes {
   icalcomponent* event = nullptr;
@@ -74,13 +59,20 @@ struct EventTimes {
   bool repeats = false;          // an RRULE or RDATE, or Brindale's series mark
 };
 
+// The event for messages: its subject (its start when long), else its UID.
+QString NameOf(icalcomponent* event) {
+  constexpr int kShown = 60;
+  QString name = Text(icalcomponent_get_summary(event)).simplified();
+  if (name.isEmpty()) name = Text(icalcomponent_get_uid(event));
+  return name.size() > kShown ? name.left(kShown) + QStringLiteral("...") : name;
+}
+
 class IcsReader {
  public:
   explicit IcsReader(QString path) : path_(std::move(path)) {}
 
   Result<ExchangeFile> Read(const QByteArray& bytes) {
-    PrepareLibical();
-    Component root(icalparser_parse_string(bytes.constData()));
+    Component root(ParseIcalendar(bytes));
     if (!root) return CannotImport(path_, QStringLiteral("it is not an iCalendar file"));
     icalcomponent* top = root.get();
     calendar_ = icalcomponent_isa(top) == ICAL_VCALENDAR_COMPONENT ? top : nullptr;
@@ -102,43 +94,82 @@ class IcsReader {
       if (!times) return times.error();
       masters.push_back(std::move(*times));
     }
-    ApplyOverrides(masters, overrides);
+    if (Status s = ApplyOverrides(masters, overrides); !s) return s.error();
     return Rows(masters);
   }
 
  private:
-  Result<EventTimes> TimesOf(icalcomponent* event) {
+  // A time of a property, in the zone its TZID names (looked up in the
+  // file's VTIMEZONEs, then among the system's zones).
+  icaltimetype Zoned(icaltimetype t, icalproperty* p) {
+    if (t.is_date || icaltime_is_utc(t) || !p) return t;
+    icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    if (!tzid) return t;
+    const char* name = icalparameter_get_tzid(tzid);
+    icaltimezone* zone = calendar_ ? icalcomponent_get_timezone(calendar_, name) : nullptr;
+    if (zone && !ZoneWorksOut(zone)) {
+      badZone_ = Text(name);
+      t.zone = nullptr;  // libical may have set it: converting would expand it
+      return t;
+    }
+    if (!zone) zone = icaltimezone_get_builtin_timezone(name);
+    if (!zone) zone = icaltimezone_get_builtin_timezone_from_tzid(name);
+    t.zone = zone;  // an unknown zone leaves the time as it is written
+    return t;
+  }
+
+  bool ZoneWorksOut(icaltimezone* zone) {
+    const auto known = zoneWorksOut_.constFind(zone);
+    if (known != zoneWorksOut_.constEnd()) return *known;
+    const bool works = ZoneChangesWorkOut(icaltimezone_get_component(zone), steps_);
+    zoneWorksOut_.insert(zone, works);
+    return works;
+  }
+
+  QDateTime WallClock(const icaltimetype& t, icalproperty* p) { return LocalWallClock(Zoned(t, p)); }
+
+  // The event's own times; a changed occurrence (an override) has one, its start.
+  Result<EventTimes> TimesOf(icalcomponent* event, bool isOverride = false) {
     EventTimes out{event, {}, false};
     icalproperty* startProp = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!startProp) return out;  // nothing to place on a day
-    const icaltimetype start = Zoned(calendar_, icalproperty_get_dtstart(startProp), startProp);
+    const icaltimetype start = Zoned(icalproperty_get_dtstart(startProp), startProp);
+    if (Status s = ZonesWorkedOut(event); !s) return s.error();
     const QDateTime first = LocalWallClock(start);
     if (!first.isValid()) return out;
     out.times.push_back(first);
-    const QString summary = Text(icalcomponent_get_summary(event));
+    if (isOverride) return out;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
       out.repeats = true;
-      if (Status s = AddRuleTimes(icalproperty_get_rrule(p), start, summary, out.times); !s) return s.error();
+      if (Status s = AddRuleTimes(event, icalproperty_get_rrule(p), start, out.times); !s) return s.error();
     }
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
       out.repeats = true;
       const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
       const icaltimetype t = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
-      if (const QDateTime when = LocalWallClock(Zoned(calendar_, t, p)); when.isValid()) out.times.push_back(when);
+      if (const QDateTime when = WallClock(t, p); when.isValid()) out.times.push_back(when);
     }
     QSet<QDateTime> excluded;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
-      excluded.insert(LocalWallClock(Zoned(calendar_, icalproperty_get_exdate(p), p)));
+      excluded.insert(WallClock(icalproperty_get_exdate(p), p));
+    if (Status s = ZonesWorkedOut(event); !s) return s.error();
     Settle(out.times, excluded);
     if (!XValue(event, kXSeries).isEmpty()) out.repeats = true;
-    if (int(out.times.size()) > kMaxIcsOccurrences) return TooLong(summary);
+    if (int(out.times.size()) > kMaxIcsOccurrences) return TooLong(event);
     return out;
   }
 
-  Status AddRuleTimes(const icalrecurrencetype& rule, const icaltimetype& start, const QString& summary,
+  Status ZonesWorkedOut(icalcomponent* event) {
+    if (badZone_.isEmpty()) return Status::Ok();
+    return CannotImport(path_, QStringLiteral("the time zone \"%1\" of the event \"%2\" changes its clocks too often "
+                                              "to be worked out")
+                                   .arg(badZone_, NameOf(event)));
+  }
+
+  Status AddRuleTimes(icalcomponent* event, icalrecurrencetype rule, const icaltimetype& start,
                       std::vector<QDateTime>& times) {
     const bool endless = rule.count == 0 && icaltime_is_null_time(rule.until);
     QDateTime until;
@@ -147,56 +178,72 @@ class IcsReader {
       endlessCut_ = true;
     }
     // One more than kept, to tell a series that is too long.
-    const std::vector<icaltimetype> ruleTimes = RuleTimes(rule, start, kMaxIcsOccurrences + 1, until);
-    if (int(ruleTimes.size()) > kMaxIcsOccurrences) return TooLong(summary);
-    for (const icaltimetype& t : ruleTimes)
+    const RuleTimes expanded = ExpandRule(rule, start, kMaxIcsOccurrences + 1, steps_, until);
+    if (expanded.end == RuleEnd::Limit) return TooLong(event);
+    if (expanded.end == RuleEnd::OutOfSteps || expanded.end == RuleEnd::Unreadable)
+      return CannotImport(path_, QStringLiteral("the event \"%1\" has the repeat rule \"%2\", which Brindale cannot "
+                                                "work out")
+                                     .arg(NameOf(event), Text(icalrecurrencetype_as_string(&rule))));
+    if (expanded.end == RuleEnd::PastLastYear) pastLastYear_ = true;
+    for (const icaltimetype& t : expanded.times)
       if (const QDateTime when = LocalWallClock(t); when.isValid()) times.push_back(when);
     return Status::Ok();
   }
 
-  Error TooLong(const QString& summary) const {
+  Error TooLong(icalcomponent* event) const {
     return CannotImport(path_, QStringLiteral("the event \"%1\" repeats more than %2 times, more than a series "
                                               "of Brindale holds")
-                                   .arg(summary)
+                                   .arg(NameOf(event))
                                    .arg(kMaxIcsOccurrences));
   }
 
   static void Settle(std::vector<QDateTime>& times, const QSet<QDateTime>& excluded) {
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
-    std::erase_if(times, [&](const QDateTime& t) { return excluded.contains(t); });
+    if (!excluded.isEmpty()) std::erase_if(times, [&](const QDateTime& t) { return excluded.contains(t); });
   }
 
   // A changed occurrence replaces the one it names; a cancelled one is dropped.
-  void ApplyOverrides(std::vector<EventTimes>& masters, const std::vector<icalcomponent*>& overrides) {
+  Status ApplyOverrides(std::vector<EventTimes>& masters, const std::vector<icalcomponent*>& overrides) {
+    QHash<QString, int> masterOfUid;
+    for (int m = int(masters.size()) - 1; m >= 0; --m)
+      masterOfUid.insert(Text(icalcomponent_get_uid(masters[size_t(m)].event)), m);
+    QHash<int, QSet<QDateTime>> replaced;
     for (icalcomponent* o : overrides) {
-      const QString uid = Text(icalcomponent_get_uid(o));
+      const int master = masterOfUid.value(Text(icalcomponent_get_uid(o)), -1);
       icalproperty* idProp = icalcomponent_get_first_property(o, ICAL_RECURRENCEID_PROPERTY);
-      const QDateTime replaced = LocalWallClock(Zoned(calendar_, icalcomponent_get_recurrenceid(o), idProp));
-      auto master = std::find_if(masters.begin(), masters.end(),
-                                 [&](const EventTimes& m) { return Text(icalcomponent_get_uid(m.event)) == uid; });
-      if (master != masters.end()) std::erase(master->times, replaced);
+      const QDateTime id = WallClock(icalcomponent_get_recurrenceid(o), idProp);
+      if (Status s = ZonesWorkedOut(o); !s) return s;
+      if (master >= 0) replaced[master].insert(id);
       if (icalcomponent_get_status(o) == ICAL_STATUS_CANCELLED) continue;
-      auto own = TimesOf(o);
-      if (!own || own->times.empty()) continue;
-      own->times.resize(1);
-      own->repeats = master != masters.end() && master->repeats;
-      overridden_.push_back({std::move(*own), master != masters.end() ? int(master - masters.begin()) : -1});
+      auto own = TimesOf(o, true);
+      if (!own) return own.error();
+      if (own->times.empty()) continue;
+      own->repeats = master >= 0 && masters[size_t(master)].repeats;
+      overridden_.push_back({std::move(*own), master});
     }
+    for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+      std::erase_if(masters[size_t(it.key())].times, [&](const QDateTime& t) { return it->contains(t); });
+    return Status::Ok();
   }
 
-  ImportRow RowOf(icalcomponent* event, const QDateTime& when, int series) const {
+  // Every row of an event alike but for its time: the texts are made once
+  // and shared by all its rows.
+  Result<ImportRow> RowOf(icalcomponent* event, int series) const {
     ImportRow row;
     const QString type = XValue(event, kXType).toLower();
     row.type = type == calendar::kSpecialType ? calendar::kSpecialType : calendar::kDailyType;
-    row.description =
-        Exact(event, kXExactSummary, Text(icalcomponent_get_summary(event))).left(calendar::kMaxStoredKeywords);
+    row.description = Exact(event, kXExactSummary, Text(icalcomponent_get_summary(event)));
+    if (row.description.size() > kMaxImportedKeywords)
+      return CannotImport(path_, QStringLiteral("the event \"%1\" has a subject longer than the %2 characters "
+                                                "Brindale keeps")
+                                     .arg(NameOf(event))
+                                     .arg(kMaxImportedKeywords));
     row.details = Exact(event, kXExactDetails, Text(icalcomponent_get_description(event)));
     // As the event editor stores no details.
     if (row.details.isEmpty()) row.details = QStringLiteral(" ");
     if (XValue(event, kXLineEnds) == QStringLiteral("CRLF"))
       row.details.remove(u'\r').replace(u'\n', QStringLiteral("\r\n"));
-    row.when = when;
     row.baseID = series;
     if (row.type == calendar::kSpecialType) {
       if (const auto name = SafeIconName(XValue(event, kXIcon))) row.icon = ExchangeIcon{*name, {}};
@@ -225,13 +272,21 @@ class IcsReader {
       }
     }
     size_t total = 0;
+    int outside = 0;
     const auto add = [&](icalcomponent* event, const std::vector<QDateTime>& times, int series) -> Status {
       total += times.size();
-      if (total > size_t(kMaxIcsRows))
-        return CannotImport(path_, QStringLiteral("it holds more than %1 events").arg(kMaxIcsRows));
+      if (total > size_t(kMaxImportedEvents))
+        return CannotImport(path_, QStringLiteral("it holds more than %1 events").arg(kMaxImportedEvents));
+      if (times.empty()) return Status::Ok();
+      auto row = RowOf(event, series);
+      if (!row) return row.error();
       for (const QDateTime& when : times) {
-        if (!calendar::IsInViewYears(when.date())) continue;
-        file.events.push_back(RowOf(event, when, series));
+        if (!IsStorableTime(when)) {
+          ++outside;
+          continue;
+        }
+        file.events.push_back(*row);
+        file.events.back().when = when;
         file.events.back().eventID = int(file.events.size()) - 1;
       }
       return Status::Ok();
@@ -240,16 +295,33 @@ class IcsReader {
       if (Status s = add(masters[m].event, masters[m].times, seriesOfMaster[m]); !s) return s.error();
     for (const auto& [o, master] : overridden_)
       if (Status s = add(o.event, o.times, master >= 0 ? seriesOfMaster[size_t(master)] : 0); !s) return s.error();
-    if (file.events.empty()) return CannotImport(path_, QStringLiteral("it holds no events with a date"));
-    if (endlessCut_)
-      file.notes << QStringLiteral("Events that repeat without end were imported for their first %1 years.")
-                        .arg(kEndlessRepeatYears);
+    if (file.events.empty()) return CannotImport(path_, NoTimesWhy(outside));
+    Notes(file.notes, outside);
     return file;
+  }
+
+  static QString NoTimesWhy(int outside) {
+    if (outside == 0) return QStringLiteral("it holds no events with a date");
+    return QStringLiteral("its events fall outside the years %1 that Brindale keeps").arg(StorableYearsText());
+  }
+
+  void Notes(QStringList& notes, int outside) const {
+    if (endlessCut_)
+      notes << QStringLiteral("Events that repeat without end were imported for their first %1 years.")
+                   .arg(kEndlessRepeatYears);
+    if (pastLastYear_)
+      notes << QStringLiteral("Events that repeat past the year %1 were imported up to its end.").arg(kLastRuleYear);
+    if (outside > 0)
+      notes << QStringLiteral("%1 times outside the years %2 were left out.").arg(outside).arg(StorableYearsText());
   }
 
   QString path_;
   icalcomponent* calendar_ = nullptr;
+  qint64 steps_ = kMaxRuleSteps;  // left for this file's rules and zones
+  QHash<icaltimezone*, bool> zoneWorksOut_;
+  QString badZone_;  // a zone of the event being read that cannot be worked out
   bool endlessCut_ = false;
+  bool pastLastYear_ = false;
   std::vector<std::pair<EventTimes, int>> overridden_;  // with the master's place, -1 for none
 };
 

@@ -1,10 +1,54 @@
 #include "core/exchange/ical_support.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 #include "core/storage/db_datetime.h"
 
 namespace brindale::exchange {
 
 void PrepareLibical() { icalerror_set_errors_are_fatal(0); }
+
+namespace {
+
+// The text as libical takes it, a piece at a time. Its own reader of a
+// string looks for the end of the line again for each piece of 80 bytes,
+// so one long line (a DESCRIPTION of megabytes, unfolded) took time that
+// grew with the square of its length; the end is looked for once here.
+struct TextFeed {
+  const char* pos;
+  const char* end;
+  const char* lineEnd;  // just after the current line's LF
+};
+
+char* NextPiece(char* out, size_t size, void* data) {
+  auto* feed = static_cast<TextFeed*>(data);
+  if (feed->pos >= feed->end || size < 2) return nullptr;
+  if (feed->lineEnd <= feed->pos) {
+    const void* lf = std::memchr(feed->pos, '\n', size_t(feed->end - feed->pos));
+    feed->lineEnd = lf ? static_cast<const char*>(lf) + 1 : feed->end;
+  }
+  const size_t n = std::min(size - 1, size_t(feed->lineEnd - feed->pos));
+  std::memcpy(out, feed->pos, n);
+  out[n] = '\0';
+  feed->pos += n;
+  return out;
+}
+
+}  // namespace
+
+icalcomponent* ParseIcalendar(const QByteArray& text) {
+  PrepareLibical();
+  const char* begin = text.constData();
+  TextFeed feed{begin, begin + qstrnlen(begin, size_t(text.size())), begin};
+  icalparser* parser = icalparser_new();
+  if (!parser) return nullptr;
+  icalparser_set_gen_data(parser, &feed);
+  icalcomponent* root = icalparser_parse(parser, NextPiece);
+  icalparser_free(parser);
+  return root;
+}
 
 icaltimetype ToIcalTime(const QDateTime& floating) {
   icaltimetype t = icaltime_null_time();
@@ -31,36 +75,137 @@ QDateTime FieldsOf(const icaltimetype& t) {
 }
 
 QDateTime LocalWallClock(const icaltimetype& t) {
-  if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return {};
-  if (t.is_date || t.zone == nullptr) return FieldsOf(t);
+  // Not icaltime_is_valid_time: it takes no year after 3000.
+  if (icaltime_is_null_time(t)) return {};
   const QDateTime fields = FieldsOf(t);
-  if (!fields.isValid()) return {};
+  if (t.is_date || t.zone == nullptr || !fields.isValid()) return fields;
   const time_t instant = icaltime_as_timet_with_zone(t, t.zone);
   const QDateTime local = QDateTime::fromSecsSinceEpoch(qint64(instant), Qt::LocalTime);
   return storage::FloatingDateTime(local.date(), local.time());
 }
 
-std::vector<icaltimetype> RuleTimes(const icalrecurrencetype& rule, const icaltimetype& start, int limit,
-                                    const QDateTime& until) {
-  std::vector<icaltimetype> times;
-  icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
-  if (!it) return times;
-  const icaltimetype last = until.isValid() ? ToIcalTime(until) : icaltime_null_time();
-  while (int(times.size()) < limit) {
-    icaltimetype next = icalrecur_iterator_next(it);
-    if (icaltime_is_null_time(next) || next.year > 9999) break;
-    if (until.isValid() && icaltime_compare(next, last) > 0) break;
-    next.zone = start.zone;
-    times.push_back(next);
-  }
-  icalrecur_iterator_free(it);
-  return times;
+namespace {
+
+// Plain field arithmetic, free of any zone's gaps.
+QDateTime AsUtc(const icaltimetype& t) {
+  const QDate day(t.year, t.month, t.day);
+  const QTime time = t.is_date ? QTime(0, 0) : QTime(t.hour, t.minute, t.second);
+  return day.isValid() && time.isValid() ? QDateTime(day, time, Qt::UTC) : QDateTime();
 }
 
-std::vector<QDateTime> ExpandRule(const icalrecurrencetype& rule, const icaltimetype& start, int limit) {
-  std::vector<QDateTime> out;
-  for (const icaltimetype& t : RuleTimes(rule, start, limit)) out.push_back(FieldsOf(t));
+int Entries(const short* list, int size) {
+  int n = 0;
+  while (n < size && list[n] != ICAL_RECURRENCE_ARRAY_MAX) ++n;
+  return std::max(n, 1);
+}
+
+// The time one of libical's steps moves a rule on by, at most: the unit of
+// its frequency times its interval, shared among the seconds, minutes and
+// hours (and a week's days) it lists below that unit, each of which is a
+// step of its own.
+double SecondsPerStep(const icalrecurrencetype& rule) {
+  double seconds = 0;
+  switch (rule.freq) {
+    case ICAL_SECONDLY_RECURRENCE: seconds = 1; break;
+    case ICAL_MINUTELY_RECURRENCE: seconds = 60; break;
+    case ICAL_HOURLY_RECURRENCE: seconds = 3600; break;
+    case ICAL_DAILY_RECURRENCE: seconds = 86400; break;
+    case ICAL_WEEKLY_RECURRENCE: seconds = 7 * 86400; break;
+    case ICAL_MONTHLY_RECURRENCE: seconds = 28 * 86400; break;
+    default: seconds = 365 * 86400; break;
+  }
+  seconds *= std::max<int>(rule.interval, 1);
+  if (rule.freq > ICAL_SECONDLY_RECURRENCE) seconds /= Entries(rule.by_second, ICAL_BY_SECOND_SIZE);
+  if (rule.freq > ICAL_MINUTELY_RECURRENCE) seconds /= Entries(rule.by_minute, ICAL_BY_MINUTE_SIZE);
+  if (rule.freq > ICAL_HOURLY_RECURRENCE) seconds /= Entries(rule.by_hour, ICAL_BY_HOUR_SIZE);
+  if (rule.freq == ICAL_WEEKLY_RECURRENCE) seconds /= Entries(rule.by_day, ICAL_BY_DAY_SIZE);
+  return std::max(seconds, 1.0);
+}
+
+// How far a rule may be followed from `first`: as far as the steps left
+// reach, to the end of libical's last year, or to `until` (when valid), the
+// soonest; and how it ended if it goes on past there.
+std::pair<QDateTime, RuleEnd> Reach(const QDateTime& first, const QDateTime& until, double seconds) {
+  std::pair<QDateTime, RuleEnd> out{first.addSecs(qint64(std::min(seconds, 1e13))), RuleEnd::OutOfSteps};
+  const QDateTime lastYearEnd(QDate(kLastRuleYear, 12, 31), QTime(23, 59, 59), Qt::UTC);
+  if (out.first > lastYearEnd) out = {lastYearEnd, RuleEnd::PastLastYear};
+  const QDateTime asked = until.isValid() ? QDateTime(until.date(), until.time(), Qt::UTC) : QDateTime();
+  if (asked.isValid() && asked <= out.first) out = {asked, RuleEnd::Complete};
   return out;
+}
+
+// Steps through the rule's times from `start`, giving each to `take` until
+// it says no more. libical stops a rule only at its UNTIL (or its last
+// year), so the rule it is given ends where the steps left run out, or at
+// `until` when that is sooner: its own UNTIL is kept when sooner still.
+template <typename Take>
+RuleEnd WalkRule(icalrecurrencetype rule, const icaltimetype& start, const QDateTime& until, qint64& steps,
+                 Take&& take) {
+  const QDateTime first = AsUtc(start);
+  if (!first.isValid() || rule.freq == ICAL_NO_RECURRENCE) return RuleEnd::Unreadable;
+  const double perStep = SecondsPerStep(rule);
+  const auto [end, cut] = Reach(first, until, double(steps) * perStep);
+  // Its own UNTIL may lie in another zone: a day either way is no matter.
+  const bool ownEnd = !icaltime_is_null_time(rule.until) && AsUtc(rule.until).isValid() &&
+                      AsUtc(rule.until) <= end.addDays(-1);
+  if (!ownEnd) {
+    rule.until = ToIcalTime(end);
+    rule.until.is_date = start.is_date;
+    rule.until.zone = start.zone;  // compared field by field, without converting
+  }
+  icalrecur_iterator* it = icalrecur_iterator_new(rule, start);
+  if (!it) return RuleEnd::Unreadable;
+  int taken = 0;
+  RuleEnd ended = RuleEnd::Complete;
+  QDateTime reached = first;
+  for (;;) {
+    icaltimetype next = icalrecur_iterator_next(it);
+    if (icaltime_is_null_time(next)) {
+      const bool counted = rule.count > 0 && taken >= rule.count;
+      ended = counted || ownEnd ? RuleEnd::Complete : cut;
+      if (!counted) reached = ownEnd ? AsUtc(rule.until) : end;
+      break;
+    }
+    next.zone = start.zone;
+    ++taken;
+    reached = AsUtc(next);
+    if (!take(next)) {
+      ended = RuleEnd::Limit;
+      break;
+    }
+  }
+  icalrecur_iterator_free(it);
+  const qint64 spent = std::max<qint64>(taken, qint64(double(first.secsTo(reached)) / perStep));
+  steps = std::max<qint64>(0, steps - spent);
+  return ended;
+}
+
+}  // namespace
+
+RuleTimes ExpandRule(const icalrecurrencetype& rule, const icaltimetype& start, int limit, qint64& steps,
+                     const QDateTime& until) {
+  RuleTimes out;
+  if (limit <= 0) return out;
+  out.end = WalkRule(rule, start, until, steps, [&](const icaltimetype& t) {
+    out.times.push_back(t);
+    return int(out.times.size()) < limit;
+  });
+  return out;
+}
+
+bool ZoneChangesWorkOut(icalcomponent* vtimezone, qint64& steps) {
+  for (icalcomponent* part = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); part;
+       part = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+    icalproperty* start = icalcomponent_get_first_property(part, ICAL_DTSTART_PROPERTY);
+    if (!start) continue;
+    for (icalproperty* p = icalcomponent_get_first_property(part, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(part, ICAL_RRULE_PROPERTY)) {
+      const RuleEnd end = WalkRule(icalproperty_get_rrule(p), icalproperty_get_dtstart(start), {}, steps,
+                                   [](const icaltimetype&) { return true; });
+      if (end == RuleEnd::OutOfSteps) return false;
+    }
+  }
+  return true;
 }
 
 QString EscapeIcsText(const QString& text) {

@@ -3,6 +3,7 @@
 // expanding a rule, the X- properties that carry Brindale's own columns.
 #include <libical/ical.h>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <vector>
@@ -25,6 +26,10 @@ inline constexpr char kXExactDetails[] = "X-BRINDALE-DETAILS-BASE64";
 // libical stops the program on an error unless told otherwise.
 void PrepareLibical();
 
+// The components of an iCalendar text (up to a NUL in it), in time that
+// grows with its length; null when there are none. The caller frees them.
+icalcomponent* ParseIcalendar(const QByteArray& text);
+
 // A floating time (no zone): the wall clock as it stands.
 icaltimetype ToIcalTime(const QDateTime& floating);
 icaltimetype ToIcalUtc(const QDateTime& instant);
@@ -34,12 +39,40 @@ QDateTime FieldsOf(const icaltimetype& t);
 // it stands, a time in UTC or in a zone converted. Null for no time.
 QDateTime LocalWallClock(const icaltimetype& t);
 
+// How the expansion of a rule ended.
+enum class RuleEnd {
+  Complete,      // at the rule's own end (COUNT, UNTIL) or at the end asked for
+  Limit,         // as many times as asked for were found first
+  PastLastYear,  // the rule goes on past kLastRuleYear
+  OutOfSteps,    // its times lie too far apart to find within the steps allowed
+  Unreadable,    // libical can make nothing of it (or finds it never fires)
+};
+
+// libical works rules out to this year and no further.
+inline constexpr int kLastRuleYear = 2582;
+
+// The work all the rules of one file (or of one server item) may take, in
+// libical's steps: it finds a rule's next time by stepping through each
+// second, minute, hour or day its frequency names and testing the rule's
+// other parts, so a minutely rule for the 30th of February would step on to
+// the year 2582, and a secondly one longer still.
+inline constexpr qint64 kMaxRuleSteps = 500000;
+
+struct RuleTimes {
+  std::vector<icaltimetype> times;  // each in the zone of the start
+  RuleEnd end = RuleEnd::Complete;
+};
+
 // The occurrences of the rule from `start`, at most `limit`, none after
-// `until` (when valid) or past the year 9999; each in the zone of `start`.
-std::vector<icaltimetype> RuleTimes(const icalrecurrencetype& rule, const icaltimetype& start, int limit,
-                                    const QDateTime& until = {});
-// The same as floating date-times of the rule's own fields.
-std::vector<QDateTime> ExpandRule(const icalrecurrencetype& rule, const icaltimetype& start, int limit);
+// `until` (when valid, the wall clock of the start's zone). `steps` is the
+// work left, and is lessened by this expansion's share.
+RuleTimes ExpandRule(const icalrecurrencetype& rule, const icaltimetype& start, int limit, qint64& steps,
+                     const QDateTime& until = {});
+
+// Whether libical can work out the clock changes of a VTIMEZONE within the
+// steps left: it expands every STANDARD and DAYLIGHT part's rule from the
+// part's start on as soon as a time in the zone is converted.
+bool ZoneChangesWorkOut(icalcomponent* vtimezone, qint64& steps);
 
 // TEXT escaping of RFC 5545 (backslash, ";", ",", line ends), for X- values
 // libical writes as they are.

@@ -209,8 +209,7 @@ Result<int> AddConflictCopy(storage::Database& db, const LocalItem& item) {
 QString ItemSubject(const LocalItem& item) { return item.rows.empty() ? QString() : item.rows.front().description; }
 
 QString ItemUid(const QByteArray& ics) {
-  exchange::PrepareLibical();
-  icalcomponent* root = icalparser_parse_string(ics.constData());
+  icalcomponent* root = exchange::ParseIcalendar(ics);
   if (!root) return {};
   icalcomponent* event = icalcomponent_isa(root) == ICAL_VEVENT_COMPONENT
                              ? root

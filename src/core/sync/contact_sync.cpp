@@ -15,7 +15,7 @@ using entrybook::EntryFields;
 namespace column = contacts::column;
 
 const QString kConflictMark = QStringLiteral(" (conflict)");
-constexpr int kNameLength = 35;
+constexpr int kNameLength = contacts::kNickNameLength;
 
 CollectionKind MakeAddressBookKind() {
   CollectionKind k;

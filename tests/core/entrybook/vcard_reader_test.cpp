@@ -97,5 +97,48 @@ TEST(VCardReader, CardsOfOtherProgramsLandInTheRightBoxes) {
   EXPECT_EQ(nameless->fields.value(ab::kDisplay), "x@example.org");
 }
 
+// A server's card is held to what the address book itself takes, so a
+// later sync never sends a cut copy back over the server's.
+TEST(VCardReader, ServerCardsKeepToTheAddressBooksLimits) {
+  const auto card = [](const QByteArray& lines) {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Dee\r\n" + lines + "END:VCARD\r\n";
+  };
+  const QByteArray longest(kMaxFieldLength, 'a');
+  const struct {
+    const char* name;
+    QByteArray lines;
+    QString column;
+    QVariant value;  // invalid: refused
+    const char* why = nullptr;
+  } cases[] = {
+      {"an address as long as the box", "ADR;TYPE=home:;;" + longest + ";;;;\r\n", ab::kHomeAddress,
+       QString(longest)},
+      {"a longer address", "ADR;TYPE=home:;;" + longest + "a;;;;\r\n", {}, {},
+       "the home address of the contact \"Dee\" is longer than the 255 characters the address book keeps"},
+      {"a longer office phone", "TEL;TYPE=work:" + longest + "5\r\n", {}, {}, "the office phone of the contact"},
+      {"long notes", "NOTE:" + QByteArray(5000, 'n') + "\r\n", ab::kNotes, QString(5000, 'n')},
+      {"a birthday in year 1", "BDAY:0001-01-15\r\n", ab::kBirthdate, QDate(1900, 1, 15)},
+      {"a birthday in year 1604", "BDAY:16040704\r\n", ab::kBirthdate, QDate(1900, 7, 4)},
+      {"a birthday in 1753", "BDAY:1753-01-01\r\n", ab::kBirthdate, QDate(1753, 1, 1)},
+      {"quoted-printable in UTF-8", "N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BCller;J=C3=BCrgen;;;\r\n",
+       ab::kFirstName, QString::fromUtf8("Jürgen")},
+      {"quoted-printable in Latin-1, broken over lines",
+       "NOTE;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gr=FC=DFe=0D=0Aaus K=\r\n=F6ln =3D 1\r\n", ab::kNotes,
+       QString::fromUtf8("Grüße\r\naus Köln = 1")},
+      {"an equals sign at the end of plain text", "NOTE:a=\r\nTITLE:Boss\r\n", ab::kTitle, QString("Boss")},
+  };
+  for (const auto& c : cases) {
+    auto read = ReadContactCard(card(c.lines));
+    if (c.why) {
+      ASSERT_FALSE(read.ok()) << c.name;
+      EXPECT_TRUE(read.error().message.contains(QLatin1String(c.why))) << c.name << ": "
+                                                                       << read.error().message.toStdString();
+    } else {
+      ASSERT_TRUE(read.ok()) << c.name << ": " << read.error().message.toStdString();
+      EXPECT_EQ(read->fields.value(c.column), c.value) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brindale::contacts

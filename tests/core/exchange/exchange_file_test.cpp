@@ -75,8 +75,13 @@ TEST(ExchangeFile, DamagedOrHostileDocumentsAreRefused) {
       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><Brindale_Export>&c;</Brindale_Export>";
   QByteArray deep = "<Brindale_Export>";
   for (int i = 0; i < 100000; ++i) deep += "<a>";
-  const QByteArray huge = wrap("<Icon_File IconName=\"x.png\"><![CDATA[" +
-                               QByteArray(kMaxIconBytes / 3 * 4 + 8192, 'A') + "]]></Icon_File>");
+  const auto icon = [&](qint64 bytes) {
+    return wrap("<Icon_File IconName=\"x.png\"><![CDATA[" + QByteArray(bytes, 'i').toBase64() + "]]></Icon_File>");
+  };
+  QByteArray crowded = "<Brindale_Export>";
+  for (int i = 0; i <= kMaxImportedEvents; ++i)
+    crowded += R"(<Event:_0 EventID="0" Type="daily" Description="" Details="" Time="2004-03-15 10:00:00" )"
+               R"(ForeColor="" BackColor="" BaseID="0"/>)";
   const struct {
     const char* name;
     QByteArray xml;
@@ -95,7 +100,8 @@ TEST(ExchangeFile, DamagedOrHostileDocumentsAreRefused) {
       {"name and number differ", wrap("").replace("EventID=\"1\"", "EventID=\"2\""), "carries the number 2"},
       {"icon without a name", wrap("<Icon_File>aWNvbg==</Icon_File>"), "icon has no name"},
       {"icon not Base64", wrap("<Icon_File IconName=\"a.png\">#not base64#</Icon_File>"), "not Base64"},
-      {"icon too large", huge, "too large"},
+      {"icon over 16 MiB", icon(kMaxIconBytes + 1), "an icon is larger than 16 MiB"},
+      {"more events than one import adds", crowded + "</Brindale_Export>", "it holds more than 200000 events"},
   };
   for (const auto& c : cases) {
     const auto read = ReadExchangeDocument(c.xml);
@@ -103,6 +109,9 @@ TEST(ExchangeFile, DamagedOrHostileDocumentsAreRefused) {
     EXPECT_TRUE(read.error().message.contains(QLatin1String(c.why)))
         << c.name << ": " << read.error().message.toStdString();
   }
+  const auto largest = ReadExchangeDocument(icon(kMaxIconBytes));
+  ASSERT_TRUE(largest.ok()) << largest.error().message.toStdString();
+  EXPECT_EQ(largest->front().icon->bytes.size(), kMaxIconBytes);
 }
 
 }  // namespace

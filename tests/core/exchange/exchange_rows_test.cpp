@@ -60,6 +60,13 @@ TEST(ExchangeRows, ValuesOfTheWrongKindRefuseTheFile) {
   EXPECT_EQ(rows->front().backColor, std::nullopt);
   EXPECT_EQ(rows->front().baseID, 9);
 
+  // The first and the last second kept, as the iCalendar import takes them.
+  for (const char* time : {"1753-01-01 00:00:00", "9999-12-31 23:59:59", "12/31/9999 11:59:59 PM"}) {
+    ExchangeEvent edge = good;
+    edge.time = time;
+    EXPECT_TRUE(CheckExchangeEvents({edge}).ok()) << time;
+  }
+
   const auto with = [&](auto change) {
     ExchangeEvent e = good;
     change(e);
@@ -74,6 +81,8 @@ TEST(ExchangeRows, ValuesOfTheWrongKindRefuseTheFile) {
       {"number", with([](auto& e) { e.eventID = "x"; }), "no valid number"},
       {"time", with([](auto& e) { e.time = "soon"; }), "no date"},
       {"year", with([](auto& e) { e.time = "1/1/1600"; }), "outside the years"},
+      {"the second before the first kept", with([](auto& e) { e.time = "1752-12-31 23:59:59"; }),
+       "falls outside the years 1753 to 9999"},
       {"colour", with([](auto& e) { e.foreColor = "red"; }), "no colour"},
       {"colour range", with([](auto& e) { e.backColor = "99999999999"; }), "no colour"},
       {"series", with([](auto& e) { e.baseID = "-3"; }), "series number"},

@@ -164,5 +164,101 @@ TEST(IcalFile, RepeatsAreBoundedAndJunkIsRefused) {
   }
 }
 
+QByteArray Calendar(const QByteArray& inside) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n" + inside + "END:VCALENDAR\r\n";
+}
+
+QByteArray Event(const QByteArray& summary, const QByteArray& start, const QByteArray& more = {}) {
+  return "BEGIN:VEVENT\r\nUID:" + summary.left(20) + "\r\nDTSTART" + start + "\r\nSUMMARY:" + summary + "\r\n" +
+         more + "END:VEVENT\r\n";
+}
+
+// Each of these once ran for minutes or without end: libical steps through
+// every second or minute of a rule whose other parts never match.
+TEST(IcalFile, RulesThatCannotBeWorkedOutAreRefusedNamingTheEvent) {
+  const QByteArray secondlyZone =
+      "BEGIN:VTIMEZONE\r\nTZID:Ticking\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+      "RRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\nEND:STANDARD\r\n"
+      "BEGIN:DAYLIGHT\r\nDTSTART:19700101T000001\r\nRRULE:FREQ=SECONDLY;INTERVAL=2\r\n"
+      "TZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+  const struct {
+    const char* name;
+    QByteArray ics;
+    const char* why;
+  } cases[] = {
+      {"minutely on the 30th of February",
+       Event("Never", ":20240101T090000", "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30;COUNT=5\r\n"),
+       "the event \"Never\" has the repeat rule \"FREQ=MINUTELY;COUNT=5;BYMONTHDAY=30;BYMONTH=2\", which "
+       "Brindale cannot work out"},
+      {"secondly on the 30th of February",
+       Event("Never", ":20240101T090000", "RRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\n"), "cannot work out"},
+      {"each second of a day on the 30th of February",
+       Event("Never", ":20240101T090000",
+             "RRULE:FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30;COUNT=3;BYHOUR=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"
+             "18,19,20,21,22,23;BYMINUTE=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,"
+             "28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,56,57,58,59\r\n"),
+       "cannot work out"},
+      {"a rule libical cannot read", Event("Odd", ":20240101T090000", "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"),
+       "the event \"Odd\" has the repeat rule"},
+      {"a zone whose clocks change every second", secondlyZone + Event("Ticks", ";TZID=Ticking:20240101T090000"),
+       "the time zone \"Ticking\" of the event \"Ticks\" changes its clocks too often to be worked out"},
+      {"such a zone on a time left out",
+       secondlyZone + Event("Skips", ":20240101T090000", "RRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;TZID=Ticking:20240102T090000\r\n"),
+       "the time zone \"Ticking\" of the event \"Skips\""},
+  };
+  for (const auto& c : cases) {
+    auto read = ParseIcsFile("r.ics", Calendar(Event("Fine", ":20240101T080000") + c.ics));
+    ASSERT_FALSE(read.ok()) << c.name;
+    EXPECT_TRUE(read.error().message.contains(QLatin1String(c.why))) << c.name << ": "
+                                                                     << read.error().message.toStdString();
+  }
+  // Rules that step the same way but find their times are kept.
+  for (const QByteArray& rule : {QByteArray("FREQ=MINUTELY;BYMONTHDAY=29;BYHOUR=9;BYMINUTE=0;COUNT=5"),
+                                 QByteArray("FREQ=SECONDLY;COUNT=32767"), QByteArray("FREQ=HOURLY;BYHOUR=9;COUNT=400")}) {
+    auto read = ParseIcsFile("k.ics", Calendar(Event("Kept", ":20240101T090000", "RRULE:" + rule + "\r\n")));
+    ASSERT_TRUE(read.ok()) << rule.toStdString() << ": " << read.error().message.toStdString();
+  }
+}
+
+// The limits every import shares, and what the iCalendar import says it left out.
+TEST(IcalFile, TimesAndSubjectsOutsideWhatIsKeptAreToldOf) {
+  const QByteArray limit(255, 'k');
+  const struct {
+    const char* name;
+    QByteArray ics;
+    QStringList times;  // the rows' times, or the refusal's text
+    QStringList notes;
+  } cases[] = {
+      {"the last second kept", Event("Last", ":99991231T235959"), {"9999-12-31 23:59:59"}, {}},
+      {"the last day, all day", Event("Last", ";VALUE=DATE:99991231"), {"9999-12-31 00:00:00"}, {}},
+      {"before the first year kept",
+       Event("Old", ":17510301T090000", "RRULE:FREQ=YEARLY;COUNT=4\r\n"),
+       {"1753-03-01 09:00:00", "1754-03-01 09:00:00"},
+       {"2 times outside the years 1753 to 9999 were left out."}},
+      {"past the last year rules are worked out to",
+       Event("Far", ":25800101T090000", "RRULE:FREQ=YEARLY;COUNT=5\r\n"),
+       {"2580-01-01 09:00:00", "2581-01-01 09:00:00", "2582-01-01 09:00:00"},
+       {"Events that repeat past the year 2582 were imported up to its end."}},
+      {"only before the first year", Event("Old", ":17000101T090000"),
+       {"its events fall outside the years 1753 to 9999 that Brindale keeps"}, {}},
+      {"a subject as long as the column", Event(limit, ":20240101T090000"), {"2024-01-01 09:00:00"}, {}},
+      {"a longer subject", Event(limit + "k", ":20240101T090000"),
+       {"has a subject longer than the 255 characters Brindale keeps"}, {}},
+  };
+  for (const auto& c : cases) {
+    auto read = ParseIcsFile("t.ics", Calendar(c.ics));
+    QStringList got;
+    if (read) {
+      for (const ImportRow& r : read->events) got << storage::ToDbText(r.when);
+      EXPECT_EQ(read->notes, c.notes) << c.name;
+      EXPECT_EQ(got, c.times) << c.name;
+    } else {
+      ASSERT_EQ(c.times.size(), 1) << c.name << ": " << read.error().message.toStdString();
+      EXPECT_TRUE(read.error().message.contains(c.times.front())) << c.name << ": "
+                                                                  << read.error().message.toStdString();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brindale::exchange
