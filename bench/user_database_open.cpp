@@ -1,0 +1,38 @@
+// What opening a user database through the layout check costs at login: a
+// plain open beside the open that first looks at the layout number, for a
+// current database of 1,000 and of 100,000 events.
+#include <benchmark/benchmark.h>
+
+#include "core/storage/database.h"
+#include "core/upgrade/schema_steps.h"
+#include "support/bench_main.h"
+#include "support/busy_user.h"
+
+namespace {
+
+using namespace brindale;
+
+QString DatabaseOf(int events) {
+  bench::BusyUser& user = bench::BusyUserWith(events);
+  return user.db->path();
+}
+
+void BM_OpenPlain(benchmark::State& state) {
+  const QString path = DatabaseOf(int(state.range(0)));
+  for (auto _ : state) {
+    auto db = storage::Database::Open(path);
+    bench::MustSucceed(db ? Status::Ok() : Status(db.error()));
+  }
+}
+BENCHMARK(BM_OpenPlain)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenWithLayoutCheck(benchmark::State& state) {
+  const QString path = DatabaseOf(int(state.range(0)));
+  for (auto _ : state) {
+    auto db = OpenUserDatabase(path);
+    bench::MustSucceed(db ? Status::Ok() : Status(db.error()));
+  }
+}
+BENCHMARK(BM_OpenWithLayoutCheck)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
