@@ -36,17 +36,28 @@ Error NewerVersion(const QString& path, int version) {
                        .arg(CurrentSchemaVersion()));
 }
 
-// Brings the file at `path`, found at `version`, to the current version.
-Status Upgrade(const QString& path, int version) {
+// Brings the file at `path` to the current version. The copy is taken
+// inside the write lock, so of two programs meeting the same old database
+// one upgrades it (and keeps the copy) and the other finds it current.
+Status Upgrade(const QString& path) {
   auto db = Database::Open(path);
   if (!db) return db.error();
-  const QString backup = UpgradeBackupPath(path, version);
-  MakeFolder(QFileInfo(backup).absolutePath());
-  if (Status s = (*db)->BackupTo(backup); !s) return s;
   storage::Transaction tx(**db);
   if (!tx.started())
     return MakeError(storage::kDbCannotOpen,
                      QStringLiteral("The database \"%1\" is busy and could not be brought up to date.").arg(path));
+  auto version = VersionOf(**db);
+  if (!version) return version.error();
+  if (*version > CurrentSchemaVersion()) return NewerVersion(path, *version);
+  if (*version == CurrentSchemaVersion()) return tx.Commit();
+  const QString backup = UpgradeBackupPath(path, *version);
+  MakeFolder(QFileInfo(backup).absolutePath());
+  // Through a second connection: SQLite copies nothing through one that
+  // holds the write lock. Nothing is written yet, so it reads the database
+  // as it was, and nobody else can change it meanwhile.
+  auto reader = Database::Open(path, Database::Mode::ReadOnly);
+  if (!reader) return reader.error();
+  if (Status s = (*reader)->BackupTo(backup); !s) return s;
   if (Status s = ApplySchemaSteps(**db); !s)
     return MakeError(s.error().code, QStringLiteral("The database \"%1\" could not be brought up to date (%2); it "
                                                     "is left as it was. A copy from before is kept as \"%3\".")
@@ -100,7 +111,7 @@ Result<std::shared_ptr<Database>> OpenUserDatabase(const QString& path, Database
   }
   if (version > CurrentSchemaVersion()) return NewerVersion(path, version);
   if (version < CurrentSchemaVersion())
-    if (Status s = Upgrade(path, version); !s) return s.error();
+    if (Status s = Upgrade(path); !s) return s.error();
   return Database::Open(path, mode);
 }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/storage/database.h"
 #include "core/upgrade/schema_steps.h"
@@ -88,6 +90,27 @@ TEST_F(SchemaSteps, EachOlderLayoutIsBroughtUpToDateAfterACopyIsKept) {
   }
 }
 
+// Two programs meeting the same old database at once (Tocsin's check and a
+// login): one upgrades it, the other waits and finds it current; the copy
+// kept is the database as it was.
+TEST_F(SchemaSteps, TwoProgramsOpeningAnOldDatabaseAtOnceUpgradeItOnce) {
+  Apply(ann_, {"DROP TABLE tblMiles", "PRAGMA user_version = 0"});
+  const QStringList before = Contents(ann_);
+  pid_t children[2];
+  for (pid_t& child : children) {
+    child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(OpenUserDatabase(ann_).ok() ? 0 : 1);
+  }
+  for (const pid_t child : children) {
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(VersionOf(ann_), CurrentSchemaVersion());
+  EXPECT_EQ(Contents(UpgradeBackupPath(ann_, 0)), before);
+}
+
 TEST_F(SchemaSteps, ACurrentDatabaseOpensWithoutAWrite) {
   ASSERT_EQ(VersionOf(ann_), CurrentSchemaVersion());
   { auto settle = storage::Database::Open(ann_); }  // the log folded back in
@@ -122,8 +145,8 @@ TEST_F(SchemaSteps, ADatabaseFromANewerVersionIsRefusedUntouched) {
 // change, after the earlier steps added tables and columns) undoes them all.
 TEST_F(SchemaSteps, AFailedStepLeavesTheDatabaseAsItWasAndSaysSo) {
   Apply(ann_, {"DROP TABLE tblMiles", "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
-             "CREATE TRIGGER stop BEFORE UPDATE ON tblEvents BEGIN SELECT RAISE(ABORT, 'refused here'); END",
-             "PRAGMA user_version = 0"});
+               "CREATE TRIGGER stop BEFORE UPDATE ON tblEvents BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+               "PRAGMA user_version = 0"});
   const QStringList before = Contents(ann_);
   auto db = OpenUserDatabase(ann_);
   ASSERT_FALSE(db.ok());
