@@ -8,6 +8,7 @@
 #include "core/storage/database.h"
 #include "core/sync/dav_client.h"
 #include "core/sync/dav_xml.h"
+#include "core/util/lock_file.h"
 
 namespace brindale::sync {
 namespace {
@@ -683,11 +684,10 @@ Result<SyncReport> SyncCollection(storage::Database& db, const CollectionKind& k
                                   const SyncAccount& account, const QString& password, const SyncOptions& options,
                                   const QDateTime& stamp) {
   // Two syncs of one user at once would each send the other's new items as
-  // their own, so every item would be on the server twice. A lock left by
-  // a sync that was killed is taken over (its process is gone).
+  // their own, so every item would be on the server twice. A lock no running
+  // sync holds (one killed, however its lock file was left) is taken over.
   QLockFile lock(db.path() + QStringLiteral(".sync-lock"));
-  lock.setStaleLockTime(0);
-  if (!options.dryRun && !db.path().isEmpty() && !lock.tryLock(0))
+  if (!options.dryRun && !db.path().isEmpty() && !TryLockTakingOverStale(lock))
     return MakeError(
         1, lock.error() == QLockFile::LockFailedError
                ? QStringLiteral("Another sync of this user is running; this one did not start. Sync "
