@@ -1,14 +1,19 @@
 """Debian's Radicale on 127.0.0.1 for the sync tests.
 
-radicale_peer.py FOLDER PORT [--no-sync-collection]
+radicale_peer.py FOLDER PORT [--no-sync-collection] [--close-on-whole-put]
 
 Storage, users (htpasswd, plain) and configuration live in FOLDER. With
 --no-sync-collection the server neither offers nor runs the sync-collection
 report, as servers without RFC 6578 behave, so clients compare ETags; nor
-does it take a whole collection in one PUT, which most servers refuse.
-Every PUT's path is written to FOLDER/puts, one a line.
+does it take a whole collection in one PUT, which most servers refuse once
+they have read it. With --close-on-whole-put the connection of such a PUT
+is reset the moment its headers are read, the body still coming, as some
+servers and proxies drop a request too large for them. Every PUT's path
+is written to FOLDER/puts, one a line.
 """
 import os
+import socket
+import struct
 import sys
 
 import radicale
@@ -41,17 +46,42 @@ def without_sync_collection():
     report.xml_report = refusing
 
 
+def record_put(folder, path):
+    with open(os.path.join(folder, "puts"), "a") as f:
+        f.write(path + "\n")
+
+
 def record_puts(folder, whole_collection):
     original = put.ApplicationPartPut.do_PUT
 
     def recording(self, environ, base_prefix, path, user):
-        with open(os.path.join(folder, "puts"), "a") as f:
-            f.write(path + "\n")
+        record_put(folder, path)
         if not whole_collection and path.endswith("/"):
+            httputils.read_raw_request_body(self.configuration, environ)
             return httputils.METHOD_NOT_ALLOWED
         return original(self, environ, base_prefix, path, user)
 
     put.ApplicationPartPut.do_PUT = recording
+
+
+def close_on_whole_put(folder):
+    handler = radicale.server.RequestHandler
+    original = handler.parse_request
+
+    def parsing(self):
+        if not original(self):
+            return False
+        path = self.path.split("?", 1)[0]
+        if self.command != "PUT" or not path.endswith("/"):
+            return True
+        record_put(folder, path)
+        # Closed at once on the body still coming, which resets the connection.
+        self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.connection.close()
+        self.close_connection = True
+        return False
+
+    handler.parse_request = parsing
 
 
 def main():
@@ -60,6 +90,8 @@ def main():
     if plain:
         without_sync_collection()
     record_puts(folder, whole_collection=not plain)
+    if "--close-on-whole-put" in sys.argv[3:]:
+        close_on_whole_put(folder)
     conf = os.path.join(folder, "config")
     with open(conf, "w") as f:
         f.write(f"""[server]

@@ -492,7 +492,9 @@ class CollectionSyncer {
   // The new items of a collection this sync made, in one PUT of the whole
   // collection where the server takes one; those still to be sent item by
   // item come back (all of them after any other answer). The collection's
-  // ETag makes sure the PUT replaces nothing another client put there.
+  // ETag makes sure the PUT replaces nothing another client put there. A
+  // server or proxy may refuse so large a body by closing the connection
+  // before it has read it; what it kept, if anything, is found by listing.
   Result<std::vector<SyncItem>> SendWholeCollection(std::vector<SyncItem> planned) {
     if (options_.dryRun || !made_ || !kind_.wholeCollection || planned.size() < kWholeCollectionMinimum) return planned;
     QList<QByteArray> resources;
@@ -508,8 +510,8 @@ class CollectionSyncer {
     const int patience = options_.timeoutMs * (1 + int(planned.size()) / kItemsPerTimeout);
     auto r = client_.Send("PUT", collection_, *body, {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}},
                           patience);
-    if (!r) return r.error();
-    if (!Success(r->status)) return planned;
+    if (!r && r.error().code != kConnectionClosed) return r.error();
+    if (r && !Success(r->status)) return planned;
     auto listed = ListSince(QString());
     if (!listed) return listed.error();
     std::vector<SyncItem> sent, left;

@@ -3,6 +3,7 @@
 // (python3-caldav) changing the server's side. After every step both sides
 // hold the same events, compared occurrence by occurrence.
 #include <QProcess>
+#include <QRegularExpression>
 #include <csignal>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -233,6 +234,20 @@ TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt
   EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
       << again.out.toStdString() << again.err.toStdString();
   EXPECT_EQ(LocalEvents(), local);
+
+  // A server (or a proxy before it) that answers the whole calendar before
+  // reading it and closes the connection on the rest: it may have kept
+  // nothing, so the events go one by one.
+  test::RadicalePeer closing(kAccount, kPassword, GetParam(), {"--close-on-whole-put"});
+  ASSERT_TRUE(closing.Running()) << closing.Failure().toStdString();
+  QStringList args = SyncArgs();
+  args[args.indexOf(server_.Url())] = closing.Url();
+  const CliRun moved = test::RunCli("sync", args);
+  ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
+  EXPECT_TRUE(moved.out.endsWith("Sent 121, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << moved.out.toStdString();
+  EXPECT_EQ(closing.Puts().filter(QRegularExpression("\\.ics$")).size(), kEvents + 1);
+  EXPECT_EQ(closing.StoredItems(kAccount), kEvents + 1);
 }
 
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
