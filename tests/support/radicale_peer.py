@@ -1,6 +1,7 @@
 """Debian's Radicale on 127.0.0.1 for the sync tests.
 
 radicale_peer.py FOLDER PORT [--no-sync-collection] [--close-on-whole-put]
+                 [--latin1 MARK]
 
 Storage, users (htpasswd, plain) and configuration live in FOLDER. With
 --no-sync-collection the server neither offers nor runs the sync-collection
@@ -8,8 +9,11 @@ report, as servers without RFC 6578 behave, so clients compare ETags; nor
 does it take a whole collection in one PUT, which most servers refuse once
 they have read it. With --close-on-whole-put the connection of such a PUT
 is reset the moment its headers are read, the body still coming, as some
-servers and proxies drop a request too large for them. Every PUT's path
-is written to FOLDER/puts, one a line.
+servers and proxies drop a request too large for them. With --latin1 an
+item whose text holds MARK is kept as a server that stores the bytes it
+was given keeps a card written in Latin-1: GET sends it so, and a multiget
+naming it fails with 500. Every PUT's path is written to FOLDER/puts, one
+a line.
 """
 import os
 import socket
@@ -20,8 +24,9 @@ import radicale
 import radicale.server
 from radicale import config, xmlutils
 from radicale import httputils
-from radicale.app import propfind, put, report
+from radicale.app import get, propfind, put, report
 from http import client
+from urllib.parse import unquote
 
 
 def without_sync_collection():
@@ -84,6 +89,30 @@ def close_on_whole_put(folder):
     handler.parse_request = parsing
 
 
+def latin1_items(mark):
+    original_get = get.ApplicationPartGet.do_GET
+
+    def getting(self, environ, base_prefix, path, user):
+        status, headers, answer = original_get(self, environ, base_prefix, path, user)
+        if isinstance(answer, str) and mark in answer:
+            answer = answer.encode("latin-1")
+        return status, headers, answer
+
+    get.ApplicationPartGet.do_GET = getting
+    original_report = report.xml_report
+
+    def reporting(base_prefix, path, xml_request, collection, encoding, unlock_storage_fn):
+        if xml_request is not None and xml_request.tag.endswith("-multiget"):
+            names = [unquote(href.text).rstrip("/").rsplit("/", 1)[-1]
+                     for href in xml_request.iter(xmlutils.make_clark("D:href"))]
+            for _, item in collection.get_multi(names):
+                if item is not None and mark in item.serialize():
+                    return client.INTERNAL_SERVER_ERROR, xmlutils.webdav_error("D:internal")
+        return original_report(base_prefix, path, xml_request, collection, encoding, unlock_storage_fn)
+
+    report.xml_report = reporting
+
+
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
     plain = "--no-sync-collection" in sys.argv[3:]
@@ -92,6 +121,8 @@ def main():
     record_puts(folder, whole_collection=not plain)
     if "--close-on-whole-put" in sys.argv[3:]:
         close_on_whole_put(folder)
+    if "--latin1" in sys.argv[3:]:
+        latin1_items(sys.argv[sys.argv.index("--latin1") + 1])
     conf = os.path.join(folder, "config")
     with open(conf, "w") as f:
         f.write(f"""[server]

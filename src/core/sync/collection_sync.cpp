@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QUuid>
 #include <algorithm>
 
@@ -53,6 +54,12 @@ QString AsFolder(QString path) { return path.endsWith(u'/') ? path : path + u'/'
 QString Unquoted(QString etag) { return etag.trimmed(); }
 
 bool Success(int status) { return status >= 200 && status < 300; }
+
+bool IsUtf8(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  [[maybe_unused]] const QString text = utf8(bytes);  // decoded only once it is made a string
+  return !utf8.hasError();
+}
 
 // What the server says changed: every item with its ETag (a full listing)
 // or those changed and gone since the token.
@@ -257,18 +264,44 @@ class CollectionSyncer {
     return ListByEtag();
   }
 
+  // A batch the server cannot answer in one multiget (an item's text holds
+  // what XML cannot carry, or the server fails on it) is fetched item by
+  // item, so only what cannot be read then is left out.
   Result<QHash<QString, Fetched>> Fetch(const QStringList& batch) {
-    QHash<QString, Fetched> out;
     auto r = client_.Send("REPORT", collection_, MultigetBody(kind_.multiget, kind_.data, batch),
                           {{"Depth", "1"}, {"Content-Type", kXmlType}});
     if (!r) return r.error();
+    if (r->status == 500) return FetchEach(batch);
     if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("fetching %1").arg(kind_.items));
     auto m = ParseMultistatus(r->body);
-    if (!m) return m.error();
+    if (!m) return FetchEach(batch);
+    QHash<QString, Fetched> out;
     for (const DavEntry& e : m->entries)
       if (e.Has(kind_.data) && batch.contains(e.href))
         out.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kind_.data).toUtf8()});
     return out;
+  }
+
+  Result<QHash<QString, Fetched>> FetchEach(const QStringList& batch) {
+    QHash<QString, Fetched> out;
+    for (const QString& href : batch) {
+      auto r = client_.Send("GET", WithPath(collection_, href));
+      if (!r) return r.error();
+      if (r->status == 404) continue;  // gone since it was listed
+      if (r->status == 500)
+        LeaveOut(href, QStringLiteral("the server answered 500 to fetching it"));
+      else if (r->status != 200)
+        return UnexpectedStatus(*r, QStringLiteral("fetching %1").arg(href));
+      else if (!IsUtf8(r->body))
+        LeaveOut(href, QStringLiteral("its text is not UTF-8"));
+      else
+        out.insert(href, {Unquoted(QString::fromUtf8(r->Header("etag"))), r->body});
+    }
+    return out;
+  }
+
+  void LeaveOut(const QString& href, const QString& why) {
+    report_.notes << QStringLiteral("%1 was left out: %2").arg(href, why);
   }
 
   // One fetched batch is written in one transaction: each item's rows and
@@ -379,7 +412,7 @@ class CollectionSyncer {
   Status TakeRemote(const QString& href, const Fetched& item) {
     auto remote = store_.Parse(href, item.data);
     if (!remote) {
-      report_.notes << QStringLiteral("%1 was left out: %2").arg(href, remote.error().message);
+      LeaveOut(href, remote.error().message);
       return Status::Ok();
     }
     const QString& subject = remote->subject;

@@ -250,6 +250,27 @@ TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt
   EXPECT_EQ(closing.StoredItems(kAccount), kEvents + 1);
 }
 
+// Radicale puts an event's text into its multiget answer as it stands, so a
+// control character in one subject makes the whole answer unreadable XML:
+// that batch is fetched event by event instead, and the sync goes on.
+TEST_P(SyncCli, AnEventAMultigetCannotCarryIsFetchedAlone) {
+  AddAfterACalendarIsThere(1);
+  SecondClient({"add", "Bell\x07 and escape\x1b", "2026-12-20 10:00"});
+  SecondClient({"add", "Dentist", "2026-12-21 10:00"});
+  const CliRun run = Sync();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("Left out:")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.endsWith("Sent 0, received 2, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << run.out.toStdString();
+  // The second client reads no such answer either: the events are looked at here.
+  EXPECT_TRUE(LocalEvents().contains("2026-12-21 10:00 Dentist"));
+  EXPECT_EQ(test::RowTexts(*ann_, "SELECT count(*) FROM tblEvents WHERE description LIKE 'Bell%escape%'"),
+            QStringList{"1"});
+  const CliRun again = Sync();
+  EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << again.out.toStdString() << again.err.toStdString();
+}
+
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
   Add("daily", "2026-12-20 10:00:00", "Dentist");
   const CliRun dry = test::RunCli("sync", SyncArgs() << "--dry-run");
