@@ -22,6 +22,8 @@ const QString kSyncCollection = kDav + QStringLiteral("sync-collection");
 // The ETag kept for an item the server refused to overwrite: it matches
 // none, so the next sync fetches the item and compares.
 const QString kStaleEtag = QStringLiteral("(stale)");
+// The code of the error for an address that is no collection of the kind.
+constexpr int kNoCollection = 2;
 // Items asked for in one multiget.
 constexpr int kFetchBatch = 100;
 // New items of a collection this sync made that go up in one PUT of the
@@ -91,16 +93,7 @@ class CollectionSyncer {
   Result<SyncReport> Run() {
     const QUrl server = ServerUrl(account_.server);
     if (Status s = CheckServerAddress(server); !s) return s.error();
-    auto collection =
-        account_.collection.isEmpty() ? Discover(server) : Result<QUrl>(server.resolved(QUrl(account_.collection)));
-    if (!collection) return collection.error();
-    collection_ = *collection;
-    collection_.setPath(AsFolder(collection_.path()));
-    report_.collection = collection_.toString(QUrl::RemoveUserInfo);
-    if (account_.collection.isEmpty() && !options_.dryRun) {
-      account_.collection = report_.collection;
-      if (Status s = WriteAccount(db_, kind_.kind, account_); !s) return s.error();
-    }
+    if (Status s = UseCollection(server); !s) return s.error();
     if (Status s = SyncItems(); !s) return Stopped(s.error());
     return report_;
   }
@@ -129,6 +122,52 @@ class CollectionSyncer {
   }
 
   // ---- finding the collection ----
+
+  // The account's collection, or the one found on the server, once it
+  // answers as one: only then is a changed account kept. A kept collection
+  // the server no longer has (another client deleted it) is looked for
+  // anew, so the syncs after do not fail on it again.
+  Status UseCollection(const QUrl& server) {
+    Status found = FindCollection(server);
+    if (!found && found.error().code == kNoCollection) {
+      if (account_.changed) return Unkept(found.error());
+      if (account_.collection.isEmpty()) return found;
+      const QString gone = report_.collection;
+      account_.collection.clear();
+      account_.syncToken.clear();
+      account_.changed = true;
+      found = FindCollection(server);
+      if (found)
+        report_.replaced = QStringLiteral("The %1 %2 is gone from the server; %3 %4 in its place.")
+                               .arg(kind_.noun, gone, report_.collection,
+                                    made_ ? QStringLiteral("was made") : QStringLiteral("was found"));
+    }
+    if (!found || options_.dryRun || (!account_.changed && !account_.collection.isEmpty())) return found;
+    account_.collection = report_.collection;
+    storage::Transaction tx(db_);
+    if (Status s = tx.started() ? StoreAccount(db_, kind_.kind, account_) : tx.Commit(); !s) return s;
+    account_.changed = false;
+    return tx.Commit();
+  }
+
+  Error Unkept(Error e) const {
+    e.message += QStringLiteral(" The new settings were not kept.");
+    return e;
+  }
+
+  Status FindCollection(const QUrl& server) {
+    auto collection =
+        account_.collection.isEmpty() ? Discover(server) : Result<QUrl>(server.resolved(QUrl(account_.collection)));
+    if (!collection) return collection.error();
+    collection_ = *collection;
+    collection_.setPath(AsFolder(collection_.path()));
+    report_.collection = collection_.toString(QUrl::RemoveUserInfo);
+    if (collectionPlanned_) return Status::Ok();
+    auto offers = OffersSyncCollection();
+    if (!offers) return offers.error();
+    offersSyncCollection_ = *offers;
+    return Status::Ok();
+  }
 
   QString Search() const { return QStringLiteral("the search for the %1").arg(kind_.noun); }
 
@@ -197,10 +236,14 @@ class CollectionSyncer {
   Result<bool> OffersSyncCollection() {
     auto m =
         Propfind(collection_, 0, {kResourceType, kReportSet}, QStringLiteral("the look at the %1").arg(kind_.noun));
-    if (!m) return m.error();
-    const DavEntry* e = EntryFor(*m, collection_.path());
+    const bool missing = !m && (m.error().code == 404 || m.error().code == 410);
+    if (!m && !missing) return m.error();
+    const DavEntry* e = missing ? nullptr : EntryFor(*m, collection_.path());
     if (!e || !e->properties.value(kResourceType).elements.contains(kind_.resourceType))
-      return MakeError(1, QStringLiteral("%1 is no %2 on the server.").arg(report_.collection, kind_.noun));
+      return MakeError(kNoCollection, QStringLiteral("%1 is no %2 on the server%3.")
+                                          .arg(report_.collection, kind_.noun,
+                                               missing ? QStringLiteral(" (it answered %1)").arg(m.error().code)
+                                                       : QString()));
     return e->properties.value(kReportSet).elements.contains(kSyncCollection);
   }
 
@@ -245,9 +288,6 @@ class CollectionSyncer {
   }
 
   Result<RemoteChanges> ListChanges() {
-    auto offers = OffersSyncCollection();
-    if (!offers) return offers.error();
-    offersSyncCollection_ = *offers;
     auto changes = ListSince(account_.syncToken);
     if (changes) report_.incremental = changes->byToken;
     return changes;
@@ -704,15 +744,19 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
         if (Status s = CheckServerAddress(server.resolved(QUrl(account.collection))); !s) return s.error();
     }
     account.syncToken.clear();
-    if (!dryRun) {
-      if (Status s = ForgetItems(db, kind); !s) return s.error();
-      if (Status s = WriteAccount(db, kind, account); !s) return s.error();
-    }
+    account.changed = true;
   }
   if (account.server.isEmpty() || account.userName.isEmpty())
     return MakeError(1, QStringLiteral("No calendar server is set up for this user: enter the server's address and "
                                        "the user name on it."));
   return account;
+}
+
+Status StoreAccount(storage::Database& db, const QString& kind, const SyncAccount& account) {
+  if (Status s = EnsureSyncTables(db); !s) return s;
+  if (account.changed)
+    if (Status s = ForgetItems(db, kind); !s) return s;
+  return WriteAccount(db, kind, account);
 }
 
 Result<SyncReport> SyncCollection(storage::Database& db, const CollectionKind& kind, ItemStore& store,
