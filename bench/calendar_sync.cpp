@@ -47,6 +47,7 @@ struct SyncUser {
     bench::MustSucceed(db->Commit());
     auto prepared = sync::PrepareAccount(*db, {server.Url(), kAccount, {}}, false);
     bench::MustSucceed(prepared ? Status::Ok() : Status(prepared.error()));
+    bench::MustSucceed(sync::StoreAccount(*db, sync::kCalendarKind, *prepared));
     account = *prepared;
   }
 

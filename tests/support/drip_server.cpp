@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <sys/socket.h>
 #include <vector>
 
 namespace brindale::test {
@@ -20,6 +21,17 @@ DripServer::~DripServer() {
   thread_.join();
 }
 
+namespace {
+
+// Closing a socket that lingers for no time resets its connection.
+void Reset(QTcpSocket& socket) {
+  const linger now{1, 0};
+  ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  socket.abort();
+}
+
+}  // namespace
+
 // Blocking socket calls on this thread: it has no event loop of its own.
 void DripServer::Serve(std::promise<quint16>& listening) {
   QTcpServer server;  // owns the client sockets
@@ -35,7 +47,8 @@ void DripServer::Serve(std::promise<quint16>& listening) {
       while (QTcpSocket* socket = server.nextPendingConnection()) clients.push_back({socket, 0});
     for (Client& client : clients) {
       if (client.socket->state() != QAbstractSocket::ConnectedState) continue;
-      if (after_ == After::kClose && client.sent == text_.size()) {
+      if (after_ != After::kRepeat && client.sent == text_.size()) {
+        if (after_ == After::kReset) Reset(*client.socket);
         client.socket->disconnectFromHost();
         continue;
       }

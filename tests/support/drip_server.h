@@ -1,9 +1,10 @@
 #pragma once
 // A peer that sends its text to every client one byte at a time, a pause
 // between bytes: over and over (a server never silent and never done), or
-// once and then closing (a reply that must reach a child process). It runs
-// on a thread of its own, so it keeps serving while the test blocks on a
-// child process.
+// once and then closing (a reply that must reach a child process) or
+// resetting the connection (a server or proxy that drops it). It runs on a
+// thread of its own, so it keeps serving while the test blocks on a child
+// process.
 #include <QByteArray>
 #include <atomic>
 #include <future>
@@ -13,7 +14,7 @@ namespace brindale::test {
 
 class DripServer {
  public:
-  enum class After { kRepeat, kClose };
+  enum class After { kRepeat, kClose, kReset };
 
   DripServer(QByteArray text, int pauseMs, After after = After::kRepeat);  // listening on return
   ~DripServer();

@@ -11,7 +11,8 @@
 
 namespace brindale::test {
 
-RadicalePeer::RadicalePeer(const QString& user, const QString& password, bool syncCollection) {
+RadicalePeer::RadicalePeer(const QString& user, const QString& password, bool syncCollection,
+                           const QStringList& quirks) {
   QFile users(dir_.filePath(QStringLiteral("users")));
   if (!users.open(QIODevice::WriteOnly) || users.write((user + u':' + password + u'\n').toUtf8()) < 0) {
     failure_ = QStringLiteral("cannot write the users file");
@@ -20,15 +21,16 @@ RadicalePeer::RadicalePeer(const QString& user, const QString& password, bool sy
   users.close();
   // A port found free may be taken before Radicale binds it.
   for (int attempt = 0; attempt < 3 && !Running(); ++attempt)
-    if (StartOn(UnusedLoopbackPort(), syncCollection)) return;
+    if (StartOn(UnusedLoopbackPort(), syncCollection, quirks)) return;
 }
 
 RadicalePeer::~RadicalePeer() { StopPeerProcess(process_); }
 
-bool RadicalePeer::StartOn(quint16 port, bool syncCollection) {
+bool RadicalePeer::StartOn(quint16 port, bool syncCollection, const QStringList& quirks) {
   QStringList args{QStringLiteral(BRINDALE_SOURCE_DIR "/tests/support/radicale_peer.py"), dir_.path(),
                    QString::number(port)};
   if (!syncCollection) args << QStringLiteral("--no-sync-collection");
+  args << quirks;
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // A test or benchmark that aborts takes its server with it.
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });

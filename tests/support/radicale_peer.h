@@ -1,8 +1,8 @@
 #pragma once
 // Debian's Radicale as the test's own child on 127.0.0.1: a private storage
 // folder, htpasswd users, and optionally without the sync-collection report
-// and the PUT of a whole collection (radicale_peer.py), proven to serve
-// before the test talks to it.
+// and the PUT of a whole collection, or with the quirks of other servers
+// (radicale_peer.py names them), proven to serve before the test talks to it.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,8 @@ namespace brindale::test {
 
 class RadicalePeer {
  public:
-  RadicalePeer(const QString& user, const QString& password, bool syncCollection = true);
+  RadicalePeer(const QString& user, const QString& password, bool syncCollection = true,
+               const QStringList& quirks = {});
   ~RadicalePeer();
   RadicalePeer(const RadicalePeer&) = delete;
   RadicalePeer& operator=(const RadicalePeer&) = delete;
@@ -28,7 +29,7 @@ class RadicalePeer {
   QStringList Puts() const;
 
  private:
-  bool StartOn(quint16 port, bool syncCollection);
+  bool StartOn(quint16 port, bool syncCollection, const QStringList& quirks);
 
   QTemporaryDir dir_;
   QProcess process_;

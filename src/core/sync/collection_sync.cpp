@@ -2,12 +2,14 @@
 
 #include <QLockFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <QUuid>
 #include <algorithm>
 
 #include "core/storage/database.h"
 #include "core/sync/dav_client.h"
 #include "core/sync/dav_xml.h"
+#include "core/util/lock_file.h"
 
 namespace brindale::sync {
 namespace {
@@ -20,6 +22,8 @@ const QString kSyncCollection = kDav + QStringLiteral("sync-collection");
 // The ETag kept for an item the server refused to overwrite: it matches
 // none, so the next sync fetches the item and compares.
 const QString kStaleEtag = QStringLiteral("(stale)");
+// The code of the error for an address that is no collection of the kind.
+constexpr int kNoCollection = 2;
 // Items asked for in one multiget.
 constexpr int kFetchBatch = 100;
 // New items of a collection this sync made that go up in one PUT of the
@@ -53,6 +57,12 @@ QString Unquoted(QString etag) { return etag.trimmed(); }
 
 bool Success(int status) { return status >= 200 && status < 300; }
 
+bool IsUtf8(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  [[maybe_unused]] const QString text = utf8(bytes);  // decoded only once it is made a string
+  return !utf8.hasError();
+}
+
 // What the server says changed: every item with its ETag (a full listing)
 // or those changed and gone since the token.
 struct RemoteChanges {
@@ -83,16 +93,7 @@ class CollectionSyncer {
   Result<SyncReport> Run() {
     const QUrl server = ServerUrl(account_.server);
     if (Status s = CheckServerAddress(server); !s) return s.error();
-    auto collection =
-        account_.collection.isEmpty() ? Discover(server) : Result<QUrl>(server.resolved(QUrl(account_.collection)));
-    if (!collection) return collection.error();
-    collection_ = *collection;
-    collection_.setPath(AsFolder(collection_.path()));
-    report_.collection = collection_.toString(QUrl::RemoveUserInfo);
-    if (account_.collection.isEmpty() && !options_.dryRun) {
-      account_.collection = report_.collection;
-      if (Status s = WriteAccount(db_, kind_.kind, account_); !s) return s.error();
-    }
+    if (Status s = UseCollection(server); !s) return s.error();
     if (Status s = SyncItems(); !s) return Stopped(s.error());
     return report_;
   }
@@ -121,6 +122,52 @@ class CollectionSyncer {
   }
 
   // ---- finding the collection ----
+
+  // The account's collection, or the one found on the server, once it
+  // answers as one: only then is a changed account kept. A kept collection
+  // the server no longer has (another client deleted it) is looked for
+  // anew, so the syncs after do not fail on it again.
+  Status UseCollection(const QUrl& server) {
+    Status found = FindCollection(server);
+    if (!found && found.error().code == kNoCollection) {
+      if (account_.changed) return Unkept(found.error());
+      if (account_.collection.isEmpty()) return found;
+      const QString gone = report_.collection;
+      account_.collection.clear();
+      account_.syncToken.clear();
+      account_.changed = true;
+      found = FindCollection(server);
+      if (found)
+        report_.replaced = QStringLiteral("The %1 %2 is gone from the server; %3 %4 in its place.")
+                               .arg(kind_.noun, gone, report_.collection,
+                                    made_ ? QStringLiteral("was made") : QStringLiteral("was found"));
+    }
+    if (!found || options_.dryRun || (!account_.changed && !account_.collection.isEmpty())) return found;
+    account_.collection = report_.collection;
+    storage::Transaction tx(db_);
+    if (Status s = tx.started() ? StoreAccount(db_, kind_.kind, account_) : tx.Commit(); !s) return s;
+    account_.changed = false;
+    return tx.Commit();
+  }
+
+  Error Unkept(Error e) const {
+    e.message += QStringLiteral(" The new settings were not kept.");
+    return e;
+  }
+
+  Status FindCollection(const QUrl& server) {
+    auto collection =
+        account_.collection.isEmpty() ? Discover(server) : Result<QUrl>(server.resolved(QUrl(account_.collection)));
+    if (!collection) return collection.error();
+    collection_ = *collection;
+    collection_.setPath(AsFolder(collection_.path()));
+    report_.collection = collection_.toString(QUrl::RemoveUserInfo);
+    if (collectionPlanned_) return Status::Ok();
+    auto offers = OffersSyncCollection();
+    if (!offers) return offers.error();
+    offersSyncCollection_ = *offers;
+    return Status::Ok();
+  }
 
   QString Search() const { return QStringLiteral("the search for the %1").arg(kind_.noun); }
 
@@ -189,10 +236,14 @@ class CollectionSyncer {
   Result<bool> OffersSyncCollection() {
     auto m =
         Propfind(collection_, 0, {kResourceType, kReportSet}, QStringLiteral("the look at the %1").arg(kind_.noun));
-    if (!m) return m.error();
-    const DavEntry* e = EntryFor(*m, collection_.path());
+    const bool missing = !m && (m.error().code == 404 || m.error().code == 410);
+    if (!m && !missing) return m.error();
+    const DavEntry* e = missing ? nullptr : EntryFor(*m, collection_.path());
     if (!e || !e->properties.value(kResourceType).elements.contains(kind_.resourceType))
-      return MakeError(1, QStringLiteral("%1 is no %2 on the server.").arg(report_.collection, kind_.noun));
+      return MakeError(kNoCollection, QStringLiteral("%1 is no %2 on the server%3.")
+                                          .arg(report_.collection, kind_.noun,
+                                               missing ? QStringLiteral(" (it answered %1)").arg(m.error().code)
+                                                       : QString()));
     return e->properties.value(kReportSet).elements.contains(kSyncCollection);
   }
 
@@ -237,9 +288,6 @@ class CollectionSyncer {
   }
 
   Result<RemoteChanges> ListChanges() {
-    auto offers = OffersSyncCollection();
-    if (!offers) return offers.error();
-    offersSyncCollection_ = *offers;
     auto changes = ListSince(account_.syncToken);
     if (changes) report_.incremental = changes->byToken;
     return changes;
@@ -256,18 +304,44 @@ class CollectionSyncer {
     return ListByEtag();
   }
 
+  // A batch the server cannot answer in one multiget (an item's text holds
+  // what XML cannot carry, or the server fails on it) is fetched item by
+  // item, so only what cannot be read then is left out.
   Result<QHash<QString, Fetched>> Fetch(const QStringList& batch) {
-    QHash<QString, Fetched> out;
     auto r = client_.Send("REPORT", collection_, MultigetBody(kind_.multiget, kind_.data, batch),
                           {{"Depth", "1"}, {"Content-Type", kXmlType}});
     if (!r) return r.error();
+    if (r->status == 500) return FetchEach(batch);
     if (r->status != 207) return UnexpectedStatus(*r, QStringLiteral("fetching %1").arg(kind_.items));
     auto m = ParseMultistatus(r->body);
-    if (!m) return m.error();
+    if (!m) return FetchEach(batch);
+    QHash<QString, Fetched> out;
     for (const DavEntry& e : m->entries)
       if (e.Has(kind_.data) && batch.contains(e.href))
         out.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kind_.data).toUtf8()});
     return out;
+  }
+
+  Result<QHash<QString, Fetched>> FetchEach(const QStringList& batch) {
+    QHash<QString, Fetched> out;
+    for (const QString& href : batch) {
+      auto r = client_.Send("GET", WithPath(collection_, href));
+      if (!r) return r.error();
+      if (r->status == 404) continue;  // gone since it was listed
+      if (r->status == 500)
+        LeaveOut(href, QStringLiteral("the server answered 500 to fetching it"));
+      else if (r->status != 200)
+        return UnexpectedStatus(*r, QStringLiteral("fetching %1").arg(href));
+      else if (!IsUtf8(r->body))
+        LeaveOut(href, QStringLiteral("its text is not UTF-8"));
+      else
+        out.insert(href, {Unquoted(QString::fromUtf8(r->Header("etag"))), r->body});
+    }
+    return out;
+  }
+
+  void LeaveOut(const QString& href, const QString& why) {
+    report_.notes << QStringLiteral("%1 was left out: %2").arg(href, why);
   }
 
   // One fetched batch is written in one transaction: each item's rows and
@@ -378,7 +452,7 @@ class CollectionSyncer {
   Status TakeRemote(const QString& href, const Fetched& item) {
     auto remote = store_.Parse(href, item.data);
     if (!remote) {
-      report_.notes << QStringLiteral("%1 was left out: %2").arg(href, remote.error().message);
+      LeaveOut(href, remote.error().message);
       return Status::Ok();
     }
     const QString& subject = remote->subject;
@@ -491,7 +565,9 @@ class CollectionSyncer {
   // The new items of a collection this sync made, in one PUT of the whole
   // collection where the server takes one; those still to be sent item by
   // item come back (all of them after any other answer). The collection's
-  // ETag makes sure the PUT replaces nothing another client put there.
+  // ETag makes sure the PUT replaces nothing another client put there. A
+  // server or proxy may refuse so large a body by closing the connection
+  // before it has read it; what it kept, if anything, is found by listing.
   Result<std::vector<SyncItem>> SendWholeCollection(std::vector<SyncItem> planned) {
     if (options_.dryRun || !made_ || !kind_.wholeCollection || planned.size() < kWholeCollectionMinimum) return planned;
     QList<QByteArray> resources;
@@ -507,8 +583,8 @@ class CollectionSyncer {
     const int patience = options_.timeoutMs * (1 + int(planned.size()) / kItemsPerTimeout);
     auto r = client_.Send("PUT", collection_, *body, {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}},
                           patience);
-    if (!r) return r.error();
-    if (!Success(r->status)) return planned;
+    if (!r && r.error().code != kConnectionClosed) return r.error();
+    if (r && !Success(r->status)) return planned;
     auto listed = ListSince(QString());
     if (!listed) return listed.error();
     std::vector<SyncItem> sent, left;
@@ -668,10 +744,7 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
         if (Status s = CheckServerAddress(server.resolved(QUrl(account.collection))); !s) return s.error();
     }
     account.syncToken.clear();
-    if (!dryRun) {
-      if (Status s = ForgetItems(db, kind); !s) return s.error();
-      if (Status s = WriteAccount(db, kind, account); !s) return s.error();
-    }
+    account.changed = true;
   }
   if (account.server.isEmpty() || account.userName.isEmpty())
     return MakeError(1, QStringLiteral("No calendar server is set up for this user: enter the server's address and "
@@ -679,15 +752,21 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
   return account;
 }
 
+Status StoreAccount(storage::Database& db, const QString& kind, const SyncAccount& account) {
+  if (Status s = EnsureSyncTables(db); !s) return s;
+  if (account.changed)
+    if (Status s = ForgetItems(db, kind); !s) return s;
+  return WriteAccount(db, kind, account);
+}
+
 Result<SyncReport> SyncCollection(storage::Database& db, const CollectionKind& kind, ItemStore& store,
                                   const SyncAccount& account, const QString& password, const SyncOptions& options,
                                   const QDateTime& stamp) {
   // Two syncs of one user at once would each send the other's new items as
-  // their own, so every item would be on the server twice. A lock left by
-  // a sync that was killed is taken over (its process is gone).
+  // their own, so every item would be on the server twice. A lock no running
+  // sync holds (one killed, however its lock file was left) is taken over.
   QLockFile lock(db.path() + QStringLiteral(".sync-lock"));
-  lock.setStaleLockTime(0);
-  if (!options.dryRun && !db.path().isEmpty() && !lock.tryLock(0))
+  if (!options.dryRun && !db.path().isEmpty() && !TryLockTakingOverStale(lock))
     return MakeError(
         1, lock.error() == QLockFile::LockFailedError
                ? QStringLiteral("Another sync of this user is running; this one did not start. Sync "

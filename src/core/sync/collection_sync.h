@@ -47,6 +47,7 @@ struct SyncReport {
   int conflicts = 0;
   QStringList actions;  // one line per change, made or (dry run) planned
   QStringList notes;    // items left as they were, with the reason
+  QString replaced;     // tells of a kept collection gone from the server and the one in its place
 };
 
 // "Sent 2, received 1, deleted here 0, deleted on the server 0, conflicts 0"
@@ -117,11 +118,16 @@ struct AccountChange {
 };
 
 // The kept account of `kind` with the change. Another server, user or
-// collection starts the sync afresh: what is known of the old one is
-// forgotten (not in a dry run, which changes nothing). Refused when no
-// server or user name is set.
+// collection comes back `changed`, not kept yet: a sync keeps it once its
+// collection answers as one (not in a dry run, which changes nothing), so
+// an address that does not leaves the kept account as it was. Refused when
+// no server or user name is set, or an address is one no sync could use.
 Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, bool dryRun,
                                    const QString& kind = kCalendarKind);
+
+// Keeps `account` as the account of `kind`; a changed one starts the sync
+// afresh: what is known of the old one is forgotten.
+Status StoreAccount(storage::Database& db, const QString& kind, const SyncAccount& account);
 
 // The password is asked for by the caller (the desktop's secret service or
 // a file), never stored here.

@@ -27,6 +27,33 @@ bool SameServer(const QUrl& a, const QUrl& b) {
              b.port(b.scheme() == QStringLiteral("https") ? 443 : 80);
 }
 
+constexpr char kClosedText[] =
+    "the connection was closed by the server (or a proxy on the way) before its answer came";
+
+// Qt's own text for a connection the server reset is "Unknown error"; the
+// user is told what happened instead.
+const struct {
+  QNetworkReply::NetworkError error;
+  const char* text;
+} kConnectionFaults[] = {
+    {QNetworkReply::ConnectionRefusedError, "the connection was refused (nothing answers at that address and port)"},
+    {QNetworkReply::RemoteHostClosedError, kClosedText},
+    {QNetworkReply::UnknownNetworkError, kClosedText},  // a reset
+    {QNetworkReply::NoError, kClosedText},              // closed without a word
+    {QNetworkReply::HostNotFoundError, "no computer of that name was found"},
+    {QNetworkReply::TimeoutError, "the connection timed out"},
+    {QNetworkReply::TemporaryNetworkFailureError, "this computer's network is down"},
+    {QNetworkReply::NetworkSessionFailedError, "this computer's network is down"},
+};
+
+Error ConnectionFault(const QNetworkReply& reply, const QUrl& url) {
+  QString what = reply.errorString();
+  for (const auto& fault : kConnectionFaults)
+    if (fault.error == reply.error()) what = QString::fromLatin1(fault.text);
+  const int code = what == QLatin1String(kClosedText) ? kConnectionClosed : 1;
+  return MakeError(code, QStringLiteral("Cannot reach the server %1: %2.").arg(ServerName(url), what));
+}
+
 }  // namespace
 
 QString ServerName(const QUrl& url) {
@@ -143,7 +170,7 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   const bool broken =
       reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ProxyConnectionRefusedError;
   if (response.status == 0 || broken || reply->error() == QNetworkReply::ProtocolFailure)
-    return MakeError(1, QStringLiteral("Cannot reach the server %1: %2").arg(ServerName(url), reply->errorString()));
+    return ConnectionFault(*reply, url);
   response.body = reply->readAll();
   response.url = url;
   for (const auto& [name, value] : reply->rawHeaderPairs()) response.headers.insert(name.toLower(), value);

@@ -26,6 +26,10 @@ struct DavResponse {
   QByteArray Header(const char* name) const { return headers.value(QByteArray(name)); }
 };
 
+// The code of the error for a connection the server (or a proxy) closed
+// before its answer came: what was sent may or may not have been taken.
+inline constexpr int kConnectionClosed = -1;
+
 using DavHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
 class DavClient {

@@ -36,6 +36,7 @@ struct SyncAccount {
   QString collection;             // the collection's address, found by discovery when empty
   QString syncToken;              // the collection's token after the last complete sync
   bool alarmsFromServer = false;  // VALARMs become Brindale alarms
+  bool changed = false;           // set by the user in place of the kept one, and not kept yet
 };
 
 Result<SyncAccount> ReadAccount(storage::Database& db, const QString& kind);

@@ -132,6 +132,42 @@ TEST_P(ContactsSync, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   EXPECT_EQ(ServerContacts().join('\n').toStdString(), local.join('\n').toStdString());
 }
 
+// A card a multiget cannot carry stops nothing: the batch is fetched card
+// by card, and only a card that cannot be read then is left out, named,
+// each time until it changes.
+TEST_P(ContactsSync, ACardAMultigetCannotCarryIsFetchedAloneAndOnlyAnUnreadableOneLeftOut) {
+  const struct {
+    const char* name;
+    QString nick;
+    const char* leftOut;  // the reason named, where the card is left out
+  } cases[] = {
+      // Radicale writes it into the multiget's XML as it stands.
+      {"an escape character in the name", QStringLiteral("Es\x1b" "cape"), nullptr},
+      // The server fails on the multiget, and a GET gives bytes of no UTF-8.
+      {"a card in Latin-1", QStringLiteral("Jos\u00e9 ") + test::kLatin1Mark, "its text is not UTF-8"},
+  };
+  ASSERT_EQ(Sync({"--contacts"}).exitCode, 0);  // makes the address book
+  int step = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString odd = QStringLiteral("odd%1@example.org").arg(++step);
+    const QString plain = QStringLiteral("plain%1@example.org").arg(step);
+    Client({"add", c.nick, odd});
+    Client({"add", QStringLiteral("Plain %1").arg(step), plain});
+    for (int run = 0; run < 2; ++run) {
+      const CliRun sync = Sync({"--contacts"});
+      ASSERT_EQ(sync.exitCode, 0) << sync.err.toStdString();
+      EXPECT_EQ(sync.out.contains("Left out: "), c.leftOut != nullptr) << sync.out.toStdString();
+      if (c.leftOut) {
+        EXPECT_TRUE(sync.out.contains(QString(".vcf was left out: ") + c.leftOut)) << sync.out.toStdString();
+      }
+    }
+    const QString local = LocalContacts().join('\n');
+    EXPECT_TRUE(local.contains(plain)) << local.toStdString();
+    EXPECT_EQ(local.contains(odd), c.leftOut == nullptr) << local.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Radicale, ContactsSync, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& param) {
   return std::string(param.param ? "WithSyncCollection" : "ComparingEtags");
 });

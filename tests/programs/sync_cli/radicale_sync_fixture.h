@@ -18,6 +18,7 @@ namespace brindale::test {
 
 inline const QString kSyncAccount = QStringLiteral("ann");
 inline const QString kSyncPassword = QStringLiteral("s3cret:pw");
+inline const QString kLatin1Mark = QStringLiteral("(Latin-1)");
 
 class RadicaleSyncTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -52,7 +53,9 @@ class RadicaleSyncTest : public ::testing::TestWithParam<bool> {
     return text.isEmpty() ? QStringList() : text.split('\n');
   }
 
-  RadicalePeer server_{kSyncAccount, kSyncPassword, GetParam()};
+  // An item whose text holds kLatin1Mark is kept as a server that stores
+  // the bytes it was given keeps a card in Latin-1.
+  RadicalePeer server_{kSyncAccount, kSyncPassword, GetParam(), {"--latin1", kLatin1Mark}};
   TempInstall install_;
   QTemporaryDir dir_;
   std::shared_ptr<storage::Database> ann_;

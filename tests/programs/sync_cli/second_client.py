@@ -10,6 +10,7 @@ second_client.py URL USER PASSWORD COMMAND [ARGS...]
                                (all day)
   rename SUBJECT NEW           changes the subject of the event called SUBJECT
   delete SUBJECT               deletes the event called SUBJECT
+  drop                         deletes the calendar
 """
 import datetime
 import sys
@@ -90,6 +91,8 @@ def main():
         event.save()
     elif command == "delete":
         find(cal, args[0]).delete()
+    elif command == "drop":
+        cal.delete()
     else:
         sys.exit("unknown command " + command)
 

@@ -3,6 +3,7 @@
 // (python3-caldav) changing the server's side. After every step both sides
 // hold the same events, compared occurrence by occurrence.
 #include <QProcess>
+#include <QRegularExpression>
 #include <csignal>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -233,6 +234,75 @@ TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt
   EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
       << again.out.toStdString() << again.err.toStdString();
   EXPECT_EQ(LocalEvents(), local);
+
+  // A server (or a proxy before it) that answers the whole calendar before
+  // reading it and closes the connection on the rest: it may have kept
+  // nothing, so the events go one by one.
+  test::RadicalePeer closing(kAccount, kPassword, GetParam(), {"--close-on-whole-put"});
+  ASSERT_TRUE(closing.Running()) << closing.Failure().toStdString();
+  QStringList args = SyncArgs();
+  args[args.indexOf(server_.Url())] = closing.Url();
+  const CliRun moved = test::RunCli("sync", args);
+  ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
+  EXPECT_TRUE(moved.out.endsWith("Sent 121, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << moved.out.toStdString();
+  EXPECT_EQ(closing.Puts().filter(QRegularExpression("\\.ics$")).size(), kEvents + 1);
+  EXPECT_EQ(closing.StoredItems(kAccount), kEvents + 1);
+}
+
+// Radicale puts an event's text into its multiget answer as it stands, so a
+// control character in one subject makes the whole answer unreadable XML:
+// that batch is fetched event by event instead, and the sync goes on.
+TEST_P(SyncCli, AnEventAMultigetCannotCarryIsFetchedAlone) {
+  AddAfterACalendarIsThere(1);
+  SecondClient({"add", "Bell\x07 and escape\x1b", "2026-12-20 10:00"});
+  SecondClient({"add", "Dentist", "2026-12-21 10:00"});
+  const CliRun run = Sync();
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_FALSE(run.out.contains("Left out:")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.endsWith("Sent 0, received 2, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << run.out.toStdString();
+  // The second client reads no such answer either: the events are looked at here.
+  EXPECT_TRUE(LocalEvents().contains("2026-12-21 10:00 Dentist"));
+  EXPECT_EQ(test::RowTexts(*ann_, "SELECT count(*) FROM tblEvents WHERE description LIKE 'Bell%escape%'"),
+            QStringList{"1"});
+  const CliRun again = Sync();
+  EXPECT_TRUE(again.out.endsWith("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << again.out.toStdString() << again.err.toStdString();
+}
+
+// A calendar address is kept only once it answers as a calendar; a kept
+// calendar another client deleted is said so and looked for anew. Neither
+// makes every later sync fail the same way.
+TEST_P(SyncCli, ACalendarThatIsNotThereIsNeverKeptNorFailedOnAgain) {
+  Add("daily", "2026-12-20 10:00:00", "Dentist");
+  ASSERT_EQ(Sync().exitCode, 0);
+  const QString kept = server_.Url() + "ann/brindale/";
+  const QString nothing = server_.Url() + "ann/nothing/";
+  const char* const done = "Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n";
+  for (int run = 0; run < 2; ++run) {
+    const CliRun wrong = Sync({"--collection", nothing});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(nothing + " is no calendar on the server (it answered 404). The new settings were "
+                                             "not kept."))
+        << wrong.err.toStdString();
+    const CliRun back = Sync();
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_TRUE(back.out.startsWith("Calendar: " + kept)) << back.out.toStdString();
+    EXPECT_TRUE(back.out.endsWith(done)) << back.out.toStdString();
+  }
+  SecondClient({"drop"});
+  const CliRun anew = Sync();
+  ASSERT_EQ(anew.exitCode, 0) << anew.err.toStdString();
+  EXPECT_TRUE(anew.out.contains("\nThe calendar " + kept + " is gone from the server; " + kept +
+                                " was made in its place.\n"))
+      << anew.out.toStdString();
+  EXPECT_TRUE(anew.out.endsWith("Sent 1, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
+      << anew.out.toStdString();
+  const CliRun again = Sync();
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.endsWith(done)) << again.out.toStdString();
+  EXPECT_EQ(ServerEvents(), QStringList{"2026-12-20 10:00 Dentist"});
 }
 
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
