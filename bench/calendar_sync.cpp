@@ -45,14 +45,14 @@ struct SyncUser {
           "showoncalendar) VALUES (0, 'daily', ?, ' ', ?, 1, 1, '1', 1)",
           {QStringLiteral("Event %1").arg(i), first.addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss")}));
     bench::MustSucceed(db->Commit());
-    auto prepared = sync::PrepareAccount(*db, {server.Url(), kAccount, {}}, false);
+    auto prepared = sync::PrepareAccount(*db, {server.Url(), kAccount, {}});
     bench::MustSucceed(prepared ? Status::Ok() : Status(prepared.error()));
     bench::MustSucceed(sync::StoreAccount(*db, sync::kCalendarKind, *prepared));
     account = *prepared;
   }
 
   sync::SyncReport Sync() {
-    auto kept = sync::PrepareAccount(*db, {}, false);
+    auto kept = sync::PrepareAccount(*db, {});
     bench::MustSucceed(kept ? Status::Ok() : Status(kept.error()));
     // A loaded machine slows the server far more than the sync: the figures,
     // not the time-out, are what is measured here.
@@ -156,7 +156,7 @@ void BM_ServerPartOfAnIncrementalSync(benchmark::State& state) {
   FillServer(server, int(state.range(0)));
   SyncUser user(server, 0);
   user.Sync();
-  auto kept = sync::PrepareAccount(*user.db, {}, false);
+  auto kept = sync::PrepareAccount(*user.db, {});
   bench::MustSucceed(kept ? Status::Ok() : Status(kept.error()));
   sync::DavClient client(kAccount, kPassword, 600000);
   const QUrl calendar(kept->collection);

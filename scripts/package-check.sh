@@ -57,8 +57,11 @@ windows_start_to_login() {
   as_account DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$root/usr/bin/brindale" >"$work/windows.log" 2>&1 &
   program=$!
   for _ in $(seq 300); do
+    # A window may show its caption a moment after it maps: only the login
+    # window's or a start-up check's caption decides.
     title=$(DISPLAY=":$display" xdotool search --onlyvisible --name \
-      "Please Log In|Additional Data Drivers Required|Brindale" getwindowname %@ 2>/dev/null | head -1 || true)
+      "Please Log In|Additional Data Drivers Required|Invalid Display Settings|Flash 6 Player" \
+      getwindowname %@ 2>/dev/null | head -1 || true)
     [ -n "$title" ] && break
     kill -0 $program 2>/dev/null || break
     sleep 0.1

@@ -95,7 +95,7 @@ int RunSync(CliContext& context) {
   }
   auto db = command.Open(!dryRun);
   if (!db) return kCliFailure;
-  auto account = sync::PrepareAccount(*db, change, dryRun);
+  auto account = sync::PrepareAccount(*db, change);
   if (!account) return command.Fail(account.error().message);
   const std::optional<QString> password = Password(command, passwordOption, store, context);
   if (!password) return kCliFailure;
@@ -106,7 +106,7 @@ int RunSync(CliContext& context) {
     if (Status s = sync::RemoveAccount(*db, sync::kContactsKind); !s) return command.Fail(s.error().message);
   if (contactsOff || !(contactsOn || addressBook || sync::SyncsContacts(*db))) return 0;
   // The address book lives on the calendar's server, under the same user.
-  auto book = sync::PrepareAccount(*db, {account->server, account->userName, addressBook}, dryRun, sync::kContactsKind);
+  auto book = sync::PrepareAccount(*db, {account->server, account->userName, addressBook}, sync::kContactsKind);
   if (!book) return command.Fail(book.error().message);
   auto contacts = sync::SyncContacts(*db, *book, *password, options);
   if (!contacts) return command.Fail(contacts.error().message);

@@ -11,7 +11,7 @@ SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& pas
                                  const QDateTime& stamp) {
   auto db = OpenUserDatabase(databasePath);
   if (!db) return {false, db.error().message};
-  auto account = PrepareAccount(**db, {}, options.dryRun);
+  auto account = PrepareAccount(**db, {});
   if (!account) return {false, account.error().message};
   auto report = SyncCalendar(**db, *account, password, options, stamp);
   if (!report) return {false, report.error().message};
@@ -19,7 +19,7 @@ SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& pas
   if (!report->replaced.isEmpty()) text += u'\n' + report->replaced;
   for (const QString& note : std::as_const(report->notes)) text += QStringLiteral("\nLeft out: ") + note;
   if (!SyncsContacts(**db)) return {true, text};
-  auto book = PrepareAccount(**db, {}, options.dryRun, kContactsKind);
+  auto book = PrepareAccount(**db, {}, kContactsKind);
   if (!book) return {false, text + u'\n' + book.error().message};
   auto contacts = SyncContacts(**db, *book, password, options);
   if (!contacts) return {false, text + u'\n' + contacts.error().message};

@@ -240,10 +240,10 @@ class CollectionSyncer {
     if (!m && !missing) return m.error();
     const DavEntry* e = missing ? nullptr : EntryFor(*m, collection_.path());
     if (!e || !e->properties.value(kResourceType).elements.contains(kind_.resourceType))
-      return MakeError(kNoCollection, QStringLiteral("%1 is no %2 on the server%3.")
-                                          .arg(report_.collection, kind_.noun,
-                                               missing ? QStringLiteral(" (it answered %1)").arg(m.error().code)
-                                                       : QString()));
+      return MakeError(kNoCollection,
+                       QStringLiteral("%1 is no %2 on the server%3.")
+                           .arg(report_.collection, kind_.noun,
+                                missing ? QStringLiteral(" (it answered %1)").arg(m.error().code) : QString()));
     return e->properties.value(kReportSet).elements.contains(kSyncCollection);
   }
 
@@ -364,8 +364,6 @@ class CollectionSyncer {
   // ---- the sync ----
 
   Status SyncItems() {
-    if (!options_.dryRun)
-      if (Status s = EnsureSyncTables(db_); !s) return s;
     auto remote = collectionPlanned_ ? Result<RemoteChanges>(RemoteChanges{}) : ListChanges();
     if (!remote) return remote.error();
     if (Status s = LoadState(); !s) return s;
@@ -720,10 +718,7 @@ QString SummaryOf(const SyncReport& r, bool dryRun) {
       .arg(r.conflicts);
 }
 
-Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, bool dryRun,
-                                   const QString& kind) {
-  if (!dryRun)
-    if (Status s = EnsureSyncTables(db); !s) return s.error();
+Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, const QString& kind) {
   auto kept = db.HasTable(QLatin1String(kAccountTable)) ? ReadAccount(db, kind) : Result(SyncAccount{});
   if (!kept) return kept.error();
   SyncAccount account = *kept;
@@ -753,7 +748,6 @@ Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& c
 }
 
 Status StoreAccount(storage::Database& db, const QString& kind, const SyncAccount& account) {
-  if (Status s = EnsureSyncTables(db); !s) return s;
   if (account.changed)
     if (Status s = ForgetItems(db, kind); !s) return s;
   return WriteAccount(db, kind, account);

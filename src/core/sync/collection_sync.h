@@ -122,7 +122,7 @@ struct AccountChange {
 // collection answers as one (not in a dry run, which changes nothing), so
 // an address that does not leaves the kept account as it was. Refused when
 // no server or user name is set, or an address is one no sync could use.
-Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, bool dryRun,
+Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change,
                                    const QString& kind = kCalendarKind);
 
 // Keeps `account` as the account of `kind`; a changed one starts the sync

@@ -82,11 +82,11 @@ SaveOutcome SyncSettings::Save(const SyncSettingsForm& form) {
   outcome.texts.insert(SyncField::Password, QString());
   storage::Transaction tx(db_);
   // Saved as typed: the window's sync looks for a calendar that is not there anew.
-  auto account = PrepareAccount(db_, {server, userName, calendar}, false);
+  auto account = PrepareAccount(db_, {server, userName, calendar});
   if (!account) return Refused(outcome, Warning(account.error().message));
   if (Status s = StoreAccount(db_, kCalendarKind, *account); !s) return Refused(outcome, Warning(s.error().message));
   if (form.contacts) {
-    auto book = PrepareAccount(db_, {server, userName, addressBook}, false, kContactsKind);
+    auto book = PrepareAccount(db_, {server, userName, addressBook}, kContactsKind);
     if (!book) return Refused(outcome, Warning(book.error().message));
     if (Status s = StoreAccount(db_, kContactsKind, *book); !s) return Refused(outcome, Warning(s.error().message));
   } else if (Status s = RemoveAccount(db_, kContactsKind); !s) {
