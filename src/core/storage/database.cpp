@@ -381,6 +381,32 @@ Result<QStringList> Database::Columns(const QString& table) {
   return names;
 }
 
+namespace {
+
+// SQLite's online backup of every page of `from` into `to`.
+int CopyPages(sqlite3* from, sqlite3* to) {
+  sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+  if (!backup) return sqlite3_errcode(to);
+  int rc = SQLITE_OK;
+  // Another process writing holds the copy back a moment at a time.
+  for (int tries = 0; (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
+    if (tries * 20 > kBusyTimeoutMs) break;
+    sqlite3_sleep(20);
+  }
+  const int finished = sqlite3_backup_finish(backup);
+  return rc == SQLITE_DONE ? finished : rc;
+}
+
+}  // namespace
+
+Status Database::ReplaceWith(Database& source) {
+  const int rc = CopyPages(source.db_, db_);
+  columns_.clear();
+  if (rc == SQLITE_OK) return Status::Ok();
+  return MakeError(kDbCannotOpen, QStringLiteral("\"%1\" could not be replaced by \"%2\": %3")
+                                      .arg(path_, source.path_, QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
 Status Database::BackupTo(const QString& target) {
   const auto failed = [&](const QString& why) {
     return MakeError(kDbCannotOpen,
@@ -395,20 +421,7 @@ Status Database::BackupTo(const QString& target) {
   ::close(fd);
   sqlite3* copy = nullptr;
   int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-    if (!backup) {
-      rc = sqlite3_errcode(copy);
-    } else {
-      // Another process writing holds the copy back a moment at a time.
-      for (int tries = 0; (rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED; ++tries) {
-        if (tries * 20 > kBusyTimeoutMs) break;
-        sqlite3_sleep(20);
-      }
-      const int finished = sqlite3_backup_finish(backup);
-      if (rc == SQLITE_DONE) rc = finished;
-    }
-  }
+  if (rc == SQLITE_OK) rc = CopyPages(db_, copy);
   const QString why = QString::fromUtf8(copy ? sqlite3_errstr(rc) : "out of memory");
   sqlite3_close_v2(copy);
   if (rc == SQLITE_OK) return Status::Ok();

@@ -74,6 +74,9 @@ class Database : public std::enable_shared_from_this<Database> {
   // owner alone, taken with SQLite's online backup while other connections
   // and processes go on using it. What was at `target` is replaced.
   Status BackupTo(const QString& target);
+  // Replaces every page of this database with those of `source`, under
+  // SQLite's locks, so other connections see the old or the new whole.
+  Status ReplaceWith(Database& source);
 
   // The table's column names as the schema spells them (lookup ignores case).
   Result<QStringList> Columns(const QString& table);

@@ -92,6 +92,12 @@ Status ApplySchemaSteps(Database& db) {
   return db.Execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion()));
 }
 
+Status CheckLayoutNotNewer(Database& db) {
+  auto version = VersionOf(db);
+  if (!version) return version.error();
+  return *version > CurrentSchemaVersion() ? Status(NewerVersion(db.path(), *version)) : Status::Ok();
+}
+
 QString UpgradeBackupPath(const QString& database, int version) {
   const QString userFolder = database.endsWith(QLatin1String(".dat")) ? database.chopped(4) : database + u'_';
   return userFolder + QStringLiteral("/backups/layout-version-%1.dat").arg(version);

@@ -29,6 +29,9 @@ int CurrentSchemaVersion();
 // inside the caller's transaction.
 Status ApplySchemaSteps(storage::Database& db);
 
+// Refuses a database whose layout is newer than this version knows.
+Status CheckLayoutNotNewer(storage::Database& db);
+
 // The copy taken before `database` is brought up from `version`: in the
 // user's own folder, beside what the user keeps.
 QString UpgradeBackupPath(const QString& database, int version);
