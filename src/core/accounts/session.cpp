@@ -31,32 +31,34 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   sound_.PlayOnce(p.UserLoginSound(name));
   AccountFile updated = account;
   updated.lastLogin = GeneralDateTimeText(clock_.Now());
-  ConvertClearSecrets(p.UserDatabase(name), updated);
+  // Opened once for the conversion and the session: the layout check and
+  // any upgrade run at one open.
+  auto db = brindale::OpenUserDatabase(p.UserDatabase(name));
+  if (db) ConvertClearSecrets(**db, updated);
   MakePrivateFolder(p.UserFolder(name));
   lastLoginRecorded_ = accounts_.WriteAccount(name, updated);
   currentUser_ = name;
   userFolder_ = p.UserFolder(name);
   userDatabasePath_ = p.UserDatabase(name);
   MakeUserFolders(name);
-  if (Status opened = OpenUserDatabase(); !opened) return opened.error();
+  if (Status opened = UseUserDatabase(std::move(db)); !opened) return opened.error();
   const bool show = settings_.Field(storage::SchemaName(us::kShowDayInHistory)).toBool();
   const QDate shownOn = settings_.Field(storage::SchemaName(us::kCurrentDayInHistory)).toDateTime().date();
   if (!show || shownOn == clock_.Today()) return FirstWindow::MonthView;
   return FirstWindow::TodayInHistory;
 }
 
-void Session::ConvertClearSecrets(const QString& database, AccountFile& account) {
+void Session::ConvertClearSecrets(storage::Database& db, AccountFile& account) {
   // A user of the older program logs in with secrets stored in the clear:
   // from now on only verifiers and sealed entries are kept. When the
   // database cannot be changed now the clear text stays until a later login.
-  auto db = brindale::OpenUserDatabase(database);
-  if (!db) return;
   AccountFile converted = account;
-  if (brindale::ConvertClearSecrets(**db, converted)) account = converted;
+  if (brindale::ConvertClearSecrets(db, converted)) account = converted;
 }
 
-Status Session::OpenUserDatabase() {
-  auto db = brindale::OpenUserDatabase(userDatabasePath_);
+Status Session::OpenUserDatabase() { return UseUserDatabase(brindale::OpenUserDatabase(userDatabasePath_)); }
+
+Status Session::UseUserDatabase(Result<std::shared_ptr<storage::Database>> db) {
   if (!db) return db.error();
   auto settings = (*db)->OpenTable(storage::SchemaName(us::kTable));
   if (!settings) return settings.error();

@@ -49,7 +49,8 @@ class Session {
 
  private:
   void MakeUserFolders(const QString& name);
-  void ConvertClearSecrets(const QString& database, AccountFile& account);
+  void ConvertClearSecrets(storage::Database& db, AccountFile& account);
+  Status UseUserDatabase(Result<std::shared_ptr<storage::Database>> db);
 
   UserAccounts& accounts_;
   platform::Sound& sound_;

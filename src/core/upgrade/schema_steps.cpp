@@ -12,6 +12,10 @@ namespace {
 
 using storage::Database;
 
+// Every step after `version`, then the current number, in the caller's
+// transaction.
+Status ApplyStepsAfter(Database& db, int version);
+
 Status AddMissingTables(Database& db) {
   for (const storage::TableDef& t : storage::UserTables())
     if (!db.HasTable(QLatin1String(t.name)))
@@ -58,7 +62,7 @@ Status Upgrade(const QString& path) {
   auto reader = Database::Open(path, Database::Mode::ReadOnly);
   if (!reader) return reader.error();
   if (Status s = (*reader)->BackupTo(backup); !s) return s;
-  if (Status s = ApplySchemaSteps(**db); !s)
+  if (Status s = ApplyStepsAfter(**db, *version); !s)
     return MakeError(s.error().code, QStringLiteral("The database \"%1\" could not be brought up to date (%2); it "
                                                     "is left as it was. A copy from before is kept as \"%3\".")
                                          .arg(path, s.error().message, backup));
@@ -84,13 +88,21 @@ Status ApplySchemaSteps(Database& db) {
   auto version = VersionOf(db);
   if (!version) return version.error();
   if (*version > CurrentSchemaVersion()) return NewerVersion(db.path(), *version);
+  return ApplyStepsAfter(db, *version);
+}
+
+namespace {
+
+Status ApplyStepsAfter(Database& db, int version) {
   for (const SchemaStep& step : SchemaSteps()) {
-    if (step.version <= *version) continue;
+    if (step.version <= version) continue;
     if (Status s = step.apply(db); !s)
       return MakeError(s.error().code, QStringLiteral("%1: %2").arg(QLatin1String(step.what), s.error().message));
   }
   return db.Execute(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion()));
 }
+
+}  // namespace
 
 Status CheckLayoutNotNewer(Database& db) {
   auto version = VersionOf(db);
@@ -98,9 +110,13 @@ Status CheckLayoutNotNewer(Database& db) {
   return *version > CurrentSchemaVersion() ? Status(NewerVersion(db.path(), *version)) : Status::Ok();
 }
 
-QString UpgradeBackupPath(const QString& database, int version) {
+QString UserBackupsFolder(const QString& database) {
   const QString userFolder = database.endsWith(QLatin1String(".dat")) ? database.chopped(4) : database + u'_';
-  return userFolder + QStringLiteral("/backups/layout-version-%1.dat").arg(version);
+  return userFolder + QStringLiteral("/backups/");
+}
+
+QString UpgradeBackupPath(const QString& database, int version) {
+  return UserBackupsFolder(database) + QStringLiteral("layout-version-%1.dat").arg(version);
 }
 
 Result<std::shared_ptr<Database>> OpenUserDatabase(const QString& path, Database::Mode mode) {

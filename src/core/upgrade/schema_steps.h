@@ -32,8 +32,10 @@ Status ApplySchemaSteps(storage::Database& db);
 // Refuses a database whose layout is newer than this version knows.
 Status CheckLayoutNotNewer(storage::Database& db);
 
-// The copy taken before `database` is brought up from `version`: in the
-// user's own folder, beside what the user keeps.
+// The user's own backups folder for the user database at `database`
+// (users/NAME.dat -> users/NAME/backups/).
+QString UserBackupsFolder(const QString& database);
+// The copy taken before `database` is brought up from `version`.
 QString UpgradeBackupPath(const QString& database, int version);
 
 // Opens a user database for use, after bringing an older one to the current

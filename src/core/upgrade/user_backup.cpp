@@ -29,9 +29,8 @@ Status BackupUserDatabase(const QString& database, const OutputFile& target) {
 }
 
 QString BeforeRestorePath(const QString& database, const QDateTime& now) {
-  const QString userFolder = database.endsWith(QLatin1String(".dat")) ? database.chopped(4) : database + u'_';
-  return userFolder +
-         QStringLiteral("/backups/before-restore-%1.dat").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+  return UserBackupsFolder(database) +
+         QStringLiteral("before-restore-%1.dat").arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
 }
 
 namespace {
