@@ -1,9 +1,13 @@
 // What opening a user database through the layout check costs at login: a
 // plain open beside the open that first looks at the layout number, for a
-// current database of 1,000 and of 100,000 events.
+// current database of 1,000 and of 100,000 events; and the day's copy taken
+// at login: the whole copy (on its own thread in the program) and what the
+// login itself waits for, starting it.
 #include <benchmark/benchmark.h>
 
 #include "core/storage/database.h"
+#include "core/upgrade/automatic_backups.h"
+#include "core/upgrade/background_backups.h"
 #include "core/upgrade/schema_steps.h"
 #include "support/bench_main.h"
 #include "support/busy_user.h"
@@ -34,5 +38,29 @@ void BM_OpenWithLayoutCheck(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenWithLayoutCheck)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A new day each time round, so each takes a whole copy (and keeps 7).
+void BM_DailyBackup(benchmark::State& state) {
+  const QString path = DatabaseOf(int(state.range(0)));
+  QDate day(2030, 1, 1);
+  for (auto _ : state) {
+    auto taken = TakeDailyBackup(path, day = day.addDays(1));
+    bench::MustSucceed(taken ? Status::Ok() : Status(taken.error()));
+  }
+}
+BENCHMARK(BM_DailyBackup)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_DailyBackupStartAtLogin(benchmark::State& state) {
+  const QString path = DatabaseOf(int(state.range(0)));
+  QDate day(2040, 1, 1);
+  for (auto _ : state) {
+    BackgroundBackups backups;
+    backups.Start({path}, day = day.addDays(1));
+    state.PauseTiming();
+    backups.Wait();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DailyBackupStartAtLogin)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

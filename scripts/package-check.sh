@@ -4,9 +4,12 @@
 # (dpkg -x; no chroot can be made without a network) on a read-only program
 # folder, as an account that may not write it: it creates a user, lists the
 # holidays of that user and of the shipped template, starts the windows to
-# the login window, and nothing under that root may change.
+# the login window, opens a database an earlier package left (upgraded with
+# every row kept) and one from a newer version (refused untouched), and
+# nothing under that root may change.
 set -euo pipefail
 deb=${1:?usage: package-check.sh PACKAGE.deb}
+top=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "package-check: $*" >&2; exit 1; }
 
 info=$(dpkg-deb -f "$deb")
@@ -77,6 +80,52 @@ windows_start_to_login() {
     *) fail "the windows stopped at \"$title\" instead of the login window" ;;
   esac
 }
+# Every row of each table `old` has, read from `old` and from `new` with the
+# columns `old` knows: the same, or the first table that differs is named.
+same_rows() {
+  python3 - "$1" "$2" <<'PY'
+import sqlite3, sys
+old, new = (sqlite3.connect(f"file:{p}?mode=ro", uri=True) for p in sys.argv[1:3])
+total = 0
+for (table,) in old.execute("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"):
+    columns = ", ".join(f'"{c[1]}"' for c in old.execute(f'PRAGMA table_info("{table}")'))
+    query = f'SELECT {columns} FROM "{table}" ORDER BY rowid'
+    before, after = old.execute(query).fetchall(), new.execute(query).fetchall()
+    if before != after:
+        sys.exit(f"{table}: {len(before)} rows before, {len(after)} after, or their values changed")
+    total += len(before)
+print(total)
+PY
+}
+layout_of() { python3 -c 'import sqlite3, sys; print(sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True).execute("PRAGMA user_version").fetchone()[0])' "$1"; }
+# A user database and account an earlier package left in the data folder
+# (kept from the last layout before this one): this package brings it up to
+# date where it opens it, keeping every row and sealed secret and a copy of
+# it as it was; a database from a newer version is refused and left as it is.
+data_left_by_an_earlier_package() {
+  local fixture=$top/tests/fixtures/layout-5 users=$home/data/brindale/users current rows
+  current=$(layout_of "$program/data/busr.dat")
+  [ "$(layout_of "$fixture/Old.dat")" -lt "$current" ] || fail "the kept database is not older than this package's layout"
+  install -m 600 "$fixture/Old.dat" "$users/Old.dat"
+  install -d -m 700 "$users/Old"
+  install -m 600 "$fixture/Old.cli" "$users/Old/Old.cli"
+  install -m 600 "$fixture/Old.dat" "$users/Newer.dat"
+  python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.execute(f"PRAGMA user_version = {sys.argv[2]}"); c.commit()' \
+    "$users/Newer.dat" $((current + 1))
+  [ "$(id -u)" != 0 ] || chown -R nobody "$users"
+  local newer_bytes; newer_bytes=$(sha256sum <"$users/Newer.dat")
+  run events --user Old --from 2026-12-01 --to 2026-12-31 | grep -q "Dentist" || fail "the older database's events are not listed"
+  [ "$(layout_of "$users/Old.dat")" = "$current" ] || fail "the older database was not brought to layout $current"
+  rows=$(same_rows "$fixture/Old.dat" "$users/Old.dat") || fail "the upgrade changed rows: $rows"
+  same_rows "$fixture/Old.dat" "$users/Old/backups/layout-version-5.dat" >/dev/null ||
+    fail "no whole copy of the older database was kept"
+  if run events --user Newer --from 2026-12-01 --to 2026-12-31 >"$work/newer.log" 2>&1; then
+    fail "a database from a newer version was opened"
+  fi
+  grep -q "written by a newer version" "$work/newer.log" || fail "the refusal does not say why: $(cat "$work/newer.log")"
+  [ "$(sha256sum <"$users/Newer.dat")" = "$newer_bytes" ] || fail "the newer database was changed"
+  echo "package-check: a layout-5 database came through with its $rows rows; a newer one was refused untouched"
+}
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %T@\n' | sort); }
 before=$(snapshot)
 # A sanitizer build's options go along.
@@ -96,6 +145,7 @@ run holidays 2027 --user Ann | grep -q "Independence Day" || fail "no holidays f
 # Without a user the shipped template is read, in place.
 run holidays 2027 | grep -q "Independence Day" || fail "no holidays from the shipped template"
 windows_start_to_login
+data_left_by_an_earlier_package
 after=$(snapshot)
 [ "$before" = "$after" ] || fail "something was written under the program tree: $(diff <(echo "$before") <(echo "$after") | head -5)"
 echo "package-check: $deb is good"

@@ -6,6 +6,7 @@
 #include "app/monthview/month_window.h"
 #include "app/monthview/work_window.h"
 #include "app/options/options_window.h"
+#include "app/options/restore_backup_window.h"
 #include "app/options/windbreak_options_window.h"
 #include "app/session/program_session.h"
 #include "app/session/view_request_routes.h"
@@ -49,6 +50,12 @@ void OpenSyncSetup(const RouteContext& context) {
   setup.ShowModal();
 }
 
+void OpenRestoreBackup(const RouteContext& context, QWidget* owner) {
+  ProgramSession& session = context.session;
+  RestoreBackupWindow window(session.context(), session.accounts(), session.session().CurrentUser(), owner);
+  window.ShowModal();
+}
+
 // Made on the heap and deleted on close: the month view that owns it may
 // go while it is open (log out from another window).
 template <typename Window>
@@ -63,6 +70,8 @@ void OpenOptions(const RouteContext& context, const ViewRequest&) {
   QObject::connect(window, &OptionsWindow::MailSetupRequested, window, [context] { OpenMailSetup(context); });
   QObject::connect(window, &OptionsWindow::SyncSetupRequested, window, [context] { OpenSyncSetup(context); });
   QObject::connect(window, &OptionsWindow::CacheCleared, window, [context] { context.MarkMonthChanged(); });
+  QObject::connect(window, &OptionsWindow::RestoreRequested, window,
+                   [context, window] { OpenRestoreBackup(context, window); });
   const auto routes = std::make_shared<const ViewRequestRoutes>(StandardRoutes());
   QObject::connect(window, &OptionsWindow::Requested, window, [context, routes, window](const ViewRequest& request) {
     routes->Route({context.session, context.month, window}, request);

@@ -46,6 +46,11 @@ void OptionsWindow::BuildBody() {
   logMeIn_ = MakeCheckBox(*this, QStringLiteral("Log Me In Automatically"), QStringLiteral("chkLogMeIn"));
   tocsin_ = MakeCheckBox(*this, QStringLiteral("Enable Alarm Clock"), QStringLiteral("chkTocsin"));
   windbreak_ = MakeCheckBox(*this, QStringLiteral("Enable Windbreaker™"), QStringLiteral("chkWindbreak"));
+  autoBackup_ =
+      MakeCheckBox(*this, QStringLiteral("Keep a Copy of My Data Each Day"), QStringLiteral("chkAutoBackup"));
+  auto* backupsText = MakeLabel(*this, options::BackupsText(setup_), QStringLiteral("lblBackups"));
+  backupsText->setWordWrap(true);
+  backupsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
   cache_ = new QComboBox(Body());
   cache_->setObjectName(QStringLiteral("cmbCache"));
   cache_->addItems(options::CacheChoices());
@@ -60,6 +65,8 @@ void OptionsWindow::BuildBody() {
                                 [this] { emit MailSetupRequested(); });
   auto* syncButton = MakeButton(QStringLiteral("Calendar Server Sync"), QStringLiteral("cmdSync"), this,
                                 [this] { emit SyncSetupRequested(); });
+  auto* restoreButton = MakeButton(QStringLiteral("Restore From Backup…"), QStringLiteral("cmdRestore"), this,
+                                   [this] { emit RestoreRequested(); });
   auto* clearButton = MakeButton(QStringLiteral("Clear My Graphics Cache!"), QStringLiteral("cmdClearCache"), this,
                                  &OptionsWindow::ClearCacheClicked);
 
@@ -77,6 +84,10 @@ void OptionsWindow::BuildBody() {
   for (QCheckBox* box : {startup_, autoUpdate_, logMeIn_, tocsin_, windbreak_}) right->addWidget(box);
   right->addWidget(heading(QStringLiteral("Graphics Cache Settings")));
   right->addWidget(cache_);
+  right->addWidget(heading(QStringLiteral("Backups:")));
+  right->addWidget(autoBackup_);
+  right->addWidget(backupsText);
+  right->addWidget(restoreButton);
   right->addStretch(1);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left, 1);
@@ -107,13 +118,15 @@ void OptionsWindow::Show(const options::OptionsForm& form) {
   // A stored text that is no entry of the list is shown as it is.
   if (cache_->findText(form.cacheControl) < 0) cache_->addItem(form.cacheControl);
   cache_->setCurrentText(form.cacheControl);
+  autoBackup_->setChecked(form.autoBackup);
   filling_ = false;
 }
 
 options::OptionsForm OptionsWindow::Form() const {
   return {show_->isChecked(),    autoSync_->isChecked(),   wallpaper_->isChecked(),
           startup_->isChecked(), autoUpdate_->isChecked(), logMeIn_->isChecked(),
-          tocsin_->isChecked(),  windbreak_->isChecked(),  cache_->currentText()};
+          tocsin_->isChecked(),  windbreak_->isChecked(),  cache_->currentText(),
+          autoBackup_->isChecked()};
 }
 
 bool OptionsWindow::Confirmed(const UserMessage& question) { return AskYes(*this, question); }

@@ -27,6 +27,8 @@ class OptionsWindow final : public SkinnedWindow {
   void Requested(const brindale::monthview::ViewRequest& request);
   // The graphics cache was emptied: the month view draws its month anew.
   void CacheCleared();
+  // "Restore From Backup…": the route opens the list of kept copies.
+  void RestoreRequested();
 
  private:
   void BuildBody();
@@ -48,6 +50,7 @@ class OptionsWindow final : public SkinnedWindow {
   QCheckBox* tocsin_ = nullptr;
   QCheckBox* windbreak_ = nullptr;
   QComboBox* cache_ = nullptr;
+  QCheckBox* autoBackup_ = nullptr;
   bool filling_ = false;
 };
 

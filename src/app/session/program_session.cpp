@@ -52,6 +52,7 @@ void ProgramSession::LoadLogin() {
 Status ProgramSession::StartSession(const QString& name, const AccountFile& account) {
   exiting_ = false;
   auto first = session_.StartSession(name, account);
+  if (const auto notice = session_.TakeRestoreNotice()) context_.messages.Ask(*notice, nullptr);
   if (!first) {
     session_.CloseUserDatabase();
     [[maybe_unused]] const Status ended = session_.EndSession(false);

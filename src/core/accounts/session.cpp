@@ -1,10 +1,11 @@
-#include "core/upgrade/schema_steps.h"
 #include "core/accounts/session.h"
 
 #include <QFileInfo>
 
 #include "core/accounts/user_secrets.h"
 #include "core/storage/schema.h"
+#include "core/upgrade/restore_at_login.h"
+#include "core/upgrade/schema_steps.h"
 #include "core/util/file_helpers.h"
 #include "platform/sound.h"
 
@@ -31,6 +32,9 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   sound_.PlayOnce(p.UserLoginSound(name));
   AccountFile updated = account;
   updated.lastLogin = GeneralDateTimeText(clock_.Now());
+  // A copy chosen in the last session goes in before anything opens the
+  // database.
+  restoreNotice_ = RestoreScheduledCopy(p, name, clock_.Now());
   // Opened once for the conversion and the session: the layout check and
   // any upgrade run at one open.
   auto db = brindale::OpenUserDatabase(p.UserDatabase(name));
@@ -42,6 +46,7 @@ Result<Session::FirstWindow> Session::StartSession(const QString& name, const Ac
   userDatabasePath_ = p.UserDatabase(name);
   MakeUserFolders(name);
   if (Status opened = UseUserDatabase(std::move(db)); !opened) return opened.error();
+  backups_.Start({userDatabasePath_}, clock_.Today());
   const bool show = settings_.Field(storage::SchemaName(us::kShowDayInHistory)).toBool();
   const QDate shownOn = settings_.Field(storage::SchemaName(us::kCurrentDayInHistory)).toDateTime().date();
   if (!show || shownOn == clock_.Today()) return FirstWindow::MonthView;

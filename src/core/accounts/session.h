@@ -4,12 +4,15 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/accounts/account_file.h"
 #include "core/accounts/user_accounts.h"
 #include "core/storage/database.h"
 #include "core/storage/record_set.h"
+#include "core/upgrade/background_backups.h"
 #include "core/util/clock.h"
+#include "core/util/user_message.h"
 
 namespace brindale {
 namespace platform {
@@ -30,6 +33,10 @@ class Session {
   // older program) are converted first.
   Result<FirstWindow> StartSession(const QString& name, const AccountFile& account);
   const Status& LastLoginRecorded() const { return lastLoginRecorded_; }
+  // What became of a restore the user chose in the last session, told once.
+  std::optional<UserMessage> TakeRestoreNotice() { return std::exchange(restoreNotice_, std::nullopt); }
+  // The day's copy of the database, taken off the window thread.
+  BackgroundBackups& backups() { return backups_; }
 
   // Opens the database at UserDatabasePath() with its settings record set
   // (and sets lastlogin), and the reference database when the install has one.
@@ -62,6 +69,9 @@ class Session {
   std::shared_ptr<storage::Database> db_;
   std::shared_ptr<storage::Database> referenceDb_;
   storage::RecordSet settings_;
+  std::optional<UserMessage> restoreNotice_;
+  // Last: a copy still being taken is waited for before the rest goes.
+  BackgroundBackups backups_;
 };
 
 }  // namespace brindale

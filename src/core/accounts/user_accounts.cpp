@@ -258,13 +258,18 @@ Status UserAccounts::DeleteUser(const QString& name, const QString& password) {
   // Looked up again under the lock: the list may have changed meanwhile.
   const QString user = FindUser(name);
   if (user.isEmpty() || !ValidateUserName(user)) return unknown();
-  auto stored = StoredPassword(user);
+  if (Status s = CheckPassword(user, password); !s) return s;
+  return RemoveUserFiles(user);
+}
+
+Status UserAccounts::CheckPassword(const QString& name, const QString& password) const {
+  auto stored = StoredPassword(name);
   if (!stored) return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
-  const SecretCheck check = CheckSecret(user, *stored, password);
+  const SecretCheck check = CheckSecret(name, *stored, password);
   if (check.result == SecretCheck::Result::MustWait) return WaitError(check.waitSeconds);
   if (!check.right())
     return Refusal(kUserDeletePasswordWrong, "The password you entered was invalid!", "Invalid Password!");
-  return RemoveUserFiles(user);
+  return Status::Ok();
 }
 
 SecretCheck UserAccounts::CheckSecret(const QString& user, const QString& stored, const QString& typed) const {

@@ -75,6 +75,10 @@ class UserAccounts {
   // the database, and the password book's key is wrapped under it.
   Status ResetPassword(const QString& name, const QString& answer, const QString& newPassword, const QString& again);
 
+  // The user's own password, asked again before a step that cannot be
+  // taken back; refused when wrong, slowed down after wrong tries.
+  Status CheckPassword(const QString& name, const QString& password) const;
+
   // A password or answer typed for `user`, against what is stored, slowed
   // down after wrong tries.
   SecretCheck CheckSecret(const QString& user, const QString& stored, const QString& typed) const;

@@ -1,12 +1,16 @@
 #include "core/options/user_options.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include "core/alarms/shown_time.h"
 #include "core/settings/program_settings.h"
 #include "core/skins/graphics_cache.h"
 #include "core/startup/run_entries.h"
 #include "core/storage/record_set.h"
 #include "core/storage/schema.h"
+#include "core/upgrade/automatic_backups.h"
+#include "core/upgrade/schema_steps.h"
 #include "platform/autostart.h"
 #include "platform/shell.h"
 
@@ -66,7 +70,8 @@ Status SaveUserOptions(storage::RecordSet& userSettings, const OptionsForm& form
   if (Status s = userSettings.Edit(); !s) return s;
   for (const auto& [column, value] :
        {std::pair{col::kShowDayInHistory, form.showDayInHistory}, std::pair{col::kAutoTimeSync, form.autoTimeSync},
-        std::pair{col::kSaveWallpaper, form.saveWallpaper}, std::pair{col::kWallpaperWarning, true}}) {
+        std::pair{col::kSaveWallpaper, form.saveWallpaper}, std::pair{col::kWallpaperWarning, true},
+        std::pair{col::kAutoBackup, form.autoBackup}}) {
     if (Status s = userSettings.SetField(SchemaName(column), value); !s) {
       userSettings.CancelUpdate();
       return s;
@@ -99,7 +104,16 @@ OptionsForm OpenOptions(const OptionsSetup& setup) {
   form.showDayInHistory = UserOption(setup.userSettings, col::kShowDayInHistory);
   form.autoTimeSync = UserOption(setup.userSettings, col::kAutoTimeSync);
   form.saveWallpaper = UserOption(setup.userSettings, col::kSaveWallpaper);
+  form.autoBackup = UserOption(setup.userSettings, col::kAutoBackup);
   return form;
+}
+
+QString BackupsText(const OptionsSetup& setup) {
+  const QString database = setup.paths.UserDatabase(setup.user);
+  const QString folder = QDir::toNativeSeparators(UserBackupsFolder(database));
+  const std::optional<QDateTime> newest = NewestDailyCopy(database);
+  if (!newest) return QStringLiteral("Copies are kept in %1. None has been taken yet.").arg(folder);
+  return QStringLiteral("Copies are kept in %1. The newest was taken %2.").arg(folder, alarms::ShownTime(*newest));
 }
 
 UserMessage AutoLoginWarning() {

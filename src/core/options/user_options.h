@@ -33,6 +33,7 @@ struct OptionsForm {
   bool tocsin = true;            // "Enable Alarm Clock"
   bool windbreak = true;         // "Enable Windbreaker™"
   QString cacheControl;
+  bool autoBackup = true;  // "Keep a Copy of My Data Each Day"
   bool operator==(const OptionsForm&) const = default;
 };
 
@@ -58,6 +59,9 @@ UserMessage DisableAlarmClockWarning();
 UserMessage CacheDisabledWarning();
 UserMessage ClearCacheQuestion();
 UserMessage CacheClearedMessage();
+
+// Where the daily copies are kept and when the newest was taken.
+QString BackupsText(const OptionsSetup& setup);
 
 // Empties the user's graphics cache (the month view draws every month anew).
 void ClearGraphicsCache(const OptionsSetup& setup, const QDateTime& now);

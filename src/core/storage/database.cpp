@@ -422,6 +422,8 @@ Status Database::BackupTo(const QString& target) {
   sqlite3* copy = nullptr;
   int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
   if (rc == SQLITE_OK) rc = CopyPages(db_, copy);
+  // A copy is one file: read later, even read-only, it needs no log beside it.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
   const QString why = QString::fromUtf8(copy ? sqlite3_errstr(rc) : "out of memory");
   sqlite3_close_v2(copy);
   if (rc == SQLITE_OK) return Status::Ok();

@@ -37,6 +37,8 @@ inline constexpr char kSMTPUser[] = "SMTPUser";
 // secret answer.
 inline constexpr char kPasswordKey[] = "PasswordKey";
 inline constexpr char kAnswerKey[] = "AnswerKey";
+// Whether a copy of the database is kept each day (on unless turned off).
+inline constexpr char kAutoBackup[] = "AutoBackup";
 }  // namespace user_settings
 
 namespace alarm_rows {

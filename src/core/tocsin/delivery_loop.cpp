@@ -1,12 +1,13 @@
 #include "core/tocsin/delivery_loop.h"
 
+#include "core/tocsin/user_databases.h"
 #include "core/util/clock.h"
 
 namespace brindale::tocsin {
 
 DeliveryLoop::DeliveryLoop(const InstallPaths& paths, DeliveryLog& log, const platform::Connectivity& connectivity,
                            const Clock& clock, ReminderMailer::Options mail)
-    : clock_(clock), check_(paths, log), mailer_(check_, connectivity, clock, mail) {
+    : paths_(paths), clock_(clock), check_(paths, log), mailer_(check_, connectivity, clock, mail) {
   connect(&mailer_, &ReminderMailer::Undeliverable, this, &DeliveryLoop::Undeliverable);
   timer_.setInterval(kTickMs);
   connect(&timer_, &QTimer::timeout, this, &DeliveryLoop::Tick);
@@ -25,7 +26,15 @@ bool DeliveryLoop::Tick() {
   const CheckOutcome outcome = check_.Check(now);
   for (const DueAlarm& alarm : outcome.alarms) emit AlarmDue(alarm);
   for (const DueReminder& reminder : outcome.reminders) mailer_.Deliver(reminder);
+  StartDailyBackups(now.date());
   return true;
+}
+
+void DeliveryLoop::StartDailyBackups(const QDate& today) {
+  if (backedUp_ == today) return;
+  QStringList databases;
+  for (const UserDatabase& user : UserDatabases(paths_)) databases << user.path;
+  if (backups_.Start(databases, today)) backedUp_ = today;
 }
 
 }  // namespace brindale::tocsin

@@ -8,6 +8,7 @@
 
 #include "core/tocsin/delivery_check.h"
 #include "core/tocsin/reminder_mailer.h"
+#include "core/upgrade/background_backups.h"
 
 namespace brindale::tocsin {
 
@@ -29,7 +30,9 @@ class DeliveryLoop : public QObject {
   // Checks now and then on every tick of the timer.
   void Start();
   void Stop() { timer_.stop(); }
-  // One tick: a check when the minute is new. True when it checked.
+  // One tick: a check when the minute is new. True when it checked. The
+  // first check of a day also starts the day's copies of the databases, for
+  // users who stay logged in past midnight.
   bool Tick();
 
  signals:
@@ -37,10 +40,15 @@ class DeliveryLoop : public QObject {
   void Undeliverable(const QString& line);
 
  private:
+  void StartDailyBackups(const QDate& today);
+
+  const InstallPaths paths_;
   const Clock& clock_;
   DeliveryCheck check_;
   ReminderMailer mailer_;
   QTimer timer_;
+  QDate backedUp_;
+  BackgroundBackups backups_;
 };
 
 }  // namespace brindale::tocsin

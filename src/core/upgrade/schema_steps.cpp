@@ -55,7 +55,7 @@ Status Upgrade(const QString& path) {
   if (*version > CurrentSchemaVersion()) return NewerVersion(path, *version);
   if (*version == CurrentSchemaVersion()) return tx.Commit();
   const QString backup = UpgradeBackupPath(path, *version);
-  MakeFolder(QFileInfo(backup).absolutePath());
+  MakeUserBackupsFolder(path);
   // Through a second connection: SQLite copies nothing through one that
   // holds the write lock. Nothing is written yet, so it reads the database
   // as it was, and nobody else can change it meanwhile.
@@ -78,6 +78,7 @@ const std::vector<SchemaStep>& SchemaSteps() {
       {3, "the tables of calendar server sync", sync::EnsureSyncTables},
       {4, "the indexes", storage::EnsureUserIndexes},
       {5, "the rule of Father's Day", SetFathersDay},
+      {6, "the setting of daily backups", storage::EnsureSettingsColumns},
   };
   return steps;
 }
@@ -113,6 +114,13 @@ Status CheckLayoutNotNewer(Database& db) {
 QString UserBackupsFolder(const QString& database) {
   const QString userFolder = database.endsWith(QLatin1String(".dat")) ? database.chopped(4) : database + u'_';
   return userFolder + QStringLiteral("/backups/");
+}
+
+QString MakeUserBackupsFolder(const QString& database) {
+  const QString folder = UserBackupsFolder(database);
+  MakePrivateFolder(QFileInfo(folder.chopped(1)).absolutePath());
+  MakePrivateFolder(folder);
+  return folder;
 }
 
 QString UpgradeBackupPath(const QString& database, int version) {

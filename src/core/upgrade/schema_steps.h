@@ -35,6 +35,8 @@ Status CheckLayoutNotNewer(storage::Database& db);
 // The user's own backups folder for the user database at `database`
 // (users/NAME.dat -> users/NAME/backups/).
 QString UserBackupsFolder(const QString& database);
+// The same folder, made owner-only (with the user's folder) when missing.
+QString MakeUserBackupsFolder(const QString& database);
 // The copy taken before `database` is brought up from `version`.
 QString UpgradeBackupPath(const QString& database, int version);
 

@@ -57,7 +57,7 @@ Result<QString> RestoreUserDatabase(const InstallPaths& paths, const QString& us
   auto current = OpenUserDatabase(database);
   if (!current) return current.error();
   const QString kept = BeforeRestorePath(database, now);
-  MakeFolder(QFileInfo(kept).absolutePath());
+  MakeUserBackupsFolder(database);
   if (Status s = (*current)->BackupTo(kept); !s) return s.error();
   if (Status s = (*current)->ReplaceWith(**source); !s) return s.error();
   current->reset();

@@ -1,14 +1,20 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "app/options/options_window.h"
+#include "app/options/restore_backup_window.h"
 #include "app/options/windbreak_options_window.h"
+#include "core/accounts/user_accounts.h"
 #include "core/monthview/window_availability.h"
 #include "core/settings/program_settings.h"
 #include "core/startup/run_entries.h"
 #include "core/storage/database.h"
 #include "core/storage/record_set.h"
+#include "core/upgrade/automatic_backups.h"
+#include "core/upgrade/restore_at_login.h"
 #include "support/peer_support.h"
 #include "support/window_testing.h"
 
@@ -58,8 +64,12 @@ TEST_F(OptionsWindowTest, ShowsTheStoredOptionsAndSavesWhatIsTicked) {
   EXPECT_EQ(bench.messages.asked().back().title, "Proceed?");
   Box(window, "chkStartup")->setChecked(true);
   Box(window, "chkShow")->setChecked(false);
+  EXPECT_TRUE(Box(window, "chkAutoBackup")->isChecked());
+  EXPECT_TRUE(Child<QLabel>(window, "lblBackups")->text().endsWith("None has been taken yet."));
+  Box(window, "chkAutoBackup")->setChecked(false);
   ClickButton(window, "cmdSave");
   Closed(window);
+  EXPECT_FALSE(db->Scalar("SELECT AutoBackup FROM tblUserSettings")->toBool());
   EXPECT_EQ(ProgramSettings().Text("AutoLoginName"), "ann");
   EXPECT_EQ(ProgramSettings().Text("Startup"), "True");
   EXPECT_EQ(bench.fakes.autostart.entries.value(kMainRunEntry), bench.install.paths().MainProgram());
@@ -149,6 +159,44 @@ TEST_F(OptionsWindowTest, TheWindbreakerWindowSavesItsOneOption) {
   Closed(window);
   EXPECT_EQ(ProgramSettings().Text("Windbreak"), "False");
   EXPECT_FALSE(bench.fakes.autostart.entries.contains(kWindbreakRunEntry));
+}
+
+// The kept copies listed newest first; a restore is noted for the next
+// login only after a Yes and the user's own password.
+TEST_F(OptionsWindowTest, RestoreFromBackupNeedsTheUsersPasswordAndWaitsForTheNextLogin) {
+  const QString database = bench.install.paths().UserDatabase("ann");
+  for (const QDate day : {QDate(2026, 12, 7), QDate(2026, 12, 14)}) ASSERT_TRUE(TakeDailyBackup(database, day).ok());
+  UserAccounts accounts(bench.install.paths(), settings_keys::kDefaultAccountKey);
+  RestoreBackupWindow window(bench.Context(), accounts, "ann");
+  window.show();
+  ASSERT_EQ(window.Copies().rowCount(), 4);
+  EXPECT_EQ(window.Copies().Line(0).section(u'|', 1), "Daily copy|0") << "a new user has written no event yet";
+  EXPECT_FALSE(Child<QWidget>(window, "cmdKeep")->isVisible());
+
+  window.Pick(0);
+  bench.messages.Script({MessageAnswer::Yes, MessageAnswer::Ok});
+  Child<QLineEdit>(window, "txtPassword")->setText("wrong");
+  ClickButton(window, "cmdRestore");
+  EXPECT_EQ(bench.messages.asked().back().text, "The password you entered was invalid!");
+  EXPECT_FALSE(ScheduledRestore(bench.install.paths(), "ann"));
+
+  bench.messages.Script({MessageAnswer::No});
+  Child<QLineEdit>(window, "txtPassword")->setText("secret");
+  ClickButton(window, "cmdRestore");
+  EXPECT_FALSE(ScheduledRestore(bench.install.paths(), "ann")) << "No leaves everything as it was";
+
+  bench.messages.Script({MessageAnswer::Yes, MessageAnswer::Ok});
+  Child<QLineEdit>(window, "txtPassword")->setText("secret");
+  ClickButton(window, "cmdRestore");
+  EXPECT_TRUE(bench.messages.asked().back().text.endsWith("will be restored when you next log in."));
+  EXPECT_TRUE(ScheduledRestore(bench.install.paths(), "ann"));
+  Closed(window);
+
+  RestoreBackupWindow again(bench.Context(), accounts, "ann");
+  again.show();
+  EXPECT_TRUE(Child<QWidget>(again, "cmdKeep")->isVisible());
+  ClickButton(again, "cmdKeep");
+  EXPECT_FALSE(ScheduledRestore(bench.install.paths(), "ann"));
 }
 
 }  // namespace

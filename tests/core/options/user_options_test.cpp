@@ -59,7 +59,7 @@ TEST_F(OptionsTest, OpeningShowsTheDefaultsAndStartsTheCompanionsThatAreOn) {
   const OptionsForm shown = OpenOptions(Options());
   // A new user's row: Today in History on, time synchronisation and the
   // wallpaper off.
-  EXPECT_EQ(shown, (OptionsForm{true, false, false, false, true, false, true, true, "1 Year From Date (10 MB)"}));
+  EXPECT_EQ(shown, (OptionsForm{true, false, false, false, true, false, true, true, "1 Year From Date (10 MB)", true}));
   EXPECT_EQ(Started(), QStringList({cal.paths().Tocsin(), cal.paths().Windbreak()}));
 
   fakes.shell.calls.clear();

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/secrets/book_key.h"
 #include "core/storage/database.h"
 #include "core/upgrade/schema_steps.h"
+#include "build_paths.h"
 #include "support/row_texts.h"
 #include "support/temp_install.h"
 
@@ -56,6 +58,7 @@ TEST_F(SchemaSteps, EachOlderLayoutIsBroughtUpToDateAfterACopyIsKept) {
   const struct {
     const char* name;
     QStringList statements;
+    int version = 0;
   } layouts[] = {
       {"before expenses and mileage",
        {"DROP TABLE tblExpenses", "DROP TABLE tblMiles", "ALTER TABLE tblUserSettings DROP COLUMN AutoSurvey",
@@ -65,13 +68,14 @@ TEST_F(SchemaSteps, EachOlderLayoutIsBroughtUpToDateAfterACopyIsKept) {
       {"before mail security", {"ALTER TABLE tblUserSettings DROP COLUMN SMTPSecurity", "DROP TABLE tblSyncItems"}},
       {"before sync", {"DROP TABLE tblSyncItems", "DROP TABLE tblSyncAccount"}},
       {"today's layout, unnumbered", {}},
+      {"numbered, before daily backups", {"ALTER TABLE tblUserSettings DROP COLUMN AutoBackup"}, 5},
   };
   const int current = CurrentSchemaVersion();
   int user = 0;
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.name);
     const QString path = install_.AddUser(QStringLiteral("Old%1").arg(++user));
-    Apply(path, QStringList(layout.statements) << "PRAGMA user_version = 0");
+    Apply(path, QStringList(layout.statements) << QStringLiteral("PRAGMA user_version = %1").arg(layout.version));
     const QStringList before = Contents(path);
 
     auto db = OpenUserDatabase(path);
@@ -79,15 +83,38 @@ TEST_F(SchemaSteps, EachOlderLayoutIsBroughtUpToDateAfterACopyIsKept) {
     EXPECT_EQ((*db)->Scalar("PRAGMA user_version")->toInt(), current);
     for (const char* table : {"tblExpenses", "tblMiles", "tblSyncAccount", "tblSyncItems"})
       EXPECT_TRUE((*db)->HasTable(table)) << table;
-    for (const char* column : {"AutoSurvey", "PasswordKey", "SMTPSecurity"})
+    for (const char* column : {"AutoSurvey", "PasswordKey", "SMTPSecurity", "AutoBackup"})
       EXPECT_TRUE((*db)->Columns("tblUserSettings")->contains(column)) << column;
+    EXPECT_EQ(test::RowTexts(**db, "SELECT AutoBackup FROM tblUserSettings"), QStringList{"true"});
     EXPECT_EQ(test::RowTexts(**db, "SELECT Time FROM tblEvents WHERE description = 'Father''s Day'"),
               QStringList{"Day~3~Sun~Jun"});
     db->reset();
-    const QString copy = UpgradeBackupPath(path, 0);
+    const QString copy = UpgradeBackupPath(path, layout.version);
     EXPECT_EQ(Contents(copy), before);
     EXPECT_EQ(QFileInfo(copy).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
   }
+}
+
+// A database kept from the layout the last release wrote, with its rows and
+// a password book entry sealed under the user's password ("secret").
+TEST_F(SchemaSteps, TheLastReleasesDatabaseKeepsEveryRowAndSealedSecret) {
+  const QString path = install_.paths().UserDatabase("Old");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRINDALE_SOURCE_DIR "/tests/fixtures/layout-5/Old.dat"), path));
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_EQ(VersionOf(path), 5);
+  auto db = OpenUserDatabase(path);
+  ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
+  EXPECT_EQ((*db)->Scalar("PRAGMA user_version")->toInt(), CurrentSchemaVersion());
+  EXPECT_EQ(test::RowTexts(**db, "SELECT description, Time FROM tblEvents WHERE type <> 'holiday' ORDER BY EventID"),
+            (QStringList{"Dentist|2026-12-14 09:00:00", "Choir|Week~1~Tue~19:30"}));
+  EXPECT_EQ(test::RowTexts(**db, "SELECT display, email FROM tblAddresses"), QStringList{"Rex Miller|rex@example.org"});
+  EXPECT_EQ(test::RowTexts(**db, "SELECT description FROM tblJournal"), QStringList{"Snow"});
+  const auto key = secrets::UnwrapBookKey((*db)->Scalar("SELECT PasswordKey FROM tblUserSettings")->toString(), "secret");
+  ASSERT_TRUE(key.has_value());
+  const QString sealed = (*db)->Scalar("SELECT Password FROM tblPasswords")->toString();
+  EXPECT_TRUE(secrets::IsSealed(sealed));
+  EXPECT_EQ(secrets::OpenSealed(*key, "Password", sealed), QStringLiteral("hunter2"));
+  EXPECT_EQ(test::RowTexts(**db, "SELECT AutoBackup FROM tblUserSettings"), QStringList{"true"});
 }
 
 // Two programs meeting the same old database at once (Tocsin's check and a
