@@ -61,6 +61,7 @@ void BM_DailyBackupStartAtLogin(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DailyBackupStartAtLogin)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Each round takes a whole copy while the clock is stopped: a few rounds only.
+BENCHMARK(BM_DailyBackupStartAtLogin)->Arg(100000)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
