@@ -12,7 +12,7 @@ packages=(
   python3-aiosmtpd xinetd remind
   chromium python3-vobject xdotool
   libsodium-dev binutils
-  libical-dev python3-icalendar calcurse xdg-utils
+  libical-dev python3-icalendar python3-dateutil calcurse khal xdg-utils
   adwaita-icon-theme
   openssl ca-certificates
   cups printer-driver-cups-pdf poppler-utils

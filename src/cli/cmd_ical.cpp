@@ -10,7 +10,7 @@ namespace brindale::cli {
 namespace {
 
 constexpr char kExportSynopsis[] =
-    "export-ics --user NAME --out FILE.ics [--from YYYY-MM-DD --to YYYY-MM-DD] [--install DIR]";
+    "export-ics --user NAME --out FILE.ics [--from YYYY-MM-DD --to YYYY-MM-DD] [--floating] [--install DIR]";
 constexpr char kImportSynopsis[] = "import-ics --user NAME FILE.ics [--install DIR]";
 
 int RunExportIcs(CliContext& context) {
@@ -18,6 +18,7 @@ int RunExportIcs(CliContext& context) {
   const auto out = command.args().Take(QStringLiteral("out"));
   const auto fromText = command.args().Take(QStringLiteral("from"));
   const auto toText = command.args().Take(QStringLiteral("to"));
+  const bool floating = command.args().TakeFlag(QStringLiteral("floating"));
   if (auto bad = command.CheckShape()) return *bad;
   if (!out || out->isEmpty()) return command.UsageError(QStringLiteral("--out FILE.ics is required"));
   const auto parsed = ParseOptionalDaySpan(fromText, toText, DaySpan{});
@@ -25,8 +26,9 @@ int RunExportIcs(CliContext& context) {
   const DaySpan span = std::get<DaySpan>(parsed);
   auto db = command.Open(false);
   if (!db) return kCliFailure;
-  const auto written = exchange::ExportIcsFile(*db, span.from, span.to, ProgramClock().Now(),
-                                               OutputFile{*out, command.paths().UsersFolder()});
+  const auto written =
+      exchange::ExportIcsFile(*db, span.from, span.to, ProgramClock().Now(), {*out, command.paths().UsersFolder()},
+                              floating ? exchange::IcsTimes::Floating() : exchange::IcsTimes::Desktop());
   if (!written) return command.Fail(written.error().message);
   command.out() << "Exported " << *written << (*written == 1 ? " event" : " events") << " to " << *out << '\n';
   return 0;
@@ -51,8 +53,8 @@ int RunImportIcs(CliContext& context) {
 
 const CliCommandRegistration kExportIcs{
     {"export-ics",
-     QStringLiteral("%1   writes the daily and special events (of the days given) as iCalendar; a series is one "
-                    "event that repeats")
+     QStringLiteral("%1   writes the daily and special events (of the days given) as iCalendar, at their times "
+                    "in the desktop's time zone (--floating: with no zone); a series is one event that repeats")
          .arg(kExportSynopsis),
      RunExportIcs}};
 const CliCommandRegistration kImportIcs{

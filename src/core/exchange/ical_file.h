@@ -1,7 +1,8 @@
 #pragma once
 // iCalendar (RFC 5545), which every other calendar speaks, read and written
-// through libical. Events are written as VEVENTs at floating local time; a
-// series is one VEVENT with an RRULE when its rows follow one rule, else with
+// through libical. Events are written as VEVENTs in the desktop's zone; a
+// series is one VEVENT with an RRULE (less EXDATEs, with overrides for rows
+// moved or changed) where libical reads its rows back from that, else with
 // RDATEs. Brindale's own columns travel as X- properties. Reading turns
 // times with a zone (TZID with its VTIMEZONE, UTC) into the local wall
 // clock, all-day dates into midnight, and expands repeat rules into rows.
@@ -27,9 +28,25 @@ inline constexpr int kMaxIcsOccurrences = 32767;
 inline constexpr int kEndlessRepeatYears = 5;
 inline constexpr qint64 kMaxIcsFileBytes = qint64(64) << 20;
 
+// How an export writes its times. Other calendars show a time with its
+// zone where the person's desktop shows it (times without a zone are read
+// as all-day or in UTC by some); floating times only where a reader needs
+// them.
+struct IcsTimes {
+  QByteArray zone;  // a zone name ("America/New_York", "UTC"); empty: floating
+  // The desktop's zone; floating when libical does not know it.
+  static IcsTimes Desktop();
+  static IcsTimes Floating() { return {}; }
+};
+
+// Brindale's events are moments; readers are told each lasts this long, so
+// they draw it at its time rather than as a day's event.
+inline constexpr int kExportedMinutes = 30;
+
 // The calendar of the events (rows of tblEvents, grouped into series by
 // BaseID); `stamp` is the DTSTAMP written.
-QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp);
+QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateTime& stamp,
+                            const IcsTimes& times = IcsTimes::Floating());
 
 // One event or one series as the single VEVENT (with overrides for the rows
 // whose texts differ from the first ones) of a calendar resource named `uid`.
@@ -48,9 +65,9 @@ Result<ExchangeFile> LoadIcsFile(const QString& path);
 // time order, written to the file the user named; gives the count of rows
 // written.
 Result<int> ExportIcsFile(storage::Database& db, QDate from, QDate to, const QDateTime& stamp,
-                          const OutputFile& target);
+                          const OutputFile& target, const IcsTimes& times = IcsTimes::Desktop());
 // The same for the events named.
 Result<int> ExportIcsFile(storage::Database& db, const std::vector<int>& ids, const QDateTime& stamp,
-                          const OutputFile& target);
+                          const OutputFile& target, const IcsTimes& times = IcsTimes::Desktop());
 
 }  // namespace brindale::exchange

@@ -325,6 +325,26 @@ Result<RecordSet> Database::ReadRows(const QString& sql, const QVariantList& par
 
 Result<RecordSet> Database::Query(const QString& sql, const QVariantList& params) { return ReadRows(sql, params, {}); }
 
+Status Database::EachRow(const QString& sql, const QVariantList& params,
+                         const std::function<Status(const QVariantList& row)>& each) {
+  auto stmt = Prepare(sql);
+  if (!stmt) return stmt.error();
+  if (auto bound = Bind(*stmt, params); !bound) return bound;
+  const int count = sqlite3_column_count(*stmt);
+  QVariantList row;
+  int rc;
+  while ((rc = sqlite3_step(*stmt)) == SQLITE_ROW) {
+    row.clear();
+    for (int i = 0; i < count; ++i) row.append(ReadColumn(*stmt, i));
+    if (Status s = each(row); !s) {
+      sqlite3_reset(*stmt);
+      return s;
+    }
+  }
+  sqlite3_reset(*stmt);
+  return rc == SQLITE_DONE ? Status::Ok() : Status(LastError(rc));
+}
+
 Result<RecordSet> Database::OpenTable(const QString& table, const QString& where, const QVariantList& params,
                                       const QString& orderBy) {
   // The table's columns are known (and cached) exactly when it exists.

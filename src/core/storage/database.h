@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -52,6 +53,10 @@ class Database : public std::enable_shared_from_this<Database> {
   Status ExecuteScript(const QString& sql);
   // Rows of a query, read at once; the set cannot be edited.
   Result<RecordSet> Query(const QString& sql, const QVariantList& params = {});
+  // Rows of a query one at a time, for more rows than should be held at
+  // once; a failure `each` returns ends the reading and is returned.
+  Status EachRow(const QString& sql, const QVariantList& params,
+                 const std::function<Status(const QVariantList& row)>& each);
   // Rows of one table that can be edited, added to and deleted through the
   // set. `where` and `orderBy` are SQL written by the program with "?" for
   // every value; the values go in `params`.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,14 +92,39 @@ int ReserveRoom(int fd, qsizetype size) {
   return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINTR ? 0 : errno;
 }
 
+// What is written: how many bytes, known before, and how they reach the
+// file (0, or the errno of what failed).
+struct NewBytes {
+  qint64 size = 0;
+  std::function<int(int fd)> write;
+};
+
 // Overwrites from the start and cuts the old tail last: whatever fails
 // first, the file is never left shorter than it was with nothing written.
-int Rewrite(int fd, const QByteArray& bytes) {
-  if (const int error = ReserveRoom(fd, bytes.size()); error != 0) return error;
-  if (const int error = WriteAndSync(fd, bytes); error != 0) return error;
-  if (::ftruncate(fd, off_t(bytes.size())) != 0) return errno;
+int Rewrite(int fd, const NewBytes& bytes) {
+  if (const int error = ReserveRoom(fd, bytes.size); error != 0) return error;
+  if (const int error = bytes.write(fd); error != 0) return error;
+  if (::ftruncate(fd, off_t(bytes.size)) != 0) return errno;
   return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
 }
+
+int WritePieces(int fd, QIODevice& source) {
+  if (!source.seek(0)) return EIO;
+  QByteArray piece;
+  while (!source.atEnd()) {
+    piece = source.read(qint64(1) << 20);
+    if (piece.isEmpty()) return EIO;
+    for (qsizetype done = 0; done < piece.size();) {
+      const ssize_t n = ::write(fd, piece.constData() + done, size_t(piece.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return errno;
+      done += n;
+    }
+  }
+  return 0;
+}
+
+Status WriteNewBytes(const OutputFile& target, const NewBytes& bytes);
 
 }  // namespace
 
@@ -121,6 +147,16 @@ Status CheckOutputFile(const OutputFile& target) {
 }
 
 Status WriteOutputFile(const OutputFile& target, const QByteArray& bytes) {
+  return WriteNewBytes(target, {bytes.size(), [&bytes](int fd) { return WriteAndSync(fd, bytes); }});
+}
+
+Status WriteOutputFile(const OutputFile& target, QIODevice& source) {
+  return WriteNewBytes(target, {source.size(), [&source](int fd) { return WritePieces(fd, source); }});
+}
+
+namespace {
+
+Status WriteNewBytes(const OutputFile& target, const NewBytes& bytes) {
   if (Status checked = CheckOutputFile(target); !checked) return checked;
   const QByteArray name = QFile::encodeName(target.path);
   const mode_t mode = target.ownerOnly ? 0600 : 0666;
@@ -146,5 +182,7 @@ Status WriteOutputFile(const OutputFile& target, const QByteArray& bytes) {
   if (made) ::unlink(name.constData());
   return *failure;
 }
+
+}  // namespace
 
 }  // namespace brindale

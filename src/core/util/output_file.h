@@ -18,6 +18,7 @@
 // anything is overwritten). A failure names the system's reason ("No space
 // left on device").
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 #include "core/util/result.h"
@@ -41,5 +42,8 @@ Status CheckOutputFile(const OutputFile& target);
 
 // Writes all of `bytes` to the file, replacing what it held.
 Status WriteOutputFile(const OutputFile& target, const QByteArray& bytes);
+// The same for what `source` holds from its start, read a piece at a time:
+// an export too large to hold in memory is made in a scratch file first.
+Status WriteOutputFile(const OutputFile& target, QIODevice& source);
 
 }  // namespace brindale

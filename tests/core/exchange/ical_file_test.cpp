@@ -77,7 +77,8 @@ TEST(IcalFile, EventsAndSeriesReadBackAsWritten) {
 
   const QByteArray ics = WriteIcsDocument(rows, kStamp);
   EXPECT_TRUE(ics.contains("RRULE:FREQ=WEEKLY;COUNT=4")) << ics.toStdString();
-  EXPECT_TRUE(ics.contains("RDATE")) << ics.toStdString();
+  EXPECT_TRUE(ics.contains("RRULE:FREQ=MONTHLY;COUNT=3;BYMONTHDAY=-1")) << ics.toStdString();
+  EXPECT_TRUE(ics.contains("RECURRENCE-ID:20040502T180000\r\nDTSTART:20040502T190000")) << ics.toStdString();
   EXPECT_TRUE(ics.contains("DTSTART:20040315T100000\r\n")) << "floating local time";
   auto read = ParseIcsFile("x.ics", ics);
   ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
@@ -102,6 +103,84 @@ TEST(IcalFile, EventsAndSeriesReadBackAsWritten) {
     }
   }
   EXPECT_EQ(Texts(rowsRead), Texts(expected, series));
+}
+
+// A series reaches other calendars as one rule: deleted rows as EXDATEs,
+// moved or changed rows as overrides of the place they stand for, month
+// ends as the month's last day; rows no rule fits are listed. Each reads
+// back as the rows written.
+TEST(IcalFile, SeriesTravelAsOneRuleWithItsExceptions) {
+  const auto series = [](const QStringList& times) {
+    std::vector<StoredEvent> rows;
+    for (const QString& t : times) rows.push_back(Row(100 + int(rows.size()), 100, "daily", "Club", t));
+    return rows;
+  };
+  const struct {
+    const char* name;
+    std::vector<StoredEvent> rows;
+    QStringList written;
+  } cases[] = {
+      {"weekly, the second deleted",
+       series({"2026-01-05 09:00:00", "2026-01-19 09:00:00", "2026-01-26 09:00:00"}),
+       {"RRULE:FREQ=WEEKLY;UNTIL=20260126T090000", "EXDATE:20260112T090000"}},
+      {"daily, one moved an hour on",
+       series({"2026-01-05 09:00:00", "2026-01-06 10:00:00", "2026-01-07 09:00:00"}),
+       {"RRULE:FREQ=DAILY;UNTIL=20260107T090000", "EXDATE:20260106T090000",
+        "RECURRENCE-ID:20260106T090000\r\nDTSTART:20260106T100000"}},
+      {"monthly from the 31st",
+       series({"2026-01-31 08:00:00", "2026-02-28 08:00:00", "2026-03-31 08:00:00", "2026-04-30 08:00:00"}),
+       {"RRULE:FREQ=MONTHLY;COUNT=4;BYMONTHDAY=-1"}},
+      {"monthly from the 30th",
+       series({"2027-01-30 08:00:00", "2027-02-28 08:00:00", "2027-03-30 08:00:00"}),
+       {"RRULE:FREQ=MONTHLY;COUNT=3;BYMONTHDAY=28,29,30;BYSETPOS=-1"}},
+      {"yearly from 29 February",
+       series({"2024-02-29 07:00:00", "2025-02-28 07:00:00", "2026-02-28 07:00:00", "2028-02-29 07:00:00"}),
+       {"RRULE:FREQ=YEARLY;UNTIL=20280229T070000;BYMONTHDAY=-1;BYMONTH=2", "EXDATE:20270228T070000"}},
+      {"no rule fits", series({"2026-01-05 09:00:00", "2026-01-09 13:00:00", "2026-03-01 07:00:00"}),
+       {"RDATE:20260109T130000", "RDATE:20260301T070000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray ics = WriteIcsDocument(c.rows, kStamp);
+    for (const QString& text : c.written) EXPECT_TRUE(ics.contains(text.toUtf8())) << ics.toStdString();
+    EXPECT_EQ(ics.count("BEGIN:VEVENT"), c.name == std::string("daily, one moved an hour on") ? 2 : 1);
+    auto read = ParseIcsFile("x.ics", ics);
+    ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+    QStringList times;
+    for (const ImportRow& r : read->events) times << storage::ToDbText(r.when);
+    times.sort();
+    QStringList stored;
+    for (const StoredEvent& e : c.rows) stored << e.time;
+    EXPECT_EQ(times, stored);
+  }
+}
+
+// Exported times carry the desktop's zone and an end, so other calendars
+// show each event at its time; --floating keeps the old form.
+TEST(IcalFile, TimesCarryTheDesktopsZoneAndAnEnd) {
+  const test::ScopedTimeZone zone("America/New_York");
+  const std::vector<StoredEvent> rows = {Row(1, 0, "daily", "Dentist", "2026-12-14 08:45:00"),
+                                         Row(2, 2, "daily", "Choir", "2026-07-07 19:30:00"),
+                                         Row(3, 2, "daily", "Choir", "2026-07-14 19:30:00")};
+  const QByteArray zoned = WriteIcsDocument(rows, kStamp, IcsTimes::Desktop());
+  for (const char* text : {"BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n",
+                           "DTSTART;TZID=America/New_York:20261214T084500\r\n",
+                           "DTEND;TZID=America/New_York:20261214T091500\r\n",
+                           "DTSTART;TZID=America/New_York:20260707T193000\r\n", "RRULE:FREQ=WEEKLY;COUNT=2"})
+    EXPECT_TRUE(zoned.contains(text)) << text << "\n" << zoned.toStdString();
+  const QByteArray floating = WriteIcsDocument(rows, kStamp, IcsTimes::Floating());
+  EXPECT_TRUE(floating.contains("DTSTART:20261214T084500\r\nDTEND:20261214T091500\r\n")) << floating.toStdString();
+  EXPECT_FALSE(floating.contains("VTIMEZONE"));
+  const QByteArray utc = WriteIcsDocument(rows, kStamp, {"UTC"});
+  EXPECT_TRUE(utc.contains("DTSTART:20261214T084500Z\r\n")) << utc.toStdString();
+  for (const QByteArray& ics : {zoned, floating}) {
+    auto read = ParseIcsFile("x.ics", ics);
+    ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
+    QStringList times;
+    for (const ImportRow& r : read->events) times << storage::ToDbText(r.when);
+    times.sort();
+    EXPECT_EQ(times, (QStringList{"2026-07-07 19:30:00", "2026-07-14 19:30:00", "2026-12-14 08:45:00"}));
+  }
 }
 
 TEST(IcalFile, ForeignTimesLandOnTheLocalWallClock) {

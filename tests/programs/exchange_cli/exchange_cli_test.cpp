@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
@@ -137,7 +139,7 @@ QString ReadWithPythonIcalendar(const QString& path) {
       "    r = e.get('RRULE')\n"
       "    rd = e.get('RDATE')\n"
       "    rds = (rd if isinstance(rd, list) else [rd]) if rd else []\n"
-      "    print(e.decoded('DTSTART').isoformat(), str(e.get('SUMMARY')), repr(str(e.get('DESCRIPTION'))),\n"
+      "    print(e.decoded('DTSTART').replace(tzinfo=None).isoformat(), str(e.get('SUMMARY')), repr(str(e.get('DESCRIPTION'))),\n"
       "          r.to_ical().decode() if r else '-', len(rds), str(e.get('X-BRINDALE-TYPE')), sep='|')\n";
   QProcess python;
   python.start("/usr/bin/python3", {"-c", script, path});
@@ -165,6 +167,140 @@ TEST_F(ExchangeCli, ICalendarWeWriteReadsInAnotherParserAndBack) {
       Run("export-ics", {"--user", "ann", "--out", Out("april.ics"), "--from", "2004-04-01", "--to", "2004-04-30"});
   ASSERT_EQ(april.exitCode, 0) << april.err.toStdString();
   EXPECT_EQ(april.out, "Exported 3 events to " + Out("april.ics") + "\n");
+}
+
+// The occurrences another program reads from an iCalendar file, each as
+// "YYYY-MM-DD HH:MM" on this machine's wall clock, sorted; or what failed.
+QStringList Occurrences(const QString& program, const QStringList& args, const QString& workDir = {}) {
+  QProcess reader;
+  if (!workDir.isEmpty()) reader.setWorkingDirectory(workDir);
+  reader.start(program, args);
+  if (!reader.waitForFinished(120000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+    return {program + " failed: " + QString::fromUtf8(reader.readAllStandardError())};
+  QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  lines.sort();
+  return lines;
+}
+
+// python-dateutil expanding each VEVENT's rule, less its EXDATEs, with
+// each override in the place it names (or beside the rule's times when that
+// place is excluded).
+QStringList ReadWithDateutil(const QString& path) {
+  const char* script = R"py(
+import sys, icalendar
+from dateutil import rrule
+from zoneinfo import ZoneInfo
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+def zoned(t):
+    # Rules step on the wall clock of their zone: zoneinfo's, not pytz's fixed offsets.
+    tz = getattr(t, 'tzinfo', None)
+    if tz is None:
+        return t
+    return t.replace(tzinfo=None).replace(tzinfo=ZoneInfo(getattr(tz, 'zone', None) or getattr(tz, 'key', None)))
+def local(t):
+    return t.astimezone().replace(tzinfo=None) if getattr(t, 'tzinfo', None) else t
+masters, overrides = {}, {}
+for e in cal.walk('VEVENT'):
+    if e.get('RECURRENCE-ID'):
+        overrides.setdefault(str(e['UID']), {})[local(e.decoded('RECURRENCE-ID'))] = local(e.decoded('DTSTART'))
+    else:
+        masters[str(e['UID'])] = e
+for uid, e in masters.items():
+    start = zoned(e.decoded('DTSTART'))
+    times = rrule.rruleset()
+    if e.get('RRULE'):
+        times.rrule(rrule.rrulestr(e['RRULE'].to_ical().decode(), dtstart=start))
+    else:
+        times.rdate(start)
+    for prop in ('EXDATE', 'RDATE'):
+        values = e.get(prop) or []
+        for v in (values if isinstance(values, list) else [values]):
+            for d in v.dts:
+                (times.exdate if prop == 'EXDATE' else times.rdate)(zoned(d.dt))
+    moved, replaced = overrides.get(uid, {}), set()
+    for t in times:
+        t = local(t)
+        replaced.add(t)
+        print(moved.get(t, t).strftime('%Y-%m-%d %H:%M'))
+    for place, t in moved.items():
+        if place not in replaced:
+            print(t.strftime('%Y-%m-%d %H:%M'))
+)py";
+  return Occurrences("/usr/bin/python3", {"-c", script, path});
+}
+
+QStringList ReadWithCalcurse(const QString& path, const QString& folder) {
+  QDir().mkpath(folder);
+  QFile(folder + "/apts").open(QIODevice::WriteOnly);
+  QFile(folder + "/todo").open(QIODevice::WriteOnly);
+  const QStringList imported = Occurrences("calcurse", {"-D", folder, "-q", "-i", path});
+  if (!imported.isEmpty() && imported.first().contains("failed")) return imported;
+  // Each day's heading ("01/05/26:") is left out.
+  QStringList listed = Occurrences("calcurse", {"-D", folder, "-Q", "--filter-type", "cal", "--from", "01/01/2024",
+                                                "--days", "4000", "--format-apt", "%(start:%Y-%m-%d %H:%M)\\n",
+                                                "--format-recur-apt", "%(start:%Y-%m-%d %H:%M)\\n"});
+  listed.removeIf([](const QString& line) { return line.endsWith(u':'); });
+  return listed;
+}
+
+QStringList ReadWithKhal(const QString& path, const QString& folder) {
+  QDir().mkpath(folder + "/calendar");
+  const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+  QFile config(folder + "/config");
+  if (!config.open(QIODevice::WriteOnly)) return {"no khal config"};
+  config.write(QStringLiteral("[calendars]\n[[brindale]]\npath = %1/calendar\ntype = calendar\n"
+                              "[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                              "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                              "local_timezone = %2\ndefault_timezone = %2\n")
+                   .arg(folder, zone)
+                   .toUtf8());
+  config.close();
+  const QStringList imported =
+      Occurrences("khal", {"-c", config.fileName(), "import", "--batch", "-a", "brindale", path});
+  if (!imported.isEmpty() && imported.first().contains("failed")) return imported;
+  QStringList all = Occurrences("khal", {"-c", config.fileName(), "list", "--format", "{start}", "--day-format", "",
+                                         "2024-01-01", "2035-12-31"});
+  all.removeAll(QString());
+  return all;
+}
+
+// A calendar with single events, a series with a deleted occurrence, one
+// with an occurrence moved and retitled, a monthly one from the 31st and a
+// yearly one from 29 February reads whole in calcurse, khal and
+// python-dateutil: every occurrence at its time.
+TEST_F(ExchangeCli, AnExportedCalendarReadsWholeInOtherCalendars) {
+  QStringList stored;
+  const auto add = [&](const QDateTime& when, const QString& subject, int base) {
+    Add("daily", storage::ToDbText(when).toUtf8(), subject, base);
+    stored << when.toString("yyyy-MM-dd HH:mm");
+  };
+  for (int i = 0; i < 58; ++i) add(QDateTime(QDate(2026, 1, 1).addDays(i * 5), QTime(7 + i % 13, 15)), "One", 0);
+  const auto series = [&](const QString& subject, int count, auto step, const std::set<int>& skip = {}) {
+    const int base = 1000 + int(stored.size());
+    for (int i = 0; i < count; ++i)
+      if (!skip.count(i)) add(step(i), subject, base);
+  };
+  const QDateTime club(QDate(2026, 3, 2), QTime(18, 30));
+  series("Club", 10, [&](int i) { return club.addDays(7 * i); }, {1});
+  const QDateTime yoga(QDate(2026, 5, 4), QTime(9, 0));
+  series("Yoga", 15, [&](int i) { return i == 6 ? yoga.addDays(i).addSecs(5400) : yoga.addDays(i); });
+  ASSERT_TRUE(ann_->Execute("UPDATE tblEvents SET description = 'Yoga, later' WHERE \"Time\" = ?",
+                            {storage::ToDbText(yoga.addDays(6).addSecs(5400))})
+                  .ok());
+  const QDateTime rent(QDate(2026, 1, 31), QTime(8, 0));
+  series("Rent", 13, [&](int i) { return rent.addMonths(i); });
+  const QDateTime leap(QDate(2024, 2, 29), QTime(12, 0));
+  series("Leap", 9, [&](int i) { return leap.addYears(i); });
+  series("Walk", 10, [&](int i) { return QDateTime(QDate(2027, 6, 1), QTime(7, 0)).addDays(i); });
+  stored.sort();
+  ASSERT_EQ(stored.size(), 114);
+
+  const CliRun run = Run("export-ics", {"--user", "ann", "--out", Out("all.ics")});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  const std::string expected = stored.join(u'\n').toStdString();
+  EXPECT_EQ(ReadWithDateutil(Out("all.ics")).join(u'\n').toStdString(), expected);
+  EXPECT_EQ(ReadWithCalcurse(Out("all.ics"), Out("calcurse")).join(u'\n').toStdString(), expected);
+  EXPECT_EQ(ReadWithKhal(Out("all.ics"), Out("khal")).join(u'\n').toStdString(), expected);
 }
 
 TEST_F(ExchangeCli, CalcursesOwnExportImports) {

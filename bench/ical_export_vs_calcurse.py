@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""brindale-cli export-ics against calcurse's own iCalendar export.
+
+Makes a throw-away install whose users hold 10,000 and 100,000 random
+events (as bench/cli_vs_remind.py makes them), writes the same events as
+calcurse appointments, then times whole processes in pairs, alternating
+which goes first, and prints the medians, the ratio brindale / calcurse and
+each program's peak resident memory:
+
+  export-ics --user benchN --out FILE.ics     against   calcurse -D DIR -x ical
+
+usage: bench/ical_export_vs_calcurse.py [--stage build/stage] [--runs 11]
+Needs calcurse (Debian package "calcurse", installed by scripts/setup.sh).
+"""
+import argparse
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cli_vs_remind as common  # noqa: E402
+
+
+def write_calcurse_folder(folder, events):
+    os.makedirs(folder)
+    with open(os.path.join(folder, "apts"), "w") as f:
+        for (y, m, d, h, mi, _, text) in events:
+            end_h, end_mi = (h, mi + 30) if mi < 30 else (h + 1, mi - 30)
+            if end_h == 24:
+                end_h, end_mi = 23, 59
+            f.write(f"{m:02}/{d:02}/{y} @ {h:02}:{mi:02} -> {m:02}/{d:02}/{y} @ {end_h:02}:{end_mi:02} |{text}\n")
+    open(os.path.join(folder, "todo"), "w").close()
+
+
+def run_once(argv, env, out):
+    """Seconds from start to exit of one process, and its peak resident memory in MB."""
+    stdout = os.open(out, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    actions = [(os.POSIX_SPAWN_DUP2, stdout, 1), (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = time.perf_counter() - start
+    os.close(stdout)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"failed: {' '.join(argv)}")
+    return elapsed, usage.ru_maxrss / 1024
+
+
+def main():
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--stage", default=os.path.join(top, "build", "stage"))
+    parser.add_argument("--runs", type=int, default=11)
+    args = parser.parse_args()
+    cli = os.path.join(os.path.abspath(args.stage), "brindale-cli")
+    calcurse = shutil.which("calcurse")
+    if not calcurse:
+        sys.exit("calcurse is not installed (scripts/setup.sh installs it)")
+
+    work = tempfile.mkdtemp(prefix="brindale-bench-")
+    try:
+        install = os.path.join(work, "install")
+        os.makedirs(os.path.join(install, "data"))
+        os.makedirs(os.path.join(install, "users"))
+        shutil.copy(os.path.join(args.stage, "data", "busr.dat"), os.path.join(install, "data"))
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": work, "TZ": "America/New_York",
+               "LC_ALL": "C.UTF-8", "BRINDALE_CONFIG_DIR": os.path.join(work, "config"),
+               "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": work}
+        out = os.path.join(work, "out.ics")
+        print(f"{args.runs} pairs of runs each; medians; TZ={env['TZ']}")
+        for count in (10_000, 100_000):
+            events = common.random_events(count)
+            common.write_brindale_user(cli, install, env, f"bench{count}", events)
+            folder = os.path.join(work, f"calcurse{count}")
+            write_calcurse_folder(folder, events)
+            ours = [cli, "export-ics", "--user", f"bench{count}", "--out", os.path.join(work, "ours.ics"),
+                    "--install", install]
+            theirs = [calcurse, "-D", folder, "-x", "ical"]
+            mine, other = [], []
+            for i in range(args.runs + 1):
+                pair = [(ours, mine), (theirs, other)]
+                for argv, into in (pair if i % 2 else pair[::-1]):
+                    result = run_once(argv, env, out)
+                    if i:  # the first pair warms the file cache
+                        into.append(result)
+            t_mine, t_other = (statistics.median(t for t, _ in r) for r in (mine, other))
+            m_mine, m_other = (max(m for _, m in r) for r in (mine, other))
+            print(f"{count:>7,} events   brindale-cli {t_mine * 1000:8.1f} ms {m_mine:6.1f} MB   "
+                  f"calcurse {t_other * 1000:8.1f} ms {m_other:6.1f} MB   brindale / calcurse = "
+                  f"{t_mine / t_other:5.2f} (target at most 1)")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
