@@ -10,8 +10,11 @@
 #include <cstdio>
 
 #include "build_paths.h"
+#include "core/exchange/exchange_import.h"
 #include "core/exchange/ical_file.h"
 #include "core/storage/db_datetime.h"
+#include "support/calendar_test_db.h"
+#include "support/row_texts.h"
 #include "support/scoped_time_zone.h"
 
 namespace brindale::exchange {
@@ -180,6 +183,64 @@ TEST(IcalWildFiles, AZoneNameThatIsAPathIsTakenAsUnknown) {
   auto read = ParseIcsFile("p.ics", ics, IcsSource::File);
   ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
   EXPECT_EQ(Shown(read->events), (QStringList{"2024-01-01 09:00:00 Path -", "2024-01-01 10:00:00 Prefixed -"}));
+}
+
+class IcalImportAgain : public ::testing::Test {
+ protected:
+  Result<ImportOutcome> Import(const QByteArray& ics) {
+    auto file = ParseIcsFile("again.ics", ics, IcsSource::File);
+    EXPECT_TRUE(file.ok()) << file.error().message.toStdString();
+    if (!file) return file.error();
+    std::vector<int> all;
+    for (const EventChoice& c : ImportChoices(*file)) all.push_back(c.eventID);
+    return ImportEvents(db_.db(), db_.paths(), *file, all, {false, {}});
+  }
+  QStringList Events() {
+    return test::RowTexts(db_.db(),
+                          "SELECT \"Time\" || ' ' || description FROM tblEvents WHERE type <> 'holiday' ORDER BY "
+                          "\"Time\", EventID");
+  }
+  test::CalendarDb db_;
+};
+
+TEST_F(IcalImportAgain, TheSameFileAddsNothingTheSecondTime) {
+  const QByteArray ics = Fixture("all_day_of_several_days.ics");
+  auto first = Import(ics);
+  ASSERT_TRUE(first.ok()) << first.error().message.toStdString();
+  EXPECT_EQ(first->added, 10);
+  EXPECT_EQ(first->notes, QStringList());
+  const QStringList once = Events();
+
+  auto second = Import(ics);
+  ASSERT_TRUE(second.ok()) << second.error().message.toStdString();
+  EXPECT_EQ(second->added, 0);
+  EXPECT_EQ(second->notes,
+            QStringList{"10 events were in the calendar already, from an earlier import, and were not added again."});
+  EXPECT_EQ(Events(), once);
+
+  // An event whose rows are gone comes back; one changed in the file since
+  // comes in beside the one imported before; the rest are there already.
+  db_.Run("DELETE FROM tblEvents WHERE description = 'Holiday'");
+  QByteArray changed = ics;
+  changed.replace("SUMMARY:One day", "SUMMARY:One day (moved)")
+      .replace("DTSTART;VALUE=DATE:20240901", "DTSTART;VALUE=DATE:20240902");
+  changed.replace("DTEND;VALUE=DATE:20240902", "DTEND;VALUE=DATE:20240903");
+  auto third = Import(changed);
+  ASSERT_TRUE(third.ok()) << third.error().message.toStdString();
+  EXPECT_EQ(third->added, 6);
+  EXPECT_EQ(third->notes,
+            QStringList{"4 events were in the calendar already, from an earlier import, and were not added again."});
+  EXPECT_EQ(
+      Events(),
+      (QStringList{"2024-03-01 00:00:00 Fair", "2024-03-02 00:00:00 Fair", "2024-08-05 00:00:00 Holiday",
+                   "2024-08-06 00:00:00 Holiday", "2024-08-07 00:00:00 Holiday", "2024-08-08 00:00:00 Holiday",
+                   "2024-08-09 00:00:00 Holiday", "2024-09-01 00:00:00 One day", "2024-09-02 00:00:00 One day (moved)",
+                   "2025-03-01 00:00:00 Fair", "2025-03-02 00:00:00 Fair"}));
+  EXPECT_EQ(test::RowTexts(db_.db(), "SELECT count(DISTINCT BaseID) FROM tblEvents WHERE description = 'Holiday'"),
+            QStringList{"1"});
+  auto fourth = Import(changed);
+  ASSERT_TRUE(fourth.ok());
+  EXPECT_EQ(fourth->added, 0);
 }
 
 }  // namespace
