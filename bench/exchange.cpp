@@ -37,7 +37,11 @@ struct Exchange {
     targetDb = *db;
   }
   QString Path(const char* name) const { return dir.filePath(name); }
-  void Empty() { bench::MustSucceed(targetDb->Execute("DELETE FROM tblEvents WHERE type <> 'holiday'")); }
+  // The events, and what an iCalendar import remembers of them.
+  void Empty() {
+    bench::MustSucceed(targetDb->Execute("DELETE FROM tblEvents WHERE type <> 'holiday'"));
+    bench::MustSucceed(targetDb->Execute("DELETE FROM tblSyncItems WHERE Kind = 'ics-import'"));
+  }
   void Import(benchmark::State& state, const Result<exchange::ExchangeFile>& file) {
     bench::MustSucceed(file ? Status::Ok() : Status(file.error()));
     std::vector<int> all;

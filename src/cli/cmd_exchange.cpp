@@ -1,5 +1,6 @@
 // brindale-cli export, import and export-html: the event manager's exchange
 // files and HTML page for people who script their calendar.
+#include "cli_import.h"
 #include "cli_user_command.h"
 #include "core/exchange/exchange_export.h"
 #include "core/exchange/exchange_import.h"
@@ -97,8 +98,7 @@ int RunImport(CliContext& context) {
   if (!db) return kCliFailure;
   auto file = exchange::LoadExchangeFile(path);
   if (!file) return command.Fail(file.error().message);
-  std::vector<int> all;
-  for (const exchange::EventChoice& c : exchange::ImportChoices(*file)) all.push_back(c.eventID);
+  const std::vector<int> all = EveryEvent(*file);
   exchange::ImportOptions options{!noIcons, {}};
   const QStringList differing = noIcons ? QStringList() : exchange::DifferingIcons(*file, all, command.paths());
   for (const QString& name : differing) {
@@ -108,10 +108,7 @@ int RunImport(CliContext& context) {
       command.out() << "Kept the icon \"" << name
                     << "\", which differs from the file's (--replace-icons replaces it)\n";
   }
-  const Result<int> added = exchange::ImportEvents(*db, command.paths(), *file, all, options);
-  if (!added) return command.Fail(added.error().message);
-  command.out() << "Imported " << *added << (*added == 1 ? " event" : " events") << '\n';
-  return 0;
+  return ReportImport(command, exchange::ImportEvents(*db, command.paths(), *file, all, options));
 }
 
 const CliCommandRegistration kExport{

@@ -1,8 +1,8 @@
 // brindale-cli export-ics and import-ics: events to and from iCalendar,
 // which other calendars read and write.
 #include "cli_dates.h"
+#include "cli_import.h"
 #include "cli_user_command.h"
-#include "core/exchange/exchange_import.h"
 #include "core/exchange/ical_file.h"
 #include "core/util/clock.h"
 
@@ -42,13 +42,7 @@ int RunImportIcs(CliContext& context) {
   if (!db) return kCliFailure;
   auto file = exchange::LoadIcsFile(command.args().Rest().first());
   if (!file) return command.Fail(file.error().message);
-  std::vector<int> all;
-  for (const exchange::EventChoice& c : exchange::ImportChoices(*file)) all.push_back(c.eventID);
-  const Result<int> added = exchange::ImportEvents(*db, command.paths(), *file, all, {false, {}});
-  if (!added) return command.Fail(added.error().message);
-  for (const QString& note : file->notes) command.out() << note << '\n';
-  command.out() << "Imported " << *added << (*added == 1 ? " event" : " events") << '\n';
-  return 0;
+  return ReportImport(command, exchange::ImportEvents(*db, command.paths(), *file, EveryEvent(*file), {false, {}}));
 }
 
 const CliCommandRegistration kExportIcs{
@@ -59,8 +53,9 @@ const CliCommandRegistration kExportIcs{
      RunExportIcs}};
 const CliCommandRegistration kImportIcs{
     {"import-ics",
-     QStringLiteral("%1   adds the events of an iCalendar file at the local wall-clock time; a repeating event "
-                    "becomes a series (at most %2 times; one without end is kept for %3 years)")
+     QStringLiteral("%1   adds the events of an iCalendar file at the local wall-clock time, each once (none that "
+                    "an earlier import added); a repeating event, or an all-day event of several days, becomes a "
+                    "series (at most %2 times; one without end is kept for %3 years)")
          .arg(kImportSynopsis)
          .arg(exchange::kMaxIcsOccurrences)
          .arg(exchange::kEndlessRepeatYears),

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <limits>
 
+#include "core/exchange/imported_uids.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/file_helpers.h"
@@ -50,22 +52,62 @@ Status InsertRow(storage::Database& db, const ImportRow& row, int baseID) {
                      colour(row.backColor), row.icon ? row.icon->name : QStringLiteral("1")});
 }
 
-Status AddRows(storage::Database& db, const ExchangeFile& file, const std::vector<int>& chosen) {
+QString AlreadyThereNote(int rows) {
+  return rows == 1 ? QStringLiteral(
+                         "1 event was in the calendar already, from an earlier import, and was not added "
+                         "again.")
+                   : QStringLiteral(
+                         "%1 events were in the calendar already, from an earlier import, and were not "
+                         "added again.")
+                         .arg(rows);
+}
+
+// The key and the digest of the rows an import adds for one iCalendar event.
+struct AddedEvent {
+  int key = 0;
+  RowsDigest digest;
+};
+
+Result<ImportOutcome> AddRows(storage::Database& db, const ExchangeFile& file, const std::vector<int>& chosen) {
+  const auto already = AlreadyImported(db, file.events, chosen);
+  if (!already) return already.error();
+  ImportOutcome outcome{0, file.notes};
+  int skipped = 0;
   // Series numbers of the file -> the new series' numbers, for this import only.
   QHash<int, int> series;
+  QHash<QString, AddedEvent> added;
+  added.reserve(qsizetype(chosen.size()));
   for (const int i : chosen) {
     const ImportRow& row = file.events[size_t(i)];
+    if (already->contains(row.uid)) {
+      ++skipped;
+      continue;
+    }
     const auto mapped = series.constFind(row.baseID);
     const bool first = row.baseID != 0 && mapped == series.constEnd();
-    if (Status s = InsertRow(db, row, row.baseID == 0 || first ? 0 : *mapped); !s) return s;
+    if (Status s = InsertRow(db, row, row.baseID == 0 || first ? 0 : *mapped); !s) return s.error();
+    const int id = int(db.LastInsertId());
     if (first) {
-      const int id = int(db.LastInsertId());
       series.insert(row.baseID, id);
       if (Status s = db.Execute(QStringLiteral("UPDATE tblEvents SET BaseID = ? WHERE EventID = ?"), {id, id}); !s)
-        return s;
+        return s.error();
     }
+    if (!row.uid.isEmpty()) {
+      AddedEvent& event = added[row.uid];
+      if (event.key == 0) event.key = row.baseID == 0 ? id : series.value(row.baseID);
+      event.digest.Add(row);
+    }
+    ++outcome.added;
   }
-  return Status::Ok();
+  std::vector<ImportedEvent> remembered;
+  remembered.reserve(size_t(added.size()));
+  for (auto it = added.cbegin(); it != added.cend(); ++it) remembered.push_back({it.key(), it->key, it->digest});
+  // In the order of the table's key, which its index takes fastest.
+  std::sort(remembered.begin(), remembered.end(),
+            [](const ImportedEvent& a, const ImportedEvent& b) { return a.uid < b.uid; });
+  if (Status s = RememberImported(db, remembered); !s) return s.error();
+  if (skipped > 0) outcome.notes << AlreadyThereNote(skipped);
+  return outcome;
 }
 
 }  // namespace
@@ -85,12 +127,18 @@ Result<ExchangeFile> ParseExchangeFile(const QString& path, const QByteArray& by
 }
 
 std::vector<EventChoice> ImportChoices(const ExchangeFile& file) {
+  // Sorted by number: comparing date-times is the slow part of sorting them.
+  std::vector<std::pair<qint64, int>> order;
+  order.reserve(file.events.size());
+  for (size_t i = 0; i < file.events.size(); ++i) {
+    const QDateTime& when = file.events[i].when;
+    order.emplace_back(when.isValid() ? when.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), int(i));
+  }
+  std::sort(order.begin(), order.end());
   std::vector<EventChoice> choices;
-  choices.reserve(file.events.size());
-  for (size_t i = 0; i < file.events.size(); ++i)
-    choices.push_back({int(i), file.events[i].when, file.events[i].description});
-  std::stable_sort(choices.begin(), choices.end(),
-                   [](const EventChoice& a, const EventChoice& b) { return a.when < b.when; });
+  choices.reserve(order.size());
+  for (const auto& [when, i] : order)
+    choices.push_back({i, file.events[size_t(i)].when, file.events[size_t(i)].description});
   return choices;
 }
 
@@ -122,17 +170,18 @@ QStringList DifferingIcons(const ExchangeFile& file, const std::vector<int>& cho
   return differing;
 }
 
-Result<int> ImportEvents(storage::Database& db, const InstallPaths& paths, const ExchangeFile& file,
-                         const std::vector<int>& chosen, const ImportOptions& options) {
+Result<ImportOutcome> ImportEvents(storage::Database& db, const InstallPaths& paths, const ExchangeFile& file,
+                                   const std::vector<int>& chosen, const ImportOptions& options) {
   for (const int i : chosen)
     if (i < 0 || size_t(i) >= file.events.size()) return CannotImport(file.path, QStringLiteral("no event %1").arg(i));
   if (Status s = InstallIcons(file, chosen, paths, options); !s) return s.error();
   storage::Transaction tx(db);
   // Unlocked, each row would stand on its own and a failure be told after.
   if (!tx.started()) return tx.Commit().error();
-  if (Status s = AddRows(db, file, chosen); !s) return s.error();
+  auto outcome = AddRows(db, file, chosen);
+  if (!outcome) return outcome.error();
   if (Status s = tx.Commit(); !s) return s.error();
-  return int(chosen.size());
+  return outcome;
 }
 
 }  // namespace brindale::exchange

@@ -48,10 +48,18 @@ struct ImportOptions {
   QSet<QString> replaceIcons;  // differing icons the user let replace
 };
 
+struct ImportOutcome {
+  int added = 0;      // rows
+  QStringList notes;  // the file's notes, and the events an earlier import added already, to tell the user
+};
+
 // Adds the chosen events (places in the file, in the order given) as new
 // rows. Series are kept: the events of one series in the file form one new
-// series, numbered after the first of them added. Gives the count added.
-Result<int> ImportEvents(storage::Database& db, const InstallPaths& paths, const ExchangeFile& file,
-                         const std::vector<int>& chosen, const ImportOptions& options);
+// series, numbered after the first of them added. The rows of an iCalendar
+// event (by its UID) that an earlier import added alike, and that are still
+// in the calendar, are not added again. The one way every import, from the
+// command line or from the window, adds its rows.
+Result<ImportOutcome> ImportEvents(storage::Database& db, const InstallPaths& paths, const ExchangeFile& file,
+                                   const std::vector<int>& chosen, const ImportOptions& options);
 
 }  // namespace brindale::exchange

@@ -121,12 +121,11 @@ ImportPresenter::Outcome ImportPresenter::ImportNow(bool withIcons,
   if (options.withIcons)
     for (const QString& name : DifferingIcons(file_, chosen, paths_))
       if (ask(ReplaceIconQuestion(name))) options.replaceIcons.insert(name);
-  const Result<int> added = ImportEvents(db_, paths_, file_, chosen, options);
-  if (!added)
-    return {MessageOfError(added.error(), UserMessage::Icon::Critical, QStringLiteral("Import Failed")), false};
-  UserMessage done = ImportedMessage(*added);
-  // What reading an iCalendar file left out (endless repeats cut).
-  for (const QString& note : file_.notes) done.text += QStringLiteral("\n\n") + note;
+  const Result<ImportOutcome> outcome = ImportEvents(db_, paths_, file_, chosen, options);
+  if (!outcome)
+    return {MessageOfError(outcome.error(), UserMessage::Icon::Critical, QStringLiteral("Import Failed")), false};
+  UserMessage done = ImportedMessage(outcome->added);
+  for (const QString& note : outcome->notes) done.text += QStringLiteral("\n\n") + note;
   return {done, true};
 }
 

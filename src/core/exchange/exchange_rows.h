@@ -23,6 +23,7 @@ struct ImportRow {
   std::optional<qint32> backColor;
   int baseID = 0;                    // the series number in the file, 0 for none
   std::optional<ExchangeIcon> icon;  // its name is a bare file name
+  QString uid;                       // of the iCalendar event it comes from; empty for an exchange file
 };
 
 // The "Time" attribute: our stored text ("2004-03-15 10:00:00") or the text

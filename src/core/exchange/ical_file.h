@@ -4,8 +4,8 @@
 // series is one VEVENT with an RRULE (less EXDATEs, with overrides for rows
 // moved or changed) where libical reads its rows back from that, else with
 // RDATEs. Brindale's own columns travel as X- properties. Reading turns
-// times with a zone (TZID with its VTIMEZONE, UTC) into the local wall
-// clock, all-day dates into midnight, and expands repeat rules into rows.
+// times with a zone (ical_zones.h) into the local wall clock, all-day dates
+// into midnight, and expands repeat rules into rows.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -52,13 +52,29 @@ QByteArray WriteIcsDocument(const std::vector<StoredEvent>& events, const QDateT
 // whose texts differ from the first ones) of a calendar resource named `uid`.
 QByteArray WriteIcsSeries(const std::vector<StoredEvent>& rows, const QString& uid, const QDateTime& stamp);
 
+// Where an iCalendar text comes from decides what becomes of what Brindale
+// cannot keep as it stands.
+enum class IcsSource {
+  // A server's item, kept in step both ways: what could not go back as it
+  // came is refused (a subject longer than the column) or kept as it is (an
+  // all-day event of several days stays on its first day).
+  ServerItem,
+  // A file from another program, taken once: a longer subject is shortened
+  // and kept whole in the details, an all-day event of several days becomes
+  // a daily series of its days.
+  File,
+};
+
 // The events of an iCalendar text as rows to import: eventID is the row's
-// place, baseID a series number shared by the rows of one repeating event.
-// Refused with the reason, naming the event, when it holds no calendar, a
-// series longer than Brindale keeps, a repeat rule or time zone that cannot
-// be worked out, or a subject longer than the column; the notes tell what
-// was left out (times outside the years kept, repeats cut short).
-Result<ExchangeFile> ParseIcsFile(const QString& path, const QByteArray& bytes);
+// place, baseID a series number shared by the rows of one repeating event,
+// uid the UID of the event each came from. Copies of one event are read
+// once. Refused with the reason, naming the event, when it holds no event,
+// a series longer than Brindale keeps, a repeat rule or time zone that
+// cannot be worked out, or (from a server) a subject longer than the
+// column; the notes tell what was left out, merged or shortened.
+Result<ExchangeFile> ParseIcsFile(const QString& path, const QByteArray& bytes,
+                                  IcsSource source = IcsSource::ServerItem);
+// A file, read as IcsSource::File.
 Result<ExchangeFile> LoadIcsFile(const QString& path);
 
 // The daily and special events from `from` to `to` (both null: all), in

@@ -1,14 +1,54 @@
 #include "core/exchange/ical_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
+#include "core/exchange/ical_aside.h"
 #include "core/storage/db_datetime.h"
 
 namespace brindale::exchange {
 
 void PrepareLibical() { icalerror_set_errors_are_fatal(0); }
+
+namespace {
+
+std::mutex quietMutex;
+int quietDepth = 0;
+FILE* keptStandardError = nullptr;
+
+ssize_t Discard(void*, const char*, size_t size) { return ssize_t(size); }
+
+FILE* NullStream() {
+  static FILE* const stream = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, Discard, nullptr, nullptr});
+  return stream;
+}
+
+}  // namespace
+
+LibicalQuiet::LibicalQuiet() {
+  const std::lock_guard lock(quietMutex);
+  if (quietDepth++ > 0) return;
+  keptStandardError = stderr;
+  if (FILE* null = NullStream()) stderr = null;
+}
+
+LibicalQuiet::~LibicalQuiet() {
+  const std::lock_guard lock(quietMutex);
+  if (--quietDepth == 0) stderr = keptStandardError;
+}
+
+QString XValueOf(icalcomponent* component, const char* name) {
+  for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
+       p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
+    if (qstricmp(icalproperty_get_x_name(p), name) != 0) continue;
+    const char* value = icalproperty_get_x(p);
+    return value ? UnescapeIcsText(QString::fromUtf8(value)) : QString();
+  }
+  return {};
+}
 
 namespace {
 
@@ -20,15 +60,30 @@ struct TextFeed {
   const char* pos;
   const char* end;
   const char* lineEnd;  // just after the current line's LF
+  IcsAside* aside;      // null: every line goes to libical
 };
+
+// Just after the line at `line`, taking lines aside on the way.
+const char* NextLine(TextFeed& feed) {
+  for (;;) {
+    const char* line = feed.pos;
+    if (!feed.aside || *line == ' ' || *line == '\t') {
+      const void* lf = std::memchr(line, '\n', size_t(feed.end - line));
+      return lf ? static_cast<const char*>(lf) + 1 : feed.end;
+    }
+    bool taken = false;
+    const char* next = feed.aside->Look(line, feed.end, taken);
+    if (!taken) return next;
+    feed.pos = next;
+    if (feed.pos >= feed.end) return feed.end;
+  }
+}
 
 char* NextPiece(char* out, size_t size, void* data) {
   auto* feed = static_cast<TextFeed*>(data);
   if (feed->pos >= feed->end || size < 2) return nullptr;
-  if (feed->lineEnd <= feed->pos) {
-    const void* lf = std::memchr(feed->pos, '\n', size_t(feed->end - feed->pos));
-    feed->lineEnd = lf ? static_cast<const char*>(lf) + 1 : feed->end;
-  }
+  if (feed->lineEnd <= feed->pos) feed->lineEnd = NextLine(*feed);
+  if (feed->pos >= feed->end) return nullptr;
   const size_t n = std::min(size - 1, size_t(feed->lineEnd - feed->pos));
   std::memcpy(out, feed->pos, n);
   out[n] = '\0';
@@ -38,10 +93,11 @@ char* NextPiece(char* out, size_t size, void* data) {
 
 }  // namespace
 
-icalcomponent* ParseIcalendar(const QByteArray& text) {
+icalcomponent* ParseIcalendar(const QByteArray& text, IcsAside* aside) {
   PrepareLibical();
+  const LibicalQuiet quiet;
   const char* begin = text.constData();
-  TextFeed feed{begin, begin + qstrnlen(begin, size_t(text.size())), begin};
+  TextFeed feed{begin, begin + qstrnlen(begin, size_t(text.size())), begin, aside};
   icalparser* parser = icalparser_new();
   if (!parser) return nullptr;
   icalparser_set_gen_data(parser, &feed);
@@ -106,13 +162,27 @@ int Entries(const short* list, int size) {
 double SecondsPerStep(const icalrecurrencetype& rule) {
   double seconds = 0;
   switch (rule.freq) {
-    case ICAL_SECONDLY_RECURRENCE: seconds = 1; break;
-    case ICAL_MINUTELY_RECURRENCE: seconds = 60; break;
-    case ICAL_HOURLY_RECURRENCE: seconds = 3600; break;
-    case ICAL_DAILY_RECURRENCE: seconds = 86400; break;
-    case ICAL_WEEKLY_RECURRENCE: seconds = 7 * 86400; break;
-    case ICAL_MONTHLY_RECURRENCE: seconds = 28 * 86400; break;
-    default: seconds = 365 * 86400; break;
+    case ICAL_SECONDLY_RECURRENCE:
+      seconds = 1;
+      break;
+    case ICAL_MINUTELY_RECURRENCE:
+      seconds = 60;
+      break;
+    case ICAL_HOURLY_RECURRENCE:
+      seconds = 3600;
+      break;
+    case ICAL_DAILY_RECURRENCE:
+      seconds = 86400;
+      break;
+    case ICAL_WEEKLY_RECURRENCE:
+      seconds = 7 * 86400;
+      break;
+    case ICAL_MONTHLY_RECURRENCE:
+      seconds = 28 * 86400;
+      break;
+    default:
+      seconds = 365 * 86400;
+      break;
   }
   seconds *= std::max<int>(rule.interval, 1);
   if (rule.freq > ICAL_SECONDLY_RECURRENCE) seconds /= Entries(rule.by_second, ICAL_BY_SECOND_SIZE);
@@ -146,8 +216,8 @@ RuleEnd WalkRule(icalrecurrencetype rule, const icaltimetype& start, const QDate
   const double perStep = SecondsPerStep(rule);
   const auto [end, cut] = Reach(first, until, double(steps) * perStep);
   // Its own UNTIL may lie in another zone: a day either way is no matter.
-  const bool ownEnd = !icaltime_is_null_time(rule.until) && AsUtc(rule.until).isValid() &&
-                      AsUtc(rule.until) <= end.addDays(-1);
+  const bool ownEnd =
+      !icaltime_is_null_time(rule.until) && AsUtc(rule.until).isValid() && AsUtc(rule.until) <= end.addDays(-1);
   if (!ownEnd) {
     rule.until = ToIcalTime(end);
     rule.until.is_date = start.is_date;
@@ -223,6 +293,7 @@ QString EscapeIcsText(const QString& text) {
 }
 
 QString UnescapeIcsText(const QString& text) {
+  if (!text.contains(u'\\')) return text;
   QString out;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] != u'\\' || i + 1 == text.size()) {

@@ -26,9 +26,28 @@ inline constexpr char kXExactDetails[] = "X-BRINDALE-DETAILS-BASE64";
 // libical stops the program on an error unless told otherwise.
 void PrepareLibical();
 
+// libical writes lines of its own debugging ("Encountered END before BEGIN"
+// for a stray line of a file) straight to the standard error, which is part
+// of a command's output; while one of these lives they go nowhere. That
+// stream is the whole program's, so the last of them to end, on whichever
+// thread, puts it back.
+class LibicalQuiet {
+ public:
+  LibicalQuiet();
+  ~LibicalQuiet();
+  LibicalQuiet(const LibicalQuiet&) = delete;
+  LibicalQuiet& operator=(const LibicalQuiet&) = delete;
+};
+
+// The value of a component's X- property `name` (unescaped), empty for none.
+QString XValueOf(icalcomponent* component, const char* name);
+
+class IcsAside;
+
 // The components of an iCalendar text (up to a NUL in it), in time that
 // grows with its length; null when there are none. The caller frees them.
-icalcomponent* ParseIcalendar(const QByteArray& text);
+// With `aside`, the events' own X-BRINDALE- lines are taken there instead.
+icalcomponent* ParseIcalendar(const QByteArray& text, IcsAside* aside = nullptr);
 
 // A floating time (no zone): the wall clock as it stands.
 icaltimetype ToIcalTime(const QDateTime& floating);

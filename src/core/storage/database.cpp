@@ -276,9 +276,12 @@ Status Database::Execute(const QString& sql, const QVariantList& params) {
 }
 
 void Database::ForgetColumnsOnSchemaChange(const QString& sql) {
-  const QString head = sql.trimmed().left(6).toUpper();
-  if (head == QStringLiteral("ALTER ") || head == QStringLiteral("CREATE") || head == QStringLiteral("DROP T"))
-    columns_.clear();
+  // Looked at in place: this runs before every statement.
+  qsizetype start = 0;
+  while (start < sql.size() && sql[start].isSpace()) ++start;
+  const QStringView head = QStringView(sql).mid(start, 6);
+  const auto is = [&](QLatin1String word) { return head.compare(word, Qt::CaseInsensitive) == 0; };
+  if (is(QLatin1String("ALTER ")) || is(QLatin1String("CREATE")) || is(QLatin1String("DROP T"))) columns_.clear();
 }
 
 Status Database::ExecuteScript(const QString& sql) {

@@ -11,11 +11,37 @@ constexpr double kSecondsPerDay = 86400.0;
 
 QDateTime FloatingDateTime(QDate day, QTime time) { return QDateTime(day, time, Qt::UTC); }
 
+namespace {
+
+// Written by hand: the general date formatter took a tenth of the time an
+// import of 10,000 events takes.
+void PutDigits(QChar*& out, int value, int count) {
+  for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
+  out += count;
+}
+
+}  // namespace
+
 QString ToDbText(const QDateTime& when) {
   const QDate day = when.date();
   const QTime time = when.time();
   if (!day.isValid() || !time.isValid()) return {};
-  return day.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
+  if (day.year() < 1 || day.year() > 9999)
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
+  QString text(19, Qt::Uninitialized);
+  QChar* out = text.data();
+  PutDigits(out, day.year(), 4);
+  *out++ = u'-';
+  PutDigits(out, day.month(), 2);
+  *out++ = u'-';
+  PutDigits(out, day.day(), 2);
+  *out++ = u' ';
+  PutDigits(out, time.hour(), 2);
+  *out++ = u':';
+  PutDigits(out, time.minute(), 2);
+  *out++ = u':';
+  PutDigits(out, time.second(), 2);
+  return text;
 }
 
 QString ToDbText(const QDate& day) { return ToDbText(FloatingDateTime(day, QTime(0, 0))); }

@@ -7,7 +7,9 @@
 
 #include "core/exchange/exchange_messages.h"
 #include "core/exchange/exchange_presenter.h"
+#include "core/exchange/ical_file.h"
 #include "support/calendar_test_db.h"
+#include "support/row_texts.h"
 
 namespace brindale::exchange {
 namespace {
@@ -202,6 +204,35 @@ TEST_F(ExchangeSteps, ImportNowNeedsATickAndAsksBeforeReplacingAnIcon) {
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "ours");
   EXPECT_EQ(db_.db().Scalar("SELECT count(*) FROM tblEvents WHERE description = 'Cake'").value().toInt(), 2);
+}
+
+// The window's import is the command's: the same notes, and a second
+// import of the same iCalendar file adds nothing.
+TEST_F(ExchangeSteps, AnICalendarFileImportsOnceAndTheMessageSaysWhatWasDone) {
+  const QString path = dir_.filePath("copies.ics");
+  QFile ics(path);
+  ASSERT_TRUE(ics.open(QIODevice::WriteOnly));
+  ics.write(
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nSEQUENCE:1\r\nDTSTART:20240110T090000\r\n"
+      "SUMMARY:Review\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20240109T090000\r\nSUMMARY:Old\r\n"
+      "END:VEVENT\r\nEND:VCALENDAR\r\n");
+  ics.close();
+  const auto importAll = [&] {
+    auto file = LoadIcsFile(path);
+    EXPECT_TRUE(file.ok());
+    ImportPresenter import(db_.db(), db_.paths(), *file, false);
+    import.Ticks().SetAll(true);
+    return import.ImportNow(false, [](const UserMessage&) { return false; }).message.text;
+  };
+  EXPECT_EQ(importAll(),
+            "Import Successful, 1 events imported!\n\n1 copy of an event that the file holds twice was merged with "
+            "the other; the latest copy was imported.");
+  EXPECT_EQ(importAll(),
+            "Import Successful, 0 events imported!\n\n1 copy of an event that the file holds twice was merged with "
+            "the other; the latest copy was imported.\n\n1 event was in the calendar already, from an earlier "
+            "import, and was not added again.");
+  EXPECT_EQ(test::RowTexts(db_.db(), "SELECT \"Time\" || ' ' || description FROM tblEvents WHERE type = 'daily'"),
+            QStringList{"2024-01-10 09:00:00 Review"});
 }
 
 }  // namespace

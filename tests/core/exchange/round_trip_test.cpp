@@ -92,7 +92,7 @@ class RoundTrip : public ::testing::Test {
     for (const EventChoice& c : ImportChoices(*file)) all.push_back(c.eventID);
     auto added = ImportEvents(to_.db(), to_.paths(), *file, all, {false, {}});
     ASSERT_TRUE(added.ok()) << added.error().message.toStdString();
-    EXPECT_EQ(*added, kEvents);
+    EXPECT_EQ(added->added, kEvents);
   }
 
   test::CalendarDb from_, to_;

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "build_paths.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "support/cli_run.h"
@@ -330,6 +331,31 @@ TEST_F(ExchangeCli, CalcursesOwnExportImports) {
             (QStringList{"2024-01-15 09:00:00|Standup|0", "2024-01-15 14:00:00|Weekly sync|1",
                          "2024-01-22 14:00:00|Weekly sync|1", "2024-01-29 14:00:00|Weekly sync|1",
                          "2024-02-05 14:00:00|Weekly sync|1", "2024-12-25 00:00:00|Christmas|0"}));
+}
+
+// Files other programs write, through the command as through the window:
+// what was merged is said, a second import adds nothing, and libical's own
+// lines about a stray END never reach the output.
+TEST_F(ExchangeCli, FilesFromTheWildImportOnceAndQuietly) {
+  const auto fixture = [](const char* name) {
+    return QStringLiteral(BRINDALE_SOURCE_DIR "/tests/core/exchange/ical_fixtures/") + name;
+  };
+  const CliRun stray = Run("import-ics", {"--user", "bob", fixture("stray_lines.ics")});
+  ASSERT_EQ(stray.exitCode, 0) << stray.err.toStdString();
+  EXPECT_EQ(stray.out, "Imported 1 event\n");
+  EXPECT_EQ(stray.err, "");
+  const CliRun again = Run("import-ics", {"--user", "bob", fixture("stray_lines.ics")});
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out,
+            "1 event was in the calendar already, from an earlier import, and was not added again.\n"
+            "Imported 0 events\n");
+  EXPECT_EQ(again.err, "");
+  const CliRun copies = Run("import-ics", {"--user", "bob", fixture("copies_of_one_event.ics")});
+  ASSERT_EQ(copies.exitCode, 0) << copies.err.toStdString();
+  EXPECT_EQ(copies.out,
+            "4 copies of events that the file holds more than once were merged; the latest copy of each was "
+            "imported.\nImported 3 events\n");
+  EXPECT_EQ(Events(*bob_).size(), 4);
 }
 
 // Every command that writes a file the user names goes through one writer,
