@@ -8,19 +8,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/dav_peer.h"
+
 namespace brindale::test {
 
-class RadicalePeer {
+class RadicalePeer final : public DavPeer {
  public:
   RadicalePeer(const QString& user, const QString& password, bool syncCollection = true,
                const QStringList& quirks = {});
-  ~RadicalePeer();
+  ~RadicalePeer() override;
   RadicalePeer(const RadicalePeer&) = delete;
   RadicalePeer& operator=(const RadicalePeer&) = delete;
 
-  bool Running() const { return port_ != 0; }
-  const QString& Failure() const { return failure_; }
-  QString Url() const;  // http://127.0.0.1:PORT/
+  bool Running() const override { return port_ != 0; }
+  QString Failure() const override { return failure_; }
+  QString Url() const override;  // http://127.0.0.1:PORT/
   // The folder of the user's collections in the server's storage.
   QString StoragePath(const QString& user) const;
   // The number of calendar resources stored for the user.
@@ -29,8 +31,6 @@ class RadicalePeer {
   QStringList Puts() const;
 
  private:
-  bool StartOn(quint16 port, bool syncCollection, const QStringList& quirks);
-
   QTemporaryDir dir_;
   QProcess process_;
   quint16 port_ = 0;
