@@ -28,10 +28,6 @@ RadicalePeer::RadicalePeer(const QString& user, const QString& password, bool sy
       failure_);
 }
 
-RadicalePeer::~RadicalePeer() { StopPeerProcess(process_); }
-
-QString RadicalePeer::Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
-
 QString RadicalePeer::StoragePath(const QString& user) const {
   return dir_.filePath(QStringLiteral("collections/collection-root/") + user);
 }

@@ -30,8 +30,4 @@ XandikosPeer::XandikosPeer(const QString& user) {
   if (written.open(QIODevice::ReadOnly)) failure_ += u'\n' + QString::fromUtf8(written.readAll().right(2000));
 }
 
-XandikosPeer::~XandikosPeer() { StopPeerProcess(process_); }
-
-QString XandikosPeer::Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
-
 }  // namespace brindale::test

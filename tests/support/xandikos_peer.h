@@ -4,9 +4,7 @@
 // makes them for a new user. It asks for no password (Brindale sends one
 // all the same). Unlike Radicale it tells what changed since a sync token
 // as the difference between the collection then and now.
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 #include "support/dav_peer.h"
 
@@ -15,19 +13,6 @@ namespace brindale::test {
 class XandikosPeer final : public DavPeer {
  public:
   explicit XandikosPeer(const QString& user);
-  ~XandikosPeer() override;
-  XandikosPeer(const XandikosPeer&) = delete;
-  XandikosPeer& operator=(const XandikosPeer&) = delete;
-
-  bool Running() const override { return port_ != 0; }
-  QString Failure() const override { return failure_; }
-  QString Url() const override;
-
- private:
-  QTemporaryDir dir_;
-  QProcess process_;
-  quint16 port_ = 0;
-  QString failure_;
 };
 
 }  // namespace brindale::test

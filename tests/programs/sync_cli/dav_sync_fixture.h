@@ -76,6 +76,20 @@ class DavSyncTest : public ::testing::TestWithParam<Param> {
                     .ok());
   }
 
+  // "Event 0" to "Event N-1" an hour apart; the first is synced alone, so the
+  // calendar is there and the others go up one by one.
+  void AddAfterACalendarIsThere(int events) {
+    const auto add = [&](int i) {
+      AddEvent("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+               QStringLiteral("Event %1").arg(i));
+    };
+    add(0);
+    ASSERT_EQ(Sync().exitCode, 0);
+    ASSERT_TRUE(ann_->Begin().ok());
+    for (int i = 1; i < events; ++i) add(i);
+    ASSERT_TRUE(ann_->Commit().ok());
+  }
+
   // ---- contacts: nick name, e-mail addresses and birthday, as "NICK|A,B|YYYY-MM-DD" ----
   QString ContactsClient(const QStringList& args) const { return Client("contacts_client.py", args).join('\n'); }
   QStringList ServerContacts() const { return Client("contacts_client.py", {"list"}); }

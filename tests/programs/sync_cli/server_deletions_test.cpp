@@ -106,15 +106,7 @@ TEST_P(ServerDeletions, ItemsDeletedElsewhereAreDeletedHereHoweverRecentlyTheyWe
 // every event the server no longer has, those it sent among them.
 TEST_P(ServerDeletions, AnEventAStoppedSyncSentAndAnotherClientDeletedIsDeletedHere) {
   constexpr int kEvents = 200;
-  const auto add = [&](int i) {
-    AddEvent("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-             QStringLiteral("Event %1").arg(i));
-  };
-  add(0);
-  ASSERT_EQ(Sync().exitCode, 0);
-  ASSERT_TRUE(ann_->Begin().ok());
-  for (int i = 1; i < kEvents; ++i) add(i);
-  ASSERT_TRUE(ann_->Commit().ok());
+  AddAfterACalendarIsThere(kEvents);
   const QString sent =
       "SELECT description FROM tblEvents JOIN tblSyncItems ON LocalKey = EventID WHERE ETag <> '' AND "
       "description <> 'Event 0' ORDER BY EventID";

@@ -33,22 +33,7 @@ QString WallClock(const char* when, const char* zone) {
   return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-class SyncCli : public test::RadicaleSyncTest {
- protected:
-  // "Event 0" to "Event N-1" an hour apart; the first is synced alone, so the
-  // calendar is there and the others go up one by one.
-  void AddAfterACalendarIsThere(int events) {
-    const auto add = [&](int i) {
-      AddEvent("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-               QStringLiteral("Event %1").arg(i));
-    };
-    add(0);
-    ASSERT_EQ(Sync().exitCode, 0);
-    ASSERT_TRUE(ann_->Begin().ok());
-    for (int i = 1; i < events; ++i) add(i);
-    ASSERT_TRUE(ann_->Commit().ok());
-  }
-};
+using SyncCli = test::RadicaleSyncTest;
 
 // One calendar's life: each step changes one side or both, syncs, and
 // names what both sides then hold.
