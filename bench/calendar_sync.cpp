@@ -2,11 +2,12 @@
 // tests): the first sync up of a calendar the sync makes (one PUT of the
 // whole calendar) and of one that exists (item by item), the first sync
 // down of 10,000 events another client left on the server, and an
-// incremental sync with 10 changes among 10,000. The server's own work is
-// part of each figure: its PUT of a new item looks for the UID among every
-// item of the collection, so item by item a first sync up costs more per
-// event the more the server holds. What the server alone takes for the
-// requests of an incremental sync is measured too.
+// incremental sync with 10 changed or 10 new events among 1,000 and among
+// 10,000. The server's own work is part of each figure: its PUT of a new
+// item looks for the UID among every item of the collection, so item by
+// item a first sync up costs more per event the more the server holds.
+// What the server alone takes for the requests of an incremental sync is
+// measured too.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -131,6 +132,8 @@ void BM_FirstSyncDown(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstSyncDown)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
+// range(1): 1 when the ten are new events rather than changed ones (a
+// sync that makes items lists the changes once more after sending them).
 void BM_IncrementalSyncOfTenChanges(benchmark::State& state) {
   test::RadicalePeer server(kAccount, kPassword);
   FillServer(server, int(state.range(0)));
@@ -140,10 +143,20 @@ void BM_IncrementalSyncOfTenChanges(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ++round;
-    bench::MustSucceed(user.db->Execute(
-        "UPDATE tblEvents SET details = ? WHERE EventID IN (SELECT EventID FROM tblEvents WHERE type = 'daily' "
-        "ORDER BY EventID LIMIT 10 OFFSET ?)",
-        {QStringLiteral("round %1").arg(round), (round * 10) % int(state.range(0))}));
+    if (state.range(1)) {
+      bench::MustSucceed(user.db->Begin());
+      for (int i = 0; i < 10; ++i)
+        bench::MustSucceed(user.db->Execute(
+            "INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon, "
+            "showoncalendar) VALUES (0, 'daily', ?, ' ', '2026-06-01 09:00:00', 1, 1, '1', 1)",
+            {QStringLiteral("New %1.%2").arg(round).arg(i)}));
+      bench::MustSucceed(user.db->Commit());
+    } else {
+      bench::MustSucceed(user.db->Execute(
+          "UPDATE tblEvents SET details = ? WHERE EventID IN (SELECT EventID FROM tblEvents WHERE type = 'daily' "
+          "ORDER BY EventID LIMIT 10 OFFSET ?)",
+          {QStringLiteral("round %1").arg(round), (round * 10) % int(state.range(0))}));
+    }
     state.ResumeTiming();
     const sync::SyncReport report = user.Sync();
     if (report.uploaded != 10) state.SkipWithError("not ten changes sent");
@@ -178,7 +191,11 @@ BENCHMARK(BM_ServerPartOfAnIncrementalSync)
     ->UseRealTime();
 
 BENCHMARK(BM_IncrementalSyncOfTenChanges)
-    ->Arg(10000)
+    ->ArgNames({"events", "new"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(3)

@@ -2,9 +2,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QTcpSocket>
-#include <csignal>
-#include <sys/prctl.h>
 
 #include "build_paths.h"
 #include "support/peer_support.h"
@@ -19,40 +16,17 @@ RadicalePeer::RadicalePeer(const QString& user, const QString& password, bool sy
     return;
   }
   users.close();
-  // A port found free may be taken before Radicale binds it.
-  for (int attempt = 0; attempt < 3 && !Running(); ++attempt)
-    if (StartOn(UnusedLoopbackPort(), syncCollection, quirks)) return;
-}
-
-RadicalePeer::~RadicalePeer() { StopPeerProcess(process_); }
-
-bool RadicalePeer::StartOn(quint16 port, bool syncCollection, const QStringList& quirks) {
-  QStringList args{QStringLiteral(BRINDALE_SOURCE_DIR "/tests/support/radicale_peer.py"), dir_.path(),
-                   QString::number(port)};
-  if (!syncCollection) args << QStringLiteral("--no-sync-collection");
-  args << quirks;
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  // A test or benchmark that aborts takes its server with it.
-  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-  process_.start(QStringLiteral("/usr/bin/python3"), args);
-  const bool serving = SpinEventsUntil(
-      [&] {
-        if (process_.state() == QProcess::NotRunning) return true;
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return probe.waitForConnected(200);
+  port_ = StartListeningPeer(
+      process_, QStringLiteral("Radicale"), QStringLiteral("/usr/bin/python3"),
+      [&](quint16 port) {
+        QStringList args{QStringLiteral(BRINDALE_SOURCE_DIR "/tests/support/radicale_peer.py"), dir_.path(),
+                         QString::number(port)};
+        if (!syncCollection) args << QStringLiteral("--no-sync-collection");
+        return args + quirks;
       },
-      20000);
-  if (serving && process_.state() == QProcess::Running) {
-    port_ = port;
-    return true;
-  }
-  failure_ = QStringLiteral("Radicale did not serve on port %1: %2").arg(port).arg(process_.errorString());
-  StopPeerProcess(process_);
-  return false;
+      failure_);
 }
-
-QString RadicalePeer::Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 
 QString RadicalePeer::StoragePath(const QString& user) const {
   return dir_.filePath(QStringLiteral("collections/collection-root/") + user);

@@ -3,38 +3,23 @@
 // folder, htpasswd users, and optionally without the sync-collection report
 // and the PUT of a whole collection, or with the quirks of other servers
 // (radicale_peer.py names them), proven to serve before the test talks to it.
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "support/dav_peer.h"
 
 namespace brindale::test {
 
-class RadicalePeer {
+class RadicalePeer final : public DavPeer {
  public:
   RadicalePeer(const QString& user, const QString& password, bool syncCollection = true,
                const QStringList& quirks = {});
-  ~RadicalePeer();
-  RadicalePeer(const RadicalePeer&) = delete;
-  RadicalePeer& operator=(const RadicalePeer&) = delete;
-
-  bool Running() const { return port_ != 0; }
-  const QString& Failure() const { return failure_; }
-  QString Url() const;  // http://127.0.0.1:PORT/
   // The folder of the user's collections in the server's storage.
   QString StoragePath(const QString& user) const;
   // The number of calendar resources stored for the user.
   int StoredItems(const QString& user) const;
   // The path of every PUT the server was sent, in order.
   QStringList Puts() const;
-
- private:
-  bool StartOn(quint16 port, bool syncCollection, const QStringList& quirks);
-
-  QTemporaryDir dir_;
-  QProcess process_;
-  quint16 port_ = 0;
-  QString failure_;
 };
 
 }  // namespace brindale::test

@@ -56,6 +56,12 @@ struct FieldName {
 };
 const std::vector<FieldName>& LimitedFields();
 
+// A birthday without a year (a card's "--MMDD") is kept in this year, as
+// the date column holds no day without one: a leap year, so 29 February
+// fits, and one the address book's date picker offers.
+inline constexpr int kYearlessBirthdayYear = 1904;
+inline bool IsYearless(QDate birthday) { return birthday.year() == kYearlessBirthdayYear; }
+
 inline const QString kUnspecified = QStringLiteral("Unspecified");
 // "Unspecified" or the birthday as a short date.
 QString BirthdayLabel(QDate birthday);

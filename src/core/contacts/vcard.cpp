@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <QUuid>
 
 #include "core/contacts/address_book.h"
 
@@ -80,7 +81,9 @@ void AddPhones(QByteArray& card, const entrybook::EntryFields& c) {
   } phones[] = {{kHomePhone, "home,voice"}, {kHomeCell, "home,cell"}, {kHomeFax, "home,fax"},
                 {kWorkPhone, "work,voice"}, {kWorkCell, "work,cell"}, {kWorkFax, "work,fax"}};
   for (const auto& p : phones)
-    Add(card, QStringLiteral("TEL;TYPE=\"%1\"").arg(QLatin1String(p.type)), Escaped(Text(c, p.column)));
+    // Unquoted: quoted, the list is one value, which readers such as
+    // Evolution's then match to no kind of phone.
+    Add(card, QStringLiteral("TEL;TYPE=%1").arg(QLatin1String(p.type)), Escaped(Text(c, p.column)));
 }
 
 void AddAddress(QByteArray& card, const entrybook::EntryFields& c, const char* type, const QString& street,
@@ -110,7 +113,8 @@ QByteArray ContactCard(const entrybook::EntryFields& c, const QString& uid) {
   Add(card, QStringLiteral("TITLE"), Escaped(Text(c, kTitle)));
   const QDate birthday = c.value(kBirthdate).toDate();
   if (birthday.isValid() && birthday.year() > 0 && birthday.year() <= 9999)
-    Add(card, QStringLiteral("BDAY"), birthday.toString(QStringLiteral("yyyyMMdd")));
+    Add(card, QStringLiteral("BDAY"),
+        birthday.toString(IsYearless(birthday) ? QStringLiteral("--MMdd") : QStringLiteral("yyyyMMdd")));
   Add(card, QStringLiteral("URL"), Escaped(Text(c, kHomeUrl)));
   Add(card, QStringLiteral("NOTE"), Escaped(c.value(kNotes).toString()));
   card += "END:VCARD\r\n";
@@ -119,8 +123,14 @@ QByteArray ContactCard(const entrybook::EntryFields& c, const QString& uid) {
 
 QByteArray ContactCards(const std::vector<entrybook::EntryFields>& contacts) {
   QByteArray all;
-  for (const entrybook::EntryFields& c : contacts) all += ContactCard(c);
+  for (const entrybook::EntryFields& c : contacts) all += ContactCard(c, ContactUid(c));
   return all;
+}
+
+QString ContactUid(const entrybook::EntryFields& contact) {
+  static const QUuid kBrindaleContacts(QStringLiteral("{6f1d3c52-8a0e-4b7d-9c61-2f4e8b5a7d13}"));
+  return QStringLiteral("urn:uuid:") +
+         QUuid::createUuidV5(kBrindaleContacts, Text(contact, kDisplay)).toString(QUuid::WithoutBraces);
 }
 
 }  // namespace brindale::contacts

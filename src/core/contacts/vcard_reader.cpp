@@ -16,13 +16,11 @@ namespace {
 
 using namespace column;
 
-// A birthday without a year is kept in this one.
-constexpr int kYearUnknown = 1900;
-
 struct Property {
   QString name;       // upper case, group dropped
   QStringList types;  // lower case, from TYPE= and bare parameters
   int pref = 100;     // PREF=n; 1 is most preferred
+  int omitYear = 0;   // X-APPLE-OMIT-YEAR=n: a BDAY in year n has none
   QString value;      // as written, escapes kept (quoted-printable decoded)
 };
 
@@ -122,6 +120,8 @@ std::optional<Property> ReadProperty(const QString& line) {
       p.pref = values.toInt();
     } else if (key == QStringLiteral("CHARSET")) {
       charset = values.trimmed();
+    } else if (key == QStringLiteral("X-APPLE-OMIT-YEAR")) {
+      p.omitYear = values.toInt();
     }
   }
   if (p.types.contains(QStringLiteral("pref"))) p.pref = std::min(p.pref, 1);
@@ -157,17 +157,19 @@ std::optional<QStringList> CardLines(const QByteArray& data) {
   return std::nullopt;
 }
 
-QDate Birthday(const QString& value) {
-  QString day = value.trimmed();
+QDate Birthday(const Property& p) {
+  const QString value = Unescaped(p.value).trimmed();
+  QString day = value;
   if (const qsizetype t = day.indexOf(u'T'); t >= 0) day = day.left(t);
   day.remove(u'-');
-  if (value.trimmed().startsWith(QStringLiteral("--")) && day.size() == 4)
-    return QDate(kYearUnknown, day.left(2).toInt(), day.mid(2).toInt());
+  if (value.startsWith(QStringLiteral("--")))
+    return day.size() == 4 ? QDate(kYearlessBirthdayYear, day.left(2).toInt(), day.mid(2).toInt()) : QDate();
   const QDate date = QDate::fromString(day, QStringLiteral("yyyyMMdd"));
   // Programs that cannot write a birthday without a year write one no one
-  // was born in (0001, 1604): outside the years the calendar keeps, the
-  // year is taken as unknown.
-  if (date.isValid() && !calendar::IsInViewYears(date)) return QDate(kYearUnknown, date.month(), date.day());
+  // was born in (0001, 1604; Apple's say which): outside the years the
+  // calendar keeps, the year is taken as unknown.
+  if (date.isValid() && (date.year() == p.omitYear || !calendar::IsInViewYears(date)))
+    return QDate(kYearlessBirthdayYear, date.month(), date.day());
   return date;
 }
 
@@ -269,7 +271,7 @@ Result<ReadCard> ReadContactCard(const QByteArray& data) {
     } else if (n == QStringLiteral("NOTE")) {
       SetIfEmpty(f, kNotes, Unescaped(p->value));
     } else if (n == QStringLiteral("BDAY")) {
-      f.insert(kBirthdate, Birthday(Unescaped(p->value)));
+      f.insert(kBirthdate, Birthday(*p));
     }
   }
   std::stable_sort(emails.begin(), emails.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -395,13 +395,58 @@ class CollectionSyncer {
     for (const QString& href : gone)
       if (Status s = TakeRemoteDeletion(href); !s) return s;
     if (Status s = SendLocalChanges(); !s) return s;
+    auto token = TokenAfterSync(tokenAfterUpload_.isEmpty() ? remote->token : tokenAfterUpload_);
+    if (!token) return token.error();
     // An item left out is listed again next time, not passed by the token.
-    const QString token = tokenAfterUpload_.isEmpty() ? remote->token : tokenAfterUpload_;
-    if (!options_.dryRun && !token.isEmpty() && report_.notes.isEmpty()) {
-      account_.syncToken = token;
+    if (!options_.dryRun && !token->isEmpty() && report_.notes.isEmpty()) {
+      account_.syncToken = *token;
       return WriteAccount(db_, kind_.kind, account_);
     }
     return Status::Ok();
+  }
+
+  // The token the next sync lists changes since. A server may tell them as
+  // the difference between the collection then and now (xandikos does): an
+  // item this sync made after `listed` and another client deleted before
+  // the next sync is in neither, and would stay here for good (an item
+  // changed or deleted since is not: it was there then). So once this sync
+  // made items the token is one listed after, and only when that listing
+  // names no change but this sync's own; with another client's change among
+  // them (made while this sync ran) there is none, and the next sync
+  // compares every item.
+  Result<QString> TokenAfterSync(const QString& listed) {
+    if (options_.dryRun || !madeSinceListing_) return listed;
+    if (listed.isEmpty()) return QString();
+    auto after = ListBySyncToken(listed);
+    if (!after) return after.error();
+    if (!*after) return QString();
+    auto items = ReadItems(db_, kind_.kind);
+    if (!items) return items.error();
+    QHash<QString, QString> known;  // href -> ETag
+    for (const SyncItem& i : *items) known.insert(i.href, i.etag);
+    const RemoteChanges& changes = **after;
+    bool ours = !changes.full || changes.etags.size() == known.size();
+    for (auto it = changes.etags.cbegin(); ours && it != changes.etags.cend(); ++it)
+      ours = known.contains(it.key()) && known.value(it.key()) == it.value();
+    for (const QString& href : changes.gone) ours = ours && !known.contains(href);
+    return ours ? changes.token : QString();
+  }
+
+  // Every PUT and DELETE goes through here; `makes` for a PUT that may make
+  // an item the server does not hold. The kept token is forgotten before
+  // the first such: from then on it may pass over what this sync made (see
+  // TokenAfterSync), so a sync stopped before it ends leaves the next one
+  // to compare every item.
+  Result<DavResponse> ChangeServer(bool makes, const QByteArray& method, const QUrl& url, const QByteArray& body,
+                                   const DavHeaders& headers, int timeoutMs = 0) {
+    if (makes) {
+      madeSinceListing_ = true;
+      if (!account_.syncToken.isEmpty()) {
+        account_.syncToken.clear();
+        if (Status s = WriteAccount(db_, kind_.kind, account_); !s) return s.error();
+      }
+    }
+    return client_.Send(method, url, body, headers, timeoutMs);
   }
 
   Status LoadState() {
@@ -579,8 +624,8 @@ class CollectionSyncer {
     // PUT finds them on the server under these names.
     if (Status s = WriteStates(planned); !s) return s.error();
     const int patience = options_.timeoutMs * (1 + int(planned.size()) / kItemsPerTimeout);
-    auto r = client_.Send("PUT", collection_, *body, {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}},
-                          patience);
+    auto r = ChangeServer(true, "PUT", collection_, *body,
+                          {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}}, patience);
     if (!r && r.error().code != kConnectionClosed) return r.error();
     if (r && !Success(r->status)) return planned;
     auto listed = ListSince(QString());
@@ -600,9 +645,12 @@ class CollectionSyncer {
       sent.push_back(std::move(state));
     }
     if (Status s = WriteStates(sent); !s) return s.error();
-    // A listing of just what was sent is the calendar as the next sync is
-    // to compare with: it need not list all of it again.
-    if (left.empty() && listed->etags.size() == qsizetype(sent.size())) tokenAfterUpload_ = listed->token;
+    // A listing of just what was sent is where the listing of what changed
+    // after this sync's changes starts: it need not list all of it again.
+    if (left.empty() && listed->etags.size() == qsizetype(sent.size())) {
+      tokenAfterUpload_ = listed->token;
+      madeSinceListing_ = false;
+    }
     return left;
   }
 
@@ -647,7 +695,9 @@ class CollectionSyncer {
 
   Status Put(int key, const LocalSummary& item, SyncItem state, DavHeaders headers) {
     headers.push_back({"Content-Type", kind_.mediaType});
-    auto r = client_.Send("PUT", WithPath(collection_, state.href), store_.Resource(key, state.uid, stamp_), headers);
+    // Without an ETag to match the item is new, or made anew where the server deleted it.
+    auto r = ChangeServer(state.etag.isEmpty(), "PUT", WithPath(collection_, state.href),
+                          store_.Resource(key, state.uid, stamp_), headers);
     if (!r) return r.error();
     if (r->status == 412) return Refused(state, QStringLiteral("\"%1\"").arg(item.subject));
     if (!Success(r->status)) return UnexpectedStatus(*r, QStringLiteral("sending \"%1\"").arg(item.subject));
@@ -675,7 +725,7 @@ class CollectionSyncer {
     }
     DavHeaders conditions;
     if (!state.etag.isEmpty()) conditions.push_back({"If-Match", state.etag.toUtf8()});
-    auto r = client_.Send("DELETE", WithPath(collection_, state.href), {}, conditions);
+    auto r = ChangeServer(false, "DELETE", WithPath(collection_, state.href), {}, conditions);
     if (!r) return r.error();
     if (r->status == 412) return Refused(state, state.href);
     if (!Success(r->status) && r->status != 404)
@@ -701,9 +751,10 @@ class CollectionSyncer {
   bool collectionPlanned_ = false;  // a dry run found no collection to sync with
   bool made_ = false;               // this sync made the collection
   bool offersSyncCollection_ = false;
-  QString tokenAfterUpload_;  // the server's token once the whole calendar went up
-  bool inBatch_ = false;      // a batch's transaction is open
-  bool wrote_ = false;        // the server's changes reached the database
+  QString tokenAfterUpload_;       // the server's token once the whole calendar went up
+  bool madeSinceListing_ = false;  // items were made on the server since the last listing
+  bool inBatch_ = false;           // a batch's transaction is open
+  bool wrote_ = false;             // the server's changes reached the database
 };
 
 }  // namespace

@@ -9,7 +9,9 @@
 // one side and changed on the other is kept. Each item is written with its
 // sync state in one transaction, and the server's token is kept only once
 // all is done, so a sync that stops at any point (a fault, a killed
-// process) is taken up by the next without duplicates. The items of a
+// process) is taken up by the next without duplicates. The token kept is
+// one the server gave after the sync's own changes, so an item sent and
+// then deleted by another client is found gone by the next sync. The items of a
 // calendar this sync made go up in one request where the server takes it.
 #include <QByteArray>
 #include <QDateTime>

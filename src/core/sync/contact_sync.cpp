@@ -92,8 +92,10 @@ class ContactStore final : public ItemStore {
     return out;
   }
 
+  // A card that came without a UID goes back with one: CardDAV asks every card for one.
   QByteArray Resource(int key, const QString& uid, const QDateTime&) const override {
-    return contacts::ContactCard(contacts_.value(key), uid);
+    const EntryFields contact = contacts_.value(key);
+    return contacts::ContactCard(contact, uid.isEmpty() ? contacts::ContactUid(contact) : uid);
   }
 
   Result<RemoteItem> Parse(const QString&, const QByteArray& data) const override {

@@ -299,5 +299,30 @@ TEST(ContactCards, FoldLongLinesAndEscapeValues) {
   EXPECT_FALSE(card.contains("BDAY"));
 }
 
+// What address books other than Brindale need of a card to read it whole.
+TEST(ContactCards, CarryWhatOtherAddressBooksNeed) {
+  EntryFields ann;
+  ann.insert(ab::kDisplay, QStringLiteral("ann"));
+  ann.insert(ab::kHomePhone, QStringLiteral("555-0100"));
+  ann.insert(ab::kWorkCell, QStringLiteral("555-0201"));
+  ann.insert(ab::kBirthdate, QDate(contacts::kYearlessBirthdayYear, 2, 29));
+  EntryFields bob;
+  bob.insert(ab::kDisplay, QStringLiteral("bob"));
+  bob.insert(ab::kBirthdate, QDate(1905, 2, 28));
+  const QByteArray cards = contacts::ContactCards({ann, bob});
+  // Each card a UID of its own, the same each time (khard refuses a card without).
+  const QByteArray annUid = "UID:" + contacts::ContactUid(ann).toUtf8() + "\r\n";
+  const QByteArray bobUid = "UID:" + contacts::ContactUid(bob).toUtf8() + "\r\n";
+  EXPECT_TRUE(annUid.startsWith("UID:urn:uuid:")) << annUid.toStdString();
+  EXPECT_NE(annUid, bobUid);
+  EXPECT_TRUE(cards.contains(annUid) && cards.contains(bobUid)) << cards.toStdString();
+  EXPECT_EQ(contacts::ContactCards({ann, bob}), cards);
+  // A type list is a list, not one quoted value.
+  EXPECT_TRUE(cards.contains("\r\nTEL;TYPE=home,voice:555-0100\r\n")) << cards.toStdString();
+  EXPECT_TRUE(cards.contains("\r\nTEL;TYPE=work,cell:555-0201\r\n")) << cards.toStdString();
+  EXPECT_TRUE(cards.contains("\r\nBDAY:--0229\r\n")) << cards.toStdString();
+  EXPECT_TRUE(cards.contains("\r\nBDAY:19050228\r\n")) << cards.toStdString();
+}
+
 }  // namespace
 }  // namespace brindale::entrybook

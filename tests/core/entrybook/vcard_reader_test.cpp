@@ -54,7 +54,11 @@ TEST(VCardReader, WhatTheExportWritesReadsBackTheSame) {
   full.insert(ab::kBirthdate, QDate(1961, 2, 28));
   EntryFields bare = Empty();
   bare.insert(ab::kDisplay, QStringLiteral("Zoë"));
-  for (const EntryFields& contact : {full, bare}) {
+  EntryFields leapDay = Empty();
+  leapDay.insert(ab::kDisplay, QStringLiteral("Leap"));
+  leapDay.insert(ab::kBirthdate, QDate(kYearlessBirthdayYear, 2, 29));
+  EXPECT_TRUE(ContactCard(leapDay).contains("\r\nBDAY:--0229\r\n"));
+  for (const EntryFields& contact : {full, bare, leapDay}) {
     auto read = ReadContactCard(ContactCard(contact, "uid-1"));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read->uid, "uid-1");
@@ -71,7 +75,7 @@ TEST(VCardReader, CardsOfOtherProgramsLandInTheRightBoxes) {
       "EMAIL;TYPE=INTERNET:second@example.org\r\nEMAIL;TYPE=INTERNET,pref:first@ex\r\n ample.org\r\n"
       "EMAIL:no/slash@example.org\r\n"
       "item1.TEL;TYPE=WORK,VOICE:+1 555 0300\r\nTEL;HOME;CELL:555-0301\r\nTEL;VALUE=uri;TYPE=home:tel:555-0302\r\n"
-      "TEL;TYPE=cell:555-0399\r\n"
+      "TEL;TYPE=cell:555-0399\r\nTEL;TYPE=\"work,cell\":555-0398\r\n"
       "ADR;TYPE=home:;;3 Elm St;Riverdale;NY;10471;USA\r\nORG:Avengers;Air Force\r\n"
       "BDAY:--0704\r\nPHOTO;ENCODING=b;TYPE=JPEG:AAAA\r\nEND:VCARD\r\n";
   auto read = ReadContactCard(card);
@@ -85,10 +89,11 @@ TEST(VCardReader, CardsOfOtherProgramsLandInTheRightBoxes) {
   EXPECT_EQ(f.value(ab::kWorkPhone), "+1 555 0300");
   EXPECT_EQ(f.value(ab::kHomeCell), "555-0301");  // the first cell phone of two
   EXPECT_EQ(f.value(ab::kHomePhone), "555-0302");
+  EXPECT_EQ(f.value(ab::kWorkCell), "555-0398");  // the quoted list, as this program wrote it once
   EXPECT_EQ(f.value(ab::kHomeAddress), "3 Elm St");
   EXPECT_EQ(f.value(ab::kHomeZip), "10471");
   EXPECT_EQ(f.value(ab::kCompany), "Avengers; Air Force");
-  EXPECT_EQ(f.value(ab::kBirthdate), QDate(1900, 7, 4));
+  EXPECT_EQ(f.value(ab::kBirthdate), QDate(kYearlessBirthdayYear, 7, 4));
 
   for (const QByteArray& broken : {QByteArray(), QByteArray("BEGIN:VCARD\r\nFN:Cut short\r\n"),
                                    QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n")})
@@ -117,9 +122,19 @@ TEST(VCardReader, ServerCardsKeepToTheAddressBooksLimits) {
        "the home address of the contact \"Dee\" is longer than the 255 characters the address book keeps"},
       {"a longer office phone", "TEL;TYPE=work:" + longest + "5\r\n", {}, {}, "the office phone of the contact"},
       {"long notes", "NOTE:" + QByteArray(5000, 'n') + "\r\n", ab::kNotes, QString(5000, 'n')},
-      {"a birthday in year 1", "BDAY:0001-01-15\r\n", ab::kBirthdate, QDate(1900, 1, 15)},
-      {"a birthday in year 1604", "BDAY:16040704\r\n", ab::kBirthdate, QDate(1900, 7, 4)},
+      {"a birthday in year 1", "BDAY:0001-01-15\r\n", ab::kBirthdate, QDate(kYearlessBirthdayYear, 1, 15)},
+      {"a birthday in year 1604", "BDAY:16040704\r\n", ab::kBirthdate, QDate(kYearlessBirthdayYear, 7, 4)},
       {"a birthday in 1753", "BDAY:1753-01-01\r\n", ab::kBirthdate, QDate(1753, 1, 1)},
+      {"a birthday on 29 February without a year", "BDAY:--0229\r\n", ab::kBirthdate,
+       QDate(kYearlessBirthdayYear, 2, 29)},
+      {"a birthday on 29 February without a year, 3.0", "BDAY:--02-29\r\n", ab::kBirthdate,
+       QDate(kYearlessBirthdayYear, 2, 29)},
+      {"Apple's birthday without a year", "BDAY;X-APPLE-OMIT-YEAR=1604;VALUE=date:1604-02-29\r\n", ab::kBirthdate,
+       QDate(kYearlessBirthdayYear, 2, 29)},
+      {"Apple's, with a year the calendar shows standing for none", "BDAY;X-APPLE-OMIT-YEAR=1900:1900-03-15\r\n",
+       ab::kBirthdate, QDate(kYearlessBirthdayYear, 3, 15)},
+      {"Apple's, with a year", "BDAY;X-APPLE-OMIT-YEAR=1604:1990-03-15\r\n", ab::kBirthdate, QDate(1990, 3, 15)},
+      {"a day that is none", "BDAY:--0230\r\n", ab::kBirthdate, QDate()},
       {"quoted-printable in UTF-8", "N;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BCller;J=C3=BCrgen;;;\r\n",
        ab::kFirstName, QString::fromUtf8("Jürgen")},
       {"quoted-printable in Latin-1, broken over lines",

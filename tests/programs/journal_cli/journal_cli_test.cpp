@@ -35,7 +35,9 @@ for c in vobject.readComponents(open(sys.argv[1], encoding='utf-8', newline='').
         'n': [n.family, n.given, n.additional],
         'nickname': c.nickname.value,
         'email': [e.value for e in all_of('email')],
-        'tel': sorted(t.params['TYPE'][0] + '=' + t.value for t in all_of('tel')),
+        'uid': c.uid.value if 'uid' in c.contents else None,
+        # The type list as its values, "+" between: one quoted value keeps its ",".
+        'tel': sorted('+'.join(t.params['TYPE']) + '=' + t.value for t in all_of('tel')),
         'adr': sorted(a.params['TYPE'][0] + '=' + '|'.join([a.value.street, a.value.city, a.value.region, a.value.code])
                       for a in all_of('adr')),
         'bday': c.bday.value if 'bday' in c.contents else None,
@@ -71,7 +73,8 @@ TEST_F(JournalCli, ExportedCardsReadBackThroughARealParser) {
       {"Zoë", "Zoë", "Anne", "O'Brien; Smith", "zoe@example.org/z.obrien@work.example/", "1 Main St, Apt 2", "Zürich",
        "ZH", "8000", "+41 44 000 00 00", "079 000", "044 111", "044 222", "Brindale, Inc.",
        "Line one\r\nLine two with a long tail " + QString(60, QChar(0x00E9))});
-  Sql("INSERT INTO tblAddresses (display, email) VALUES ('bob', '')");
+  // A birthday without a year (as a card from elsewhere brings it).
+  Sql("INSERT INTO tblAddresses (display, email, birthdate) VALUES ('bob', '', '1904-07-04 00:00:00')");
   QTemporaryDir out;
   const QString file = out.filePath("contacts.vcf");
   const CliRun run = Run("export-contacts", {"--out", file});
@@ -89,14 +92,17 @@ TEST_F(JournalCli, ExportedCardsReadBackThroughARealParser) {
   EXPECT_EQ(bob["version"].toString(), "4.0");
   EXPECT_EQ(bob["fn"].toString(), "bob");
   EXPECT_TRUE(bob["email"].toArray().isEmpty());
-  EXPECT_TRUE(bob["bday"].isNull());
+  EXPECT_EQ(bob["bday"].toString(), "--0704");
   const QJsonObject zoe = cards[1].toObject();
+  EXPECT_TRUE(bob["uid"].toString().startsWith("urn:uuid:")) << bob["uid"].toString().toStdString();
+  EXPECT_TRUE(zoe["uid"].toString().startsWith("urn:uuid:")) << zoe["uid"].toString().toStdString();
+  EXPECT_NE(bob["uid"], zoe["uid"]);
   EXPECT_EQ(zoe["fn"].toString(), "Zoë Anne O'Brien; Smith");
   EXPECT_EQ(zoe["n"].toArray(), QJsonArray({"O'Brien; Smith", "Zoë", "Anne"}));
   EXPECT_EQ(zoe["nickname"].toString(), "Zoë");
   EXPECT_EQ(zoe["email"].toArray(), QJsonArray({"zoe@example.org", "z.obrien@work.example"}));
   EXPECT_EQ(zoe["tel"].toArray(),
-            QJsonArray({"home,cell=079 000", "home,voice=+41 44 000 00 00", "work,fax=044 222", "work,voice=044 111"}));
+            QJsonArray({"home+cell=079 000", "home+voice=+41 44 000 00 00", "work+fax=044 222", "work+voice=044 111"}));
   EXPECT_EQ(zoe["adr"].toArray(), QJsonArray({"home=1 Main St, Apt 2|Zürich|ZH|8000"}));
   EXPECT_EQ(zoe["bday"].toString(), "20000229");
   EXPECT_EQ(zoe["org"].toString(), "Brindale, Inc.");

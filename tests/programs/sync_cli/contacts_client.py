@@ -36,17 +36,27 @@ class Client:
         with urllib.request.urlopen(req) as r:
             return r.read(), r.headers
 
-    def propfind(self, path, props):
-        body = ('<?xml version="1.0"?><d:propfind xmlns:d="DAV:"><d:prop>' + props +
-                "</d:prop></d:propfind>").encode()
-        data, _ = self.request("PROPFIND", path, body, {"Depth": "1", "Content-Type": "application/xml"})
+    def propfind(self, path, props, depth="1"):
+        body = ('<?xml version="1.0"?><d:propfind xmlns:d="DAV:" xmlns:r="urn:ietf:params:xml:ns:carddav">'
+                "<d:prop>" + props + "</d:prop></d:propfind>").encode()
+        data, _ = self.request("PROPFIND", path, body, {"Depth": depth, "Content-Type": "application/xml"})
         return ET.fromstring(data).findall(DAV + "response")
 
+    def href_in(self, path, prop):
+        found = self.propfind(path, prop, "0")[0].find(f".//{DAV}prop//{DAV}href")
+        if found is None:
+            sys.exit(f"{path} names no {prop}")
+        return urllib.parse.unquote(found.text)
+
     def book(self):
-        for r in self.propfind(f"/{self.user}/", "<d:resourcetype/>"):
-            if r.find(f".//{DAV}resourcetype/{CARDDAV}addressbook") is not None:
-                return urllib.parse.unquote(r.find(DAV + "href").text)
-        sys.exit("no address book")
+        """The first address book of the user's home, as a client finds it."""
+        principal = self.href_in("/", "<d:current-user-principal/>")
+        home = self.href_in(principal, "<r:addressbook-home-set/>")
+        books = [urllib.parse.unquote(r.find(DAV + "href").text) for r in self.propfind(home, "<d:resourcetype/>")
+                 if r.find(f".//{DAV}resourcetype/{CARDDAV}addressbook") is not None]
+        if not books:
+            sys.exit("no address book")
+        return sorted(books)[0]
 
     def cards(self):
         book = self.book()

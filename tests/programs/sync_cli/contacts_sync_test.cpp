@@ -22,29 +22,7 @@ using test::CliRun;
 
 const QString& kAccount = test::kSyncAccount;
 
-class ContactsSync : public test::RadicaleSyncTest {
- protected:
-  QString Client(const QStringList& args) const {
-    return RadicaleSyncTest::Client("contacts_client.py", args).join('\n');
-  }
-  QStringList ServerContacts() const { return RadicaleSyncTest::Client("contacts_client.py", {"list"}); }
-  // Nick name, e-mail addresses and birthday, as the second client lists them.
-  QStringList LocalContacts() const {
-    QStringList rows = test::RowTexts(
-        *ann_,
-        "SELECT display, rtrim(replace(coalesce(email, ''), '/', ','), ','), substr(coalesce(birthdate, ''), 1, 10) "
-        "FROM tblAddresses");
-    rows.sort();
-    return rows;
-  }
-  void Add(const QString& display, const QString& emails, const QString& birthday = {}) {
-    ASSERT_TRUE(ann_->Execute("INSERT INTO tblAddresses (display, email, birthdate, showbirthday) VALUES (?, ?, ?, ?)",
-                              {display, emails, birthday.isEmpty() ? QVariant() : QVariant(birthday + " 00:00:00"),
-                               !birthday.isEmpty()})
-                    .ok());
-  }
-  void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
-};
+using ContactsSync = test::RadicaleSyncTest;
 
 TEST_P(ContactsSync, BothSidesEndEachStepWithTheSameContacts) {
   struct Step {
@@ -55,35 +33,35 @@ TEST_P(ContactsSync, BothSidesEndEachStepWithTheSameContacts) {
   const Step steps[] = {
       {"sync up",
        [&] {
-         Add("Ann", "ann@example.org/ann@work.example/", "1980-01-15");
-         Add("Bob", "bob@example.org/");
+         AddContact("Ann", "ann@example.org/ann@work.example/", "1980-01-15");
+         AddContact("Bob", "bob@example.org/");
        },
        {"Ann|ann@example.org,ann@work.example|1980-01-15", "Bob|bob@example.org|"}},
       {"changed and added on the server",
        [&] {
-         Client({"rename", "Bob", "Bobby"});
-         Client({"add", "Carol", "carol@example.org", "1990-07-04"});
+         ContactsClient({"rename", "Bob", "Bobby"});
+         ContactsClient({"add", "Carol", "carol@example.org", "1990-07-04"});
        },
        {"Ann|ann@example.org,ann@work.example|1980-01-15", "Bobby|bob@example.org|",
         "Carol|carol@example.org|1990-07-04"}},
       {"changed on both sides",
        [&] {
-         Client({"rename", "Ann", "Annie"});
+         ContactsClient({"rename", "Ann", "Annie"});
          Local("UPDATE tblAddresses SET email = 'ann@new.example/' WHERE display = 'Ann'");
        },
        {"Ann (conflict)|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1980-01-15",
         "Bobby|bob@example.org|", "Carol|carol@example.org|1990-07-04"}},
       {"deleted on each side",
        [&] {
-         Client({"delete", "Carol"});
+         ContactsClient({"delete", "Carol"});
          Local("DELETE FROM tblAddresses WHERE display = 'Bobby'");
        },
        {"Ann (conflict)|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1980-01-15"}},
       {"deleted here and changed on the server, deleted there and changed here",
        [&] {
          Local("DELETE FROM tblAddresses WHERE display = 'Ann (conflict)'");
-         Client({"rename", "Ann (conflict)", "Ann again"});
-         Client({"delete", "Annie"});
+         ContactsClient({"rename", "Ann (conflict)", "Ann again"});
+         ContactsClient({"delete", "Annie"});
          Local("UPDATE tblAddresses SET birthdate = '1981-02-16 00:00:00' WHERE display = 'Annie'");
        },
        {"Ann again|ann@new.example|1980-01-15", "Annie|ann@example.org,ann@work.example|1981-02-16"}},
@@ -111,7 +89,7 @@ TEST_P(ContactsSync, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   constexpr int kContacts = 200;
   ASSERT_TRUE(ann_->Begin().ok());
   for (int i = 0; i < kContacts; ++i)
-    Add(QStringLiteral("Person %1").arg(i), QStringLiteral("p%1@example.org/").arg(i));
+    AddContact(QStringLiteral("Person %1").arg(i), QStringLiteral("p%1@example.org/").arg(i));
   ASSERT_TRUE(ann_->Commit().ok());
   QProcess cli;
   cli.start(BRINDALE_STAGE_DIR "/brindale-cli", QStringList{"sync"} + SyncArgs() << "--contacts");
@@ -122,7 +100,7 @@ TEST_P(ContactsSync, ASyncKilledHalfWayIsTakenUpWithoutDuplicates) {
   ::kill(pid_t(cli.processId()), SIGKILL);
   cli.waitForFinished();
   ASSERT_LT(stored(), kContacts) << "the sync ended before it was stopped";
-  Client({"rename", "Person 0", "Person 0 renamed"});
+  ContactsClient({"rename", "Person 0", "Person 0 renamed"});
   const CliRun run = Sync({"--contacts"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(stored(), kContacts);
@@ -152,8 +130,8 @@ TEST_P(ContactsSync, ACardAMultigetCannotCarryIsFetchedAloneAndOnlyAnUnreadableO
     SCOPED_TRACE(c.name);
     const QString odd = QStringLiteral("odd%1@example.org").arg(++step);
     const QString plain = QStringLiteral("plain%1@example.org").arg(step);
-    Client({"add", c.nick, odd});
-    Client({"add", QStringLiteral("Plain %1").arg(step), plain});
+    ContactsClient({"add", c.nick, odd});
+    ContactsClient({"add", QStringLiteral("Plain %1").arg(step), plain});
     for (int run = 0; run < 2; ++run) {
       const CliRun sync = Sync({"--contacts"});
       ASSERT_EQ(sync.exitCode, 0) << sync.err.toStdString();

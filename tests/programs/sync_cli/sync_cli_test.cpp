@@ -33,39 +33,7 @@ QString WallClock(const char* when, const char* zone) {
   return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-class SyncCli : public test::RadicaleSyncTest {
- protected:
-  QString SecondClient(const QStringList& args) const { return Client("second_client.py", args).join('\n'); }
-  QStringList ServerEvents() const { return Client("second_client.py", {"list"}); }
-  QStringList LocalEvents() const {
-    const CliRun run = test::RunCli(
-        "events", {"--user", "ann", "--from", "2000-01-01", "--to", "2035-12-31", "--install", install_.root()});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QStringList lines = run.out.trimmed().replace('\t', ' ').split('\n', Qt::SkipEmptyParts);
-    lines.sort();
-    return lines;
-  }
-  void Add(const char* type, const QString& time, const QString& subject, int base = 0) {
-    ASSERT_TRUE(ann_->Execute("INSERT INTO tblEvents (BaseID, type, description, details, \"Time\", ForeColor, "
-                              "BackColor, Icon, showoncalendar) VALUES (?, ?, ?, ' ', ?, 255, 1, ?, 1)",
-                              {base, type, subject, time, QString(type) == "special" ? "cake.png" : "1"})
-                    .ok());
-  }
-  void Local(const QString& sql) { ASSERT_TRUE(ann_->Execute(sql).ok()) << sql.toStdString(); }
-  // "Event 0" to "Event N-1" an hour apart; the first is synced alone, so the
-  // calendar is there and the others go up one by one.
-  void AddAfterACalendarIsThere(int events) {
-    const auto add = [&](int i) {
-      Add("daily", QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-          QStringLiteral("Event %1").arg(i));
-    };
-    add(0);
-    ASSERT_EQ(Sync().exitCode, 0);
-    ASSERT_TRUE(ann_->Begin().ok());
-    for (int i = 1; i < events; ++i) add(i);
-    ASSERT_TRUE(ann_->Commit().ok());
-  }
-};
+using SyncCli = test::RadicaleSyncTest;
 
 // One calendar's life: each step changes one side or both, syncs, and
 // names what both sides then hold.
@@ -83,10 +51,10 @@ TEST_P(SyncCli, BothSidesEndEachStepWithTheSameEvents) {
   const Step steps[] = {
       {"sync up",
        [&] {
-         Add("daily", "2026-12-20 10:00:00", "Dentist");
-         Add("special", "2026-12-23 00:00:00", "Party");
+         AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
+         AddEvent("special", "2026-12-23 00:00:00", "Party");
          for (const char* day : {"2026-12-21", "2026-12-28", "2027-01-04"})
-           Add("daily", QString(day) + " 09:00:00", "Club");
+           AddEvent("daily", QString(day) + " 09:00:00", "Club");
          Local(
              "UPDATE tblEvents SET BaseID = (SELECT min(EventID) FROM tblEvents WHERE description = 'Club') "
              "WHERE description = 'Club'");
@@ -211,11 +179,12 @@ TEST_P(SyncCli, AFirstSyncOfManyEventsSendsTheWholeCalendarWhereTheServerTakesIt
   constexpr int kEvents = 120;
   ASSERT_TRUE(ann_->Begin().ok());
   for (int i = 0; i < kEvents; ++i)
-    Add(i % 10 ? "daily" : "special",
-        QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
-        QStringLiteral("Event %1").arg(i));
+    AddEvent(i % 10 ? "daily" : "special",
+             QDateTime(QDate(2027, 1, 1), QTime(8, 0)).addSecs(3600 * i).toString("yyyy-MM-dd HH:mm:ss"),
+             QStringLiteral("Event %1").arg(i));
   ASSERT_TRUE(ann_->Commit().ok());
-  for (const char* day : {"2027-02-01", "2027-02-08", "2027-02-15"}) Add("daily", QString(day) + " 09:00:00", "Club");
+  for (const char* day : {"2027-02-01", "2027-02-08", "2027-02-15"})
+    AddEvent("daily", QString(day) + " 09:00:00", "Club");
   Local(
       "UPDATE tblEvents SET BaseID = (SELECT min(EventID) FROM tblEvents WHERE description = 'Club') "
       "WHERE description = 'Club'");
@@ -275,7 +244,7 @@ TEST_P(SyncCli, AnEventAMultigetCannotCarryIsFetchedAlone) {
 // calendar another client deleted is said so and looked for anew. Neither
 // makes every later sync fail the same way.
 TEST_P(SyncCli, ACalendarThatIsNotThereIsNeverKeptNorFailedOnAgain) {
-  Add("daily", "2026-12-20 10:00:00", "Dentist");
+  AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
   ASSERT_EQ(Sync().exitCode, 0);
   const QString kept = server_.Url() + "ann/brindale/";
   const QString nothing = server_.Url() + "ann/nothing/";
@@ -306,7 +275,7 @@ TEST_P(SyncCli, ACalendarThatIsNotThereIsNeverKeptNorFailedOnAgain) {
 }
 
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
-  Add("daily", "2026-12-20 10:00:00", "Dentist");
+  AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
   const CliRun dry = test::RunCli("sync", SyncArgs() << "--dry-run");
   ASSERT_EQ(dry.exitCode, 0) << dry.err.toStdString();
   EXPECT_TRUE(dry.out.contains("would make the calendar /ann/brindale/\n")) << dry.out.toStdString();
