@@ -48,7 +48,9 @@ TEST_P(LeftOutItems, EventsThatCannotBeKeptWholeAreLeftOutAndTheRestSyncs) {
                   .ok());
   ASSERT_EQ(Sync().exitCode, 0);
   const QByteArray longSubject(300, 's');
-  Store("/ann/brindale/never.ics", Ics("never", "Never", "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30;COUNT=5\r\n"));
+  // A rule that never fires. Yearly: the server works rules out too, and a
+  // minutely one that never fires kept Radicale busy past the sync's time-out.
+  Store("/ann/brindale/never.ics", Ics("never", "Never", "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30;COUNT=5\r\n"));
   Store("/ann/brindale/long.ics", Ics("long", longSubject));
   Store("/ann/brindale/fine.ics", Ics("fine", "Fine"));
   for (int run = 0; run < 2; ++run) {
