@@ -7,21 +7,30 @@ calcurse appointments, then times whole processes in pairs, alternating
 which goes first, and prints the medians, the ratio brindale / calcurse and
 each program's peak resident memory:
 
-  export-ics --user benchN --out FILE.ics     against   calcurse -D DIR -x ical
+  export-ics --user benchN --out FILE.ics     against   calcurse -D DIR --export=ical
 
 usage: bench/ical_export_vs_calcurse.py [--stage build/stage] [--runs 11]
 Needs calcurse (Debian package "calcurse", installed by scripts/setup.sh).
 """
 import argparse
+import datetime
 import os
 import shutil
 import statistics
 import sys
 import tempfile
 import time
+import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cli_vs_remind as common  # noqa: E402
+
+
+def exists_in(zone, event):
+    """Whether the event's wall-clock time is one the zone's clock shows (not in a spring-forward gap)."""
+    y, m, d, h, mi = event[:5]
+    wall = datetime.datetime(y, m, d, h, mi, tzinfo=zone)
+    return wall.astimezone(datetime.timezone.utc).astimezone(zone).replace(tzinfo=None) == wall.replace(tzinfo=None)
 
 
 def write_calcurse_folder(folder, events):
@@ -72,13 +81,15 @@ def main():
         out = os.path.join(work, "out.ics")
         print(f"{args.runs} pairs of runs each; medians; TZ={env['TZ']}")
         for count in (10_000, 100_000):
-            events = common.random_events(count)
+            # calcurse refuses a time the clock skips; both programs get the same events.
+            zone = zoneinfo.ZoneInfo(env["TZ"])
+            events = [e for e in common.random_events(count) if exists_in(zone, e)]
             common.write_brindale_user(cli, install, env, f"bench{count}", events)
             folder = os.path.join(work, f"calcurse{count}")
             write_calcurse_folder(folder, events)
             ours = [cli, "export-ics", "--user", f"bench{count}", "--out", os.path.join(work, "ours.ics"),
                     "--install", install]
-            theirs = [calcurse, "-D", folder, "-x", "ical"]
+            theirs = [calcurse, "-D", folder, "--export=ical"]
             mine, other = [], []
             for i in range(args.runs + 1):
                 pair = [(ours, mine), (theirs, other)]

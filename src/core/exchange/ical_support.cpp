@@ -256,7 +256,19 @@ RuleTimes ExpandRule(const icalrecurrencetype& rule, const icaltimetype& start, 
                      const QDateTime& until) {
   RuleTimes out;
   if (limit <= 0) return out;
-  out.end = WalkRule(rule, start, until, steps, [&](const icaltimetype& t) {
+  icalrecurrencetype own = rule;
+  // An UNTIL in UTC (as RFC 5545 asks beside a start in a zone) ends a rule
+  // whose times are taken on the wall clock: libical would compare it with
+  // them field by field, as if they were in UTC too.
+  if (!icaltime_is_null_time(own.until) && icaltime_is_utc(own.until) && !icaltime_is_utc(start)) {
+    const QDateTime wall = LocalWallClock(own.until);
+    if (start.zone == nullptr && wall.isValid()) {
+      own.until = ToIcalTime(wall);
+    } else if (start.zone != nullptr) {
+      own.until = icaltime_convert_to_zone(own.until, const_cast<icaltimezone*>(start.zone));
+    }
+  }
+  out.end = WalkRule(own, start, until, steps, [&](const icaltimetype& t) {
     out.times.push_back(t);
     return int(out.times.size()) < limit;
   });
