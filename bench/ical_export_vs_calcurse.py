@@ -4,8 +4,7 @@
 Makes a throw-away install whose users hold 10,000 and 100,000 random
 events (as bench/cli_vs_remind.py makes them), writes the same events as
 calcurse appointments, then times whole processes in pairs, alternating
-which goes first, and prints the medians, the ratio brindale / calcurse and
-each program's peak resident memory:
+which goes first, and prints the medians and the ratio brindale / calcurse:
 
   export-ics --user benchN --out FILE.ics     against   calcurse -D DIR --export=ical
 
@@ -45,17 +44,17 @@ def write_calcurse_folder(folder, events):
 
 
 def run_once(argv, env, out):
-    """Seconds from start to exit of one process, and its peak resident memory in MB."""
+    """Seconds from start to exit of one process."""
     stdout = os.open(out, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     actions = [(os.POSIX_SPAWN_DUP2, stdout, 1), (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, env, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
+    _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     os.close(stdout)
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"failed: {' '.join(argv)}")
-    return elapsed, usage.ru_maxrss / 1024
+    return elapsed
 
 
 def main():
@@ -97,11 +96,9 @@ def main():
                     result = run_once(argv, env, out)
                     if i:  # the first pair warms the file cache
                         into.append(result)
-            t_mine, t_other = (statistics.median(t for t, _ in r) for r in (mine, other))
-            m_mine, m_other = (max(m for _, m in r) for r in (mine, other))
-            print(f"{count:>7,} events   brindale-cli {t_mine * 1000:8.1f} ms {m_mine:6.1f} MB   "
-                  f"calcurse {t_other * 1000:8.1f} ms {m_other:6.1f} MB   brindale / calcurse = "
-                  f"{t_mine / t_other:5.2f} (target at most 1)")
+            t_mine, t_other = statistics.median(mine), statistics.median(other)
+            print(f"{count:>7,} events   brindale-cli {t_mine * 1000:8.1f} ms   calcurse {t_other * 1000:8.1f} ms   "
+                  f"brindale / calcurse = {t_mine / t_other:5.2f} (target at most 1)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
