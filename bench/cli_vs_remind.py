@@ -63,6 +63,19 @@ def write_remind_file(path, events):
             f.write(f"REM {d} {MONTH_NAMES[m - 1]} {y} AT {h:02}:{mi:02} MSG {text}\n")
 
 
+def make_install(stage, work, zone):
+    """A throw-away install under `work` with the staged template, and the environment its programs run in."""
+    install = os.path.join(work, "install")
+    os.makedirs(os.path.join(install, "data"))
+    os.makedirs(os.path.join(install, "users"))
+    shutil.copy(os.path.join(stage, "data", "busr.dat"), os.path.join(install, "data"))
+    # Nothing of the real home: settings, runtime folder and time zone are pinned.
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": work, "TZ": zone,
+           "LC_ALL": "C.UTF-8", "BRINDALE_CONFIG_DIR": os.path.join(work, "config"),
+           "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": work}
+    return install, env
+
+
 def run_once(argv, env):
     """Seconds from start to exit of one process, its output thrown away."""
     devnull = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
@@ -110,14 +123,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="brindale-bench-")
     try:
-        install = os.path.join(work, "install")
-        os.makedirs(os.path.join(install, "data"))
-        os.makedirs(os.path.join(install, "users"))
-        shutil.copy(os.path.join(args.stage, "data", "busr.dat"), os.path.join(install, "data"))
-        # Nothing of the real home: settings, runtime folder and time zone are pinned.
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": work, "TZ": "UTC",
-               "LC_ALL": "C.UTF-8", "BRINDALE_CONFIG_DIR": os.path.join(work, "config"),
-               "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": work}
+        install, env = make_install(args.stage, work, "UTC")
         files = {}
         for count in (10_000, 100_000):
             events = random_events(count)

@@ -70,13 +70,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="brindale-bench-")
     try:
-        install = os.path.join(work, "install")
-        os.makedirs(os.path.join(install, "data"))
-        os.makedirs(os.path.join(install, "users"))
-        shutil.copy(os.path.join(args.stage, "data", "busr.dat"), os.path.join(install, "data"))
-        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": work, "TZ": "America/New_York",
-               "LC_ALL": "C.UTF-8", "BRINDALE_CONFIG_DIR": os.path.join(work, "config"),
-               "XDG_CONFIG_HOME": os.path.join(work, "config"), "XDG_RUNTIME_DIR": work}
+        install, env = common.make_install(args.stage, work, "America/New_York")
         out = os.path.join(work, "out.ics")
         print(f"{args.runs} pairs of runs each; medians; TZ={env['TZ']}")
         for count in (10_000, 100_000):

@@ -17,21 +17,25 @@ const QString kStoredColumns = QStringLiteral(
     "SELECT EventID, BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon FROM tblEvents ");
 const QString kExchangedTypes = QStringLiteral("type IN ('daily', 'special')");
 
-StoredEvent StoredEventAt(const storage::RecordSet& rows) {
+// The row of kStoredColumns, whichever way it was read.
+template <typename Field>
+StoredEvent StoredEventFrom(const Field& field) {
   StoredEvent e;
-  e.eventID = rows.Field(0).toInt();
-  e.baseID = rows.Field(1).toInt();
-  e.type = rows.Field(2).toString();
-  e.description = rows.Field(3).toString();
-  e.details = rows.Field(4).toString();
-  e.time = rows.Field(5).toString();
-  e.foreColor = rows.Field(6);
-  e.backColor = rows.Field(7);
-  e.icon = rows.Field(8).toString();
+  e.eventID = field(0).toInt();
+  e.baseID = field(1).toInt();
+  e.type = field(2).toString();
+  e.description = field(3).toString();
+  e.details = field(4).toString();
+  e.time = field(5).toString();
+  e.foreColor = field(6);
+  e.backColor = field(7);
+  e.icon = field(8).toString();
   return e;
 }
 
-Error NoSuchEvent(int id) { return MakeError(1, QStringLiteral("There is no daily or special event %1.").arg(id)); }
+StoredEvent StoredEventAt(const storage::RecordSet& rows) {
+  return StoredEventFrom([&rows](int i) { return rows.Field(i); });
+}
 
 // Many ids are read in one pass over the events, a few one by one.
 Result<QHash<int, StoredEvent>> ReadById(storage::Database& db, const std::vector<int>& ids) {
@@ -86,6 +90,15 @@ class IconBytes {
 };
 
 }  // namespace
+
+Error NoSuchEvent(int id) { return MakeError(1, QStringLiteral("There is no daily or special event %1.").arg(id)); }
+
+Status EachStoredEvent(storage::Database& db, const std::function<Status(StoredEvent)>& each) {
+  return db.EachRow(kStoredColumns + QStringLiteral("WHERE ") + kExchangedTypes + QStringLiteral(" ORDER BY BaseID, EventID"),
+                    {}, [&each](const QVariantList& row) {
+                      return each(StoredEventFrom([&row](int i) { return row[i]; }));
+                    });
+}
 
 QString EventDateText(const QDateTime& when) {
   return when.isValid() ? QLocale::c().toString(when, QStringLiteral("MM/dd/yyyy hh:mm AP")) : QString();

@@ -3,6 +3,7 @@
 // holidays), and the exchange file of the picked ones.
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/exchange/exchange_file.h"
@@ -43,6 +44,12 @@ struct StoredEvent {
   QVariant backColor;
   QString icon;
 };
+
+// Every daily and special event, one at a time, the rows of each series
+// together (single events first, then series by BaseID, each by EventID).
+Status EachStoredEvent(storage::Database& db, const std::function<Status(StoredEvent)>& each);
+// The refusal of an event id that names no daily or special event.
+Error NoSuchEvent(int id);
 
 // The daily and special events named, in the order named. An id that names
 // no such event is refused.

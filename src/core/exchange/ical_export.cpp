@@ -231,15 +231,6 @@ std::vector<std::vector<StoredEvent>> BySeries(const std::vector<StoredEvent>& e
   return series;
 }
 
-const QString kStreamColumns = QStringLiteral(
-    "SELECT EventID, BaseID, type, description, details, \"Time\", ForeColor, BackColor, Icon FROM tblEvents "
-    "WHERE type IN ('daily', 'special') ORDER BY BaseID, EventID");
-
-StoredEvent StoredEventOf(const QVariantList& row) {
-  return {row[0].toInt(),    row[1].toInt(), row[2].toString(), row[3].toString(), row[4].toString(),
-          row[5].toString(), row[6],         row[7],            row[8].toString()};
-}
-
 // Streams the events `wanted` picks, a series at a time, into a scratch
 // file, then hands that to the one writer of named files.
 Result<int> ExportSelected(storage::Database& db, const std::function<bool(const StoredEvent&)>& wanted,
@@ -256,8 +247,7 @@ Result<int> ExportSelected(storage::Database& db, const std::function<bool(const
     written += int(series.size());
     series.clear();
   };
-  const Status read = db.EachRow(kStreamColumns, {}, [&](const QVariantList& row) {
-    StoredEvent e = StoredEventOf(row);
+  const Status read = EachStoredEvent(db, [&](StoredEvent e) {
     if (!wanted(e)) return Status::Ok();
     if (!series.empty() && (e.baseID == 0 || e.baseID != series.front().baseID)) flush();
     series.push_back(std::move(e));
@@ -316,7 +306,7 @@ Result<int> ExportIcsFile(storage::Database& db, const std::vector<int>& ids, co
                                    });
   if (!listed) return listed.error();
   for (const int id : ids)
-    if (!found.contains(id)) return MakeError(1, QStringLiteral("There is no daily or special event %1.").arg(id));
+    if (!found.contains(id)) return NoSuchEvent(id);
   return ExportSelected(
       db, [&](const StoredEvent& e) { return wanted.contains(e.eventID); }, stamp, target, times);
 }
