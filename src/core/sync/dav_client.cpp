@@ -17,6 +17,11 @@ constexpr int kStopWatchMs = 100;
 // Far above any calendar a person keeps; a server sending more is not one.
 constexpr qint64 kMaxResponseBytes = qint64(256) << 20;
 
+bool Succeeded(const QNetworkReply& reply) {
+  const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  return status >= 200 && status < 300;
+}
+
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
@@ -94,10 +99,10 @@ DavClient::DavClient(QString userName, QString password, int timeoutMs)
 DavClient::~DavClient() = default;
 
 Result<DavResponse> DavClient::Send(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                                    const DavHeaders& headers, int timeoutMs) {
+                                    const DavHeaders& headers, int timeoutMs, const BodySink& sink) {
   QUrl target = url;
   for (int hop = 0;; ++hop) {
-    auto response = SendOnce(method, target, body, headers, timeoutMs > 0 ? timeoutMs : timeoutMs_);
+    auto response = SendOnce(method, target, body, headers, timeoutMs > 0 ? timeoutMs : timeoutMs_, sink);
     if (!response || !IsRedirect(response->status)) return response;
     const QUrl next = target.resolved(QUrl(QString::fromUtf8(response->Header("location"))));
     if (!SameServer(target, next))
@@ -113,7 +118,7 @@ Result<DavResponse> DavClient::Send(const QByteArray& method, const QUrl& url, c
 }
 
 Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                                        const DavHeaders& headers, int timeoutMs) {
+                                        const DavHeaders& headers, int timeoutMs, const BodySink& sink) {
   ++requests_;
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -130,12 +135,21 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   QTimer deadline;
   silence.setSingleShot(true);
   deadline.setSingleShot(true);
-  enum class Stop { None, Silent, Slow, TooLong, Stopped } stop = Stop::None;
+  enum class Stop { None, Silent, Slow, TooLong, Stopped, Refused } stop = Stop::None;
   const auto end = [&](Stop why) {
     if (stop != Stop::None) return;
     stop = why;
     reply->abort();
   };
+  Status taken;  // what the sink said of the pieces so far
+  const auto pass = [&] {
+    if (!sink || stop != Stop::None || !Succeeded(*reply)) return;
+    if (taken = sink(reply->readAll()); !taken) end(Stop::Refused);
+  };
+  QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+    pass();
+    silence.start();  // the time the sink took is not the server's silence
+  });
   QObject::connect(&silence, &QTimer::timeout, &loop, [&] { end(Stop::Silent); });
   QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { end(Stop::Slow); });
   QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&] { silence.start(); });
@@ -162,6 +176,7 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
     return MakeError(1, QStringLiteral("The server %1 answers too slowly: its answer was not whole after %2 s.")
                             .arg(ServerName(url), QString::number(kWholeAnswerTimeOuts * timeoutMs / 1000.0)));
   if (stop == Stop::Stopped) return MakeError(1, QStringLiteral("The sync was stopped."));
+  if (stop == Stop::Refused) return taken.error();
   const bool tooLong = stop == Stop::TooLong;
   if (tooLong) return MakeError(1, QStringLiteral("The server %1 sent far too much.").arg(ServerName(url)));
   DavResponse response;
@@ -171,7 +186,9 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
       reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ProxyConnectionRefusedError;
   if (response.status == 0 || broken || reply->error() == QNetworkReply::ProtocolFailure)
     return ConnectionFault(*reply, url);
-  response.body = reply->readAll();
+  pass();  // what came with the end
+  if (!taken) return taken.error();
+  if (!sink || !Succeeded(*reply)) response.body = reply->readAll();
   response.url = url;
   for (const auto& [name, value] : reply->rawHeaderPairs()) response.headers.insert(name.toLower(), value);
   return response;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ inline constexpr int kConnectionClosed = -1;
 
 using DavHeaders = std::vector<std::pair<QByteArray, QByteArray>>;
 
+// Takes an answer's body piece by piece as it arrives; refusing a piece
+// ends the request with that error.
+using BodySink = std::function<Status(const QByteArray& piece)>;
+
 class DavClient {
  public:
   DavClient(QString userName, QString password, int timeoutMs);
@@ -40,14 +45,15 @@ class DavClient {
   DavClient& operator=(const DavClient&) = delete;
 
   // `timeoutMs` 0: the client's own; a request the server needs long to
-  // work through may be given more.
+  // work through may be given more. With a `sink`, the body of a
+  // successful answer (2xx) goes there as it arrives, not into the response.
   Result<DavResponse> Send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
-                           const DavHeaders& headers = {}, int timeoutMs = 0);
+                           const DavHeaders& headers = {}, int timeoutMs = 0, const BodySink& sink = {});
   int requestCount() const { return requests_; }
 
  private:
   Result<DavResponse> SendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
-                               const DavHeaders& headers, int timeoutMs);
+                               const DavHeaders& headers, int timeoutMs, const BodySink& sink);
 
   QString userName_;
   QString password_;

@@ -20,69 +20,6 @@ QString HrefPath(const QString& text) {
   return url.path(QUrl::FullyDecoded);
 }
 
-DavProperty ReadProperty(QXmlStreamReader& xml) {
-  DavProperty p;
-  int depth = 1;
-  while (depth > 0 && !xml.atEnd()) {
-    switch (xml.readNext()) {
-      case QXmlStreamReader::StartElement: {
-        ++depth;
-        const QString name = Clark(xml);
-        p.elements << name;
-        if (const auto n = xml.attributes().value(QStringLiteral("name")); !n.isEmpty()) p.names << n.toString();
-        if (name == kDav + QStringLiteral("href")) {
-          p.hrefs << HrefPath(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-          --depth;
-        }
-        break;
-      }
-      case QXmlStreamReader::EndElement:
-        --depth;
-        break;
-      case QXmlStreamReader::Characters:
-        if (depth == 1) p.text += xml.text();
-        break;
-      default:
-        break;
-    }
-  }
-  p.text = p.text.trimmed();
-  return p;
-}
-
-// One DAV:propstat: its properties, kept when its status is a success.
-void ReadPropstat(QXmlStreamReader& xml, DavEntry& entry) {
-  QHash<QString, DavProperty> found;
-  int status = 200;
-  while (xml.readNextStartElement()) {
-    const QString name = Clark(xml);
-    if (name == kDav + QStringLiteral("prop")) {
-      while (xml.readNextStartElement()) found.insert(Clark(xml), ReadProperty(xml));
-    } else if (name == kDav + QStringLiteral("status")) {
-      status = StatusOf(xml.readElementText());
-    } else {
-      xml.skipCurrentElement();
-    }
-  }
-  if (status >= 200 && status < 300) entry.properties.insert(found);
-}
-
-DavEntry ReadResponse(QXmlStreamReader& xml) {
-  DavEntry entry;
-  while (xml.readNextStartElement()) {
-    const QString name = Clark(xml);
-    if (name == kDav + QStringLiteral("href"))
-      entry.href = HrefPath(xml.readElementText());
-    else if (name == kDav + QStringLiteral("status"))
-      entry.status = StatusOf(xml.readElementText());
-    else if (name == kDav + QStringLiteral("propstat"))
-      ReadPropstat(xml, entry);
-    else
-      xml.skipCurrentElement();
-  }
-  return entry;
-}
-
 Error NotMultistatus(const QString& why) {
   return MakeError(1, QStringLiteral("The server's answer is no WebDAV answer Brindale can read (%1).").arg(why));
 }
@@ -117,28 +54,127 @@ QByteArray RequestBody(const QString& root, const QStringList& props, const Part
   return out;
 }
 
+const QString kMultistatus = kDav + QStringLiteral("multistatus");
+const QString kResponse = kDav + QStringLiteral("response");
+const QString kHref = kDav + QStringLiteral("href");
+const QString kStatus = kDav + QStringLiteral("status");
+const QString kPropstat = kDav + QStringLiteral("propstat");
+const QString kProp = kDav + QStringLiteral("prop");
+const QString kSyncToken = kDav + QStringLiteral("sync-token");
+
 }  // namespace
 
-Result<Multistatus> ParseMultistatus(const QByteArray& bytes) {
-  QXmlStreamReader xml(bytes);
-  xml.setNamespaceProcessing(true);
-  if (!xml.readNextStartElement())
-    return NotMultistatus(xml.errorString().isEmpty() ? QStringLiteral("empty") : xml.errorString());
-  if (Clark(xml) != kDav + QStringLiteral("multistatus")) return NotMultistatus(QStringLiteral("no multistatus"));
-  Multistatus out;
-  while (xml.readNextStartElement()) {
-    const QString name = Clark(xml);
-    if (name == kDav + QStringLiteral("response"))
-      out.entries.push_back(ReadResponse(xml));
-    else if (name == kDav + QStringLiteral("sync-token"))
-      out.syncToken = xml.readElementText().trimmed();
-    else
-      xml.skipCurrentElement();
+// Depths, the root 1: a response 2, its href, status and propstats 3, a
+// propstat's prop and status 4, a property 5, what a property holds 6 on.
+MultistatusReader::MultistatusReader(Take take) : take_(std::move(take)) { xml_.setNamespaceProcessing(true); }
+
+bool MultistatusReader::In(qsizetype depth, const QString& name) const {
+  return open_.size() >= depth && open_[depth - 1] == name;
+}
+
+bool MultistatusReader::InProp() const {
+  return In(2, kResponse) && In(3, kPropstat) && In(4, kProp) && open_.size() >= 5;
+}
+
+Status MultistatusReader::Add(const QByteArray& piece) {
+  xml_.addData(piece);
+  while (!xml_.atEnd()) {
+    Status s;
+    switch (xml_.readNext()) {
+      case QXmlStreamReader::StartElement:
+        s = Start();
+        break;
+      case QXmlStreamReader::EndElement:
+        s = End();
+        break;
+      case QXmlStreamReader::Characters:
+        Characters();
+        break;
+      default:
+        break;
+    }
+    if (!s) return s;
   }
-  // Reads to the end so a document cut short or broken after the last
-  // response is refused too.
-  while (!xml.atEnd()) xml.readNext();
-  if (xml.hasError()) return NotMultistatus(xml.errorString());
+  // Running out of text is no fault until the answer has ended.
+  if (xml_.hasError() && xml_.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+    return NotMultistatus(xml_.errorString());
+  return Status::Ok();
+}
+
+Status MultistatusReader::Finish() {
+  if (rootClosed_) return Status::Ok();
+  return NotMultistatus(open_.isEmpty() && !xml_.hasError() ? QStringLiteral("empty") : xml_.errorString());
+}
+
+Status MultistatusReader::Start() {
+  const QString name = Clark(xml_);
+  open_ << name;
+  const qsizetype depth = open_.size();
+  if (depth == 1 && name != kMultistatus) return NotMultistatus(QStringLiteral("no multistatus"));
+  if (depth == 2 && name == kResponse) entry_ = DavEntry();
+  if (depth == 3 && name == kPropstat && In(2, kResponse)) {
+    found_.clear();
+    propstatStatus_ = 200;
+  }
+  if (depth == 5 && InProp()) {
+    property_ = name;
+    value_ = DavProperty();
+    hrefDepth_ = 0;
+  }
+  if (hrefDepth_ > 0) return Status::Ok();  // an href's text takes in that of what it holds
+  if (depth > 5 && InProp()) {
+    value_.elements << name;
+    if (const auto n = xml_.attributes().value(QStringLiteral("name")); !n.isEmpty()) value_.names << n.toString();
+    if (name == kHref) hrefDepth_ = depth;
+  }
+  text_.clear();
+  return Status::Ok();
+}
+
+void MultistatusReader::Characters() {
+  const qsizetype depth = open_.size();
+  if (depth == 5 && InProp())
+    value_.text += xml_.text();
+  else
+    text_ += xml_.text();  // kept only where the element ending takes it
+}
+
+Status MultistatusReader::End() {
+  const qsizetype depth = open_.size();
+  const QString& name = open_.last();
+  Status s;
+  if (depth == 1) {
+    rootClosed_ = true;
+  } else if (depth == 2 && name == kResponse) {
+    s = take_(std::move(entry_));
+  } else if (depth == 2 && name == kSyncToken) {
+    syncToken_ = text_.trimmed();
+  } else if (depth == 3 && In(2, kResponse)) {
+    if (name == kHref) entry_.href = HrefPath(text_);
+    if (name == kStatus) entry_.status = StatusOf(text_.trimmed());
+    if (name == kPropstat && propstatStatus_ >= 200 && propstatStatus_ < 300) entry_.properties.insert(found_);
+  } else if (depth == 4 && name == kStatus && In(2, kResponse) && In(3, kPropstat)) {
+    propstatStatus_ = StatusOf(text_.trimmed());
+  } else if (depth == 5 && InProp()) {
+    value_.text = value_.text.trimmed();
+    found_.insert(property_, std::move(value_));
+  } else if (depth == hrefDepth_ && InProp()) {
+    value_.hrefs << HrefPath(text_);
+    hrefDepth_ = 0;
+  }
+  open_.removeLast();
+  return s;
+}
+
+Result<Multistatus> ParseMultistatus(const QByteArray& bytes) {
+  Multistatus out;
+  MultistatusReader reader([&](DavEntry&& e) {
+    out.entries.push_back(std::move(e));
+    return Status::Ok();
+  });
+  if (Status s = reader.Add(bytes); !s) return s.error();
+  if (Status s = reader.Finish(); !s) return s.error();
+  out.syncToken = reader.syncToken();
   return out;
 }
 

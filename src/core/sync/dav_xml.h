@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <functional>
 #include <vector>
 
 #include "core/util/result.h"
@@ -38,6 +40,42 @@ struct Multistatus {
 };
 
 Result<Multistatus> ParseMultistatus(const QByteArray& xml);
+
+// Reads a multistatus answer as it arrives, in pieces of any size: each
+// response goes to `take` once it is whole, so an answer holding every
+// item of a collection is never held at once. What `take` refuses ends the
+// reading with its error.
+class MultistatusReader {
+ public:
+  using Take = std::function<Status(DavEntry&& entry)>;
+  explicit MultistatusReader(Take take);
+
+  // Refused once the text so far is no multistatus, or is broken.
+  Status Add(const QByteArray& piece);
+  // Refused when the answer ended before its document did.
+  Status Finish();
+  const QString& syncToken() const { return syncToken_; }
+
+ private:
+  Status Start();
+  Status End();
+  void Characters();
+  bool In(qsizetype depth, const QString& name) const;
+  bool InProp() const;
+
+  Take take_;
+  QXmlStreamReader xml_;
+  QStringList open_;  // the Clark names of the elements open, the root first
+  bool rootClosed_ = false;
+  DavEntry entry_;                  // the response being read
+  QHash<QString, DavProperty> found_;  // its propstat's properties
+  int propstatStatus_ = 200;
+  QString property_;  // the property being read, and what it holds
+  DavProperty value_;
+  qsizetype hrefDepth_ = 0;  // of a DAV:href inside the property, while it is read
+  QString text_;            // of the href, status or token being read
+  QString syncToken_;
+};
 
 // Request bodies.
 QByteArray PropfindBody(const QStringList& clarkNames);
