@@ -39,6 +39,11 @@ CollectionKind MakeCalendarKind() {
   k.resourceType = kCalDav + QStringLiteral("calendar");
   k.multiget = kCalDav + QStringLiteral("calendar-multiget");
   k.data = kCalDav + QStringLiteral("calendar-data");
+  k.query = QByteArrayLiteral(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<c:calendar-query xmlns:d=\"DAV:\" "
+      "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop><d:getetag/><c:calendar-data/></d:prop><c:filter>"
+      "<c:comp-filter name=\"VCALENDAR\"><c:comp-filter name=\"VEVENT\"/></c:comp-filter></c:filter>"
+      "</c:calendar-query>");
   k.mediaType = QByteArrayLiteral("text/calendar; charset=utf-8");
   k.extension = QStringLiteral(".ics");
   k.noun = QStringLiteral("calendar");

@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 #include <QUuid>
 #include <algorithm>
 
@@ -31,7 +32,8 @@ constexpr int kFetchBatch = 100;
 // new item's UID among all it holds (Radicale) takes time that grows with
 // the square of their number otherwise (10,000 events: most of an hour).
 constexpr int kWholeCollectionMinimum = 50;
-// The server's time to store them, beyond the usual time-out.
+// The server's time to store or send that many items in one request,
+// beyond the usual time-out.
 constexpr int kItemsPerTimeout = 1000;
 
 const QByteArray kXmlType = QByteArrayLiteral("application/xml; charset=utf-8");
@@ -361,6 +363,51 @@ class CollectionSyncer {
     return tx->Commit();
   }
 
+  // ---- a collection mostly new here, in one request ----
+
+  // Most listed items are to be fetched on a first sync, or on one taking
+  // up a first sync that stopped: one query for every item then spares a
+  // server slow to fetch by href (xandikos looks through its whole listing
+  // for each: 10,000 events in multigets of 100 took 20 minutes).
+  static bool FetchesWhole(const RemoteChanges& remote, const QStringList& wanted) {
+    return remote.full && !wanted.isEmpty() && wanted.size() * 2 >= remote.etags.size();
+  }
+
+  // Fetches every item with the kind's query and takes those `wanted` as
+  // the answer arrives, a batch in one transaction as the multigets' are.
+  // What it did not bring stays in `wanted` for the multigets: everything
+  // where the server refuses the query, the items it leaves out, and the
+  // rest of an answer that breaks off or cannot be read.
+  Status TakeWholeCollection(QStringList& wanted, QSet<QString>& taken) {
+    QSet<QString> open(wanted.cbegin(), wanted.cend());
+    QStringList batch;
+    QHash<QString, Fetched> fetched;
+    Status stored;  // a fault of the database's ends the sync
+    const auto takeBatch = [&] {
+      stored = TakeBatch(batch, fetched);
+      for (const QString& href : std::as_const(batch)) taken.insert(href);
+      batch.clear();
+      fetched.clear();
+      return stored;
+    };
+    MultistatusReader reader([&](DavEntry&& e) {
+      if (!e.Has(kind_.data) || !open.remove(e.href)) return Status::Ok();
+      batch << e.href;
+      fetched.insert(e.href, {Unquoted(e.Text(kEtag)), e.Text(kind_.data).toUtf8()});
+      return batch.size() < kFetchBatch ? Status::Ok() : takeBatch();
+    });
+    const int patience = options_.timeoutMs * (1 + int(wanted.size()) / kItemsPerTimeout);
+    auto r = client_.Send("REPORT", collection_, kind_.query, {{"Depth", "1"}, {"Content-Type", kXmlType}}, patience,
+                          [&](const QByteArray& piece) { return reader.Add(piece); });
+    if (!stored) return stored;
+    if (!r && QThread::currentThread()->isInterruptionRequested()) return r.error();
+    // Responses read whole before the answer broke off are taken too.
+    if (!batch.isEmpty())
+      if (Status s = takeBatch(); !s) return s;
+    wanted.removeIf([&](const QString& href) { return !open.contains(href); });
+    return Status::Ok();
+  }
+
   // ---- the sync ----
 
   Status SyncItems() {
@@ -379,6 +426,8 @@ class CollectionSyncer {
     wanted << stale.values();
     wanted.sort();
     QSet<QString> fetchedHrefs;
+    if (FetchesWhole(*remote, wanted))
+      if (Status s = TakeWholeCollection(wanted, fetchedHrefs); !s) return s;
     for (qsizetype i = 0; i < wanted.size(); i += kFetchBatch) {
       const QStringList batch = wanted.mid(i, kFetchBatch);
       auto fetched = Fetch(batch);

@@ -12,7 +12,8 @@
 // process) is taken up by the next without duplicates. The token kept is
 // one the server gave after the sync's own changes, so an item sent and
 // then deleted by another client is found gone by the next sync. The items of a
-// calendar this sync made go up in one request where the server takes it.
+// calendar this sync made go up in one request where the server takes it,
+// and a collection mostly new here comes down in one.
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -96,6 +97,7 @@ struct CollectionKind {
   QString resourceType;   // the element in a collection's resourcetype
   QString multiget;       // the REPORT that fetches items by href
   QString data;           // the property carrying an item in that report
+  QByteArray query;       // a REPORT asking for every item's ETag and data
   QByteArray mediaType;   // of a resource sent
   QString extension;      // of a resource's name
   QString noun;           // "calendar": in messages

@@ -25,6 +25,12 @@ CollectionKind MakeAddressBookKind() {
   k.resourceType = kCardDav + QStringLiteral("addressbook");
   k.multiget = kCardDav + QStringLiteral("addressbook-multiget");
   k.data = kCardDav + QStringLiteral("address-data");
+  // An empty filter matches every card; xandikos fails on a prop-filter
+  // that would say so.
+  k.query = QByteArrayLiteral(
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r:addressbook-query xmlns:d=\"DAV:\" "
+      "xmlns:r=\"urn:ietf:params:xml:ns:carddav\"><d:prop><d:getetag/><r:address-data/></d:prop><r:filter/>"
+      "</r:addressbook-query>");
   k.mediaType = QByteArrayLiteral("text/vcard; charset=utf-8");
   k.extension = QStringLiteral(".vcf");
   k.noun = QStringLiteral("address book");
