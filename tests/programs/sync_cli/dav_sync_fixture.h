@@ -24,6 +24,9 @@ template <typename Param>
 class DavSyncTest : public ::testing::TestWithParam<Param> {
  protected:
   virtual const DavPeer& Server() const = 0;
+  // Where the sync goes: the server, or a proxy in front of it (the second
+  // clients go to the server itself).
+  virtual QString SyncUrl() const { return Server().Url(); }
 
   void SetUp() override {
     ASSERT_TRUE(Server().Running()) << Server().Failure().toStdString();
@@ -37,7 +40,7 @@ class DavSyncTest : public ::testing::TestWithParam<Param> {
   }
   QString PasswordFile() const { return dir_.filePath("password"); }
   QStringList SyncArgs() const {
-    return {"--user",          "ann",          "--server",  Server().Url(), "--account", kSyncAccount,
+    return {"--user",          "ann",          "--server",  SyncUrl(),      "--account", kSyncAccount,
             "--password-file", PasswordFile(), "--install", install_.root()};
   }
   CliRun Sync(const QStringList& more = {}) const { return RunCli("sync", SyncArgs() + more); }

@@ -8,6 +8,8 @@ second_client.py URL USER PASSWORD COMMAND [ARGS...]
   add SUBJECT START [ZONE]     a new event; START "YYYY-MM-DD HH:MM" (floating,
                                or in ZONE with its VTIMEZONE), or "YYYY-MM-DD"
                                (all day)
+  fill COUNT [EVERY MARK]      COUNT new events "Item NNN" an hour apart from
+                               2027-01-01 08:00, every EVERY-th "Item NNN MARK"
   rename SUBJECT NEW           changes the subject of the event called SUBJECT
   delete SUBJECT               deletes the event called SUBJECT
   drop                         deletes the calendar
@@ -50,6 +52,15 @@ def occurrences(data):
     return out
 
 
+def new_event(subject):
+    cal_obj = vobject.iCalendar()
+    event = cal_obj.add("vevent")
+    event.add("uid").value = str(uuid.uuid4())
+    event.add("summary").value = subject
+    event.add("dtstamp").value = datetime.datetime.now(tz.tzutc())
+    return cal_obj, event
+
+
 def find(cal, subject):
     for event in cal.events():
         if any(e.summary.value == subject for e in vobject.readOne(event.data).vevent_list):
@@ -67,13 +78,17 @@ def main():
         print("\n".join(sorted(lines)))
     elif command == "items":
         print(len(cal.events()))
+    elif command == "fill":
+        count, every, mark = int(args[0]), int(args[1]) if len(args) > 1 else 0, args[2] if len(args) > 2 else ""
+        first = datetime.datetime(2027, 1, 1, 8, 0)
+        for n in range(count):
+            subject = f"Item {n:03}" + (f" {mark}" if every and n % every == 0 else "")
+            cal_obj, event = new_event(subject)
+            event.add("dtstart").value = first + datetime.timedelta(hours=n)
+            cal.save_event(cal_obj.serialize())
     elif command == "add":
         subject, start = args[0], args[1]
-        cal_obj = vobject.iCalendar()
-        event = cal_obj.add("vevent")
-        event.add("uid").value = str(uuid.uuid4())
-        event.add("summary").value = subject
-        event.add("dtstamp").value = datetime.datetime.now(tz.tzutc())
+        cal_obj, event = new_event(subject)
         if len(start) == 10:
             event.add("dtstart").value = datetime.date.fromisoformat(start)
         else:
