@@ -16,6 +16,10 @@ constexpr int kWholeAnswerTimeOuts = 10;
 constexpr int kStopWatchMs = 100;
 // Far above any calendar a person keeps; a server sending more is not one.
 constexpr qint64 kMaxResponseBytes = qint64(256) << 20;
+// An answer going to a sink is read no further ahead of it than this, and
+// handed on in pieces of at most this: however long the answer, only a
+// little of it is held at once.
+constexpr qint64 kSinkBufferBytes = 64 * 1024;
 
 bool Succeeded(const QNetworkReply& reply) {
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -143,9 +147,11 @@ Result<DavResponse> DavClient::SendOnce(const QByteArray& method, const QUrl& ur
   };
   Status taken;  // what the sink said of the pieces so far
   const auto pass = [&] {
-    if (!sink || stop != Stop::None || !Succeeded(*reply)) return;
-    if (taken = sink(reply->readAll()); !taken) end(Stop::Refused);
+    if (!sink || !Succeeded(*reply)) return;
+    while (stop == Stop::None && reply->bytesAvailable() > 0)
+      if (taken = sink(reply->read(kSinkBufferBytes)); !taken) end(Stop::Refused);
   };
+  if (sink) reply->setReadBufferSize(kSinkBufferBytes);
   QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
     pass();
     silence.start();  // the time the sink took is not the server's silence
