@@ -98,6 +98,10 @@ class ContactStore final : public ItemStore {
     return contacts::ContactCard(contact, uid.isEmpty() ? contacts::ContactUid(contact) : uid);
   }
 
+  Result<QByteArray> Edited(int, const QByteArray&, const QDateTime&) const override {
+    return MakeError(1, QStringLiteral("contacts are written whole"));
+  }
+
   Result<RemoteItem> Parse(const QString&, const QByteArray& data) const override {
     auto card = contacts::ReadContactCard(data);
     if (!card) return card.error();
