@@ -238,6 +238,7 @@ class ItemEdit {
         if (Status s = AddOverride(was.place.addSecs(shift_), when, look); !s) return s;
       }
     }
+    const QDateTime end = EndOfRule();
     for (const size_t w : removed_) {
       const Occurrence& was = was_[w];
       if (was.override >= 0) {
@@ -245,8 +246,11 @@ class ItemEdit {
         icalcomponent_remove_component(root_, o);
         icalcomponent_free(o);
       }
+      if (end.isValid() && was.place > end) continue;
       if (Status s = AddDate(ICAL_EXDATE_PROPERTY, was.place.addSecs(shift_)); !s) return s;
     }
+    if (end.isValid())
+      if (Status s = EndRuleAt(end.addSecs(shift_)); !s) return s;
     for (const size_t n : added_) {
       const auto& [when, look] = now_[n];
       if (Status s = AddDate(ICAL_RDATE_PROPERTY, when); !s) return s;
@@ -254,6 +258,40 @@ class ItemEdit {
         if (Status s = AddOverride(when, when, look); !s) return s;
     }
     Touch(master_);
+    return Status::Ok();
+  }
+
+  // Where every occurrence from some place on was deleted here (the series
+  // was cut short, or split into a series of its own), the rule ends at the
+  // last place kept rather than listing each place it would reach: an
+  // endless rule would go on past the rows Brindale keeps. Null for none.
+  QDateTime EndOfRule() const {
+    if (!icalcomponent_get_first_property(master_, ICAL_RRULE_PROPERTY) || removed_.size() < 2) return {};
+    QDateTime last;
+    for (const auto& [w, n] : pairs_) last = std::max(last, was_[w].place);
+    if (!last.isValid()) return {};
+    for (size_t w = 0; w < was_.size(); ++w)
+      if (was_[w].place > last && std::find(removed_.begin(), removed_.end(), w) == removed_.end()) return {};
+    return last;
+  }
+
+  // The rule's end (UNTIL) at the place `last`: in UTC for a start in a
+  // zone, as RFC 5545 asks; a date for a day's event.
+  Status EndRuleAt(const QDateTime& last) {
+    auto until = Placed(last, master_);
+    if (!until) return until.error();
+    icaltimetype t = *until;
+    const icaltimetype start = icalcomponent_get_dtstart(master_);
+    icalproperty* startProp = icalcomponent_get_first_property(master_, ICAL_DTSTART_PROPERTY);
+    if (!t.is_date && (icaltime_is_utc(start) || icalproperty_get_first_parameter(startProp, ICAL_TZID_PARAMETER)))
+      t = ToIcalUtc(QDateTime(last.date(), last.time(), Qt::LocalTime));
+    for (icalproperty* p = icalcomponent_get_first_property(master_, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(master_, ICAL_RRULE_PROPERTY)) {
+      icalrecurrencetype rule = icalproperty_get_rrule(p);
+      rule.count = 0;
+      rule.until = t;
+      icalproperty_set_rrule(p, rule);
+    }
     return Status::Ok();
   }
 

@@ -152,6 +152,11 @@ TEST_P(IcalItemEdit, OnlyWhatChangedHereIsWrittenIntoTheServersText) {
        "+EXDATE:20270118T190000\n+RECURRENCE-ID:20270125T190000\n-DTEND:20270111T190000\n-DTEND:20270126T190000\n"
        "-DTSTART:20270111T180000\n-DTSTART:20270126T180000\n-EXDATE:20270118T180000\n"
        "-RECURRENCE-ID:20270125T180000"},
+      {"a series cut short ends its rule at the last kept", kWeekly,
+       [](auto& rows) {
+         std::erase_if(rows, [](const StoredEvent& e) { return e.time > "2027-02-08 18:00:00"; });
+       },
+       "+RRULE:FREQ=WEEKLY;UNTIL=20270208T180000;BYDAY=MO\n-RRULE:FREQ=WEEKLY;BYDAY=MO"},
       {"an occurrence added here", kWeekly,
        [](auto& rows) {
          StoredEvent extra = rows[0];
