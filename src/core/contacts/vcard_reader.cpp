@@ -171,7 +171,7 @@ class CardReader {
   void ReadNickname(const Property& p, int line) {
     if (!nick_.isEmpty()) return;
     nick_ = Unescaped(p.value);
-    if (!nick_.isEmpty() || sources_.nickname < 0) sources_.nickname = line;
+    Note(kDisplay, line, !nick_.isEmpty());
   }
 
   // The last property of the kind gives the field.

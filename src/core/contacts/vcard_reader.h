@@ -26,11 +26,10 @@ Result<ReadCard> ReadContactCard(const QByteArray& data);
 // Where in a card's lines (their index in CardText::lines) each field was
 // read from, so an edit can write a field back in its place.
 struct FieldSources {
-  // A column's property: the one it was read from, else the first of its
-  // kind that left it empty.
+  // A column's property (the nick name's: NICKNAME): the one it was read
+  // from, else the first of its kind that left it empty.
   QHash<QString, int> lines;
   std::vector<int> emails;  // the line of each address, in the list's order
-  int nickname = -1;        // the NICKNAME taken, as `lines` takes one
   int formattedName = -1;   // the FN taken
 };
 // The card whose content lines are `lines`.

@@ -141,6 +141,8 @@ TEST(VCardReader, ServerCardsKeepToTheAddressBooksLimits) {
        "NOTE;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gr=FC=DFe=0D=0Aaus K=\r\n=F6ln =3D 1\r\n", ab::kNotes,
        QString::fromUtf8("Grüße\r\naus Köln = 1")},
       {"an equals sign at the end of plain text", "NOTE:a=\r\nTITLE:Boss\r\n", ab::kTitle, QString("Boss")},
+      {"a fold inside a character", "NOTE:Gr\xC3\r\n \xBC\xC3\r\n\t\x9F" "e\r\n", ab::kNotes,
+       QString::fromUtf8("Grüße")},
   };
   for (const auto& c : cases) {
     auto read = ReadContactCard(card(c.lines));
