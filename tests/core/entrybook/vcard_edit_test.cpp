@@ -243,6 +243,11 @@ TEST(VCardEdit, AChangeTheServersCardCannotSayIsRefused) {
        "the server's card holds a second home address"},
       {"notes cleared with a second behind them", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:N\r\nNOTE:a\r\nNOTE:b\r\nEND:VCARD\r\n",
        clear({ab::kNotes}), "the server's card holds a second note"},
+      {"an address put between two the card ranks", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:R\r\nEMAIL;PREF=50:a@x.example\r\n"
+       "EMAIL;PREF=1:b@x.example\r\nEND:VCARD\r\n",
+       [](EntryFields& f) { f.insert(ab::kEmail, QStringList{"b@x.example", "c@x.example", "a@x.example"}); },
+       "the server's card would give the e-mail addresses \"b@x.example, a@x.example, c@x.example\" in place of "
+       "\"b@x.example, c@x.example, a@x.example\""},
       {"a title longer than the address book keeps", kApple,
        [](EntryFields& f) { f.insert(ab::kTitle, QString(300, u't')); },
        "the title of the contact \"Carol\" is longer than the 255 characters"},
