@@ -246,12 +246,15 @@ class ContactEdit {
   using ValueOf = std::function<QString(const Property& kept, const QString& own)>;
 
   bool Changed(const QString& column) const { return old_.fields.value(column) != mine_.fields.value(column); }
+  bool Changed(const QStringList& columns) const {
+    return std::any_of(columns.begin(), columns.end(), [this](const QString& c) { return Changed(c); });
+  }
 
   // The fields of `columns` (one property's) written back: rewritten in
   // the property they were read from, added as Brindale writes them where
   // the card had none, dropped where Brindale writes none.
   void Edit(const QStringList& columns, const ValueOf& value = nullptr, const Dropped& dropped = nullptr) {
-    if (std::none_of(columns.begin(), columns.end(), [this](const QString& c) { return Changed(c); })) return;
+    if (!Changed(columns)) return;
     const int line = at_.lines.value(columns.front(), -1);
     const int own = mine_.Line(columns.front());
     if (line < 0) {
@@ -286,10 +289,7 @@ class ContactEdit {
   void Names() {
     const QStringList columns{kLastName, kFirstName, kMiddleName};
     Edit(columns, Parts(columns, 0));
-    if (at_.formattedName < 0 || std::none_of(columns.begin(), columns.end(), [this](const QString& c) {
-          return Changed(c);
-        }))
-      return;
+    if (at_.formattedName < 0 || !Changed(columns)) return;
     // The full name follows, keeping what the card adds around the name (a
     // title, a suffix).
     const QString was = Unescaped(old_.Value(old_.at.formattedName));
