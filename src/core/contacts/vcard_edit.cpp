@@ -119,14 +119,14 @@ class CardEdit {
       for (const QString& line : lines) out += Folded(line, end);
       return out;
     };
-    QByteArray card = text_.begin;
+    QByteArray card = text_.data.first(text_.bodyFrom);
     for (int i = 0; i < size(); ++i) {
       const Edit& e = edits_[i];
       card += fold(e.before);
-      if (!e.removed) card += e.text ? Folded(*e.text, end) : text_.lines[i].raw;
+      if (!e.removed) card += e.text ? Folded(*e.text, end) : text_.Raw(text_.lines[i]);
       card += fold(e.after);
     }
-    return card + fold(added_) + text_.end;
+    return card + fold(added_) + text_.data.sliced(text_.bodyTo);
   }
 
  private:
@@ -227,7 +227,7 @@ class ContactEdit {
 
   // Apart from the rest: other fields (no NICKNAME, a name changed) decide
   // what the card's nick name reads as.
-  void NickName() { Edit({kDisplay}); }
+  bool NickName() { return Edit({kDisplay}); }
 
   void Revise(const QDateTime& revised) {
     for (int i = 0; i < card_.size(); ++i) {
@@ -252,9 +252,9 @@ class ContactEdit {
 
   // The fields of `columns` (one property's) written back: rewritten in
   // the property they were read from, added as Brindale writes them where
-  // the card had none, dropped where Brindale writes none.
-  void Edit(const QStringList& columns, const ValueOf& value = nullptr, const Dropped& dropped = nullptr) {
-    if (!Changed(columns)) return;
+  // the card had none, dropped where Brindale writes none. Whether they changed.
+  bool Edit(const QStringList& columns, const ValueOf& value = nullptr, const Dropped& dropped = nullptr) {
+    if (!Changed(columns)) return false;
     const int line = at_.lines.value(columns.front(), -1);
     const int own = mine_.Line(columns.front());
     if (line < 0) {
@@ -265,6 +265,7 @@ class ContactEdit {
       const QString ownValue = mine_.Value(own);
       card_.Rewrite(line, value ? value(*card_.At(line), ownValue) : ownValue, dropped);
     }
+    return true;
   }
 
   // The parts of a structured value that hold `columns` (from `first` on)
@@ -400,8 +401,9 @@ Result<QByteArray> EditContactCard(const QByteArray& kept, const EntryFields& no
   if (!mine) return mine.error();
   auto fields = Edited(kept, *mine, [](ContactEdit& e) { e.Fields(); });
   if (!fields) return fields;
-  auto card = Edited(*fields, *mine, [](ContactEdit& e) { e.NickName(); });
-  if (card && *card != kept) card = Edited(*card, *mine, [&revised](ContactEdit& e) { e.Revise(revised); });
+  auto card = Edited(*fields, *mine, [&](ContactEdit& e) {
+    if (e.NickName() || *fields != kept) e.Revise(revised);
+  });
   if (!card) return card;
   if (Status s = ReadsBackAsHere(*card, *mine); !s) return s.error();
   return card;

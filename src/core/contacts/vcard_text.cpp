@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kLineOctets = 75;
 
+// Where the value starts: after the first colon outside double quotes; -1 without one.
+qsizetype ValueStart(QStringView line) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    if (line[i] == u'"') quoted = !quoted;
+    if (line[i] == u':' && !quoted) return i + 1;
+  }
+  return -1;
+}
+
 // Splits at `separator` outside double quotes.
 QStringList SplitOutsideQuotes(const QString& text, QChar separator) {
   QStringList parts;
@@ -49,7 +59,7 @@ QString QuotedPrintable(const QString& value, const QString& charset) {
 }
 
 // A 2.1 parameter may be written bare: "QUOTED-PRINTABLE" for ENCODING=.
-bool IsQuotedPrintable(const QString& head) {
+bool IsQuotedPrintable(QStringView head) {
   return head.contains(QStringLiteral("QUOTED-PRINTABLE"), Qt::CaseInsensitive);
 }
 
@@ -62,57 +72,58 @@ std::pair<QString, QString> Parameter(const QString& param) {
   return {IsQuotedPrintable(param) ? QStringLiteral("ENCODING") : QStringLiteral("TYPE"), values};
 }
 
-// The physical lines of `data`, each with its line end.
-std::vector<QByteArray> PhysicalLines(const QByteArray& data) {
-  std::vector<QByteArray> lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < data.size(); ++i) {
-    if (data[i] != '\n' && data[i] != '\r') continue;
-    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-    lines.push_back(data.mid(start, i + 1 - start));
-    start = i + 1;
-  }
-  if (start < data.size()) lines.push_back(data.mid(start));
-  return lines;
+// Where the line end at `at` (CR LF, LF or CR) ends.
+qsizetype PastLineEnd(const QByteArray& data, qsizetype at) {
+  if (at < data.size() && data[at] == '\r') ++at;
+  if (at < data.size() && data[at] == '\n') ++at;
+  return at;
 }
 
-QByteArray WithoutLineEnd(QByteArray line) {
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  return line;
+// The content line from `from` on, unfolded; `to` becomes where it ends,
+// line end included.
+QByteArray Unfolded(const QByteArray& data, qsizetype from, qsizetype& to) {
+  QByteArray content;
+  for (qsizetype at = from;;) {
+    qsizetype end = at;
+    while (end < data.size() && data[end] != '\r' && data[end] != '\n') ++end;
+    content.append(data.constData() + at, end - at);
+    at = PastLineEnd(data, end);
+    if (at < data.size() && (data[at] == ' ' || data[at] == '\t')) {
+      ++at;  // a fold: the line goes on after the one white space
+      continue;
+    }
+    to = at;
+    return content;
+  }
+}
+
+bool EndsQuotedPrintableLine(const QString& line) {
+  return line.endsWith(u'=') && IsQuotedPrintable(QStringView(line).left(ValueStart(line)));
 }
 
 // The content lines of `data`: folded lines joined (the bytes first, so a
 // fold inside a UTF-8 sequence still reads), then quoted-printable values
 // broken with "=" at a line's end.
 std::vector<CardLine> ContentLines(const QByteArray& data) {
-  std::vector<std::pair<QByteArray, QByteArray>> unfolded;  // the content, the raw bytes
-  for (const QByteArray& physical : PhysicalLines(data)) {
-    const bool continues = !unfolded.empty() && (physical.startsWith(' ') || physical.startsWith('\t'));
-    if (continues) {
-      unfolded.back().first += WithoutLineEnd(physical.mid(1));
-      unfolded.back().second += physical;
-    } else {
-      unfolded.emplace_back(WithoutLineEnd(physical), physical);
-    }
-  }
   std::vector<CardLine> lines;
   bool pending = false;  // the last line's value goes on in the next
-  for (const auto& [content, raw] : unfolded) {
-    const QString text = QString::fromUtf8(content);
+  for (qsizetype from = 0, to = 0; from < data.size(); from = to) {
+    const QString text = QString::fromUtf8(Unfolded(data, from, to));
     if (pending) {
       lines.back().text += text;
-      lines.back().raw += raw;
+      lines.back().to = to;
     } else {
-      lines.push_back({text, raw});
+      lines.push_back({text, from, to});
     }
-    const QString& line = lines.back().text;
-    pending = line.endsWith(u'=') && IsQuotedPrintable(SplitOutsideQuotes(line, u':').front());
+    pending = EndsQuotedPrintableLine(lines.back().text);
     if (pending) lines.back().text.chop(1);
   }
   return lines;
 }
 
-bool Is(const CardLine& line, const char* upper) { return line.text.trimmed().toUpper() == QLatin1String(upper); }
+bool Is(const CardLine& line, const char* upper) {
+  return QStringView(line.text).trimmed().compare(QLatin1String(upper), Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -189,6 +200,7 @@ QByteArray Folded(const QString& line, const QByteArray& lineEnd) {
 }
 
 QByteArray CardText::LineEnd() const {
+  const QByteArrayView begin = QByteArrayView(data).first(bodyFrom);
   if (begin.endsWith("\r\n")) return QByteArrayLiteral("\r\n");
   if (begin.endsWith('\n')) return QByteArrayLiteral("\n");
   return begin.endsWith('\r') ? QByteArrayLiteral("\r") : QByteArrayLiteral("\r\n");
@@ -200,19 +212,17 @@ std::optional<CardText> SplitCard(const QByteArray& data) {
   if (begin == lines.end()) return std::nullopt;
   const auto end = std::find_if(begin + 1, lines.end(), [](const CardLine& l) { return Is(l, "END:VCARD"); });
   if (end == lines.end()) return std::nullopt;
-  CardText card;
-  for (auto it = lines.begin(); it <= begin; ++it) card.begin += it->raw;
-  for (auto it = end; it != lines.end(); ++it) card.end += it->raw;
+  CardText card{data, {}, begin->to, end->from};
   card.lines.assign(std::make_move_iterator(begin + 1), std::make_move_iterator(end));
   return card;
 }
 
 std::optional<Property> ReadProperty(const QString& line) {
-  const QStringList halves = SplitOutsideQuotes(line, u':');
-  if (halves.size() < 2) return std::nullopt;
+  const qsizetype valueStart = ValueStart(line);
+  if (valueStart < 0) return std::nullopt;
   Property p;
-  p.head = halves.front();
-  p.value = line.mid(p.head.size() + 1);
+  p.head = line.left(valueStart - 1);
+  p.value = line.mid(valueStart);
   QStringList params = SplitOutsideQuotes(p.head, u';');
   p.name = params.takeFirst().toUpper();
   if (const qsizetype dot = p.name.indexOf(u'.'); dot >= 0) {

@@ -3,6 +3,7 @@
 // escaped, properties with their parameters. The writer, the reader and
 // the editor of cards share it, so a line reads the same in all three.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,18 +23,24 @@ QStringList SplitValue(const QString& value, QChar separator);
 // and ended with `lineEnd`.
 QByteArray Folded(const QString& line, const QByteArray& lineEnd = QByteArrayLiteral("\r\n"));
 
-// A content line as it reads and as it stands in the card.
+// A content line as it reads and where it stands in the card.
 struct CardLine {
-  QString text;    // unfolded, quoted-printable soft breaks joined
-  QByteArray raw;  // its bytes: folds and line ends included
+  QString text;            // unfolded, quoted-printable soft breaks joined
+  qsizetype from = 0;      // its bytes in the data: folds and line ends included
+  qsizetype to = 0;
 };
 
 // The first card of some data, split around the lines between its BEGIN and END.
 struct CardText {
-  QByteArray begin;             // everything up to and with BEGIN:VCARD
+  QByteArray data;
   std::vector<CardLine> lines;  // every line inside, blank ones too
-  QByteArray end;               // END:VCARD and everything after it
-  QByteArray LineEnd() const;   // the one the card's BEGIN line ends with
+  qsizetype bodyFrom = 0;       // where the first of them starts
+  qsizetype bodyTo = 0;         // where END:VCARD starts
+
+  QByteArrayView Raw(const CardLine& line) const {
+    return QByteArrayView(data).sliced(line.from, line.to - line.from);
+  }
+  QByteArray LineEnd() const;  // the one the card's BEGIN line ends with
 };
 std::optional<CardText> SplitCard(const QByteArray& data);
 
