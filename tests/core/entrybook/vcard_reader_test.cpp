@@ -100,6 +100,11 @@ TEST(VCardReader, CardsOfOtherProgramsLandInTheRightBoxes) {
     EXPECT_FALSE(ReadContactCard(broken).ok()) << broken.toStdString();
   auto nameless = ReadContactCard("BEGIN:VCARD\nVERSION:4.0\nEMAIL:x@example.org\nEND:VCARD\n");
   EXPECT_EQ(nameless->fields.value(ab::kDisplay), "x@example.org");
+  // Old Macs' lone CRs, a blank line, a fold with a tab, no line end at the end.
+  auto mac = ReadContactCard("BEGIN:VCARD\rVERSION:3.0\r\rFN:Old\r\tMac\rTITLE:Boss\rEND:VCARD");
+  ASSERT_TRUE(mac.ok());
+  EXPECT_EQ(mac->fields.value(ab::kDisplay), "OldMac");
+  EXPECT_EQ(mac->fields.value(ab::kTitle), "Boss");
 }
 
 // A server's card is held to what the address book itself takes, so a
