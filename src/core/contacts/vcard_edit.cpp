@@ -162,6 +162,15 @@ std::vector<std::pair<int, int>> CommonOrder(const QStringList& a, const QString
   return pairs;
 }
 
+// A part the card wrote as a list (two street lines, two given names)
+// stays one: the address book reads its commas either way.
+QString LikeKept(const QString& keptPart, const QString& ownPart) {
+  if (SplitValue(keptPart, u',').size() < 2) return ownPart;
+  QStringList items;
+  for (const QString& item : Unescaped(ownPart).split(u',')) items << Escaped(item);
+  return items.join(u',');
+}
+
 // The birthday in the form of the kept one: ISO 8601's basic or extended
 // form, and for a day without a year, Apple's stand-in year where the card
 // says it has one.
@@ -277,7 +286,7 @@ class ContactEdit {
       for (int k = 0; k < columns.size(); ++k) {
         if (!Changed(columns[k])) continue;
         while (parts.size() <= first + k) parts << QString();
-        parts[first + k] = ownParts.value(first + k);
+        parts[first + k] = LikeKept(parts[first + k], ownParts.value(first + k));
       }
       return parts.join(u';');
     };

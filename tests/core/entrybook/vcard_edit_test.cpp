@@ -47,6 +47,7 @@ const QByteArray kEvolution =
     "FN:Bob Smith\r\nN:Smith;Bob;;;\r\nEMAIL;TYPE=home;PREF=1:bob@example.org\r\n"
     "TEL;VALUE=uri;TYPE=\"home,voice\":tel:+1-555-0100\r\nTEL;TYPE=home,voice:+1-555-0199\r\n"
     "ADR;TYPE=work;LABEL=\"2 Side Rd\\nShelbyville\":;Suite 5;2 Side Rd;Shelbyville;IL;62565;USA\r\n"
+    "ADR;TYPE=home:;;1 Main St,Flat 2;Springfield;IL;62701;\r\n"
     "BDAY:--0704\r\nNOTE:Plays golf on Sundays\\, mostly.\r\nCATEGORIES:work,golf\r\n"
     "X-EVOLUTION-FILE-AS:Smith\\, Bob\r\nX-EVOLUTION-BLOG-URL:https://bob.example/blog\r\n"
     "PHOTO:data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA\r\n"
@@ -147,6 +148,8 @@ TEST(VCardEdit, OnlyTheChangedFieldsPropertyIsRewritten) {
       {"the office zip, the LABEL that says the old one dropped", kEvolution, set(ab::kWorkZip, "62566"),
        {{"ADR;TYPE=work;LABEL=\"2 Side Rd\\nShelbyville\":;Suite 5;2 Side Rd;Shelbyville;IL;62565;USA",
          {"ADR;TYPE=work:;Suite 5;2 Side Rd;Shelbyville;IL;62566;USA"}}}},
+      {"two street lines, still two", kEvolution, set(ab::kHomeAddress, "1 Main St,Flat 3"),
+       {{"ADR;TYPE=home:;;1 Main St,Flat 2;Springfield;IL;62701;", {"ADR;TYPE=home:;;1 Main St,Flat 3;Springfield;IL;62701;"}}}},
       {"a title where the card has none", kEvolution, set(ab::kTitle, "Golfer"),
        {{"REV:20240115T100000Z", {"REV:20240115T100000Z", "TITLE:Golfer"}}}},
       {"the notes cleared", kEvolution, set(ab::kNotes, ""), {{"NOTE:Plays golf on Sundays\\, mostly.", {}}}},
