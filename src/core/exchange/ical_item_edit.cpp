@@ -162,13 +162,15 @@ class ItemEdit {
   // here took the place of the n-th left there.
   void Pair() {
     std::vector<bool> taken(now_.size(), false);
+    QMultiHash<QDateTime, size_t> unmatched;
+    for (size_t n = now_.size(); n-- > 0;) unmatched.insert(now_[n].first, n);
     std::vector<size_t> unpaired;
     for (size_t w = 0; w < was_.size(); ++w) {
-      size_t n = 0;
-      while (n < now_.size() && (taken[n] || now_[n].first != was_[w].time)) ++n;
-      if (n < now_.size()) {
-        taken[n] = true;
-        pairs_.push_back({w, n});
+      const auto n = unmatched.constFind(was_[w].time);
+      if (n != unmatched.constEnd()) {
+        taken[*n] = true;
+        pairs_.push_back({w, *n});
+        unmatched.erase(n);
       } else {
         unpaired.push_back(w);
       }
@@ -270,8 +272,10 @@ class ItemEdit {
     QDateTime last;
     for (const auto& [w, n] : pairs_) last = std::max(last, was_[w].place);
     if (!last.isValid()) return {};
+    std::vector<bool> removed(was_.size(), false);
+    for (const size_t w : removed_) removed[w] = true;
     for (size_t w = 0; w < was_.size(); ++w)
-      if (was_[w].place > last && std::find(removed_.begin(), removed_.end(), w) == removed_.end()) return {};
+      if (was_[w].place > last && !removed[w]) return {};
     return last;
   }
 
