@@ -121,6 +121,10 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
   QStringList contactsAfterDeletions = contactsAfterBoth;
   contactsAfterDeletions.removeAll("Eve|eve@example.org|");
   contactsAfterDeletions.removeAll("Frank|frank@example.org|");
+  QStringList afterCall = afterDeletions;
+  afterCall.replaceInStrings(call, call + " with agenda");
+  QStringList afterSeries = afterCall;
+  afterSeries.replaceInStrings(QRegularExpression(" Weekly review$"), " Weekly review (team)");
   const QString none = SyncSummary(0, 0, 0, 0, 0);
 
   const Step steps[] = {
@@ -185,7 +189,7 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
        {},
        [&] { Local("UPDATE tblEvents SET description = 'Berlin call with agenda' WHERE description = 'Berlin call'"); },
        {SyncSummary(1, 0, 0, 0, 0), none},
-       QStringList(afterDeletions).replaceInStrings(call, call + " with agenda"),
+       afterCall,
        contactsAfterDeletions,
        {{"berlin-call@phone.example", "VCALENDAR/VEVENT SUMMARY:Berlin call",
          "VCALENDAR/VEVENT SUMMARY:Berlin call with agenda"}}},
@@ -193,7 +197,7 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
        {},
        [&] { Local("UPDATE tblEvents SET details = 'Keys with the neighbour' WHERE description = 'Ski week'"); },
        {SyncSummary(1, 0, 0, 0, 0), none},
-       QStringList(afterDeletions).replaceInStrings(call, call + " with agenda"),
+       afterCall,
        contactsAfterDeletions,
        {{"ski-week@phone.example", "VCALENDAR/VEVENT DESCRIPTION:Chalet keys at the bakery",
          "VCALENDAR/VEVENT DESCRIPTION:Keys with the neighbour"}}},
@@ -203,9 +207,7 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
        {},
        [&] { Local("UPDATE tblEvents SET description = 'Weekly review (team)' WHERE description = 'Weekly review'"); },
        {SyncSummary(1, 0, 0, 0, 0), none},
-       QStringList(afterDeletions)
-           .replaceInStrings(call, call + " with agenda")
-           .replaceInStrings(QRegularExpression(" Weekly review$"), " Weekly review (team)"),
+       afterSeries,
        contactsAfterDeletions,
        {{"weekly-review@phone.example", "VCALENDAR/VEVENT SUMMARY:Weekly review",
          "VCALENDAR/VEVENT SUMMARY:Weekly review (team)"}}},
@@ -213,9 +215,7 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
        {},
        [&] { Local("UPDATE tblAddresses SET notes = 'Met at the climbing gym in March' WHERE display = 'Dora'"); },
        {none, SyncSummary(1, 0, 0, 0, 0)},
-       QStringList(afterDeletions)
-           .replaceInStrings(call, call + " with agenda")
-           .replaceInStrings(QRegularExpression(" Weekly review$"), " Weekly review (team)"),
+       afterSeries,
        contactsAfterDeletions,
        {{"dora@phone.example", "VCARD NOTE:Met at the climbing gym", "VCARD NOTE:Met at the climbing gym in March"}}},
   };
