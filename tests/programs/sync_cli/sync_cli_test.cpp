@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <csignal>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
@@ -23,15 +22,10 @@ namespace brindale {
 namespace {
 
 using test::CliRun;
+using test::WallClock;
 
 const QString& kAccount = test::kSyncAccount;
 const QString& kPassword = test::kSyncPassword;
-
-// "YYYY-MM-DD HH:MM" on this computer's wall clock of a time in `zone`.
-QString WallClock(const char* when, const char* zone) {
-  const QDateTime t = QDateTime::fromString(QString::fromLatin1(when), QStringLiteral("yyyy-MM-dd HH:mm"));
-  return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
 
 using SyncCli = test::RadicaleSyncTest;
 
