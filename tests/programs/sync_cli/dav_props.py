@@ -7,7 +7,8 @@ Each line is "UID PATH NAME;PARAM=VALUE,...:VALUE": PATH the components
 from the item's top ("VCALENDAR/VEVENT/VALARM"; an override of a series
 "VEVENT@" and its RECURRENCE-ID), parameters sorted and unquoted, the value
 unfolded and as written (the parts of a repeat rule sorted: servers spell
-a rule in an order of their own). What a server or client changes by itself on every
+a rule in an order of their own; a list of categories or resources one
+line for each, as one property or several mean the same). What a server or client changes by itself on every
 write (time stamps, sequence numbers, the writer's name) is left out. The
 lines are sorted.
 """
@@ -15,6 +16,21 @@ import sys
 
 NOISE = {"DTSTAMP", "LAST-MODIFIED", "PRODID", "SEQUENCE", "REV"}
 RULES = {"RRULE", "EXRULE"}
+LISTS = {"CATEGORIES", "RESOURCES"}
+
+
+def split_list(spelt):
+    """A list property as one spelling for each of its values (commas escaped with a backslash stay)."""
+    head, _, value = spelt.partition(":")
+    values, current, escaped = [], "", False
+    for c in value:
+        if c == "," and not escaped:
+            values.append(current)
+            current = ""
+        else:
+            current += c
+        escaped = c == "\\" and not escaped
+    return [head + ":" + v for v in values + [current]]
 
 
 def unfolded(text):
@@ -62,7 +78,10 @@ class Component:
 
     def lines(self, path):
         path = path + "/" + self.label() if path else self.label()
-        out = [f"{path} {spelt}" for name, spelt in self.properties if name not in NOISE]
+        out = []
+        for name, spelt in self.properties:
+            if name not in NOISE:
+                out += [f"{path} {one}" for one in (split_list(spelt) if name in LISTS else [spelt])]
         for child in self.children:
             out += child.lines(path)
         return out
