@@ -9,6 +9,7 @@
 // property it was written with (but the one edited here), and a second
 // sync has nothing left to do.
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -251,6 +252,43 @@ TEST_P(TwoServerTable, BothSidesEndEachStepWithTheSameItemsPropertyByProperty) {
     EXPECT_EQ(Summaries(again).join('\n').toStdString(), (none + u'\n' + none).toStdString())
         << again.err.toStdString();
   }
+}
+
+// A calendar address the server does not answer as one is never kept, and
+// a kept calendar another client deleted is said to be gone and replaced:
+// no sync fails on it again.
+TEST_P(TwoServerTable, ACalendarThatIsNotThereIsNeverKeptNorFailedOnAgain) {
+  AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
+  const CliRun first = Sync();
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+  const QRegularExpression calendarLine("^Calendar: (\\S+) ");
+  const QString kept = calendarLine.match(first.out).captured(1);
+  ASSERT_FALSE(kept.isEmpty()) << first.out.toStdString();
+  const QString nothing = Server().Url() + "ann/nothing/";
+  const QString done = SyncSummary(0, 0, 0, 0, 0) + "\n";
+  for (int run = 0; run < 2; ++run) {
+    const CliRun wrong = Sync({"--collection", nothing});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(nothing + " is no calendar on the server") &&
+                wrong.err.contains("The new settings were not kept."))
+        << wrong.err.toStdString();
+    const CliRun back = Sync();
+    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
+    EXPECT_TRUE(back.out.startsWith("Calendar: " + kept + " ")) << back.out.toStdString();
+    EXPECT_TRUE(back.out.endsWith(done)) << back.out.toStdString();
+  }
+  SecondClient({"drop"});
+  const CliRun anew = Sync();
+  ASSERT_EQ(anew.exitCode, 0) << anew.err.toStdString();
+  const QString made = calendarLine.match(anew.out).captured(1);
+  EXPECT_TRUE(anew.out.contains("\nThe calendar " + kept + " is gone from the server; " + made +
+                                " was made in its place.\n"))
+      << anew.out.toStdString();
+  EXPECT_TRUE(anew.out.endsWith(SyncSummary(1, 0, 0, 0, 0) + "\n")) << anew.out.toStdString();
+  const CliRun again = Sync();
+  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_TRUE(again.out.endsWith(done)) << again.out.toStdString();
+  EXPECT_EQ(ServerEvents(), QStringList{"2026-12-20 10:00 Dentist"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, TwoServerTable, ::testing::ValuesIn(test::kDavServers), test::ServerName);
