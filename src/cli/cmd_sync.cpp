@@ -59,10 +59,9 @@ void PrintReport(QTextStream& out, const sync::CollectionKind& kind, const sync:
       << (r.incremental ? QStringLiteral(" (changes since the last sync)")
                         : QStringLiteral(" (every %1 compared)").arg(kind.items.chopped(1)))
       << "\n";
-  if (!r.replaced.isEmpty()) out << r.replaced << "\n";
   if (dryRun)
     for (const QString& a : r.actions) out << a << "\n";
-  for (const QString& n : r.notes) out << "Left out: " << n << "\n";
+  for (const QString& n : sync::NoticesOf(r)) out << n << "\n";
   out << sync::SummaryOf(r, dryRun) << "\n";
 }
 

@@ -5,55 +5,12 @@
 #include <QUuid>
 
 #include "core/contacts/address_book.h"
+#include "core/contacts/vcard_text.h"
 
 namespace brindale::contacts {
 namespace {
 
 using namespace column;
-
-constexpr int kLineOctets = 75;
-
-// A text value with the characters that have a meaning in a card escaped.
-QString Escaped(QString text) {
-  text.replace(u'\\', QStringLiteral("\\\\"));
-  text.replace(u',', QStringLiteral("\\,"));
-  text.replace(u';', QStringLiteral("\\;"));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-  text.replace(u'\r', QStringLiteral("\\n"));
-  text.replace(u'\n', QStringLiteral("\\n"));
-  // Other control characters have no place in a card (a NUL ends it for
-  // many readers); a tab is white space there, kept as a space.
-  text.replace(u'\t', u' ');
-  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-  return text;
-}
-
-// Folds after 75 octets, never inside a UTF-8 sequence.
-QByteArray Folded(const QString& line) {
-  const QByteArray bytes = line.toUtf8();
-  QByteArray out;
-  int width = 0;
-  for (int i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    const bool starts = (byte & 0xC0) != 0x80;
-    if (starts) {
-      int length = 1;
-      if (byte >= 0xF0)
-        length = 4;
-      else if (byte >= 0xE0)
-        length = 3;
-      else if (byte >= 0xC0)
-        length = 2;
-      if (width + length > kLineOctets) {
-        out += "\r\n ";
-        width = 1;
-      }
-    }
-    out += bytes[i];
-    ++width;
-  }
-  return out + "\r\n";
-}
 
 QString Text(const entrybook::EntryFields& c, const QString& column) { return c.value(column).toString().trimmed(); }
 

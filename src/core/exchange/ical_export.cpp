@@ -13,6 +13,7 @@
 #include "core/exchange/ical_file.h"
 #include "core/exchange/ical_series.h"
 #include "core/exchange/ical_support.h"
+#include "core/exchange/ical_texts.h"
 #include "core/storage/database.h"
 #include "core/storage/db_datetime.h"
 #include "core/util/file_helpers.h"
@@ -78,35 +79,15 @@ class ExportZone {
   bool utc_ = false;
 };
 
-void AddX(icalcomponent* event, const char* name, const QString& value) {
-  icalproperty* p = icalproperty_new_x(value.toUtf8().constData());
-  icalproperty_set_x_name(p, name);
-  icalcomponent_add_property(event, p);
-}
-
-// The text whole, when a reader would lose its outer blanks.
-void AddExact(icalcomponent* event, const char* name, const QString& text) {
-  if (text != text.trimmed()) AddX(event, name, QString::fromLatin1(text.toUtf8().toBase64()));
-}
-
 void AddTexts(icalcomponent* event, const StoredEvent& e) {
-  icalcomponent_add_property(event, icalproperty_new_summary(e.description.toUtf8().constData()));
-  // Details of blanks alone are the editor's "no details" (" ").
-  if (!e.details.trimmed().isEmpty()) {
-    icalcomponent_add_property(event, icalproperty_new_description(e.details.toUtf8().constData()));
-    if (e.details.contains(QStringLiteral("\r\n")) && e.details.count(u'\n') == e.details.count(QStringLiteral("\r\n")))
-      AddX(event, kXLineEnds, QStringLiteral("CRLF"));
-  }
-  AddX(event, kXType, e.type);
-  AddExact(event, kXExactSummary, e.description);
-  if (e.details != QStringLiteral(" ")) AddExact(event, kXExactDetails, e.details);
-  if (e.type == calendar::kSpecialType) {
-    AddX(event, kXIcon, EscapeIcsText(e.icon));
-  } else {
-    if (!e.foreColor.isNull()) AddX(event, kXForeColor, QString::number(e.foreColor.toLongLong()));
-    if (!e.backColor.isNull()) AddX(event, kXBackColor, QString::number(e.backColor.toLongLong()));
-  }
-  if (e.baseID != 0) AddX(event, kXSeries, QString::number(e.baseID));
+  SetSubject(event, e.description);
+  SetDetails(event, e.details);
+  SetType(event, e.type);
+  if (e.type == calendar::kSpecialType)
+    SetIcon(event, e.icon);
+  else
+    SetColours(event, e.foreColor, e.backColor);
+  if (e.baseID != 0) AddXProperty(event, kXSeries, QString::number(e.baseID));
 }
 
 // One VEVENT of `e` at `when`, lasting as long as readers are told; an

@@ -16,16 +16,14 @@ SyncRunResult RunKeptAccountSync(const QString& databasePath, const QString& pas
   auto report = SyncCalendar(**db, *account, password, options, stamp);
   if (!report) return {false, report.error().message};
   QString text = QStringLiteral("Calendar %1:\n%2").arg(report->collection, SummaryOf(*report, options.dryRun));
-  if (!report->replaced.isEmpty()) text += u'\n' + report->replaced;
-  for (const QString& note : std::as_const(report->notes)) text += QStringLiteral("\nLeft out: ") + note;
+  for (const QString& notice : NoticesOf(*report)) text += u'\n' + notice;
   if (!SyncsContacts(**db)) return {true, text};
   auto book = PrepareAccount(**db, {}, kContactsKind);
   if (!book) return {false, text + u'\n' + book.error().message};
   auto contacts = SyncContacts(**db, *book, password, options);
   if (!contacts) return {false, text + u'\n' + contacts.error().message};
   text += QStringLiteral("\nAddress book %1:\n%2").arg(contacts->collection, SummaryOf(*contacts, options.dryRun));
-  if (!contacts->replaced.isEmpty()) text += u'\n' + contacts->replaced;
-  for (const QString& note : std::as_const(contacts->notes)) text += QStringLiteral("\nLeft out: ") + note;
+  for (const QString& notice : NoticesOf(*contacts)) text += u'\n' + notice;
   return {true, text};
 }
 

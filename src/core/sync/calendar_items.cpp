@@ -7,6 +7,7 @@
 
 #include "core/calendar/calendar_reads.h"
 #include "core/calendar/event_records.h"
+#include "core/exchange/event_look.h"
 #include "core/exchange/ical_file.h"
 #include "core/exchange/ical_support.h"
 #include "core/storage/database.h"
@@ -16,33 +17,6 @@ namespace brindale::sync {
 namespace {
 
 const QString kConflictMark = QStringLiteral(" (conflict)");
-
-struct RowFields {
-  QString type, description, details, time, foreColor, backColor, icon;
-  QString Line() const {
-    return QStringList{type, description, details, time, foreColor, backColor, icon}.join(QChar(0x1f));
-  }
-};
-
-// What the iCalendar mapping carries, spelt one way: no details is " ",
-// colours belong to daily events (1 when unset), icons to special ones.
-RowFields Normalised(const QString& type, const QString& description, const QString& details, const QDateTime& when,
-                     const QVariant& fore, const QVariant& back, const QString& icon) {
-  RowFields f{type,
-              description.left(calendar::kMaxStoredKeywords),
-              details.isEmpty() ? QStringLiteral(" ") : details,
-              storage::ToDbText(when),
-              {},
-              {},
-              {}};
-  if (type == calendar::kSpecialType) {
-    f.icon = exchange::SafeIconName(icon).value_or(QString());
-  } else {
-    f.foreColor = QString::number(fore.isNull() ? 1 : fore.toLongLong());
-    f.backColor = QString::number(back.isNull() ? 1 : back.toLongLong());
-  }
-  return f;
-}
 
 QString Digest(QStringList lines) {
   lines.sort();
@@ -124,18 +98,13 @@ Result<QHash<int, LocalItem>> ReadLocalItems(storage::Database& db) {
 
 QString DigestOf(const std::vector<exchange::StoredEvent>& rows) {
   QStringList lines;
-  for (const auto& e : rows)
-    lines << Normalised(e.type, e.description, e.details, storage::FromDbText(e.time), e.foreColor, e.backColor, e.icon)
-                 .Line();
+  for (const auto& e : rows) lines << exchange::LookOf(e).Line();
   return Digest(lines);
 }
 
 QString DigestOf(const std::vector<exchange::ImportRow>& rows) {
   QStringList lines;
-  for (const auto& r : rows)
-    lines << Normalised(r.type, r.description, r.details, r.when, Colour(r.foreColor), Colour(r.backColor),
-                        r.icon ? r.icon->name : QString())
-                 .Line();
+  for (const auto& r : rows) lines << exchange::LookOf(r).Line();
   return Digest(lines);
 }
 

@@ -1,5 +1,6 @@
 #include "core/sync/calendar_sync.h"
 
+#include "core/exchange/ical_item_edit.h"
 #include "core/sync/calendar_items.h"
 #include "core/sync/dav_xml.h"
 
@@ -77,6 +78,9 @@ class CalendarStore final : public ItemStore {
   }
   QByteArray Resource(int key, const QString& uid, const QDateTime& stamp) const override {
     return ItemIcs(items_.value(key), uid, stamp);
+  }
+  Result<QByteArray> Edited(int key, const QByteArray& serverCopy, const QDateTime& stamp) const override {
+    return exchange::EditIcsItem(serverCopy, items_.value(key).rows, stamp);
   }
   Result<RemoteItem> Parse(const QString& href, const QByteArray& data) const override {
     auto rows = ParseItem(href, data);

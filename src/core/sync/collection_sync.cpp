@@ -549,7 +549,7 @@ class CollectionSyncer {
     }
     const QString& subject = remote->subject;
     const auto state = states_.constFind(href);
-    SyncItem next{href, store_.Uid(item.data), item.etag, 0, remote->digest};
+    SyncItem next{href, store_.Uid(item.data), item.etag, 0, remote->digest, item.data};
     const auto write = [&](int key) -> Status {
       auto written = store_.Write(key, *remote);
       if (!written) return written.error();
@@ -613,7 +613,7 @@ class CollectionSyncer {
     }
     // Changed here: it goes back to the server.
     return InOneStep(QStringLiteral("keep \"%1\", deleted on the server and changed here").arg(local->subject), [&] {
-      return WriteItem(db_, kind_.kind, {href, state.uid, QString(), state.localKey, QString()});
+      return WriteItem(db_, kind_.kind, {href, state.uid, QString(), state.localKey, QString(), {}});
     });
   }
 
@@ -651,7 +651,7 @@ class CollectionSyncer {
 
   SyncItem NewState(int key) const {
     const QString uid = QStringLiteral("brindale-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return {collection_.path() + uid + kind_.extension, uid, QString(), key, QString()};
+    return {collection_.path() + uid + kind_.extension, uid, QString(), key, QString(), {}};
   }
 
   // The new items of a collection this sync made, in one PUT of the whole
@@ -663,7 +663,10 @@ class CollectionSyncer {
   Result<std::vector<SyncItem>> SendWholeCollection(std::vector<SyncItem> planned) {
     if (options_.dryRun || !made_ || !kind_.wholeCollection || planned.size() < kWholeCollectionMinimum) return planned;
     QList<QByteArray> resources;
-    for (const SyncItem& state : planned) resources << store_.Resource(state.localKey, state.uid, stamp_);
+    for (SyncItem& state : planned) {
+      resources << store_.Resource(state.localKey, state.uid, stamp_);
+      state.serverCopy = resources.back();
+    }
     const std::optional<QByteArray> body = kind_.wholeCollection(resources);
     if (!body) return planned;
     auto etag = CollectionEtag();
@@ -671,7 +674,7 @@ class CollectionSyncer {
     if (etag->isEmpty()) return planned;
     // Named before they are sent, as one item is: a sync stopped after the
     // PUT finds them on the server under these names.
-    if (Status s = WriteStates(planned); !s) return s.error();
+    if (Status s = WriteStates(planned, false); !s) return s.error();
     const int patience = options_.timeoutMs * (1 + int(planned.size()) / kItemsPerTimeout);
     auto r = ChangeServer(true, "PUT", collection_, *body,
                           {{"If-Match", etag->toUtf8()}, {"Content-Type", kind_.mediaType}}, patience);
@@ -710,11 +713,14 @@ class CollectionSyncer {
     return e ? Unquoted(e->Text(kEtag)) : QString();
   }
 
-  Status WriteStates(const std::vector<SyncItem>& states) {
+  // Without `sent`, what the items will hold on the server is not kept yet.
+  Status WriteStates(const std::vector<SyncItem>& states, bool sent = true) {
     storage::Transaction tx(db_);
     if (!tx.started()) return tx.Commit();
-    for (const SyncItem& state : states)
+    for (SyncItem state : states) {
+      if (!sent) state.serverCopy = QByteArray();
       if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
+    }
     return tx.Commit();
   }
 
@@ -728,7 +734,7 @@ class CollectionSyncer {
     // Named before it is sent: a sync stopped after the upload finds it again
     // under this name instead of sending a second copy.
     if (Status s = WriteItem(db_, kind_.kind, state); !s) return s;
-    return Put(state.localKey, item, state, {{"If-None-Match", "*"}});
+    return Put(item, state, store_.Resource(state.localKey, state.uid, stamp_), {{"If-None-Match", "*"}});
   }
 
   Status Upload(int key, const LocalSummary& item, const SyncItem& state) {
@@ -737,16 +743,33 @@ class CollectionSyncer {
       report_.actions << QStringLiteral("would send the changes of \"%1\" to the server").arg(item.subject);
       return Status::Ok();
     }
+    auto body = Changed(key, item, state);
+    if (!body) return body.error();
     DavHeaders conditions;
     if (!state.etag.isEmpty()) conditions.push_back({"If-Match", state.etag.toUtf8()});
-    return Put(key, item, state, conditions);
+    return Put(item, state, *body, conditions);
   }
 
-  Status Put(int key, const LocalSummary& item, SyncItem state, DavHeaders headers) {
+  // The item as the server is to hold it after the change made here: its
+  // server copy with the change written in, or as the user's side holds it
+  // where it has none or the change cannot be said in it.
+  Result<QByteArray> Changed(int key, const LocalSummary& item, const SyncItem& state) {
+    auto copy = ReadServerCopy(db_, kind_.kind, state.href);
+    if (!copy) return copy.error();
+    if (!copy->isEmpty()) {
+      auto edited = store_.Edited(key, *copy, stamp_);
+      if (edited) return *edited;
+      report_.sentAsHeld << QStringLiteral("\"%1\" went to the server as Brindale holds it, so what other programs "
+                                           "gave it there is lost: %2.")
+                                .arg(item.subject, edited.error().message);
+    }
+    return store_.Resource(key, state.uid, stamp_);
+  }
+
+  Status Put(const LocalSummary& item, SyncItem state, const QByteArray& body, DavHeaders headers) {
     headers.push_back({"Content-Type", kind_.mediaType});
     // Without an ETag to match the item is new, or made anew where the server deleted it.
-    auto r = ChangeServer(state.etag.isEmpty(), "PUT", WithPath(collection_, state.href),
-                          store_.Resource(key, state.uid, stamp_), headers);
+    auto r = ChangeServer(state.etag.isEmpty(), "PUT", WithPath(collection_, state.href), body, headers);
     if (!r) return r.error();
     if (r->status == 412) return Refused(state, QStringLiteral("\"%1\"").arg(item.subject));
     if (!Success(r->status)) return UnexpectedStatus(*r, QStringLiteral("sending \"%1\"").arg(item.subject));
@@ -754,6 +777,7 @@ class CollectionSyncer {
     report_.actions << QStringLiteral("send \"%1\" to the server").arg(item.subject);
     state.etag = Unquoted(QString::fromUtf8(r->Header("etag")));
     state.digest = item.digest;
+    state.serverCopy = body;
     return WriteItem(db_, kind_.kind, state);
   }
 
@@ -816,6 +840,14 @@ QString SummaryOf(const SyncReport& r, bool dryRun) {
       .arg(r.deletedHere)
       .arg(r.deletedThere)
       .arg(r.conflicts);
+}
+
+QStringList NoticesOf(const SyncReport& r) {
+  QStringList out;
+  if (!r.replaced.isEmpty()) out << r.replaced;
+  for (const QString& n : r.notes) out << QStringLiteral("Left out: ") + n;
+  out << r.sentAsHeld;
+  return out;
 }
 
 Result<SyncAccount> PrepareAccount(storage::Database& db, const AccountChange& change, const QString& kind) {

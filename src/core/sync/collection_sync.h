@@ -51,11 +51,17 @@ struct SyncReport {
   QStringList actions;  // one line per change, made or (dry run) planned
   QStringList notes;    // items left as they were, with the reason
   QString replaced;     // tells of a kept collection gone from the server and the one in its place
+  // Items whose change here could not be written into the server's copy,
+  // so they went up as Brindale holds them: one sentence each, with the reason.
+  QStringList sentAsHeld;
 };
 
 // "Sent 2, received 1, deleted here 0, deleted on the server 0, conflicts 0"
 // ("Would send" in a dry run).
 QString SummaryOf(const SyncReport& report, bool dryRun);
+// What the person is to be told beside the summary: a collection replaced,
+// items left out, items sent as Brindale holds them.
+QStringList NoticesOf(const SyncReport& report);
 
 // One item of the user's as the sync compares it.
 struct LocalSummary {
@@ -78,6 +84,10 @@ class ItemStore {
   virtual Result<QHash<int, LocalSummary>> Read() = 0;
   // The resource the server is to hold for item `key` as last read.
   virtual QByteArray Resource(int key, const QString& uid, const QDateTime& stamp) const = 0;
+  // The server's copy of item `key` (as last agreed) with the change made
+  // here written into it, all the copy holds that the user's side has no
+  // place for kept; refused with the reason where that cannot be done.
+  virtual Result<QByteArray> Edited(int key, const QByteArray& serverCopy, const QDateTime& stamp) const = 0;
   // Refused with the reason when it holds nothing the user's side can keep.
   virtual Result<RemoteItem> Parse(const QString& href, const QByteArray& data) const = 0;
   // Makes item `key` (0: a new one) hold what the server sent; its key after.

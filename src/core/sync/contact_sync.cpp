@@ -4,6 +4,7 @@
 
 #include "core/contacts/address_book.h"
 #include "core/contacts/vcard.h"
+#include "core/contacts/vcard_edit.h"
 #include "core/contacts/vcard_reader.h"
 #include "core/storage/database.h"
 #include "core/sync/dav_xml.h"
@@ -102,6 +103,17 @@ class ContactStore final : public ItemStore {
   QByteArray Resource(int key, const QString& uid, const QDateTime&) const override {
     const EntryFields contact = contacts_.value(key);
     return contacts::ContactCard(contact, uid.isEmpty() ? contacts::ContactUid(contact) : uid);
+  }
+
+  // A card without a UID (which a server may have taken) gains one: CardDAV asks every card for one.
+  Result<QByteArray> Edited(int key, const QByteArray& serverCopy, const QDateTime& stamp) const override {
+    const EntryFields contact = contacts_.value(key);
+    auto card = contacts::EditContactCard(serverCopy, contact, stamp.isValid() ? stamp : QDateTime::currentDateTimeUtc());
+    if (!card || !Uid(*card).isEmpty()) return card;
+    const qsizetype end = card->lastIndexOf("END:VCARD");
+    if (end < 0) return card;
+    const QByteArray lineEnd = card->contains("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+    return card->insert(end, "UID:" + contacts::ContactUid(contact).toUtf8() + lineEnd);
   }
 
   Result<RemoteItem> Parse(const QString&, const QByteArray& data) const override {

@@ -9,7 +9,7 @@ const std::vector<QString>& SyncTablesSql() {
       QStringLiteral("CREATE TABLE IF NOT EXISTS tblSyncAccount (Kind VARCHAR(20) PRIMARY KEY, Server VARCHAR(255), "
                      "UserName VARCHAR(255), Collection TEXT, SyncToken TEXT, AlarmsFromServer BOOLEAN DEFAULT 0)"),
       QStringLiteral("CREATE TABLE IF NOT EXISTS tblSyncItems (Kind VARCHAR(20), Href TEXT, UID TEXT, ETag TEXT, "
-                     "LocalKey INTEGER, Digest TEXT, PRIMARY KEY (Kind, Href))"),
+                     "LocalKey INTEGER, Digest TEXT, ServerCopy BLOB, PRIMARY KEY (Kind, Href))"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idxSyncItemsKey ON tblSyncItems (Kind, LocalKey)"),
   };
   return statements;
@@ -18,6 +18,10 @@ const std::vector<QString>& SyncTablesSql() {
 Status EnsureSyncTables(storage::Database& db) {
   for (const QString& sql : SyncTablesSql())
     if (Status s = db.Execute(sql); !s) return s;
+  auto kept = db.Columns(QLatin1String(kItemsTable));
+  if (!kept) return kept.error();
+  if (!kept->contains(QStringLiteral("ServerCopy"), Qt::CaseInsensitive))
+    if (Status s = db.Execute(QStringLiteral("ALTER TABLE tblSyncItems ADD COLUMN ServerCopy BLOB")); !s) return s;
   auto columns = db.Columns(QStringLiteral("tblAddresses"));
   if (!columns) return columns.error();
   if (!columns->contains(QLatin1String(kContactIdColumn), Qt::CaseInsensitive))
@@ -58,14 +62,26 @@ Result<std::vector<SyncItem>> ReadItems(storage::Database& db, const QString& ki
   items.reserve(size_t(rows->RecordCount()));
   for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
     items.push_back({rows->Field(0).toString(), rows->Field(1).toString(), rows->Field(2).toString(),
-                     rows->Field(3).toInt(), rows->Field(4).toString()});
+                     rows->Field(3).toInt(), rows->Field(4).toString(), {}});
   return items;
 }
 
 Status WriteItem(storage::Database& db, const QString& kind, const SyncItem& item) {
-  return db.Execute(QStringLiteral("INSERT OR REPLACE INTO tblSyncItems (Kind, Href, UID, ETag, LocalKey, Digest) "
-                                   "VALUES (?, ?, ?, ?, ?, ?)"),
-                    {kind, item.href, item.uid, item.etag, item.localKey, item.digest});
+  return db.Execute(
+      QStringLiteral("INSERT INTO tblSyncItems (Kind, Href, UID, ETag, LocalKey, Digest, ServerCopy) VALUES (?, ?, ?, "
+                     "?, ?, ?, ?) ON CONFLICT (Kind, Href) DO UPDATE SET UID = excluded.UID, ETag = excluded.ETag, "
+                     "LocalKey = excluded.LocalKey, Digest = excluded.Digest, ServerCopy = "
+                     "coalesce(excluded.ServerCopy, ServerCopy)"),
+      {kind, item.href, item.uid, item.etag, item.localKey, item.digest,
+       item.serverCopy.isNull() ? QVariant() : QVariant(item.serverCopy)});
+}
+
+Result<QByteArray> ReadServerCopy(storage::Database& db, const QString& kind, const QString& href) {
+  auto rows = db.Query(QStringLiteral("SELECT ServerCopy FROM tblSyncItems WHERE Kind = ? AND Href = ?"), {kind, href});
+  if (!rows) return rows.error();
+  if (rows->IsEmpty()) return QByteArray();
+  rows->MoveFirst();
+  return rows->Field(0).toByteArray();
 }
 
 Status RemoveItem(storage::Database& db, const QString& kind, const QString& href) {

@@ -49,10 +49,16 @@ struct SyncItem {
   QString etag;      // empty while an upload has not been answered
   int localKey = 0;  // the BaseID of its series, or the EventID of a single event
   QString digest;    // the user's rows as they were when both sides agreed
+  // The item's text as both sides last agreed on it (as the server sent it,
+  // or as it was sent), which a change here is written into; read on its own
+  // (ReadServerCopy) and left as kept when null here.
+  QByteArray serverCopy;
 };
 
 Result<std::vector<SyncItem>> ReadItems(storage::Database& db, const QString& kind);
 Status WriteItem(storage::Database& db, const QString& kind, const SyncItem& item);
+// Empty for an item with none kept (synced by an older version).
+Result<QByteArray> ReadServerCopy(storage::Database& db, const QString& kind, const QString& href);
 Status RemoveItem(storage::Database& db, const QString& kind, const QString& href);
 // Forgets every item and the token: the next sync compares everything.
 Status ForgetItems(storage::Database& db, const QString& kind);

@@ -79,6 +79,7 @@ const std::vector<SchemaStep>& SchemaSteps() {
       {4, "the indexes", storage::EnsureUserIndexes},
       {5, "the rule of Father's Day", SetFathersDay},
       {6, "the setting of daily backups", storage::EnsureSettingsColumns},
+      {7, "the server's copies of synced items", sync::EnsureSyncTables},
   };
   return steps;
 }

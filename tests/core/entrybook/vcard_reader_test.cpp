@@ -100,6 +100,11 @@ TEST(VCardReader, CardsOfOtherProgramsLandInTheRightBoxes) {
     EXPECT_FALSE(ReadContactCard(broken).ok()) << broken.toStdString();
   auto nameless = ReadContactCard("BEGIN:VCARD\nVERSION:4.0\nEMAIL:x@example.org\nEND:VCARD\n");
   EXPECT_EQ(nameless->fields.value(ab::kDisplay), "x@example.org");
+  // Old Macs' lone CRs, a blank line, a fold with a tab, no line end at the end.
+  auto mac = ReadContactCard("BEGIN:VCARD\rVERSION:3.0\r\rFN:Old\r\tMac\rTITLE:Boss\rEND:VCARD");
+  ASSERT_TRUE(mac.ok());
+  EXPECT_EQ(mac->fields.value(ab::kDisplay), "OldMac");
+  EXPECT_EQ(mac->fields.value(ab::kTitle), "Boss");
 }
 
 // A server's card is held to what the address book itself takes, so a
@@ -141,6 +146,8 @@ TEST(VCardReader, ServerCardsKeepToTheAddressBooksLimits) {
        "NOTE;QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Gr=FC=DFe=0D=0Aaus K=\r\n=F6ln =3D 1\r\n", ab::kNotes,
        QString::fromUtf8("Grüße\r\naus Köln = 1")},
       {"an equals sign at the end of plain text", "NOTE:a=\r\nTITLE:Boss\r\n", ab::kTitle, QString("Boss")},
+      {"a fold inside a character", "NOTE:Gr\xC3\r\n \xBC\xC3\r\n\t\x9F" "e\r\n", ab::kNotes,
+       QString::fromUtf8("Grüße")},
   };
   for (const auto& c : cases) {
     auto read = ReadContactCard(card(c.lines));

@@ -83,7 +83,7 @@ TEST_F(SyncSettingsTest, TheAddressBookIsChosenWithItsOwnAddressAndLeftOutAgain)
   form.password.clear();
   EXPECT_EQ(*Settings().Load(), form);
   EXPECT_EQ(ReadAccount(cal.db(), kContactsKind)->server, "dav.example.org");
-  ASSERT_TRUE(WriteItem(cal.db(), kContactsKind, {"/ann/book/a.vcf", "a", "\"1\"", 7, "d"}).ok());
+  ASSERT_TRUE(WriteItem(cal.db(), kContactsKind, {"/ann/book/a.vcf", "a", "\"1\"", 7, "d", {}}).ok());
 
   form.contacts = false;
   const SaveOutcome out = Settings().Save(form);
@@ -101,7 +101,7 @@ TEST_F(SyncSettingsTest, AnotherServerForgetsWhatWasKnownOfTheOld) {
   SyncAccount account = *ReadAccount(cal.db(), kCalendarKind);
   account.syncToken = "token-1";
   ASSERT_TRUE(WriteAccount(cal.db(), kCalendarKind, account).ok());
-  ASSERT_TRUE(WriteItem(cal.db(), kCalendarKind, {"/ann/cal/a.ics", "a", "\"1\"", 7, "d"}).ok());
+  ASSERT_TRUE(WriteItem(cal.db(), kCalendarKind, {"/ann/cal/a.ics", "a", "\"1\"", 7, "d", {}}).ok());
 
   ASSERT_TRUE(Settings().Save(Form("dav.example.org", "")).saved());
   EXPECT_EQ(ReadAccount(cal.db(), kCalendarKind)->syncToken, "token-1");

@@ -8,6 +8,10 @@ contacts_client.py URL USER PASSWORD COMMAND [ARGS...]
   add NICK EMAIL [BDAY]     a new vCard 3.0 card (BDAY "YYYY-MM-DD")
   rename NICK NEW           gives the card called NICK the nick name NEW
   delete NICK               deletes the card called NICK
+  put-raw FILE              puts the vCard text of FILE on the server as it
+                            stands, named after its UID
+  props [UID...]            the properties of every card (or of those with the
+                            UIDs) as lines, as dav_props.py writes them
 """
 import base64
 import sys
@@ -17,6 +21,8 @@ import uuid
 import xml.etree.ElementTree as ET
 
 import vobject
+
+import dav_props
 
 DAV = "{DAV:}"
 CARDDAV = "{urn:ietf:params:xml:ns:carddav}"
@@ -58,7 +64,8 @@ class Client:
             sys.exit("no address book")
         return sorted(books)[0]
 
-    def cards(self):
+    def texts(self):
+        """Every card's (href, ETag, text) as the server sends it."""
         book = self.book()
         out = []
         for r in self.propfind(book, "<d:getetag/>"):
@@ -66,8 +73,11 @@ class Client:
             if href.rstrip("/") == book.rstrip("/"):
                 continue
             data, headers = self.request("GET", href)
-            out.append((href, headers["ETag"], vobject.readOne(data.decode())))
+            out.append((href, headers["ETag"], data.decode()))
         return out
+
+    def cards(self):
+        return [(href, etag, vobject.readOne(text)) for href, etag, text in self.texts()]
 
     def find(self, nick):
         for href, etag, card in self.cards():
@@ -112,6 +122,13 @@ def main():
     elif command == "delete":
         href, etag, _ = client.find(args[0])
         client.request("DELETE", href, None, {"If-Match": etag})
+    elif command == "put-raw":
+        with open(args[0], encoding="utf-8", newline="") as f:
+            text = f.read()
+        client.request("PUT", client.book() + dav_props.parse(text).uid() + ".vcf", text.encode(),
+                       {"Content-Type": "text/vcard", "If-None-Match": "*"})
+    elif command == "props":
+        print("\n".join(dav_props.items_lines((text for _, _, text in client.texts()), args)))
     else:
         sys.exit("unknown command " + command)
 

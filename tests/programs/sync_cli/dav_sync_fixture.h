@@ -5,7 +5,9 @@
 // events and contacts as lines to compare.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
@@ -19,6 +21,22 @@ namespace brindale::test {
 
 inline const QString kSyncAccount = QStringLiteral("ann");
 inline const QString kSyncPassword = QStringLiteral("s3cret:pw");
+
+// "YYYY-MM-DD HH:MM" on this computer's wall clock of a time in `zone`.
+inline QString WallClock(const char* when, const char* zone) {
+  const QDateTime t = QDateTime::fromString(QString::fromLatin1(when), QStringLiteral("yyyy-MM-dd HH:mm"));
+  return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// The summary line a sync prints for each collection.
+inline QString SyncSummary(int sent, int received, int deletedHere, int deletedThere, int conflicts) {
+  return QStringLiteral("Sent %1, received %2, deleted here %3, deleted on the server %4, conflicts %5")
+      .arg(sent)
+      .arg(received)
+      .arg(deletedHere)
+      .arg(deletedThere)
+      .arg(conflicts);
+}
 
 template <typename Param>
 class DavSyncTest : public ::testing::TestWithParam<Param> {
@@ -44,14 +62,18 @@ class DavSyncTest : public ::testing::TestWithParam<Param> {
             "--password-file", PasswordFile(), "--install", install_.root()};
   }
   CliRun Sync(const QStringList& more = {}) const { return RunCli("sync", SyncArgs() + more); }
+  // The summary lines of a sync: the calendar's, then the address book's.
+  static QStringList Summaries(const CliRun& run) { return run.out.split('\n').filter(QRegularExpression("^Sent ")); }
 
   // Runs `script` of this folder against the server; its output's lines.
   QStringList Client(const char* script, const QStringList& args) const {
+    return Python(script, QStringList{Server().Url(), kSyncAccount, kSyncPassword} + args);
+  }
+  static QStringList Python(const char* script, const QStringList& args) {
     QProcess python;
-    python.start("/usr/bin/python3",
-                 QStringList{QStringLiteral(BRINDALE_SOURCE_DIR "/tests/programs/sync_cli/") + QLatin1String(script),
-                             Server().Url(), kSyncAccount, kSyncPassword} +
-                     args);
+    python.start(
+        "/usr/bin/python3",
+        QStringList{QStringLiteral(BRINDALE_SOURCE_DIR "/tests/programs/sync_cli/") + QLatin1String(script)} + args);
     python.waitForFinished(60000);
     EXPECT_EQ(python.exitCode(), 0) << args.join(' ').toStdString() << ": "
                                     << python.readAllStandardError().toStdString();

@@ -3,7 +3,8 @@
 second_client.py URL USER PASSWORD COMMAND [ARGS...]
 
   list                         every occurrence as "YYYY-MM-DD HH:MM subject",
-                               sorted, one a line, on the local wall clock (TZ)
+                               sorted, one a line, on the local wall clock (TZ),
+                               up to the end of 2035 (a series may be endless)
   items                        the number of calendar resources
   add SUBJECT START [ZONE]     a new event; START "YYYY-MM-DD HH:MM" (floating,
                                or in ZONE with its VTIMEZONE), or "YYYY-MM-DD"
@@ -12,15 +13,25 @@ second_client.py URL USER PASSWORD COMMAND [ARGS...]
                                2027-01-01 08:00, every EVERY-th "Item NNN MARK"
   rename SUBJECT NEW           changes the subject of the event called SUBJECT
   delete SUBJECT               deletes the event called SUBJECT
+  put-raw FILE                 puts the iCalendar text of FILE on the server as
+                               it stands, named after its UID
+  props [UID...]               the properties of every event (or of those with
+                               the UIDs) as lines, as dav_props.py writes them
   drop                         deletes the calendar
 """
 import datetime
+import itertools
 import sys
 import uuid
 
 import caldav
 import vobject
 from dateutil import tz
+
+import dav_props
+
+# Where `list` stops: the end of the span the sync tests compare.
+LIST_END = datetime.datetime(2036, 1, 1)
 
 
 def calendar(url, user, password):
@@ -46,7 +57,9 @@ def occurrences(data):
     replaced = {wall_clock(o.recurrence_id.value) for o in overrides}
     out = []
     for e in masters:
-        times = [wall_clock(t) for t in e.getrruleset(addRDate=True)] if e.rruleset else [wall_clock(e.dtstart.value)]
+        times = [wall_clock(e.dtstart.value)]
+        if e.rruleset:
+            times = list(itertools.takewhile(lambda t: t < LIST_END, map(wall_clock, e.getrruleset(addRDate=True))))
         out += [(t, e.summary.value) for t in times if t not in replaced]
     out += [(wall_clock(o.dtstart.value), o.summary.value) for o in overrides]
     return out
@@ -106,6 +119,15 @@ def main():
         event.save()
     elif command == "delete":
         find(cal, args[0]).delete()
+    elif command == "put-raw":
+        with open(args[0], encoding="utf-8", newline="") as f:
+            text = f.read()
+        url = str(cal.url.join(dav_props.parse(text).uid() + ".ics"))
+        put = cal.client.put(url, text.encode(), {"Content-Type": "text/calendar; charset=utf-8", "If-None-Match": "*"})
+        if put.status not in (201, 204):
+            sys.exit(f"{url}: {put.status} {put.reason}")
+    elif command == "props":
+        print("\n".join(dav_props.items_lines((event.data for event in cal.events()), args)))
     elif command == "drop":
         cal.delete()
     else:

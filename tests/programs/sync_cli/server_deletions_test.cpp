@@ -8,38 +8,18 @@
 #include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <memory>
 
-#include "programs/sync_cli/dav_sync_fixture.h"
+#include "programs/sync_cli/two_server_fixture.h"
 #include "support/peer_support.h"
-#include "support/radicale_peer.h"
-#include "support/xandikos_peer.h"
 
 namespace brindale {
 namespace {
 
 using test::CliRun;
 
-std::unique_ptr<test::DavPeer> StartPeer(const std::string& server) {
-  if (server == "Radicale") return std::make_unique<test::RadicalePeer>(test::kSyncAccount, test::kSyncPassword);
-  return std::make_unique<test::XandikosPeer>(test::kSyncAccount);
-}
+using ServerDeletions = test::TwoServerSyncTest;
 
-class ServerDeletions : public test::DavSyncTest<std::string> {
- protected:
-  const test::DavPeer& Server() const override { return *server_; }
-
-  // The summary lines of a sync: the calendar's, then the address book's.
-  static QStringList Summaries(const CliRun& run) { return run.out.split('\n').filter(QRegularExpression("^Sent ")); }
-
-  std::unique_ptr<test::DavPeer> server_ = StartPeer(GetParam());
-};
-
-QString Summary(int sent, int deletedHere) {
-  return QStringLiteral("Sent %1, received 0, deleted here %2, deleted on the server 0, conflicts 0")
-      .arg(sent)
-      .arg(deletedHere);
-}
+QString Summary(int sent, int deletedHere) { return test::SyncSummary(sent, 0, deletedHere, 0, 0); }
 
 TEST_P(ServerDeletions, ItemsDeletedElsewhereAreDeletedHereHoweverRecentlyTheyWereSent) {
   const struct {
@@ -128,8 +108,7 @@ TEST_P(ServerDeletions, AnEventAStoppedSyncSentAndAnotherClientDeletedIsDeletedH
   EXPECT_EQ(ServerEvents().join('\n').toStdString(), local.join('\n').toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, ServerDeletions, ::testing::Values("Radicale", "Xandikos"),
-                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+INSTANTIATE_TEST_SUITE_P(Servers, ServerDeletions, ::testing::ValuesIn(test::kDavServers), test::ServerName);
 
 }  // namespace
 }  // namespace brindale

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <csignal>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
@@ -23,15 +22,10 @@ namespace brindale {
 namespace {
 
 using test::CliRun;
+using test::WallClock;
 
 const QString& kAccount = test::kSyncAccount;
 const QString& kPassword = test::kSyncPassword;
-
-// "YYYY-MM-DD HH:MM" on this computer's wall clock of a time in `zone`.
-QString WallClock(const char* when, const char* zone) {
-  const QDateTime t = QDateTime::fromString(QString::fromLatin1(when), QStringLiteral("yyyy-MM-dd HH:mm"));
-  return QDateTime(t.date(), t.time(), QTimeZone(zone)).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
 
 using SyncCli = test::RadicaleSyncTest;
 
@@ -243,37 +237,6 @@ TEST_P(SyncCli, AnEventAMultigetCannotCarryIsFetchedAlone) {
 // A calendar address is kept only once it answers as a calendar; a kept
 // calendar another client deleted is said so and looked for anew. Neither
 // makes every later sync fail the same way.
-TEST_P(SyncCli, ACalendarThatIsNotThereIsNeverKeptNorFailedOnAgain) {
-  AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
-  ASSERT_EQ(Sync().exitCode, 0);
-  const QString kept = server_.Url() + "ann/brindale/";
-  const QString nothing = server_.Url() + "ann/nothing/";
-  const char* const done = "Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0\n";
-  for (int run = 0; run < 2; ++run) {
-    const CliRun wrong = Sync({"--collection", nothing});
-    EXPECT_EQ(wrong.exitCode, 1);
-    EXPECT_TRUE(wrong.err.contains(nothing + " is no calendar on the server (it answered 404). The new settings were "
-                                             "not kept."))
-        << wrong.err.toStdString();
-    const CliRun back = Sync();
-    ASSERT_EQ(back.exitCode, 0) << back.err.toStdString();
-    EXPECT_TRUE(back.out.startsWith("Calendar: " + kept)) << back.out.toStdString();
-    EXPECT_TRUE(back.out.endsWith(done)) << back.out.toStdString();
-  }
-  SecondClient({"drop"});
-  const CliRun anew = Sync();
-  ASSERT_EQ(anew.exitCode, 0) << anew.err.toStdString();
-  EXPECT_TRUE(anew.out.contains("\nThe calendar " + kept + " is gone from the server; " + kept +
-                                " was made in its place.\n"))
-      << anew.out.toStdString();
-  EXPECT_TRUE(anew.out.endsWith("Sent 1, received 0, deleted here 0, deleted on the server 0, conflicts 0\n"))
-      << anew.out.toStdString();
-  const CliRun again = Sync();
-  ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-  EXPECT_TRUE(again.out.endsWith(done)) << again.out.toStdString();
-  EXPECT_EQ(ServerEvents(), QStringList{"2026-12-20 10:00 Dentist"});
-}
-
 TEST_P(SyncCli, ADryRunTellsWhatASyncWouldDoAndChangesNothing) {
   AddEvent("daily", "2026-12-20 10:00:00", "Dentist");
   const CliRun dry = test::RunCli("sync", SyncArgs() << "--dry-run");
