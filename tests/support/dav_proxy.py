@@ -104,21 +104,16 @@ class Proxy(http.server.BaseHTTPRequestHandler):
                 return
         self.answer(reply.status, headers, data)
 
-    def answer(self, status, headers, data):
+    def answer(self, status, headers, data, sent=None):
         self.send_response(status)
         for k, v in headers:
             self.send_header(k, v)
         self.send_header("Content-Length", str(len(data)))
         self.end_headers()
-        self.wfile.write(data)
+        self.wfile.write(data[:sent])
 
     def stall(self, status, headers, data):
-        self.send_response(status)
-        for k, v in headers:
-            self.send_header(k, v)
-        self.send_header("Content-Length", str(len(data)))
-        self.end_headers()
-        self.wfile.write(data[:len(data) // 2])
+        self.answer(status, headers, data, len(data) // 2)
         self.wfile.flush()
         select.select([self.connection], [], [], 600)  # until the client closes the connection
         self.close_connection = True

@@ -4,16 +4,13 @@
 // bring comes by multiget, and a sync killed half-way through the download
 // is taken up by the next, each item here once.
 #include <QProcess>
-#include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "programs/sync_cli/dav_sync_fixture.h"
+#include "programs/sync_cli/two_server_fixture.h"
 #include "support/dav_proxy.h"
 #include "support/peer_support.h"
-#include "support/radicale_peer.h"
-#include "support/xandikos_peer.h"
 
 namespace brindale {
 namespace {
@@ -24,18 +21,14 @@ constexpr int kItems = 300;
 constexpr int kMarkedEvery = 25;  // items 0, 25, ... 275: 12 of them
 const QString kMark = QStringLiteral("(marked)");
 
-std::unique_ptr<test::DavPeer> StartPeer(const std::string& server) {
-  if (server == "Radicale") return std::make_unique<test::RadicalePeer>(test::kSyncAccount, test::kSyncPassword);
-  return std::make_unique<test::XandikosPeer>(test::kSyncAccount);
-}
+QString Received(int items) { return test::SyncSummary(0, items, 0, 0, 0); }
 
-class FirstDownload : public test::DavSyncTest<std::string> {
+class FirstDownload : public test::TwoServerSyncTest {
  protected:
-  const test::DavPeer& Server() const override { return *server_; }
   QString SyncUrl() const override { return proxy_ ? proxy_->Url() : Server().Url(); }
 
   void SetUp() override {
-    DavSyncTest::SetUp();
+    TwoServerSyncTest::SetUp();
     if (HasFatalFailure()) return;
     // The calendar and address book the second clients fill: Radicale has
     // none before a sync makes them.
@@ -45,7 +38,7 @@ class FirstDownload : public test::DavSyncTest<std::string> {
 
   // A proxy with these faults in front of the server from now on.
   void Through(const QStringList& faults) {
-    proxy_ = std::make_unique<test::DavProxy>(*server_, faults);
+    proxy_ = std::make_unique<test::DavProxy>(Server(), faults);
     ASSERT_TRUE(proxy_->Running()) << proxy_->Failure().toStdString();
   }
 
@@ -72,17 +65,12 @@ class FirstDownload : public test::DavSyncTest<std::string> {
     EXPECT_EQ(Events(), kItems);
     EXPECT_EQ(SyncedItems(), kItems);
     const CliRun again = Sync();
-    EXPECT_TRUE(again.out.contains("Sent 0, received 0, deleted here 0, deleted on the server 0, conflicts 0"))
-        << again.out.toStdString();
+    ASSERT_FALSE(Summaries(again).isEmpty()) << again.err.toStdString();
+    for (const QString& summary : Summaries(again)) EXPECT_EQ(summary, Received(0));
   }
 
-  std::unique_ptr<test::DavPeer> server_ = StartPeer(GetParam());
   std::unique_ptr<test::DavProxy> proxy_;
 };
-
-QString Received(int items) {
-  return QStringLiteral("Sent 0, received %1, deleted here 0, deleted on the server 0, conflicts 0").arg(items);
-}
 
 TEST_P(FirstDownload, TakesTheWholeCalendarInOneQueryAndWhatTheQueryDoesNotBringByMultiget) {
   SecondClient({"fill", QString::number(kItems), QString::number(kMarkedEvery), kMark});
@@ -154,8 +142,7 @@ TEST_P(FirstDownload, TakesTheWholeAddressBookInOneQuery) {
   EXPECT_EQ(Multigets("addressbook-multiget").first, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, FirstDownload, ::testing::Values("Radicale", "Xandikos"),
-                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+INSTANTIATE_TEST_SUITE_P(Servers, FirstDownload, ::testing::ValuesIn(test::kDavServers), test::ServerName);
 
 }  // namespace
 }  // namespace brindale
