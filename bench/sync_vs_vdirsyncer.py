@@ -15,6 +15,11 @@ server that took them through PUT has), then times on the same machine:
 and prints the times and the ratio brindale / vdirsyncer (target at most 1).
 Nothing of the real home is touched: the install, vdirsyncer's
 configuration and status and every XDG folder are in a temporary folder.
+vdirsyncer's HTTP library ends every request after 5 minutes, and its
+first sync asks for all 10,000 events in one multiget, which xandikos takes
+far longer to answer (it looks through its whole listing for each event):
+that first sync fails. The benchmark lifts the limit for vdirsyncer, so its
+time is measured rather than its failure.
 
 usage: bench/sync_vs_vdirsyncer.py [--stage build/stage] [--events 10000]
            [--rounds 5] [--servers radicale,xandikos] [--clients brindale,vdirsyncer]
@@ -174,7 +179,7 @@ def timed(argv, env, stdin=None):
     run = subprocess.run(argv, env=env, input=stdin, capture_output=True, text=True)
     elapsed = time.perf_counter() - start
     if run.returncode != 0:
-        sys.exit(f"failed: {' '.join(argv)}\n{run.stdout}\n{run.stderr}")
+        sys.exit(f"failed after {elapsed:.2f} s: {' '.join(argv)}\n{run.stdout}\n{run.stderr}")
     return elapsed, run.stdout
 
 
@@ -228,8 +233,13 @@ fileext = ".ics"
 """)
         xdg = {name: os.path.join(folder, name.lower()) for name in
                ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR")}
+        # Read by Python at start: no time limit on vdirsyncer's requests.
+        site = os.path.join(folder, "site")
+        os.makedirs(site)
+        with open(os.path.join(site, "sitecustomize.py"), "w") as f:
+            f.write("import aiohttp.client\naiohttp.client.DEFAULT_TIMEOUT = aiohttp.client.ClientTimeout()\n")
         self.env = {"PATH": "/usr/bin:/bin", "HOME": folder, "LC_ALL": "C.UTF-8", "TZ": ZONE,
-                    "VDIRSYNCER_CONFIG": config, **xdg}
+                    "VDIRSYNCER_CONFIG": config, "PYTHONPATH": site, **xdg}
         self.argv = ["/usr/bin/vdirsyncer", "-c", config]
         self.discovered = False
 
@@ -274,9 +284,12 @@ def main():
             server.fill(args.events)
             ours = Brindale(args.stage, work, server) if "brindale" in clients else None
             theirs = Vdirsyncer(work, server) if "vdirsyncer" in clients else None
-            first = [ours.sync(args.events, 0) if ours else 0, theirs.sync(args.events) if theirs else 0]
-            print(f"{name:9} first sync         brindale {first[0]:8.2f} s   vdirsyncer {first[1]:8.2f} s   "
-                  f"brindale / vdirsyncer = {ratio(*first)} (target at most 1)", flush=True)
+            # Each figure is printed as it comes: the other program's may take most of an hour.
+            first = [ours.sync(args.events, 0) if ours else 0]
+            print(f"{name:9} first sync         brindale {first[0]:8.2f} s   ", end="", flush=True)
+            first.append(theirs.sync(args.events) if theirs else 0)
+            print(f"vdirsyncer {first[1]:8.2f} s   brindale / vdirsyncer = {ratio(*first)} (target at most 1)",
+                  flush=True)
             times = [[], []]
             expected = args.events
             for r in range(args.rounds):
