@@ -12,7 +12,7 @@ is reset the moment its headers are read, the body still coming, as some
 servers and proxies drop a request too large for them. With --latin1 an
 item whose text holds MARK is kept as a server that stores the bytes it
 was given keeps a card written in Latin-1: GET sends it so, and a multiget
-naming it fails with 500. Every PUT's path is written to FOLDER/puts, one
+naming it or a query over its collection fails with 500. Every PUT's path is written to FOLDER/puts, one
 a line.
 """
 import os
@@ -105,9 +105,13 @@ def latin1_items(mark):
         if xml_request is not None and xml_request.tag.endswith("-multiget"):
             names = [unquote(href.text).rstrip("/").rsplit("/", 1)[-1]
                      for href in xml_request.iter(xmlutils.make_clark("D:href"))]
-            for _, item in collection.get_multi(names):
-                if item is not None and mark in item.serialize():
-                    return client.INTERNAL_SERVER_ERROR, xmlutils.webdav_error("D:internal")
+            items = [item for _, item in collection.get_multi(names)]
+        elif xml_request is not None and xml_request.tag.endswith("-query"):
+            items = list(collection.get_all())
+        else:
+            items = []
+        if any(item is not None and mark in item.serialize() for item in items):
+            return client.INTERNAL_SERVER_ERROR, xmlutils.webdav_error("D:internal")
         return original_report(base_prefix, path, xml_request, collection, encoding, unlock_storage_fn)
 
     report.xml_report = reporting
