@@ -120,16 +120,18 @@ class Server:
                 time.sleep(0.1)
         else:
             sys.exit(f"{name} did not start; see {log.name}")
-        self.connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=3600)
 
     def url(self):
         return f"http://127.0.0.1:{self.port}/"
 
     def request(self, method, path, body=b"", headers=None):
         auth = base64.b64encode(f"{USER}:{PASSWORD}".encode()).decode()
-        self.connection.request(method, path, body, {"Authorization": "Basic " + auth, **(headers or {})})
-        answer = self.connection.getresponse()
+        # A connection of its own: the server closes one left idle while a sync runs.
+        connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=3600)
+        connection.request(method, path, body, {"Authorization": "Basic " + auth, **(headers or {})})
+        answer = connection.getresponse()
         data = answer.read()
+        connection.close()
         if answer.status >= 300:
             sys.exit(f"{self.name} answered {answer.status} to {method} {path}")
         return data
@@ -168,7 +170,6 @@ class Server:
             self.request("DELETE", f"{self.calendar}bench-{n % events}.ics")
 
     def stop(self):
-        self.connection.close()
         self.process.terminate()
         self.process.wait()
 

@@ -16,7 +16,7 @@ packages=(
   adwaita-icon-theme
   openssl ca-certificates
   cups printer-driver-cups-pdf poppler-utils
-  radicale xandikos python3-caldav qtkeychain-qt6-dev
+  radicale xandikos python3-caldav vdirsyncer qtkeychain-qt6-dev
   dpkg-dev desktop-file-utils appstream
   pngquant
   at-spi2-core python3-pyatspi dbus
